@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Culture-independent number text and UTF-8 helpers.
+struct Text {
+  // The shortest text that reads back to the same value ("0.1", "1e+20", "-0", "inf", "nan").
+  static std::string FormatFloat(float value);
+  static std::string FormatFloat(double value);
+  // Decimal digits with an optional leading sign and optional surrounding white space.
+  static std::optional<int> ParseInt(std::string_view text);
+  // "." as decimal point, "," as thousands separator in the whole part, optional leading sign,
+  // exponent and surrounding white space; also "Infinity", "-Infinity" and "NaN".
+  // Out-of-range magnitudes give infinity or zero.
+  static std::optional<float> ParseFloat(std::string_view text);
+  // Length in UTF-16 code units; each malformed byte counts as one replacement character.
+  static int Utf16Length(std::string_view utf8);
+  // Strips white space (space, tab, line breaks, vertical tab, form feed) from both ends.
+  static std::string_view Trim(std::string_view text);
+  // Every piece between separators, empty pieces included.
+  static std::vector<std::string> Split(std::string_view text, char separator);
+};
+
+}  // namespace engine
