@@ -114,14 +114,14 @@ std::optional<float> Text::ParseFloat(std::string_view text) {
   const char* first = digits->data();
   const char* last = first + digits->size();
   float value = 0.0f;
-  auto [end, error] = std::from_chars(first, last, value);
-  if (error == std::errc::result_out_of_range) {
+  auto result = std::from_chars(first, last, value);
+  if (result.ec == std::errc::result_out_of_range) {
     // Too large or too small for a float: the double's nearest float is infinity or zero.
     double wide = 0.0;
-    std::tie(end, error) = std::from_chars(first, last, wide);
+    result = std::from_chars(first, last, wide);
     value = static_cast<float>(wide);
   }
-  if (error != std::errc() || end != last) return std::nullopt;
+  if (result.ec != std::errc() || result.ptr != last) return std::nullopt;
   return negative ? -value : value;
 }
 
