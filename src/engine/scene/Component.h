@@ -1,0 +1,150 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/EndOfFrame.h"
+#include "engine/scene/NextFrame.h"
+#include "engine/scene/NextPhysicsStep.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefTarget.h"
+#include "engine/scene/Sequence.h"
+#include "engine/scene/SequenceHandle.h"
+#include "engine/scene/WaitRealSeconds.h"
+#include "engine/scene/WaitSeconds.h"
+#include "engine/scene/WaitUntil.h"
+
+namespace engine {
+
+class Collider;
+class Collision;
+class SceneObject;
+class Transform;
+
+// Which per-frame hooks a component class overrides; a class that overrides none never enters
+// the frame's update lists.
+enum ComponentHooks : std::uint8_t {
+  kHookStart = 1,
+  kHookUpdate = 2,
+  kHookLateUpdate = 4,
+  kHookFixedUpdate = 8,
+};
+
+// Behaviour attached to a SceneObject. Hooks are called by the object and the frame loop; see
+// the frame order in FrameLoop.h.
+class Component : public RefTarget {
+ public:
+  ~Component() override;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  // Enabled, on an object active in the hierarchy, and awake.
+  bool isActiveAndEnabled() const { return enableInvoked_; }
+
+  SceneObject& gameObject() const { return *object_; }
+  Transform& transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  template <class T>
+  Ref<T> GetComponent() const;
+  template <class T>
+  std::vector<Ref<T>> GetComponents() const;
+  template <class T>
+  Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  Ref<T> GetComponentInParent(bool includeInactive = false) const;
+
+  // Runs the sequence at once up to its first wait. Logs a warning and drops it when the object
+  // is not active in the hierarchy.
+  SequenceHandle StartSequence(Sequence sequence);
+  // A later start under the same name stops the earlier one.
+  SequenceHandle StartSequence(std::string name, Sequence sequence);
+  void StopSequence(std::string_view name);
+  void StopSequence(SequenceHandle handle);
+  void StopAllSequences();
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationFocus(bool) {}
+  virtual void OnApplicationQuit() {}
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class SceneObject;
+  friend class ObjectRegistry;
+  friend class ComponentList;
+  friend class SequenceScheduler;
+
+  // Brings Awake/OnEnable/OnDisable in line with the enabled flag and the object's activity.
+  void SyncLifecycle();
+
+  SceneObject* object_ = nullptr;
+  std::uint8_t hooks_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableInvoked_ = false;
+  bool destroying_ = false;
+  int runningSequences_ = 0;
+  // Positions in the frame loop's lists (start, update, late, fixed); -1 when absent.
+  int slots_[4] = {-1, -1, -1, -1};
+};
+
+namespace detail {
+
+// A class that does not override a hook names the base's public member through &T::Hook; an
+// override (public or not) gives another member or is inaccessible here.
+template <class T>
+constexpr bool kInheritsStart = requires {
+  requires std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+};
+template <class T>
+constexpr bool kInheritsUpdate = requires {
+  requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+template <class T>
+constexpr bool kInheritsLateUpdate = requires {
+  requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
+template <class T>
+constexpr bool kInheritsFixedUpdate = requires {
+  requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
+
+template <class T>
+constexpr std::uint8_t HooksOf() {
+  std::uint8_t hooks = 0;
+  if (!kInheritsStart<T>) hooks |= kHookStart;
+  if (!kInheritsUpdate<T>) hooks |= kHookUpdate;
+  if (!kInheritsLateUpdate<T>) hooks |= kHookLateUpdate;
+  if (!kInheritsFixedUpdate<T>) hooks |= kHookFixedUpdate;
+  return hooks;
+}
+
+}  // namespace detail
+
+}  // namespace engine
+
+#include "engine/scene/SceneObject.h"

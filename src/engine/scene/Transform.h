@@ -1,0 +1,95 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Space.h"
+
+namespace engine {
+
+// Place of an object in the tree: parent, ordered children and the local position, rotation
+// and scale; world values are derived through the parents on every read.
+class Transform : public Component {
+ public:
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 local) { localPosition_ = local; }
+  Quaternion rotation() const;
+  void SetRotation(Quaternion world);
+  Quaternion localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion local) { localRotation_ = local.normalized(); }
+  // Degrees, each in [0, 360).
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  // Product of the scales up the tree, ignoring rotation between them.
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  Vector3 right() const { return rotation() * Vector3::right(); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+
+  Ref<Transform> parent() const { return Ref<Transform>(parent_); }
+  // keepWorld leaves the world position, rotation and (as far as it can) scale unchanged.
+  // Refused with an error when the new parent lies inside this tree.
+  void SetParent(Ref<Transform> newParent, bool keepWorld = true);
+  Ref<Transform> root() const;
+  int childCount() const { return static_cast<int>(children_.size()); }
+  // Empty when out of range.
+  Ref<Transform> GetChild(int index) const;
+  // Path of child names below this transform ("a/b"); inactive children included.
+  Ref<Transform> Find(std::string_view path) const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+  int GetSiblingIndex() const;
+  // Clamped into the sibling range.
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+  void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
+  void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
+    LookAt(target.position(), worldUp);
+  }
+  void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+  void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
+  void RotateAround(Vector3 point, Vector3 axis, float degrees);
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  // Rotation only.
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const {
+    return Quaternion::Inverse(rotation()) * world;
+  }
+  // Rotation and scale, no translation.
+  Vector3 TransformVector(Vector3 local) const;
+  Vector3 InverseTransformVector(Vector3 world) const;
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+ private:
+  friend class SceneObject;
+  friend class ObjectRegistry;
+
+  Transform() = default;
+
+  std::vector<Transform*>& siblings() const;
+  void Detach();
+
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_ = Vector3::zero();
+  Quaternion localRotation_ = Quaternion::identity();
+  Vector3 localScale_ = Vector3::one();
+};
+
+}  // namespace engine
