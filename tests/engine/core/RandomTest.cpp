@@ -25,12 +25,13 @@ TEST(Random, TheSameSeedRepeatsTheSequenceToTheBit) {
   EXPECT_NE(Draw(42), Draw(43));
 }
 
+// Pinned: a changed generator would silently change every seeded run.
 TEST(Random, KnownSeedGivesAFixedSequence) {
   Random::InitState(12345);
   std::vector<int> rolls;
   for (int i = 0; i < 5; ++i) rolls.push_back(Random::Range(0, 100));
-  Random::InitState(12345);
-  for (int expected : rolls) EXPECT_EQ(Random::Range(0, 100), expected);
+  EXPECT_EQ(rolls, (std::vector<int>{32, 73, 78, 56, 14}));
+  EXPECT_EQ(Random::value(), 0.879781246f);
 }
 
 TEST(Random, IntegerRangeExcludesTheTopAndReachesEveryValue) {
