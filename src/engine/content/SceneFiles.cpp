@@ -1,0 +1,73 @@
+#include "engine/content/SceneFiles.h"
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/ObjectTree.h"
+#include "engine/content/TreeParser.h"
+#include "engine/core/StaticState.h"
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path DefaultFolder() { return std::filesystem::path(FPS_CONTENT_DIR) / "Scenes"; }
+
+std::filesystem::path& folderPath() {
+  static std::filesystem::path path = [] {
+    StaticState::Register([] { folderPath() = DefaultFolder(); });
+    return DefaultFolder();
+  }();
+  return path;
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw ContentError(file.string() + ": cannot be read");
+  try {
+    return nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw ContentError(file.string() + ": not valid JSON: " + e.what());
+  }
+}
+
+}  // namespace
+
+void SceneFiles::Install() { SceneManager::SetSource(std::make_shared<SceneFiles>()); }
+
+void SceneFiles::SetFolder(std::filesystem::path folder) { folderPath() = std::move(folder); }
+
+const std::filesystem::path& SceneFiles::folder() { return folderPath(); }
+
+std::vector<std::string> SceneFiles::BuildList() {
+  const std::filesystem::path file = folder() / "build.json";
+  const nlohmann::json json = ReadJson(file);
+  const auto scenes = json.is_object() ? json.find("scenes") : json.end();
+  if (!json.is_object() || scenes == json.end() || !scenes->is_array() || json.size() != 1) {
+    throw ContentError(file.string() + ": expected {\"scenes\": [names in build order]}");
+  }
+  std::vector<std::string> names;
+  for (const nlohmann::json& name : *scenes) {
+    if (!name.is_string()) throw ContentError(file.string() + ": scene names are strings");
+    names.push_back(name.get<std::string>());
+  }
+  return names;
+}
+
+std::function<void()> SceneFiles::Prepare(const std::string& name) {
+  const std::filesystem::path file = folder() / (name + ".json");
+  const nlohmann::json json = ReadJson(file);
+  if (!json.is_object()) throw ContentError(file.string() + ": expected an object");
+  for (const auto& [key, value] : json.items()) {
+    if (key != "objects") throw ContentError(file.string() + ": unknown key \"" + key + "\"");
+  }
+  auto tree = std::make_shared<ObjectTree>();
+  if (const auto objects = json.find("objects"); objects != json.end()) {
+    *tree = TreeParser(file.string(), TreeParser::PathStart::SceneTop).ParseObjects(*objects);
+  }
+  return [tree] { ObjectTree::Wake(tree->Build()); };
+}
+
+}  // namespace engine
