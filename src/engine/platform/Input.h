@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/InputFrame.h"
+
+namespace engine {
+
+// The input of the current frame, sampled once per frame in FramePhase::Input from the
+// frames queued by a script or by the window.
+class Input {
+ public:
+  static int touchCount();
+  // Throws EngineError for an index outside [0, touchCount()).
+  static Touch GetTouch(int index);
+  static const std::vector<Touch>& touches();
+
+  static Vector3 mousePosition();
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);  // pressed this frame
+  static bool GetMouseButtonUp(int button);    // released this frame
+
+  static bool GetKey(std::string_view key);
+  static bool GetKeyDown(std::string_view key);
+  static bool GetKeyUp(std::string_view key);
+
+  // 0 for an axis no frame has set.
+  static float GetAxis(std::string_view name);
+
+  // Queues frames, one taken per frame. When none is queued, the held keys, buttons, pointer
+  // and axes stay as they were and there are no touches. A touch's deltaPosition is computed
+  // from the same finger's previous frame.
+  static void Script(std::vector<InputFrame> frames);
+  static void Feed(InputFrame frame);
+  static std::size_t queuedFrames();
+
+  // Frame-loop side: takes the next queued frame.
+  static void Sample();
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/AsyncOperation.h"
+
+namespace engine {
+
+class HttpTransfer;
+
+// A GET of a file:// address, a plain file path, or an http(s) address. http(s) runs on a
+// worker thread; its outcome is taken over on the main thread the first time anything asks
+// (isDone, result, ...), so a sequence can `co_await` the request and a caller may poll it.
+class WebRequest : public AsyncOperation {
+ public:
+  enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+
+  static std::shared_ptr<WebRequest> Get(std::string url);
+  // The body goes to a temporary file beside `path`, renamed to `path` only when it all arrived
+  // with a success status; any failure leaves no file at `path`.
+  static std::shared_ptr<WebRequest> Download(std::string url, std::filesystem::path path);
+
+  explicit WebRequest(std::string url, std::optional<std::filesystem::path> downloadPath = {});
+  ~WebRequest() override;  // a request still running is aborted
+
+  // Starts the request once; file reads are done when it returns. Returns the request itself.
+  WebRequest& SendWebRequest();
+  // Blocks until the request is done, for callers that must have the answer before going on.
+  void Wait();
+
+  // Whole seconds for an http(s) request; 0 waits as long as it takes.
+  int timeout = 0;
+
+  const std::string& url() const { return url_; }
+  bool isDone() const override;
+  float progress() const override;
+  Result result() const;
+  // Empty on success.
+  const std::string& error() const;
+  // The HTTP status; 0 for file reads and when no response came.
+  long responseCode() const;
+  // The body; empty for downloads to a file.
+  const std::vector<std::uint8_t>& data() const;
+  std::string text() const;
+
+ private:
+  void ReadFile(const std::filesystem::path& file);
+  void StartHttp();
+  void Poll() const;
+  void FinishHttp();
+  void Fail(Result result, std::string error);
+  void Succeed();
+  std::FILE* OpenPartFile();
+  void DiscardPartFile();
+  bool CommitPartFile();
+
+  std::string url_;
+  std::optional<std::filesystem::path> downloadPath_;
+  std::filesystem::path partPath_;
+  std::FILE* partFile_ = nullptr;
+  bool sent_ = false;
+  Result result_ = Result::InProgress;
+  std::string error_;
+  long responseCode_ = 0;
+  std::vector<std::uint8_t> data_;
+  std::unique_ptr<HttpTransfer> transfer_;
+};
+
+}  // namespace engine

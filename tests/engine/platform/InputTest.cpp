@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/EngineError.h"
+#include "engine/core/StaticState.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Runtime.h"
+
+namespace {
+
+using engine::Input;
+using engine::InputFrame;
+using engine::Touch;
+using engine::TouchPhase;
+using engine::Vector2;
+
+class InputScript : public ::testing::Test {
+ protected:
+  InputScript() { engine::StaticState::ResetAll(); }
+  ~InputScript() override { engine::StaticState::ResetAll(); }
+
+  static InputFrame Touching(std::vector<Touch> touches) {
+    InputFrame frame;
+    frame.touches = std::move(touches);
+    return frame;
+  }
+};
+
+// One scripted frame is taken per frame, with deltas measured per finger.
+TEST_F(InputScript, TouchesFollowTheScriptFrameByFrame) {
+  Input::Script({
+      Touching({{0, TouchPhase::Began, {100, 200}, {}}}),
+      Touching({{0, TouchPhase::Moved, {110, 195}, {}}, {1, TouchPhase::Began, {600, 300}, {}}}),
+      Touching(
+          {{0, TouchPhase::Ended, {112, 195}, {}}, {1, TouchPhase::Stationary, {600, 300}, {}}}),
+  });
+  EXPECT_EQ(Input::touchCount(), 0) << "nothing before the first frame samples";
+
+  engine::Runtime::Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2::zero());
+
+  engine::Runtime::Step();
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(10, -5));
+  EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+  EXPECT_EQ(Input::GetTouch(1).deltaPosition, Vector2::zero());
+
+  engine::Runtime::Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(2, 0));
+
+  engine::Runtime::Step();
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_EQ(Input::queuedFrames(), 0u);
+  EXPECT_THROW(Input::GetTouch(0), engine::EngineError);
+}
+
+TEST_F(InputScript, KeysAndButtonsReportPressAndReleaseForOneFrame) {
+  InputFrame held;
+  held.keys = {"space"};
+  held.mouseButtons = {0};
+  held.mousePosition = {320, 240, 0};
+  held.axes = {{"Horizontal", -1.0f}};
+  Input::Script({held, held, InputFrame{}});
+
+  struct Expected {
+    bool key, keyDown, keyUp, button, buttonDown, buttonUp;
+    float axis;
+  };
+  const Expected frames[] = {
+      {true, true, false, true, true, false, -1.0f},
+      {true, false, false, true, false, false, -1.0f},
+      {false, false, true, false, false, true, 0.0f},
+      {false, false, false, false, false, false, 0.0f},
+  };
+  for (const Expected& e : frames) {
+    engine::Runtime::Step();
+    SCOPED_TRACE(Input::queuedFrames());
+    EXPECT_EQ(Input::GetKey("space"), e.key);
+    EXPECT_EQ(Input::GetKeyDown("space"), e.keyDown);
+    EXPECT_EQ(Input::GetKeyUp("space"), e.keyUp);
+    EXPECT_EQ(Input::GetMouseButton(0), e.button);
+    EXPECT_EQ(Input::GetMouseButtonDown(0), e.buttonDown);
+    EXPECT_EQ(Input::GetMouseButtonUp(0), e.buttonUp);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), e.axis);
+  }
+  EXPECT_FALSE(Input::GetKey("escape"));
+}
+
+TEST_F(InputScript, HeldStateStaysWhenTheScriptRunsOut) {
+  InputFrame frame = Touching({{3, TouchPhase::Stationary, {5, 5}, {}}});
+  frame.keys = {"w"};
+  frame.mousePosition = {10, 20, 0};
+  Input::Feed(frame);
+  engine::Runtime::Step();
+  engine::Runtime::Step();
+  EXPECT_TRUE(Input::GetKey("w"));
+  EXPECT_FALSE(Input::GetKeyDown("w"));
+  EXPECT_EQ(Input::mousePosition().x, 10.0f);
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+}  // namespace
