@@ -1,0 +1,12 @@
+#pragma once
+#include "framework/ecs/ServiceManagerBase.h"
+
+namespace HxFramework::ECS {
+
+// The game has no services.
+class ServiceManager : public ServiceManagerBase {
+ public:
+  void Init() override {}
+};
+
+}  // namespace HxFramework::ECS

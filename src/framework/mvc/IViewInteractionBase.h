@@ -1,0 +1,10 @@
+#pragma once
+
+namespace HxFramework::MVC {
+
+class IViewInteractionBase {
+ public:
+  virtual ~IViewInteractionBase() = default;
+};
+
+}  // namespace HxFramework::MVC

@@ -1,0 +1,37 @@
+#include "sdk/config/SDKConfig.h"
+
+#include <memory>
+
+#include "engine/core/StaticState.h"
+#include "engine/platform/Screen.h"
+#include "sdk/config/SDKConfigImp.h"
+
+namespace HxSDK::Config {
+namespace {
+
+std::unique_ptr<SDKConfig>& instance() {
+  static std::unique_ptr<SDKConfig>* const slot = [] {
+    auto* made = new std::unique_ptr<SDKConfig>();
+    engine::StaticState::Register([made] { made->reset(); });
+    return made;
+  }();
+  return *slot;
+}
+
+}  // namespace
+
+SDKConfig& SDKConfig::Instance() {
+  std::unique_ptr<SDKConfig>& current = instance();
+  if (!current) current = std::make_unique<SDKConfigImp>();
+  return *current;
+}
+
+void SDKConfig::Reset() { instance() = std::make_unique<SDKConfigImp>(); }
+
+float SDKConfig::GetBannerAreaHeight() const {
+  const float aspect =
+      static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+  return aspect > 1.6f ? MoveHeight_Android() : MoveHeight_Android_Pad();
+}
+
+}  // namespace HxSDK::Config
