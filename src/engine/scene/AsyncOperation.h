@@ -13,6 +13,7 @@ class AsyncOperation {
  public:
   struct Awaiter {
     AsyncOperation* operation;
+    // Lives in the awaiting coroutine's frame, so it keeps a shared operation alive while waiting.
     std::shared_ptr<AsyncOperation> held;
 
     bool await_ready() const noexcept { return false; }

@@ -43,6 +43,7 @@ class Component : public RefTarget {
   void SetEnabled(bool value);
   // Enabled, on an object active in the hierarchy, and awake.
   bool isActiveAndEnabled() const { return enableInvoked_; }
+  int runningSequenceCount() const { return runningSequences_; }
 
   SceneObject& gameObject() const { return *object_; }
   Transform& transform() const;
@@ -96,6 +97,8 @@ class Component : public RefTarget {
   friend class ObjectRegistry;
   friend class ComponentList;
   friend class SequenceScheduler;
+  friend class Transform;
+  friend struct SequenceHostAccess;
 
   // Brings Awake/OnEnable/OnDisable in line with the enabled flag and the object's activity.
   void SyncLifecycle();
@@ -148,3 +151,4 @@ constexpr std::uint8_t HooksOf() {
 }  // namespace engine
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,7 +9,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RefTarget.h"
-#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -74,8 +74,10 @@ class SceneObject : public RefTarget {
   // Recomputes activeInHierarchy for this tree and runs the hooks that the change calls for.
   void RefreshActive();
   void SetSceneInTree(int sceneId);
-  template <class T>
-  void CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive, bool firstOnly) const;
+  // Pre-order over this tree's components, skipping inactive objects unless asked; stops when
+  // visit returns false.
+  void VisitTree(bool includeInactive, const std::function<bool(Component&)>& visit) const;
+  SceneObject* parentObject() const;
 
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
@@ -117,43 +119,31 @@ std::vector<Ref<T>> SceneObject::GetComponents() const {
 }
 
 template <class T>
-void SceneObject::CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive,
-                                    bool firstOnly) const {
-  if (!includeInactive && !activeInHierarchy_) return;
-  for (const auto& component : components_) {
-    if (T* match = dynamic_cast<T*>(component.get())) {
-      out.emplace_back(match);
-      if (firstOnly) return;
-    }
-  }
-  for (int i = 0; i < transform_->childCount(); ++i) {
-    transform_->GetChild(i)->gameObject().CollectInChildren(out, includeInactive, firstOnly);
-    if (firstOnly && !out.empty()) return;
-  }
-}
-
-template <class T>
 Ref<T> SceneObject::GetComponentInChildren(bool includeInactive) const {
-  std::vector<Ref<T>> found;
-  CollectInChildren(found, includeInactive, true);
-  return found.empty() ? Ref<T>() : found.front();
+  Ref<T> found;
+  VisitTree(includeInactive, [&found](Component& component) {
+    T* match = dynamic_cast<T*>(&component);
+    if (match) found = Ref<T>(match);
+    return !match;
+  });
+  return found;
 }
 
 template <class T>
 std::vector<Ref<T>> SceneObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<Ref<T>> found;
-  CollectInChildren(found, includeInactive, false);
+  VisitTree(includeInactive, [&found](Component& component) {
+    if (T* match = dynamic_cast<T*>(&component)) found.emplace_back(match);
+    return true;
+  });
   return found;
 }
 
 template <class T>
 Ref<T> SceneObject::GetComponentInParent(bool includeInactive) const {
-  for (const SceneObject* object = this; object;) {
-    if (includeInactive || object->activeInHierarchy_) {
-      if (Ref<T> match = object->GetComponent<T>()) return match;
-    }
-    Transform* parent = object->transform_->parent().get();
-    object = parent ? &parent->gameObject() : nullptr;
+  for (const SceneObject* object = this; object; object = object->parentObject()) {
+    if (!includeInactive && !object->activeInHierarchy_) continue;
+    if (Ref<T> match = object->GetComponent<T>()) return match;
   }
   return {};
 }
@@ -180,3 +170,5 @@ Ref<T> Component::GetComponentInParent(bool includeInactive) const {
 }
 
 }  // namespace engine
+
+#include "engine/scene/Transform.h"

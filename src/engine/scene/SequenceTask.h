@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/scene/RefTarget.h"
@@ -29,7 +28,6 @@ struct SequenceTask {
   double wakeTime = 0.0;
   const std::function<bool()>* condition = nullptr;
   AsyncOperation* operation = nullptr;
-  std::shared_ptr<AsyncOperation> heldOperation;
 
   bool running = false;
   bool finished = false;

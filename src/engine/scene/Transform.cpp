@@ -1,0 +1,190 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/ObjectRegistry.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+// Division by a zero scale axis gives 0 on that axis instead of infinities.
+Vector3 DivideScale(Vector3 v, Vector3 scale) {
+  auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+  return {divide(v.x, scale.x), divide(v.y, scale.y), divide(v.z, scale.z)};
+}
+
+}  // namespace
+
+Vector3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion world) {
+  const Quaternion local = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+  localRotation_ = local.normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetParent(Ref<Transform> newParentRef, bool keepWorld) {
+  Transform* newParent = newParentRef.get();
+  if (newParent == parent_) return;
+  if (newParent && newParent->IsChildOf(*this)) {
+    Log::Error("Cannot parent \"" + name() + "\" under its own child \"" + newParent->name() +
+               "\"");
+    return;
+  }
+  const Vector3 worldPosition = position();
+  const Quaternion worldRotation = rotation();
+  const Vector3 worldScale = lossyScale();
+  Detach();
+  parent_ = newParent;
+  if (newParent) {
+    newParent->children_.push_back(this);
+    object_->SetSceneInTree(newParent->object_->sceneId_);
+  } else {
+    ObjectRegistry::AddRoot(*object_);
+  }
+  if (keepWorld) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    localScale_ = newParent ? DivideScale(worldScale, newParent->lossyScale()) : worldScale;
+  }
+  object_->RefreshActive();
+}
+
+void Transform::Detach() {
+  if (parent_) {
+    auto& children = parent_->children_;
+    children.erase(std::remove(children.begin(), children.end(), this), children.end());
+    parent_ = nullptr;
+  } else {
+    ObjectRegistry::RemoveRoot(*object_);
+  }
+}
+
+Ref<Transform> Transform::root() const {
+  const Transform* top = this;
+  while (top->parent_) top = top->parent_;
+  return Ref<Transform>(const_cast<Transform*>(top));
+}
+
+Ref<Transform> Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return {};
+  return Ref<Transform>(children_[static_cast<std::size_t>(index)]);
+}
+
+Ref<Transform> Transform::Find(std::string_view path) const {
+  const Transform* at = this;
+  while (at) {
+    const std::size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (const Transform* child : at->children_) {
+      if (child->object_->name == step) {
+        next = child;
+        break;
+      }
+    }
+    at = next;
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return Ref<Transform>(const_cast<Transform*>(at));
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* at = this; at; at = at->parent_) {
+    if (at == &ancestor) return true;
+  }
+  return false;
+}
+
+std::vector<Transform*>& Transform::siblings() const {
+  return parent_ ? parent_->children_ : ObjectRegistry::mutableRoots();
+}
+
+int Transform::GetSiblingIndex() const {
+  const auto& list = siblings();
+  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& list = siblings();
+  const int last = static_cast<int>(list.size()) - 1;
+  const int target = std::clamp(index, 0, last);
+  list.erase(list.begin() + GetSiblingIndex());
+  list.insert(list.begin() + target, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(siblings().size()) - 1); }
+
+void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
+  const Vector3 direction = worldTarget - position();
+  if (direction.sqrMagnitude() == 0.0f) return;
+  SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+  const Quaternion turn = Quaternion::Euler(eulerDegrees);
+  if (relativeTo == Space::Self) {
+    localRotation_ = (localRotation_ * turn).normalized();
+  } else {
+    SetRotation(turn * rotation());
+  }
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
+  const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+  if (relativeTo == Space::Self) {
+    localRotation_ = (localRotation_ * turn).normalized();
+  } else {
+    SetRotation(turn * rotation());
+  }
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+  const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+  SetPosition(point + turn * (position() - point));
+  SetRotation(turn * rotation());
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+  return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_),
+                     localScale_);
+}
+
+Vector3 Transform::TransformVector(Vector3 local) const {
+  const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, local);
+  return parent_ ? parent_->TransformVector(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 world) const {
+  const Vector3 inParent = parent_ ? parent_->InverseTransformVector(world) : world;
+  return DivideScale(Quaternion::Inverse(localRotation_) * inParent, localScale_);
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+}  // namespace engine
