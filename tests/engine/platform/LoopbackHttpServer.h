@@ -31,8 +31,8 @@ class LoopbackHttpServer {
   void Reply(int connection);
 
   std::map<std::string, Answer> answers_;
+  int port_ = 0;  // before listener_: binding the listener fills it in
   int listener_ = -1;
-  int port_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<int> served_{0};
   std::thread thread_;
