@@ -28,7 +28,7 @@ class Application {
   static SystemLanguage systemLanguage();
   static SystemLanguage LanguageOfLocale(std::string_view locale);
 
-  // Asks the game to stop at the end of the frame; components hear OnApplicationQuit once.
+  // The main loop stops once isQuitting() reads true; components hear OnApplicationQuit once.
   static void Quit();
   static bool isQuitting();
 

@@ -21,10 +21,8 @@ struct InputState {
 InputState& State() {
   static InputState state;
   static const bool registered = [] {
-    StaticState::Register([] {
-      if (state.hook != 0) FrameLoop::RemoveHook(state.hook);
-      state = InputState{};
-    });
+    // The reset clears the frame's hooks too, so the next feed registers sampling again.
+    StaticState::Register([] { state = InputState{}; });
     return true;
   }();
   (void)registered;

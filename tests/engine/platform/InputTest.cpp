@@ -4,6 +4,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
@@ -54,6 +55,21 @@ TEST_F(InputScript, TouchesFollowTheScriptFrameByFrame) {
   EXPECT_EQ(Input::touchCount(), 0);
   EXPECT_EQ(Input::queuedFrames(), 0u);
   EXPECT_THROW(Input::GetTouch(0), engine::EngineError);
+}
+
+class TouchReader : public engine::Component {
+ public:
+  std::vector<int> seen;
+  void Update() override { seen.push_back(Input::touchCount()); }
+};
+
+TEST_F(InputScript, UpdateSeesTheInputOfItsOwnFrame) {
+  auto reader = engine::SceneObject::Create("reader")->AddComponent<TouchReader>();
+  Input::Script(
+      {Touching({{0, TouchPhase::Began, {1, 1}, {}}}), Touching({}),
+       Touching({{0, TouchPhase::Began, {1, 1}, {}}, {1, TouchPhase::Began, {2, 2}, {}}})});
+  engine::Runtime::Run(3);
+  EXPECT_EQ(reader->seen, (std::vector<int>{1, 0, 2}));
 }
 
 TEST_F(InputScript, KeysAndButtonsReportPressAndReleaseForOneFrame) {
