@@ -88,6 +88,17 @@ TEST_F(SqliteStoreFile, CreatesAMissingFolder) {
   EXPECT_EQ(SqliteStore(nested).GetString("k"), "v");
 }
 
+TEST_F(SqliteStoreFile, UnopenableLocationLogsAndKeepsKeysInMemory) {
+  std::ofstream(folder.path() / "occupied") << "a file where the folder should be";
+  const auto blocked = folder.path() / "occupied" / "save.db";
+  SqliteStore store(blocked);
+  EXPECT_FALSE(store.persistent());
+  EXPECT_TRUE(log->Contains(blocked.string()));
+  store.SetInt("coins", 3);
+  EXPECT_EQ(store.GetInt("coins"), 3);
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / "occupied"));
+}
+
 TEST(SqliteStorePath, FollowsXdgDataHomeElseHome) {
   const char* oldXdg = std::getenv("XDG_DATA_HOME");
   const char* oldHome = std::getenv("HOME");
