@@ -150,6 +150,7 @@ template <class C>
 requires std::is_base_of_v<Component, C>
 struct Traits<Ref<C>> {
   static constexpr FieldKind kind = FieldKind::ComponentRef;
+  using Target = C;
   static Ref<C> Of(Component* c) {
     C* typed = dynamic_cast<C*>(c);
     return typed ? Ref<C>(typed) : Ref<C>();
@@ -161,6 +162,7 @@ struct Traits<Ref<C>> {
 template <class A>
 struct Traits<std::shared_ptr<A>> {
   static constexpr FieldKind kind = FieldKind::Asset;
+  using Target = A;
   static std::shared_ptr<A> From(const FieldScalar& s) {
     return std::static_pointer_cast<A>(std::get<std::shared_ptr<void>>(s));
   }
@@ -195,7 +197,7 @@ class MemberField : public FieldInfo {
   }
 
   std::type_index assetType() const override {
-    if constexpr (Tr::kind == FieldKind::Asset) return typeid(typename E::element_type);
+    if constexpr (Tr::kind == FieldKind::Asset) return typeid(typename Tr::Target);
     return typeid(void);
   }
 
@@ -203,7 +205,7 @@ class MemberField : public FieldInfo {
     if constexpr (Tr::kind == FieldKind::ComponentRef) {
       try {
         probe();
-      } catch (typename E::element_type*) {
+      } catch (typename Tr::Target*) {
         return true;
       } catch (...) {
       }
@@ -213,7 +215,7 @@ class MemberField : public FieldInfo {
 
   bool Accepts(const Component& c) const override {
     if constexpr (Tr::kind == FieldKind::ComponentRef) {
-      return dynamic_cast<const typename E::element_type*>(&c) != nullptr;
+      return dynamic_cast<const typename Tr::Target*>(&c) != nullptr;
     }
     return false;
   }

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TestGun.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/SceneFiles.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using contenttest::TestGun;
+
+namespace {
+
+// Lives on a persistent host and notes, each Update, which scene's objects it can see.
+class SceneWatcher : public Component {
+ public:
+  std::vector<std::string> seen;
+  int frames = 0;
+  std::vector<std::string> resumed;
+
+  Sequence CountFrames() {
+    for (;;) {
+      ++frames;
+      co_await NextFrame();
+    }
+  }
+
+  Sequence AwaitLoad(std::shared_ptr<SceneLoadOperation> operation) {
+    co_await operation;
+    resumed.push_back(SceneManager::GetActiveScene().name);
+  }
+
+ protected:
+  void Update() override {
+    std::string view;
+    for (const char* name : {"BootObject", "Level1Object", "Level2Object"}) {
+      if (SceneObject::Find(name)) view += std::string(view.empty() ? "" : "+") + name;
+    }
+    seen.push_back(view);
+  }
+};
+
+class SceneLoading : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SceneFiles::Install();
+    SceneFiles::SetFolder(tempDir());
+    Write("build", R"({"scenes": ["Boot", "Level1", "Level2"]})");
+    Write("Boot", R"({"objects": [{"name": "BootObject"}]})");
+    Write("Level1", R"({"objects": [
+        {"name": "Level1Object", "components": [
+          {"type": "TestGun", "owner": "@Level1Object", "magazinePoint": "@Rack/Slot"}]},
+        {"name": "Rack", "children": [{"name": "Slot"}]}]})");
+    Write("Level2", R"({"objects": [{"name": "Level2Object"}]})");
+
+    Ref<SceneObject> host = SceneObject::Create("Host");
+    DontDestroyOnLoad(host);
+    watcher = host->AddComponent<SceneWatcher>();
+    SceneManager::AddSceneLoadedListener([this](const Scene& scene) {
+      loaded.push_back(scene.name + "#" + std::to_string(scene.buildIndex));
+    });
+    SceneManager::LoadScene("Boot");
+    Step();
+    watcher->seen.clear();
+    loaded.clear();
+  }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(tempDir() / (name + ".json")) << text;
+  }
+
+  Ref<SceneWatcher> watcher;
+  std::vector<std::string> loaded;
+};
+
+TEST_F(SceneLoading, ASynchronousLoadReplacesTheSceneAtTheStartOfTheNextFrame) {
+  Ref<SceneObject> boot = SceneObject::Find("BootObject");
+  SceneManager::LoadScene("Level1");
+  EXPECT_TRUE(boot) << "nothing changes before the next frame";
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Boot");
+
+  Step();
+
+  EXPECT_FALSE(boot);
+  EXPECT_EQ(watcher->seen, std::vector<std::string>{"Level1Object"});
+  EXPECT_EQ(loaded, std::vector<std::string>{"Level1#1"});
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Level1");
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+  EXPECT_LE(Time::timeSinceLevelLoad(), Time::deltaTime());
+
+  SceneManager::LoadScene(2);
+  Step();
+  EXPECT_EQ(watcher->seen.back(), "Level2Object");
+  EXPECT_EQ(loaded.back(), "Level2#2");
+}
+
+TEST_F(SceneLoading, SceneReferencesResolveAcrossTheSceneTopLevel) {
+  SceneManager::LoadScene("Level1");
+  Step();
+
+  Ref<TestGun> gun = SceneObject::Find("Level1Object")->GetComponent<TestGun>();
+  EXPECT_EQ(gun->owner, SceneObject::Find("Level1Object"));
+  EXPECT_EQ(gun->magazinePoint, SceneObject::Find("Rack/Slot"));
+}
+
+TEST_F(SceneLoading, AnAsynchronousLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+  auto operation = SceneManager::LoadSceneAsync("Level2");
+  operation->allowSceneActivation = false;
+  EXPECT_FLOAT_EQ(operation->progress(), 0.0f);
+
+  Step(5);
+  EXPECT_FLOAT_EQ(operation->progress(), 0.9f);
+  EXPECT_FALSE(operation->isDone());
+  EXPECT_EQ(watcher->seen.back(), "BootObject");
+  EXPECT_TRUE(loaded.empty());
+
+  operation->allowSceneActivation = true;
+  Step();
+  EXPECT_TRUE(operation->isDone());
+  EXPECT_FLOAT_EQ(operation->progress(), 1.0f);
+  EXPECT_EQ(watcher->seen.back(), "Level2Object");
+  EXPECT_EQ(loaded, std::vector<std::string>{"Level2#2"});
+}
+
+TEST_F(SceneLoading, AHeldLoadAlsoHoldsTheLoadsRequestedAfterIt) {
+  auto held = SceneManager::LoadSceneAsync("Level1");
+  held->allowSceneActivation = false;
+  SceneManager::LoadScene("Level2");
+  Step(3);
+  EXPECT_TRUE(loaded.empty());
+
+  held->allowSceneActivation = true;
+  Step();
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Level1#1", "Level2#2"}));
+  EXPECT_EQ(watcher->seen.back(), "Level2Object");
+}
+
+TEST_F(SceneLoading, PersistentObjectsSurviveBothKindsOfLoad) {
+  Ref<SceneObject> host = watcher->gameObject();
+  Ref<SceneObject> child = SceneObject::Create("HostChild");
+  child->transform().SetParent(host->transform());
+  Ref<SceneObject> temporary = SceneObject::Create("Temporary");
+
+  SceneManager::LoadScene("Level1");
+  Step();
+  EXPECT_FALSE(temporary);
+  EXPECT_TRUE(host);
+  EXPECT_TRUE(child);
+
+  SceneManager::LoadSceneAsync("Level2");
+  Step();
+  EXPECT_TRUE(host);
+  EXPECT_TRUE(child);
+  EXPECT_TRUE(watcher->isActiveAndEnabled());
+  EXPECT_EQ(watcher->seen.back(), "Level2Object");
+}
+
+TEST_F(SceneLoading, SequencesOnThePersistentHostRunOnThroughALoad) {
+  watcher->StartSequence(watcher->CountFrames());
+  auto operation = SceneManager::LoadSceneAsync("Level1");
+  operation->allowSceneActivation = false;
+  watcher->StartSequence(watcher->AwaitLoad(operation));
+  Step(2);
+  const int before = watcher->frames;
+  EXPECT_TRUE(watcher->resumed.empty());
+
+  operation->allowSceneActivation = true;
+  Step(3);
+
+  EXPECT_EQ(watcher->frames, before + 3);
+  EXPECT_EQ(watcher->resumed, std::vector<std::string>{"Level1"});
+}
+
+struct BadRequest {
+  const char* title;
+  std::function<void()> request;
+  const char* problem;
+};
+
+void PrintTo(const BadRequest& r, std::ostream* os) { *os << r.title; }
+
+class BadSceneRequests : public SceneLoading, public ::testing::WithParamInterface<BadRequest> {};
+
+TEST_P(BadSceneRequests, FailAtTheCallAndLeaveTheSceneAlone) {
+  Write("Broken", R"({"objects": [{"name": "Rack", "children": [
+      {"name": "Slot", "components": [{"type": "TestGun", "ammo": "many"}]}]}]})");
+  Write("Odd", R"({"objects": [], "skyy": [0, 0, 1]})");
+  Write("build", R"({"scenes": ["Boot", "Level1", "Level2", "Broken", "Odd", "Absent"]})");
+
+  try {
+    GetParam().request();
+    ADD_FAILURE() << "the request was accepted";
+  } catch (const EngineError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().problem), std::string::npos) << e.what();
+  }
+  Step();
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Boot");
+  EXPECT_EQ(watcher->seen.back(), "BootObject");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSceneRequests,
+    ::testing::Values(BadRequest{"unknown name", [] { SceneManager::LoadScene("Nowhere"); },
+                                 "\"Nowhere\" is not in the build list"},
+                      BadRequest{"index past the end", [] { SceneManager::LoadSceneAsync(6); },
+                                 "index 6 is out of range"},
+                      BadRequest{"negative index", [] { SceneManager::LoadScene(-1); }, "index -1"},
+                      BadRequest{"bad object in the file",
+                                 [] { SceneManager::LoadScene("Broken"); },
+                                 "Broken.json: object \"Rack/Slot\", field \"TestGun.ammo\""},
+                      BadRequest{"unknown top-level key",
+                                 [] { SceneManager::LoadSceneAsync("Odd"); },
+                                 "Odd.json: unknown key \"skyy\""},
+                      BadRequest{"listed but missing", [] { SceneManager::LoadScene("Absent"); },
+                                 "Absent.json: cannot be read"}),
+    [](const auto& info) {
+      std::string name = info.param.title;
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
+
+TEST_F(SceneLoading, TheBuildListCountsTheShippedScenes) {
+  SceneFiles::SetFolder(std::filesystem::path(FPS_CONTENT_DIR) / "Scenes");
+
+  EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
+  SceneManager::LoadScene("UIScene");
+  Step();
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+}
+
+}  // namespace
