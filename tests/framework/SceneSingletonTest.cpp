@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/ObjectRegistry.h"
+#include "framework/SceneObjectSingleton.h"
+#include "framework/SceneSingleton.h"
+#include "sdk/framework/SceneSingleton.h"
+#include "support/GameTest.h"
+
+namespace {
+
+namespace menu {
+struct MenuRoot : HxFramework::SceneSingleton<MenuRoot> {
+  int created = 0;
+  void Awake() override {
+    SceneSingleton::Awake();
+    if (Instance().get() == this) ++created;
+  }
+};
+}  // namespace menu
+
+struct LoadingPanel : HxSDKFramework::SceneSingleton<LoadingPanel> {};
+
+struct LevelManager : HxFramework::SceneObjectSingleton<LevelManager> {
+  inline static int inits = 0;
+  void OnInit() override { ++inits; }
+};
+
+using engine::ObjectRegistry;
+using engine::Ref;
+using engine::SceneObject;
+
+class SceneSingletons : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    LevelManager::inits = 0;
+  }
+};
+
+TEST_F(SceneSingletons, InstanceWithoutAComponentMakesAPersistentObjectNamedAfterTheClass) {
+  Ref<menu::MenuRoot> root = menu::MenuRoot::Instance();
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->gameObject().name, "MenuRoot");
+  EXPECT_EQ(root->gameObject().sceneId(), ObjectRegistry::kPersistentScene);
+  EXPECT_EQ(menu::MenuRoot::Instance(), root);
+  EXPECT_EQ(root->created, 1);
+}
+
+TEST_F(SceneSingletons, InstanceFindsTheComponentAlreadyInTheScene) {
+  Ref<SceneObject> placed = SceneObject::Create("UIRoot");
+  Ref<menu::MenuRoot> root = placed->AddComponent<menu::MenuRoot>();
+  EXPECT_EQ(menu::MenuRoot::Instance(), root);
+  EXPECT_EQ(ObjectRegistry::objectCount(), 1u);
+}
+
+struct CopyCase {
+  std::string name;
+  bool sdkBase;
+};
+
+class LaterCopies : public SceneSingletons, public ::testing::WithParamInterface<CopyCase> {
+ protected:
+  template <class T>
+  void ExpectLaterCopyRemovesItsObject() {
+    Ref<SceneObject> first = SceneObject::Create("First");
+    Ref<T> kept = first->AddComponent<T>();
+    Ref<SceneObject> second = SceneObject::Create("Second");
+    second->AddComponent<T>();
+    EXPECT_TRUE(second->destroyPending());
+    Step(1);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(T::Instance(), kept);
+  }
+};
+
+TEST_P(LaterCopies, ALaterCopyDestroysItsWholeObjectAndTheFirstStays) {
+  if (GetParam().sdkBase) {
+    ExpectLaterCopyRemovesItsObject<LoadingPanel>();
+  } else {
+    ExpectLaterCopyRemovesItsObject<menu::MenuRoot>();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, LaterCopies,
+                         ::testing::Values(CopyCase{"Framework", false}, CopyCase{"Sdk", true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SceneSingletons, ADestroyedInstanceIsReplacedOnTheNextAsk) {
+  Ref<menu::MenuRoot> first = menu::MenuRoot::Instance();
+  engine::DestroyImmediate(Ref<SceneObject>(first->gameObject()));
+  Ref<menu::MenuRoot> second = menu::MenuRoot::Instance();
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second);
+  EXPECT_EQ(second->gameObject().name, "MenuRoot");
+}
+
+TEST_F(SceneSingletons, SceneObjectSingletonCopyRemovesOnlyItselfAndInitsOnce) {
+  Ref<SceneObject> first = SceneObject::Create("Level");
+  Ref<LevelManager> kept = first->AddComponent<LevelManager>();
+  Ref<SceneObject> second = SceneObject::Create("Level2");
+  Ref<LevelManager> copy = second->AddComponent<LevelManager>();
+  Step(1);
+  EXPECT_FALSE(copy);
+  EXPECT_TRUE(second);
+  EXPECT_EQ(LevelManager::Instance, kept);
+  EXPECT_EQ(LevelManager::inits, 1);
+}
+
+}  // namespace
