@@ -1,0 +1,58 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Matrix4x4.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+class Graphic;
+
+// One graphic of a canvas in drawing order, with what the walk above it gathered.
+struct CanvasItem {
+  Graphic* graphic = nullptr;
+  Matrix4x4 world;
+  float alpha = 1.0f;          // canvas-group alpha above it
+  bool blocksRaycasts = true;  // no canvas group above turns pointers off
+};
+
+// The surface interface objects are drawn on. A root canvas covers the screen: its rectangle
+// is the screen size divided by the scale factor of its CanvasScaler, and its world space is
+// screen pixels. Canvases draw by sorting order, lowest first; a nested canvas draws within its
+// parent unless it overrides the sorting.
+class Canvas : public UIBehaviour {
+ public:
+  int sortingOrder = 0;
+  bool overrideSorting = false;
+
+  static void Describe(Fields& f) {
+    f("sortingOrder", &Canvas::sortingOrder);
+    f("overrideSorting", &Canvas::overrideSorting);
+  }
+
+  bool isRootCanvas() const;
+  Canvas& rootCanvas();
+  // The order this canvas draws at: its own when it is a root or overrides, else its root's.
+  int effectiveSortingOrder();
+  float scaleFactor() const;
+
+  // Sizes and places a root canvas over the screen; nested canvases are left alone.
+  void FitScreen();
+  // Graphics of this canvas in drawing order, without those of nested canvases that sort on
+  // their own.
+  void Collect(std::vector<CanvasItem>& out) const;
+
+  // Enabled canvases that sort on their own, active ones only, lowest sorting order first.
+  static std::vector<Canvas*> SortedCanvases();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override { FitScreen(); }
+
+ private:
+  bool sortsOnItsOwn() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+// A picture from the resource folder ("UI/Icons/Coin" loads UI/Icons/Coin.png). The decoded
+// pixels are kept for the renderer: RGBA, 8 bits a channel, rows from the top.
+class Sprite {
+ public:
+  std::string name;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+  float pixelsPerUnit = 100.0f;
+
+  // Throws ContentError when the file is not a readable picture.
+  static std::shared_ptr<Sprite> FromFile(const std::filesystem::path& file);
+  static std::shared_ptr<Sprite> Load(const std::string& path);
+
+  Vector2 size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+};
+
+}  // namespace engine
