@@ -177,6 +177,20 @@ TEST_F(SceneLoading, SequencesOnThePersistentHostRunOnThroughALoad) {
   EXPECT_EQ(watcher->resumed, std::vector<std::string>{"Level1"});
 }
 
+TEST_F(SceneLoading, ALoadRequestedWhileALoadIsCarriedOutWaitsAFrame) {
+  SceneManager::AddSceneLoadedListener([](const Scene& scene) {
+    if (scene.name == "Level1") SceneManager::LoadScene("Level2");
+  });
+  SceneManager::LoadScene("Level1");
+
+  Step();
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Level1");
+  EXPECT_EQ(watcher->seen.back(), "Level1Object");
+  Step();
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Level2");
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Level1#1", "Level2#2"}));
+}
+
 struct BadRequest {
   const char* title;
   std::function<void()> request;

@@ -117,6 +117,16 @@ TEST_F(Templates, AwakeRunsInTreeOrderOnceEveryFieldIsSet) {
   EXPECT_EQ(awakeLog(), (std::vector<std::string>{"TestGun@Gun ammo=12", "TestSight@Sight"}));
 }
 
+TEST_F(Templates, AnInactiveTemplateWakesWhenFirstActivated) {
+  Ref<SceneObject> crate = Instantiate(ResourceFolder::Load<ObjectTemplate>("Test/Crate"));
+  EXPECT_FALSE(crate->activeSelf());
+  EXPECT_TRUE(awakeLog().empty());
+
+  crate->SetActive(true);
+
+  EXPECT_EQ(awakeLog(), (std::vector<std::string>{"TestGun@Crate ammo=7", "TestSight@Lid"}));
+}
+
 TEST_F(Templates, PlacementUnderAParentAndAtAWorldPose) {
   Ref<SceneObject> holder = SceneObject::Create("Holder");
   holder->transform().SetPosition({10, 0, 0});
