@@ -83,9 +83,8 @@ class FieldInfo {
   virtual std::optional<int> ParseEnum(std::string_view) const { return std::nullopt; }
   // Asset fields: the type the resource folder must load.
   virtual std::type_index assetType() const { return typeid(void); }
-  // Component reference fields: whether a component of the probed type, or this one, can fill it.
+  // Component reference fields: whether a component of the probed type can fill it.
   virtual bool AcceptsType(TypeProbe) const { return false; }
-  virtual bool Accepts(const Component&) const { return false; }
 
   // Stores values of this field's kind (exactly one unless it is a list).
   virtual void Set(Component& target, std::span<const FieldScalar> values) const = 0;
@@ -100,7 +99,9 @@ class FieldInfo {
 namespace fields_detail {
 
 template <class V>
-struct Traits;
+struct Traits {
+  static_assert(sizeof(V) == 0, "this type cannot be a template field");
+};
 
 template <class V, FieldKind K>
 struct Plain {
@@ -209,13 +210,6 @@ class MemberField : public FieldInfo {
         return true;
       } catch (...) {
       }
-    }
-    return false;
-  }
-
-  bool Accepts(const Component& c) const override {
-    if constexpr (Tr::kind == FieldKind::ComponentRef) {
-      return dynamic_cast<const typename Tr::Target*>(&c) != nullptr;
     }
     return false;
   }
