@@ -1,0 +1,190 @@
+#include "data/BaseData.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "data/DataError.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ShippedFiles.h"
+
+namespace {
+
+struct DataFolderState {
+  bool testData = false;
+  std::filesystem::path overrideFolder;
+};
+
+DataFolderState& State() {
+  static DataFolderState state;
+  static const bool registered = [] {
+    engine::StaticState::Register([] { state = DataFolderState{}; });
+    return true;
+  }();
+  (void)registered;
+  return state;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+template <class T, class ParseFn>
+std::vector<T> ParseList(std::string_view cell, ParseFn parse, std::string_view kind) {
+  std::vector<T> values;
+  for (const std::string& item : engine::Text::Split(cell, ',')) {
+    auto value = parse(item);
+    if (!value) throw DataError(Quoted(item) + " is not " + std::string(kind));
+    values.push_back(*value);
+  }
+  return values;
+}
+
+}  // namespace
+
+bool BaseData::TestData() { return State().testData; }
+
+void BaseData::SetTestData(bool value) { State().testData = value; }
+
+void BaseData::SetDatasFolder(std::filesystem::path folder) {
+  State().overrideFolder = std::move(folder);
+}
+
+std::string BaseData::GetDataFilePath(std::string_view fileName) {
+  using engine::Application;
+  using engine::PlatformKind;
+  const std::string name(fileName);
+  if (!State().overrideFolder.empty()) return (State().overrideFolder / name).string();
+  switch (Application::platform()) {
+    case PlatformKind::Android:
+      if (TestData()) return "file://" + Application::persistentDataPath() + "/Datas/" + name;
+      return "jar:file://" + Application::dataPath() + "!/assets/Datas/" + name;
+    case PlatformKind::IOS:
+    case PlatformKind::MacEditor:
+      return "file://" + Application::streamingAssetsPath() + "/Datas/" + name;
+    default:
+      return Application::streamingAssetsPath() + "/Datas/" + name;
+  }
+}
+
+// The package address is only meaningful on a device; here the tables always come from the
+// shipped files, the writable folder (Android test data) or a test's folder.
+std::string BaseData::ReadFile(std::string_view fileName) {
+  const std::string name(fileName);
+  std::optional<std::string> text;
+  if (!State().overrideFolder.empty()) {
+    text = ReadWholeFile(State().overrideFolder / name);
+  } else if (engine::Application::platform() == engine::PlatformKind::Android && TestData()) {
+    text = ReadWholeFile(std::filesystem::path(engine::Application::persistentDataPath()) /
+                         "Datas" / name);
+  } else {
+    text = engine::ShippedFiles::ReadText("Datas/" + name);
+  }
+  // An unreadable table read as empty would only fail later, far from the cause.
+  if (!text) throw DataError("cannot read table " + GetDataFilePath(fileName));
+  return std::move(*text);
+}
+
+void BaseData::InitData(std::string_view fileName) {
+  m_Num = 0;
+  fileName_ = fileName;
+  Parse(ReadFile(fileName), GetDataFilePath(fileName));
+}
+
+void BaseData::Parse(std::string_view text, std::string_view source) {
+  m_Num = 0;
+  m_dictData = Sections{};
+  Section* current = nullptr;  // entries before any header have nowhere to go
+  int lineNumber = 0;
+  auto fail = [&](std::string_view why) {
+    throw DataError("table " + std::string(source) + " line " + std::to_string(lineNumber) + ": " +
+                    std::string(why));
+  };
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = engine::Text::Trim(text.substr(start, end - start));
+    start = end + 1;
+    ++lineNumber;
+    if (line.empty()) continue;
+    if (line.front() == '[') {
+      if (line.size() < 2) fail("a header without a name");
+      const std::string_view name = engine::Text::Trim(line.substr(1, line.size() - 2));
+      auto [it, added] = m_dictData.try_emplace(std::string(name));
+      if (!added) fail("section " + Quoted(name) + " occurs twice");
+      ++m_Num;
+      current = &it->second;
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) fail("an entry without \"=\"");
+    if (!current) fail("an entry before the first section");
+    const std::string_view key = line.substr(0, equals);
+    if (!current->try_emplace(std::string(key), line.substr(equals + 1)).second)
+      fail("key " + Quoted(key) + " occurs twice in its section");
+  }
+}
+
+bool BaseData::HasKey(std::string_view section) const {
+  return m_dictData.find(section) != m_dictData.end();
+}
+
+std::vector<int> BaseData::GetIntArray(std::string_view cell) {
+  return ParseList<int>(cell, engine::Text::ParseInt, "an integer");
+}
+
+std::vector<float> BaseData::GetFloatArray(std::string_view cell) {
+  return ParseList<float>(cell, engine::Text::ParseFloat, "a number");
+}
+
+std::vector<std::string> BaseData::GetStringArray(std::string_view cell) {
+  return engine::Text::Split(cell, ',');
+}
+
+engine::Vector3 BaseData::GetVector(std::string_view cell) {
+  const std::vector<std::string> items = engine::Text::Split(cell, ',');
+  if (items.size() < 3) throw DataError(Quoted(cell) + " is not a vector of three numbers");
+  float xyz[3];
+  for (int i = 0; i < 3; ++i) {
+    const auto value = engine::Text::ParseFloat(items[i]);
+    if (!value) throw DataError(Quoted(items[i]) + " is not a number");
+    xyz[i] = *value;
+  }
+  return {xyz[0], xyz[1], xyz[2]};
+}
+
+const std::string& BaseData::CellText(std::string_view row, std::string_view column) const {
+  const auto section = m_dictData.find(row);
+  if (section == m_dictData.end())
+    throw DataError("table " + fileName_ + ": no row " + Quoted(row));
+  const auto cell = section->second.find(column);
+  if (cell == section->second.end())
+    throw DataError("table " + fileName_ + " row " + Quoted(row) + ": no column " + Quoted(column));
+  return cell->second;
+}
+
+int BaseData::CellInt(std::string_view row, std::string_view column) const {
+  const std::string& text = CellText(row, column);
+  const auto value = engine::Text::ParseInt(text);
+  if (!value)
+    throw DataError("table " + fileName_ + " row " + Quoted(row) + " column " +
+                    std::string(column) + ": " + Quoted(text) + " is not an integer");
+  return *value;
+}
+
+float BaseData::CellFloat(std::string_view row, std::string_view column) const {
+  const std::string& text = CellText(row, column);
+  const auto value = engine::Text::ParseFloat(text);
+  if (!value)
+    throw DataError("table " + fileName_ + " row " + Quoted(row) + " column " +
+                    std::string(column) + ": " + Quoted(text) + " is not a number");
+  return *value;
+}

@@ -1,0 +1,59 @@
+#include "data/DateTimeUtil.h"
+
+namespace {
+
+std::string TwoDigits(int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+// Nobody formats a negative count; it reads as the count with a minus sign before it.
+std::string Signed(int second, std::string (*format)(int64_t)) {
+  const int64_t value = second;
+  return value < 0 ? "-" + format(-value) : format(value);
+}
+
+std::string HoursMinutesSeconds(int64_t second) {
+  return TwoDigits(second / 3600) + ":" + TwoDigits(second % 3600 / 60) + ":" +
+         TwoDigits(second % 60);
+}
+
+std::string MinutesSeconds(int64_t second) {
+  return TwoDigits(second / 60) + ":" + TwoDigits(second % 60);
+}
+
+}  // namespace
+
+int64_t DateTimeUtil::DateTimeToLongTimeStamp(const DateTime& dateTime) {
+  return dateTime.ToUnixMilliseconds() - timeStampStartTime;
+}
+
+int32_t DateTimeUtil::DateTimeToTimeStamp(const DateTime& dateTime) {
+  // The fraction goes toward zero, as a cast of the elapsed seconds does.
+  return static_cast<int32_t>(DateTimeToLongTimeStamp(dateTime) / 1000);
+}
+
+DateTime DateTimeUtil::TimeStampToDateTime(int32_t timeStamp) {
+  return DateTime::FromUnixMilliseconds(int64_t{timeStamp} * 1000);
+}
+
+DateTime DateTimeUtil::LongTimeStampToDateTime(int64_t longTimeStamp) {
+  return DateTime::FromUnixMilliseconds(longTimeStamp);
+}
+
+int32_t DateTimeUtil::GetDateZeroTimeStamp(const DateTime& dateTime) {
+  return DateTimeToTimeStamp(dateTime.Date());
+}
+
+int64_t DateTimeUtil::GetDateZeroLongTimeStamp(const DateTime& dateTime) {
+  return DateTimeToLongTimeStamp(dateTime.Date());
+}
+
+int32_t DateTimeUtil::GetTimeStampZeroTimeStamp(int32_t timeStamp) {
+  return GetDateZeroTimeStamp(TimeStampToDateTime(timeStamp));
+}
+
+int64_t DateTimeUtil::GetTimeStampZeroLongTimeStamp(int64_t longTimeStamp) {
+  return GetDateZeroLongTimeStamp(LongTimeStampToDateTime(longTimeStamp));
+}
+
+std::string DateTimeUtil::FormatSecond(int second) { return Signed(second, HoursMinutesSeconds); }
+
+std::string DateTimeUtil::FormatSecondMMSS(int second) { return Signed(second, MinutesSeconds); }

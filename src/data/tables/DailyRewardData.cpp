@@ -1,0 +1,13 @@
+#include "data/tables/DailyRewardData.h"
+
+DailyRewardData::DailyRewardData() { InitData("DailyReward.txt"); }
+
+const std::string& DailyRewardData::GetProp(std::string_view row) const {
+  return CellText(row, "Prop");
+}
+
+int DailyRewardData::GetNumberRound(std::string_view row) const {
+  return CellInt(row, "NumberRound");
+}
+
+int DailyRewardData::GetQuality(std::string_view row) const { return CellInt(row, "Quality"); }

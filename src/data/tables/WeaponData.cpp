@@ -1,0 +1,47 @@
+#include "data/tables/WeaponData.h"
+
+WeaponData::WeaponData() { InitData("Weapon.txt"); }
+
+const std::string& WeaponData::GetName(std::string_view row) const { return CellText(row, "Name"); }
+
+const std::string& WeaponData::GetDisplayName(std::string_view row) const {
+  return CellText(row, "DisplayName");
+}
+
+int WeaponData::GetTryWeapon(std::string_view row) const { return CellInt(row, "TryWeapon"); }
+
+int WeaponData::GetWeaponType(std::string_view row) const { return CellInt(row, "WeaponType"); }
+
+int WeaponData::GetUnlockSequence(std::string_view row) const {
+  return CellInt(row, "UnlockSequence");
+}
+
+int WeaponData::GetFragmentsNumber(std::string_view row) const {
+  return CellInt(row, "FragmentsNumber");
+}
+
+int WeaponData::GetDamage(std::string_view row) const { return CellInt(row, "Damage"); }
+
+int WeaponData::GetMagazineCapacity(std::string_view row) const {
+  return CellInt(row, "MagazineCapacity");
+}
+
+int WeaponData::GetAmmo(std::string_view row) const { return CellInt(row, "Ammo"); }
+
+int WeaponData::GetRange(std::string_view row) const { return CellInt(row, "Range"); }
+
+float WeaponData::GetFireRate(std::string_view row) const { return CellFloat(row, "FireRate"); }
+
+float WeaponData::GetMoveSpeedBonus(std::string_view row) const {
+  return CellFloat(row, "MoveSpeedBonus");
+}
+
+int WeaponData::GetPrice(std::string_view row) const { return CellInt(row, "Price"); }
+
+const std::string& WeaponData::GetApproach(std::string_view row) const {
+  return CellText(row, "Approach");
+}
+
+int WeaponData::GetPVEDamage(std::string_view row) const { return CellInt(row, "PVEDamage"); }
+
+int WeaponData::GetWeaponLevel(std::string_view row) const { return CellInt(row, "WeaponLevel"); }
