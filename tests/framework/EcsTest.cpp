@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +158,30 @@ TEST_F(Matches, InitGameLogsEachMissingRootTemplateAndGoesOn) {
         log().Contains(engine::LogLevel::Error, std::string("Load path :") + name + " is null"))
         << name;
   }
+}
+
+TEST_F(Matches, InitGameMakesTheRootsInOrderWithTheGameRootFirst) {
+  engine::ResourceFolder::SetRoot(tempDir());
+  for (const char* name : {"HxGameApplication", "GameController", "GameAudioControl"}) {
+    const std::string type = std::string(name) == "HxGameApplication"
+                                 ? R"(, "components": [{"type": "HxGameApplication"}])"
+                                 : "";
+    std::ofstream(tempDir() / (std::string(name) + ".json"))
+        << R"({"name": ")" << name << '"' << type << "}";
+  }
+  bool staleCalled = false;
+  GameDispatcher::Instance().AddEventListener(0,
+                                              Handler([&](const Payload&) { staleCalled = true; }));
+  Ref<SceneObject> start = SceneObject::Create("InitGame");
+  start->AddComponent<InitGame>();
+  Step(1);
+
+  std::vector<std::string> roots;
+  for (SceneObject* object : engine::ObjectRegistry::AllObjects()) roots.push_back(object->name);
+  EXPECT_EQ(roots, (std::vector<std::string>{"InitGame", "HxGameApplication", "GameController",
+                                             "GameAudioControl"}));
+  GameDispatcher::Instance().Dispatch(0, true);
+  EXPECT_FALSE(staleCalled);
 }
 
 }  // namespace
