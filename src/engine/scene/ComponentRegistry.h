@@ -6,11 +6,9 @@
 #include <typeinfo>
 
 #include "engine/scene/Fields.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
-
-class Component;
-class SceneObject;
 
 // What templates and clones need to know of a component class.
 struct ComponentType {

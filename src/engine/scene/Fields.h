@@ -16,11 +16,13 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/SceneObject.h"
 
+// Only declarations of the scene classes, so Component.h can include this header.
 namespace engine {
+
+class Component;
+class SceneObject;
 
 enum class FieldKind {
   Bool,
@@ -141,10 +143,7 @@ template <>
 struct Traits<Ref<SceneObject>> {
   static constexpr FieldKind kind = FieldKind::ObjectRef;
   static Ref<SceneObject> From(const FieldScalar& s) { return std::get<Ref<SceneObject>>(s); }
-  static Ref<SceneObject> Remap(const Ref<SceneObject>& v, const CloneMap& map) {
-    SceneObject* target = map.Object(v.get());
-    return target ? Ref<SceneObject>(target) : Ref<SceneObject>();
-  }
+  static Ref<SceneObject> Remap(const Ref<SceneObject>& v, const CloneMap& map);
 };
 
 template <class C>
