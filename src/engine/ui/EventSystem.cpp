@@ -1,0 +1,220 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/StaticState.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(EventSystem)
+
+namespace {
+
+std::vector<EventSystem*>& Live() {
+  static std::vector<EventSystem*>* list = [] {
+    auto* made = new std::vector<EventSystem*>();
+    StaticState::Register([made] { made->clear(); });
+    return made;
+  }();
+  return *list;
+}
+
+float Cross(Vector2 a, Vector2 b, Vector2 p) {
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+// The point lies in the graphic's rectangle as drawn (seen straight along the screen's depth).
+bool Hits(const CanvasItem& item, Vector2 p) {
+  const Rect r = item.graphic->rectTransform().rect();
+  const Vector3 local[4] = {{r.xMin(), r.yMin(), 0},
+                            {r.xMax(), r.yMin(), 0},
+                            {r.xMax(), r.yMax(), 0},
+                            {r.xMin(), r.yMax(), 0}};
+  Vector2 q[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vector3 w = item.world.MultiplyPoint3x4(local[i]);
+    q[i] = {w.x, w.y};
+  }
+  bool positive = false;
+  bool negative = false;
+  for (int i = 0; i < 4; ++i) {
+    const float c = Cross(q[i], q[(i + 1) % 4], p);
+    positive |= c > 0.0f;
+    negative |= c < 0.0f;
+  }
+  const float area = Cross(q[0], q[1], q[2]) + Cross(q[0], q[2], q[3]);
+  return area != 0.0f && !(positive && negative);
+}
+
+std::vector<Ref<SceneObject>> Chain(SceneObject* object) {
+  std::vector<Ref<SceneObject>> chain;
+  for (SceneObject* o = object; o;) {
+    chain.emplace_back(o);
+    Transform* parent = o->transform().parent().get();
+    o = parent ? &parent->gameObject() : nullptr;
+  }
+  return chain;
+}
+
+bool Contains(const std::vector<Ref<SceneObject>>& chain, const Ref<SceneObject>& o) {
+  return std::find(chain.begin(), chain.end(), o) != chain.end();
+}
+
+}  // namespace
+
+Ref<EventSystem> EventSystem::current() {
+  const auto& live = Live();
+  return live.empty() ? Ref<EventSystem>() : Ref<EventSystem>(live.front());
+}
+
+void EventSystem::OnEnable() { Live().push_back(this); }
+
+void EventSystem::OnDisable() {
+  auto& live = Live();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  pointers_.clear();
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
+  std::vector<RaycastResult> hits;
+  const std::vector<Canvas*> canvases = Canvas::SortedCanvases();
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    items_.clear();
+    (*c)->Collect(items_);
+    for (int i = static_cast<int>(items_.size()) - 1; i >= 0; --i) {
+      const CanvasItem& item = items_[i];
+      if (!item.graphic->raycastTarget || !item.blocksRaycasts || !Hits(item, point)) continue;
+      hits.push_back({Ref<SceneObject>(item.graphic->gameObject()), item.graphic,
+                      (*c)->sortingOrder, i, point});
+    }
+  }
+  return hits;
+}
+
+RaycastResult EventSystem::Raycast(Vector2 point) const {
+  const std::vector<Canvas*> canvases = Canvas::SortedCanvases();
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    items_.clear();
+    (*c)->Collect(items_);
+    for (int i = static_cast<int>(items_.size()) - 1; i >= 0; --i) {
+      const CanvasItem& item = items_[i];
+      if (!item.graphic->raycastTarget || !item.blocksRaycasts || !Hits(item, point)) continue;
+      return {Ref<SceneObject>(item.graphic->gameObject()), item.graphic, (*c)->sortingOrder, i,
+              point};
+    }
+  }
+  return {};
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+  const auto found = pointers_.find(pointerId);
+  return found != pointers_.end() &&
+         static_cast<bool>(found->second.pointerCurrentRaycast.gameObject);
+}
+
+void EventSystem::Process() {
+  for (const Touch& touch : Input::touches()) {
+    PointerEventData& data = pointers_[touch.fingerId];
+    data.pointerId = touch.fingerId;
+    data.delta =
+        touch.phase == TouchPhase::Began ? Vector2::zero() : touch.position - data.position;
+    data.position = touch.position;
+    data.pointerCurrentRaycast = Raycast(touch.position);
+    SceneObject* hit = data.pointerCurrentRaycast.gameObject.get();
+    const bool ends = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    if (touch.phase == TouchPhase::Began) Press(data);
+    Hover(data, hit);
+    if (!ends) {
+      Drag(data);
+      continue;
+    }
+    Release(data);
+    Hover(data, nullptr);
+    pointers_.erase(touch.fingerId);
+  }
+}
+
+void EventSystem::Press(PointerEventData& data) {
+  data.eligibleForClick = true;
+  data.dragging = false;
+  data.pressPosition = data.position;
+  data.pointerPressRaycast = data.pointerCurrentRaycast;
+  SceneObject* hit = data.pointerCurrentRaycast.gameObject.get();
+  Ref<SceneObject> pressed = GetEventHandler<PointerDownHandler>(hit);
+  Execute<PointerDownHandler>(pressed.get(), [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+  if (!pressed) pressed = GetEventHandler<PointerClickHandler>(hit);
+  data.pointerPress = pressed;
+  data.rawPointerPress = Ref<SceneObject>(hit);
+  data.pointerDrag = GetEventHandler<DragHandler>(hit);
+  Execute<InitializePotentialDragHandler>(
+      data.pointerDrag.get(),
+      [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+}
+
+void EventSystem::Drag(PointerEventData& data) {
+  if (!data.pointerDrag) return;
+  if (!data.dragging) {
+    const float threshold = static_cast<float>(pixelDragThreshold);
+    if (data.useDragThreshold &&
+        (data.position - data.pressPosition).sqrMagnitude() < threshold * threshold) {
+      return;
+    }
+    Execute<BeginDragHandler>(data.pointerDrag.get(),
+                              [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
+    data.dragging = true;
+    // A drag takes the finger from whatever it pressed: no click follows.
+    if (data.pointerPress && !(data.pointerPress == data.pointerDrag)) {
+      Execute<PointerUpHandler>(data.pointerPress.get(),
+                                [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+      data.eligibleForClick = false;
+      data.pointerPress = {};
+      data.rawPointerPress = {};
+    }
+  }
+  if (data.delta.sqrMagnitude() > 0.0f) {
+    Execute<DragHandler>(data.pointerDrag.get(), [&](DragHandler& h) { h.OnDrag(data); });
+  }
+}
+
+void EventSystem::Release(PointerEventData& data) {
+  Execute<PointerUpHandler>(data.pointerPress.get(),
+                            [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+  const Ref<SceneObject> clicked =
+      GetEventHandler<PointerClickHandler>(data.pointerCurrentRaycast.gameObject.get());
+  if (data.eligibleForClick && data.pointerPress && data.pointerPress == clicked) {
+    Execute<PointerClickHandler>(data.pointerPress.get(),
+                                 [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+  }
+  if (data.dragging) {
+    Execute<EndDragHandler>(data.pointerDrag.get(), [&](EndDragHandler& h) { h.OnEndDrag(data); });
+  }
+  data.pointerPress = {};
+  data.rawPointerPress = {};
+  data.pointerDrag = {};
+  data.dragging = false;
+  data.eligibleForClick = false;
+}
+
+void EventSystem::Hover(PointerEventData& data, SceneObject* target) {
+  if (data.pointerEnter.get() == target) return;
+  const std::vector<Ref<SceneObject>> before = Chain(data.pointerEnter.get());
+  const std::vector<Ref<SceneObject>> after = Chain(target);
+  data.pointerEnter = Ref<SceneObject>(target);
+  for (const Ref<SceneObject>& o : before) {
+    if (!Contains(after, o)) {
+      Execute<PointerExitHandler>(o.get(), [&](PointerExitHandler& h) { h.OnPointerExit(data); });
+    }
+  }
+  for (const Ref<SceneObject>& o : after) {
+    if (!Contains(before, o)) {
+      Execute<PointerEnterHandler>(o.get(),
+                                   [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine {
+
+// Routes the frame's touches to the interface: each finger is raycast into the canvases (highest
+// sorting order first, then what is drawn last) and its press, release, click and drag go to the
+// handlers on the object hit or its parents. Put one on a live object; it works in its Update.
+class EventSystem : public Component {
+ public:
+  // Pixels a finger must travel before a drag begins.
+  int pixelDragThreshold = 10;
+
+  static void Describe(Fields& f) { f("pixelDragThreshold", &EventSystem::pixelDragThreshold); }
+
+  static Ref<EventSystem> current();
+
+  // Every raycast target under the point, top-most first.
+  std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+  // The top-most only; an empty result when nothing is hit.
+  RaycastResult Raycast(Vector2 screenPoint) const;
+  bool IsPointerOverGameObject(int pointerId) const;
+
+  // The handler the event would reach from `object`: it or the nearest parent with one.
+  template <class H>
+  static Ref<SceneObject> GetEventHandler(SceneObject* object);
+  // Calls `call` on each live handler of type H on the object; false when it has none.
+  template <class H, class F>
+  static bool Execute(SceneObject* object, F&& call);
+
+  // One frame of pointer routing (the Update of this component).
+  void Process();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override { Process(); }
+
+ private:
+  void Press(PointerEventData& data);
+  void Drag(PointerEventData& data);
+  void Release(PointerEventData& data);
+  void Hover(PointerEventData& data, SceneObject* target);
+
+  std::map<int, PointerEventData> pointers_;
+  mutable std::vector<CanvasItem> items_;
+};
+
+template <class H>
+Ref<SceneObject> EventSystem::GetEventHandler(SceneObject* object) {
+  for (SceneObject* o = object; o;) {
+    for (const auto& component : o->components()) {
+      if (component->isActiveAndEnabled() && dynamic_cast<H*>(component.get())) {
+        return Ref<SceneObject>(o);
+      }
+    }
+    Transform* parent = o->transform().parent().get();
+    o = parent ? &parent->gameObject() : nullptr;
+  }
+  return {};
+}
+
+template <class H, class F>
+bool EventSystem::Execute(SceneObject* object, F&& call) {
+  if (!object) return false;
+  std::vector<Ref<Component>> handlers;
+  for (const auto& component : object->components()) {
+    if (component->isActiveAndEnabled() && dynamic_cast<H*>(component.get())) {
+      handlers.emplace_back(component.get());
+    }
+  }
+  for (const Ref<Component>& handler : handlers) {
+    if (Component* live = handler.get()) call(*dynamic_cast<H*>(live));
+  }
+  return !handlers.empty();
+}
+
+}  // namespace engine

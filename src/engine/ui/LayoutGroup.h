@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Vector4.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/RectOffset.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+class RectTransform;
+
+// Places the active child rectangles of its object. It lays them out again by itself when a
+// child comes, goes, moves in the order or changes size, or its own size changes (checked after
+// LateUpdate's start); LayoutRebuilder lays out at once.
+class LayoutGroup : public UIBehaviour {
+ public:
+  RectOffset padding;
+  TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+  // The template gives padding as (left, right, top, bottom).
+  static void Describe(Fields& f) {
+    f("padding", &LayoutGroup::templatePadding_);
+    f("childAlignment", &LayoutGroup::childAlignment);
+  }
+
+  void Rebuild();
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+  virtual void SetLayout(const std::vector<RectTransform*>& children) = 0;
+  // Share of the free space left before the block: 0, 0.5 or 1 along x (0) or y (1, from top).
+  float AlignmentOn(int axis) const;
+
+ private:
+  std::vector<RectTransform*> Children() const;
+  std::vector<float> Signature(const std::vector<RectTransform*>& children) const;
+
+  Vector4 templatePadding_{-1.0f, -1.0f, -1.0f, -1.0f};
+  std::vector<float> signature_;
+};
+
+}  // namespace engine
