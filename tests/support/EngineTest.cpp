@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/content/SceneFiles.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -24,6 +25,8 @@ std::filesystem::path MakeTempDir() {
 void EngineTest::SetUp() {
   engine::StaticState::ResetAll();
   engine::KeyValueStore::Install(std::make_shared<engine::MemoryStore>());
+  // Scene loads read the shipped scene files unless a test points SceneFiles elsewhere.
+  engine::SceneFiles::Install();
   clock_ = std::make_shared<engine::FixedClock>(kStartUnixSeconds, kUtcOffsetSeconds);
   engine::Clock::Install(clock_);
   engine::Random::InitState(kRandomSeed);

@@ -47,12 +47,12 @@ class AsyncOperation {
   float progress_ = 0.0f;
 };
 
-// `co_await op` on a shared operation keeps it alive while the sequence waits.
+// `co_await op` on a shared operation keeps it alive while the sequence waits. Taken by
+// reference: a by-value parameter here is destroyed twice by g++ 12.
 template <class T>
-requires std::derived_from<T, AsyncOperation> AsyncOperation::Awaiter operator co_await(
-    std::shared_ptr<T> operation) {
-  AsyncOperation* raw = operation.get();
-  return {raw, std::move(operation)};
+  requires std::derived_from<T, AsyncOperation>
+AsyncOperation::Awaiter operator co_await(const std::shared_ptr<T>& operation) {
+  return {operation.get(), std::static_pointer_cast<AsyncOperation>(operation)};
 }
 
 }  // namespace engine
