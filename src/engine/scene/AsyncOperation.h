@@ -47,8 +47,7 @@ class AsyncOperation {
   float progress_ = 0.0f;
 };
 
-// `co_await op` on a shared operation keeps it alive while the sequence waits. Taken by
-// reference: a by-value parameter here is destroyed twice by g++ 12.
+// `co_await op` on a shared operation keeps it alive while the sequence waits.
 template <class T>
   requires std::derived_from<T, AsyncOperation>
 AsyncOperation::Awaiter operator co_await(const std::shared_ptr<T>& operation) {
