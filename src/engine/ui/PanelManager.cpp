@@ -1,0 +1,164 @@
+#include "engine/ui/PanelManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/ResourceFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+namespace {
+
+struct Registry {
+  std::vector<Ref<UIPanel>> panels;
+  Ref<RectTransform> root;
+
+  Registry() {
+    StaticState::Register([this] {
+      panels.clear();
+      root = {};
+    });
+  }
+};
+
+Registry& registry() {
+  static Registry instance;
+  return instance;
+}
+
+void Forget(const UIPanel& panel) {
+  auto& panels = registry().panels;
+  std::erase_if(panels, [&](const Ref<UIPanel>& p) { return !p || p.get() == &panel; });
+}
+
+Ref<RectTransform> MakeRoot() {
+  Ref<SceneObject> object = SceneObject::Create("UIRoot");
+  RectTransform& rect = *object->AddComponent<RectTransform>();
+  object->AddComponent<Canvas>();
+  // Wider screens show more at the sides, narrower ones more above and below.
+  object->AddComponent<CanvasScaler>()->screenMatchMode = ScreenMatchMode::Expand;
+  object->AddComponent<EventSystem>();
+  DontDestroyOnLoad(object);
+  return Ref<RectTransform>(rect);
+}
+
+}  // namespace
+
+Ref<RectTransform> PanelManager::root() {
+  Registry& r = registry();
+  if (!r.root) r.root = MakeRoot();
+  return r.root;
+}
+
+void PanelManager::SetRoot(Ref<RectTransform> value) { registry().root = std::move(value); }
+
+RectTransform& PanelManager::LayerRoot(int layer) {
+  Transform& top = root()->transform();
+  const std::string name = "Layer" + std::to_string(layer);
+  if (Ref<Transform> found = top.Find(name)) return RectTransform::Of(found->gameObject());
+  Ref<SceneObject> object = SceneObject::Create(name);
+  object->transform().SetParent(Ref<Transform>(top), false);
+  RectTransform& rect = *object->AddComponent<RectTransform>();
+  rect.SetAnchors(Vector2::zero(), Vector2::one());
+  rect.SetSizeDelta(Vector2::zero());
+  rect.SetAnchoredPosition(Vector2::zero());
+  // Layers draw in the order of their numbers.
+  int index = 0;
+  for (int i = 0; i < top.childCount(); ++i) {
+    const std::string& sibling = top.GetChild(i)->gameObject().name;
+    if (sibling != name && sibling.starts_with("Layer") && std::stoi(sibling.substr(5)) < layer) index = i + 1;
+  }
+  object->transform().SetSiblingIndex(index);
+  return rect;
+}
+
+Ref<UIPanel> PanelManager::Find(std::string_view name) {
+  for (const Ref<UIPanel>& panel : registry().panels) {
+    if (panel && !panel->closing_ && panel->name_ == name) return panel;
+  }
+  return {};
+}
+
+std::vector<Ref<UIPanel>> PanelManager::panels() {
+  std::vector<Ref<UIPanel>> live;
+  for (const Ref<UIPanel>& panel : registry().panels) {
+    if (panel && !panel->closing_) live.push_back(panel);
+  }
+  return live;
+}
+
+Ref<UIPanel> PanelManager::OpenPanel(std::string_view name, int layer, std::shared_ptr<PanelData> data,
+                                     const Finder& find) {
+  Ref<UIPanel> panel = Find(name);
+  if (panel) {
+    if (panel->layer_ != layer) {
+      panel->transform().SetParent(Ref<Transform>(LayerRoot(layer).transform()), false);
+      panel->layer_ = layer;
+    }
+  } else {
+    const std::string path = "UI/" + std::string(name);
+    const std::shared_ptr<ObjectTemplate> made = ResourceFolder::Load<ObjectTemplate>(path);
+    if (!made) {
+      Log::Error("no panel template " + path);
+      return {};
+    }
+    Ref<SceneObject> object = Instantiate(*made, Ref<Transform>(LayerRoot(layer).transform()));
+    panel = Ref<UIPanel>(find(*object));
+    if (!panel) {
+      Log::Error("panel template " + path + " has no " + std::string(name) + " component");
+      Destroy(object);
+      return {};
+    }
+    panel->name_ = std::string(name);
+    panel->layer_ = layer;
+    registry().panels.push_back(panel);
+    panel->SetData(data);
+    panel->OnInit(data);
+    if (!panel || panel->closing_) return {};
+  }
+  panel->OnOpen(data);
+  if (!panel || panel->closing_) return {};
+  panel->gameObject().SetActive(true);
+  panel->shown_ = true;
+  panel->OnShow();
+  if (!panel || panel->closing_) return {};
+  return panel;
+}
+
+void PanelManager::Hide(UIPanel& panel) {
+  if (!panel.shown_) return;
+  const Ref<UIPanel> keep(panel);
+  panel.shown_ = false;
+  panel.OnHide();
+  if (keep) panel.gameObject().SetActive(false);
+}
+
+void PanelManager::Close(UIPanel& panel) {
+  if (panel.closing_) return;
+  const Ref<UIPanel> keep(panel);
+  panel.closing_ = true;
+  panel.shown_ = false;
+  panel.OnHide();
+  if (!keep) return;
+  panel.gameObject().SetActive(false);
+  panel.OnClose();
+  if (!keep) return;
+  Forget(panel);
+  Destroy(Ref<SceneObject>(panel.gameObject()));
+}
+
+void PanelManager::CloseAll() {
+  const std::vector<Ref<UIPanel>> all = registry().panels;
+  for (const Ref<UIPanel>& panel : all) {
+    if (panel) Close(*panel);
+  }
+}
+
+}  // namespace engine
