@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/core/StaticState.h"
@@ -15,9 +16,11 @@ namespace {
 constexpr float kMaxRealDelta = 1.0f / 3.0f;
 constexpr std::size_t kPhaseCount = 6;
 
+// Held by pointer so a hook added while its phase runs cannot move the one running.
 struct Hook {
   FrameHookId id;
   std::function<void()> run;
+  bool removed = false;
 };
 
 struct FrameLoopState {
@@ -25,7 +28,7 @@ struct FrameLoopState {
     StaticState::Register([] { FrameLoop::Reset(); });
   }
 
-  std::array<std::vector<Hook>, kPhaseCount> hooks;
+  std::array<std::vector<std::unique_ptr<Hook>>, kPhaseCount> hooks;
   FrameHookId nextId = 1;
   // Scaled time not yet consumed by fixed steps; double so the remainder does not drift.
   double accumulator = 0.0;
@@ -38,16 +41,16 @@ FrameLoopState& state() {
 }
 
 void RunHooks(FramePhase phase) {
-  std::vector<Hook>& hooks = state().hooks[static_cast<std::size_t>(phase)];
+  auto& hooks = state().hooks[static_cast<std::size_t>(phase)];
   // Hooks added while the phase runs wait for the next time it comes round.
   const std::size_t count = hooks.size();
-  for (std::size_t i = 0; i < count && i < hooks.size(); ++i) {
-    if (hooks[i].run) {
-      const std::function<void()> run = hooks[i].run;
-      run();
-    }
+  bool anyRemoved = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    Hook& hook = *hooks[i];
+    if (!hook.removed) hook.run();
+    anyRemoved = anyRemoved || hook.removed;
   }
-  std::erase_if(hooks, [](const Hook& hook) { return !hook.run; });
+  if (anyRemoved) std::erase_if(hooks, [](const auto& hook) { return hook->removed; });
 }
 
 void RunFixedSteps() {
@@ -72,15 +75,16 @@ void RunFixedSteps() {
 FrameHookId FrameLoop::AddHook(FramePhase phase, std::function<void()> hook) {
   FrameLoopState& s = state();
   const FrameHookId id = s.nextId++;
-  s.hooks[static_cast<std::size_t>(phase)].push_back({id, std::move(hook)});
+  s.hooks[static_cast<std::size_t>(phase)].push_back(
+      std::make_unique<Hook>(Hook{id, std::move(hook)}));
   return id;
 }
 
 void FrameLoop::RemoveHook(FrameHookId id) {
-  // Only emptied here: the phase may be running, it drops empty hooks when it ends.
+  // Only marked here: its phase may be running; the phase drops it when it next ends.
   for (auto& phase : state().hooks) {
-    for (Hook& hook : phase) {
-      if (hook.id == id) hook.run = nullptr;
+    for (auto& hook : phase) {
+      if (hook->id == id) hook->removed = true;
     }
   }
 }

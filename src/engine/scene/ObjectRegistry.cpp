@@ -155,6 +155,10 @@ void ObjectRegistry::Destroy(SceneObject& object, float delay) {
 }
 
 void ObjectRegistry::Destroy(Component& component, float delay) {
+  if (&component == &component.gameObject().transform()) {
+    DestroyImmediate(component);  // refused, with the error logged now
+    return;
+  }
   state().pending.push_back({nullptr, &component, component.life(), Time::time() + double{delay}});
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,23 @@ TEST_F(FrameOrder, DisabledComponentStartsOnlyOnceEnabled) {
   }
   EXPECT_EQ(hooks, (std::vector<std::string>{"2 A Awake", "3 A OnEnable", "4 A Start", "4 A Update",
                                              "4 A LateUpdate"}));
+}
+
+TEST_F(FrameOrder, HooksAddedDuringTheirPhaseWaitAndRemovedOnesStopAtOnce) {
+  engine::FrameHookId second = 0;
+  const engine::FrameHookId first = FrameLoop::AddHook(FramePhase::Render, [&] {
+    Record("first");
+    FrameLoop::RemoveHook(second);
+    FrameLoop::AddHook(FramePhase::Render, [] { Record("added"); });
+  });
+  second = FrameLoop::AddHook(FramePhase::Render, [] { Record("second"); });
+  Step(1);
+  FrameLoop::RemoveHook(first);
+  events.clear();
+  Step(1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "2 added"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "2 first"), 0);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "2 second"), 0);
 }
 
 struct FixedStepCase {
