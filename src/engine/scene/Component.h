@@ -7,6 +7,7 @@
 
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/EndOfFrame.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/NextFrame.h"
 #include "engine/scene/NextPhysicsStep.h"
 #include "engine/scene/Ref.h"
