@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,23 @@ TEST_F(Executer, ActionsFromOtherThreadsRunOnTheMainThreadNextFrameInQueueOrder)
   Step(1);
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "c"}));
   for (const std::thread::id id : threads) EXPECT_EQ(id, mainThread);
+}
+
+TEST_F(Executer, ActionsQueuedWhileFramesRunAreEachRunOnceInOrder) {
+  constexpr int kActions = 2000;
+  std::vector<int> order;
+  std::atomic<bool> done = false;
+  std::thread producer([&] {
+    for (int i = 0; i < kActions; ++i) {
+      MainThreadExecuter::executeInUpdate([&order, i] { order.push_back(i); });
+    }
+    done = true;
+  });
+  while (!done) Step(1);
+  producer.join();
+  Step(1);
+  ASSERT_EQ(order.size(), static_cast<std::size_t>(kActions));
+  for (int i = 0; i < kActions; ++i) ASSERT_EQ(order[i], i);
 }
 
 TEST_F(Executer, AnActionQueuedByAnActionRunsTheFrameAfter) {
