@@ -49,8 +49,8 @@ class AsyncOperation {
 
 // `co_await op` on a shared operation keeps it alive while the sequence waits.
 template <class T>
-  requires std::derived_from<T, AsyncOperation>
-AsyncOperation::Awaiter operator co_await(const std::shared_ptr<T>& operation) {
+requires std::derived_from<T, AsyncOperation> AsyncOperation::Awaiter operator co_await(
+    const std::shared_ptr<T>& operation) {
   return {operation.get(), std::static_pointer_cast<AsyncOperation>(operation)};
 }
 
