@@ -161,6 +161,36 @@ TEST_F(FrameOrder, HooksAddedDuringTheirPhaseWaitAndRemovedOnesStopAtOnce) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "2 second"), 0);
 }
 
+// Hooks are found at AddComponent time whatever their access, and through base classes.
+class ProtectedUpdate : public engine::Component {
+ public:
+  int updates = 0;
+
+ protected:
+  void Update() override { ++updates; }
+};
+
+class InheritsUpdate : public ProtectedUpdate {};
+
+class PrivateLate : public engine::Component {
+ public:
+  int lateUpdates = 0;
+
+ private:
+  void LateUpdate() override { ++lateUpdates; }
+};
+
+TEST_F(FrameOrder, OverriddenHooksRunWhateverTheirAccess) {
+  auto object = SceneObject::Create("access");
+  auto direct = object->AddComponent<ProtectedUpdate>();
+  auto inherited = object->AddComponent<InheritsUpdate>();
+  auto late = object->AddComponent<PrivateLate>();
+  Step(2);
+  EXPECT_EQ(direct->updates, 2);
+  EXPECT_EQ(inherited->updates, 2);
+  EXPECT_EQ(late->lateUpdates, 2);
+}
+
 struct FixedStepCase {
   float frameTime;
   float timeScale;
