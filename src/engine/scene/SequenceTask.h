@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/RefTarget.h"
 #include "engine/scene/Sequence.h"
 #include "engine/scene/SequenceWait.h"
 
