@@ -1,0 +1,230 @@
+#include "engine/nav/NavMeshAgent.h"
+
+#include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Mathf.h"
+#include "engine/core/Quaternion.h"
+#include "engine/nav/DetourVector.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(NavMeshAgent)
+
+namespace {
+
+constexpr int kMaxPathPolygons = 256;
+constexpr int kMaxCorners = 4;
+constexpr int kMaxRemainingCorners = 256;
+// Closer than this to a link's start, the agent takes the link.
+constexpr float kLinkReach = 0.05f;
+
+Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
+
+}  // namespace
+
+NavMeshAgent::NavMeshAgent() : corridor_(std::make_unique<dtPathCorridor>()) {
+  corridor_->init(kMaxPathPolygons);
+}
+
+NavMeshAgent::~NavMeshAgent() {
+  if (live_) NavWorld::Get().RemoveAgent(this);
+}
+
+void NavMeshAgent::OnEnable() {
+  live_ = true;
+  NavWorld::Get().AddAgent(this);
+  Place(transform().position());
+}
+
+void NavMeshAgent::OnDisable() {
+  live_ = false;
+  NavWorld::Get().RemoveAgent(this);
+  Drop();
+}
+
+bool NavMeshAgent::SetDestination(Vector3 target) {
+  if (!placed_) return false;
+  NavWorld& world = NavWorld::Get();
+  dtPolyRef endRef = 0;
+  Vector3 end;
+  if (!world.FindNearest(target, NavWorld::kNearMeshExtents, areaMask, endRef, end)) return false;
+  const dtQueryFilter filter = NavWorld::Filter(areaMask);
+  DetourVector to(end);
+  dtPolyRef polys[kMaxPathPolygons];
+  int count = 0;
+  world.query().findPath(corridor_->getFirstPoly(), endRef, corridor_->getPos(), to.v, &filter,
+                         polys, &count, kMaxPathPolygons);
+  if (count == 0) return false;
+  // Out of reach: the path ends at the reachable point nearest to the target.
+  if (polys[count - 1] != endRef) {
+    world.query().closestPointOnPoly(polys[count - 1], to.v, to.v, nullptr);
+  }
+  corridor_->setCorridor(to.v, polys, count);
+  hasPath_ = true;
+  return true;
+}
+
+Vector3 NavMeshAgent::destination() const {
+  return hasPath_ ? DetourVector::ToVector3(corridor_->getTarget()) : transform().position();
+}
+
+void NavMeshAgent::SetVelocity(Vector3 velocity) {
+  if (placed_) velocity_ = velocity;
+}
+
+float NavMeshAgent::remainingDistance() const {
+  if (!placed_ || !hasPath_) return 0.0f;
+  float corners[kMaxRemainingCorners * 3];
+  int count = 0;
+  NavWorld::Get().query().findStraightPath(corridor_->getPos(), corridor_->getTarget(),
+                                           corridor_->getPath(), corridor_->getPathCount(), corners,
+                                           nullptr, nullptr, &count, kMaxRemainingCorners);
+  // During a link the corridor already starts at the link's end.
+  float total = onLink_ ? Vector3::Distance(transform().position(), linkEnd_) : 0.0f;
+  for (int i = 1; i < count; ++i) {
+    total += Vector3::Distance(DetourVector::ToVector3(corners + (i - 1) * 3),
+                               DetourVector::ToVector3(corners + i * 3));
+  }
+  return total;
+}
+
+bool NavMeshAgent::Warp(Vector3 position) { return live_ && Place(position); }
+
+bool NavMeshAgent::Place(Vector3 position) {
+  Drop();
+  dtPolyRef ref = 0;
+  Vector3 nearest;
+  if (!NavWorld::Get().FindNearest(position, NavWorld::kNearMeshExtents, areaMask, ref, nearest)) {
+    return false;
+  }
+  corridor_->reset(ref, DetourVector(nearest).v);
+  placed_ = true;
+  Commit(nearest);
+  return true;
+}
+
+void NavMeshAgent::Drop() {
+  placed_ = false;
+  hasPath_ = false;
+  onLink_ = false;
+  velocity_ = Vector3::zero();
+}
+
+void NavMeshAgent::Step(float dt) {
+  if (!placed_) return;
+  if (MovedFromOutside()) {
+    // Moved by other code: carry on from the new spot, towards the same destination.
+    const bool hadPath = hasPath_;
+    const Vector3 target = destination();
+    if (!Place(transform().position())) return;
+    if (hadPath) SetDestination(target);
+  }
+  if (onLink_) {
+    FollowLink(dt);
+  } else {
+    FollowPath(dt);
+  }
+  Turn(dt);
+}
+
+void NavMeshAgent::FollowLink(float dt) {
+  const Vector3 position = transform().position();
+  const Vector3 next = Vector3::MoveTowards(position, linkEnd_, speed * dt);
+  if ((next - linkEnd_).sqrMagnitude() < 1e-8f) {
+    onLink_ = false;
+    Commit(linkEnd_);
+    return;
+  }
+  velocity_ = (linkEnd_ - position).normalized() * speed;
+  Commit(next);
+}
+
+void NavMeshAgent::FollowPath(float dt) {
+  NavWorld& world = NavWorld::Get();
+  const dtQueryFilter filter = NavWorld::Filter(areaMask);
+  const Vector3 position = DetourVector::ToVector3(corridor_->getPos());
+  Vector3 desired;
+  float maxStep = Mathf::Infinity;
+  if (hasPath_ && !stopped_) {
+    float corners[kMaxCorners * 3];
+    unsigned char flags[kMaxCorners];
+    dtPolyRef refs[kMaxCorners];
+    const int count =
+        corridor_->findCorners(corners, flags, refs, kMaxCorners, &world.query(), &filter);
+    const Vector3 corner = DetourVector::ToVector3(corners);
+    if (count > 0 && (flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) &&
+        Vector3::Distance(Flat(corner), Flat(position)) < kLinkReach && StartLink(refs[0])) {
+      FollowLink(dt);
+      return;
+    }
+    float remaining = Mathf::Infinity;
+    if (count > 0 && (flags[count - 1] & DT_STRAIGHTPATH_END)) {
+      remaining = Vector3::Distance(position, corner);
+      for (int i = 1; i < count; ++i) {
+        remaining += Vector3::Distance(DetourVector::ToVector3(corners + (i - 1) * 3),
+                                       DetourVector::ToVector3(corners + i * 3));
+      }
+    }
+    const Vector3 toCorner = Flat(corner - position);
+    const float cornerDistance = toCorner.magnitude();
+    if (count > 0 && remaining > stoppingDistance && cornerDistance > 1e-4f) {
+      // Braking in time to stop where the path ends, less the stopping distance.
+      const float toStop = remaining - stoppingDistance;
+      const float cap = std::min(speed, std::sqrt(2.0f * acceleration * toStop));
+      desired = toCorner / cornerDistance * cap;
+      maxStep = std::min(cornerDistance, toStop);
+    }
+  }
+  // The heading follows the path at once; the speed changes no faster than the acceleration.
+  const Vector3 flatVelocity = Flat(velocity_);
+  const float current = flatVelocity.magnitude();
+  const float wanted = desired.magnitude();
+  const float next = Mathf::MoveTowards(current, wanted, acceleration * dt);
+  const Vector3 heading = wanted > 0    ? desired / wanted
+                          : current > 0 ? flatVelocity / current
+                                        : Vector3::zero();
+  velocity_ = heading * next;
+  if (next <= 0) {
+    velocity_ = Vector3::zero();
+    return;
+  }
+  const Vector3 target = position + heading * std::min(next * dt, maxStep);
+  corridor_->movePosition(DetourVector(target).v, &world.query(), &filter);
+  Commit(DetourVector::ToVector3(corridor_->getPos()));
+}
+
+bool NavMeshAgent::StartLink(unsigned int linkRef) {
+  dtPolyRef ends[2];
+  float start[3], end[3];
+  if (!corridor_->moveOverOffmeshConnection(linkRef, ends, start, end, &NavWorld::Get().query())) {
+    return false;
+  }
+  onLink_ = true;
+  linkEnd_ = DetourVector::ToVector3(end);
+  return true;
+}
+
+void NavMeshAgent::Turn(float dt) {
+  const Vector3 heading = Flat(velocity_);
+  if (angularSpeed <= 0 || heading.sqrMagnitude() < 1e-6f) return;
+  transform().SetRotation(Quaternion::RotateTowards(
+      transform().rotation(), Quaternion::LookRotation(heading), angularSpeed * dt));
+}
+
+void NavMeshAgent::Commit(Vector3 position) {
+  transform().SetPosition(position);
+  lastPosition_ = transform().position();
+}
+
+bool NavMeshAgent::MovedFromOutside() const {
+  return (transform().position() - lastPosition_).sqrMagnitude() > 1e-6f;
+}
+
+}  // namespace engine

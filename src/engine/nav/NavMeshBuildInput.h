@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Vector3.h"
+#include "engine/nav/NavMeshBuildSettings.h"
+
+namespace engine {
+
+// A jump or drop between two points of the mesh.
+struct NavLinkInput {
+  Vector3 start;
+  Vector3 end;
+  bool biDirectional = true;
+  int area = 0;
+};
+
+// World-space triangle soup and links the mesh is built from.
+class NavMeshBuildInput {
+ public:
+  NavMeshBuildSettings settings;
+
+  // A box of the given centre and size in the local space of `localToWorld`.
+  void AddBox(const Matrix4x4& localToWorld, Vector3 center, Vector3 size);
+  // Triangles given by index triples into `vertices`, in the local space of `localToWorld`.
+  void AddTriangles(const Matrix4x4& localToWorld, const std::vector<Vector3>& vertices,
+                    const std::vector<int>& indices);
+  void AddLink(NavLinkInput link) { links_.push_back(link); }
+
+  const std::vector<float>& vertices() const { return vertices_; }
+  const std::vector<int>& triangles() const { return triangles_; }
+  const std::vector<NavLinkInput>& links() const { return links_; }
+  int vertexCount() const { return static_cast<int>(vertices_.size() / 3); }
+  int triangleCount() const { return static_cast<int>(triangles_.size() / 3); }
+  bool empty() const { return triangles_.empty(); }
+
+ private:
+  int AddVertex(Vector3 v);
+
+  std::vector<float> vertices_;
+  std::vector<int> triangles_;
+  std::vector<NavLinkInput> links_;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/nav/NavWorld.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
+#include "engine/nav/DetourVector.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavSceneGeometry.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxSearchNodes = 2048;
+
+bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Keeps, of the polygons a box query touches, the point nearest to the centre.
+class NearestPolygon : public dtPolyQuery {
+ public:
+  NearestPolygon(const dtNavMeshQuery& query, const float* center)
+      : query_(query), center_(center) {}
+
+  void process(const dtMeshTile*, dtPoly**, dtPolyRef* refs, int count) override {
+    for (int i = 0; i < count; ++i) {
+      float point[3];
+      if (dtStatusFailed(query_.closestPointOnPoly(refs[i], center_, point, nullptr))) continue;
+      const float d = dtVdistSqr(point, center_);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = refs[i];
+        dtVcopy(bestPoint, point);
+      }
+    }
+  }
+
+  dtPolyRef best = 0;
+  float bestPoint[3] = {};
+  float bestDistance = std::numeric_limits<float>::max();
+
+ private:
+  const dtNavMeshQuery& query_;
+  const float* center_;
+};
+
+}  // namespace
+
+NavWorld& NavWorld::Get() {
+  // Never destroyed: components destroyed at exit still unregister from it.
+  static NavWorld* world = new NavWorld();
+  return *world;
+}
+
+// Built at start-up so that the first scene load already builds a mesh.
+[[maybe_unused]] const bool kNavWorldReady = (NavWorld::Get(), true);
+
+NavWorld::NavWorld() : query_(dtAllocNavMeshQuery(), dtFreeNavMeshQuery) {
+  Hook();
+  // Registered after the frame loop's and the scene manager's own resets (Hook made them), so
+  // the hooks cleared by theirs are added again here.
+  StaticState::Register([this] {
+    agents_.clear();
+    mesh_.reset();
+    Hook();
+  });
+}
+
+void NavWorld::Hook() {
+  FrameLoop::AddHook(FramePhase::AfterUpdate, [this] { UpdateAgents(Time::deltaTime()); });
+  SceneManager::AddSceneLoadedListener([this](const Scene&) { BuildFromScene(); });
+}
+
+bool NavWorld::Build(const NavMeshBuildInput& input) {
+  std::string error;
+  std::shared_ptr<dtNavMesh> mesh = NavMeshBuilder::Build(input, error);
+  if (mesh && dtStatusFailed(query_->init(mesh.get(), kMaxSearchNodes))) {
+    mesh.reset();
+    error = "the mesh cannot be searched";
+  }
+  mesh_ = std::move(mesh);
+  settings_ = input.settings;
+  if (!mesh_) Log::Warning("nav: no navigation mesh: " + error);
+  PlaceAgents();
+  return mesh_ != nullptr;
+}
+
+void NavWorld::Clear() {
+  mesh_.reset();
+  PlaceAgents();
+}
+
+bool NavWorld::BuildFromScene() {
+  const NavMeshBuildInput input = NavSceneGeometry::Collect();
+  if (input.empty()) {
+    Clear();
+    return false;
+  }
+  return Build(input);
+}
+
+bool NavWorld::FindNearest(Vector3 point, Vector3 halfExtents, int areaMask, dtPolyRef& ref,
+                           Vector3& nearest) {
+  ref = 0;
+  if (!mesh_ || !IsFinite(point) || !IsFinite(halfExtents)) return false;
+  const dtQueryFilter filter = Filter(areaMask);
+  const DetourVector center(point);
+  const DetourVector extents(halfExtents);
+  NearestPolygon nearestPolygon(*query_, center.v);
+  if (dtStatusFailed(query_->queryPolygons(center.v, extents.v, &filter, &nearestPolygon)) ||
+      nearestPolygon.best == 0) {
+    return false;
+  }
+  ref = nearestPolygon.best;
+  nearest = DetourVector::ToVector3(nearestPolygon.bestPoint);
+  return true;
+}
+
+dtQueryFilter NavWorld::Filter(int areaMask) {
+  dtQueryFilter filter;
+  filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+  filter.setExcludeFlags(0);
+  return filter;
+}
+
+void NavWorld::AddAgent(NavMeshAgent* agent) {
+  if (std::find(agents_.begin(), agents_.end(), agent) == agents_.end()) agents_.push_back(agent);
+}
+
+void NavWorld::RemoveAgent(NavMeshAgent* agent) {
+  agents_.erase(std::remove(agents_.begin(), agents_.end(), agent), agents_.end());
+}
+
+void NavWorld::UpdateAgents(float deltaTime) {
+  if (deltaTime <= 0) return;
+  for (NavMeshAgent* agent : agents_) agent->Step(deltaTime);
+}
+
+void NavWorld::PlaceAgents() {
+  for (NavMeshAgent* agent : agents_) agent->Place(agent->transform().position());
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Vector3.h"
+#include "engine/nav/NavMeshBuildInput.h"
+
+namespace engine {
+
+class NavMeshAgent;
+
+// The module's state: the current mesh, its query object and the enabled agents, which it moves
+// once a frame after Update. The mesh is rebuilt from each scene as it loads.
+class NavWorld {
+ public:
+  static NavWorld& Get();
+
+  // How far from the mesh a point may lie to count as on it: agents placed or sent there, path
+  // ends.
+  static constexpr Vector3 kNearMeshExtents{2.0f, 4.0f, 2.0f};
+
+  // Replaces the mesh; a failed build leaves no mesh, logs why and returns false. Agents are
+  // placed again on the new mesh.
+  bool Build(const NavMeshBuildInput& input);
+  void Clear();
+  // Builds from the walkable colliders and links of the scenes now loaded.
+  bool BuildFromScene();
+
+  bool hasMesh() const { return mesh_ != nullptr; }
+  dtNavMeshQuery& query() { return *query_; }
+  const dtNavMesh* mesh() const { return mesh_.get(); }
+  const NavMeshBuildSettings& settings() const { return settings_; }
+
+  // The mesh point nearest to `point` (straight-line distance) among the polygons of `areaMask`
+  // touching the box of the given half size around it.
+  bool FindNearest(Vector3 point, Vector3 halfExtents, int areaMask, dtPolyRef& ref,
+                   Vector3& nearest);
+  static dtQueryFilter Filter(int areaMask);
+
+  void AddAgent(NavMeshAgent* agent);
+  void RemoveAgent(NavMeshAgent* agent);
+  void UpdateAgents(float deltaTime);
+
+ private:
+  NavWorld();
+  void Hook();
+  void PlaceAgents();
+
+  std::shared_ptr<dtNavMesh> mesh_;
+  std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
+  NavMeshBuildSettings settings_;
+  std::vector<NavMeshAgent*> agents_;
+};
+
+}  // namespace engine
