@@ -35,6 +35,12 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   return text;
 }
 
+const std::string* FindCell(const BaseData::Section& section, std::string_view key) {
+  for (const auto& [k, v] : section)
+    if (k == key) return &v;
+  return nullptr;
+}
+
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 template <class T, class ParseFn>
@@ -103,6 +109,7 @@ void BaseData::Parse(std::string_view text, std::string_view source) {
   m_Num = 0;
   m_dictData = Sections{};
   Section* current = nullptr;  // entries before any header have nowhere to go
+  std::size_t previousSize = 0;
   int lineNumber = 0;
   auto fail = [&](std::string_view why) {
     throw DataError("table " + std::string(source) + " line " + std::to_string(lineNumber) + ": " +
@@ -118,18 +125,20 @@ void BaseData::Parse(std::string_view text, std::string_view source) {
     if (line.front() == '[') {
       if (line.size() < 2) fail("a header without a name");
       const std::string_view name = engine::Text::Trim(line.substr(1, line.size() - 2));
+      if (current) previousSize = current->size();  // rows of a table are alike
       auto [it, added] = m_dictData.try_emplace(std::string(name));
       if (!added) fail("section " + Quoted(name) + " occurs twice");
       ++m_Num;
       current = &it->second;
+      current->reserve(previousSize);
       continue;
     }
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) fail("an entry without \"=\"");
     if (!current) fail("an entry before the first section");
     const std::string_view key = line.substr(0, equals);
-    if (!current->try_emplace(std::string(key), line.substr(equals + 1)).second)
-      fail("key " + Quoted(key) + " occurs twice in its section");
+    if (FindCell(*current, key)) fail("key " + Quoted(key) + " occurs twice in its section");
+    current->emplace_back(key, line.substr(equals + 1));
   }
 }
 
@@ -165,10 +174,10 @@ const std::string& BaseData::CellText(std::string_view row, std::string_view col
   const auto section = m_dictData.find(row);
   if (section == m_dictData.end())
     throw DataError("table " + fileName_ + ": no row " + Quoted(row));
-  const auto cell = section->second.find(column);
-  if (cell == section->second.end())
+  const std::string* cell = FindCell(section->second, column);
+  if (!cell)
     throw DataError("table " + fileName_ + " row " + Quoted(row) + ": no column " + Quoted(column));
-  return cell->second;
+  return *cell;
 }
 
 int BaseData::CellInt(std::string_view row, std::string_view column) const {

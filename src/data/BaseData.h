@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Vector3.h"
@@ -20,7 +21,8 @@ struct DataKeyHash {
 // constructor of the table class that names the file.
 class BaseData {
  public:
-  using Section = std::unordered_map<std::string, std::string, DataKeyHash, std::equal_to<>>;
+  // A row's few cells, kept in file order; a flat list beats hashing at a dozen columns.
+  using Section = std::vector<std::pair<std::string, std::string>>;
   using Sections = std::unordered_map<std::string, Section, DataKeyHash, std::equal_to<>>;
 
   virtual ~BaseData() = default;
