@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "profile/GiftBoxRewardItemModel.h"
+#include "profile/PropEnum.h"
+#include "profile/WatchAdRewardModelBase.h"
+
+namespace QM01 {
+
+// An ad reward that gives one prop.
+class WatchADRewardSingleModel : public WatchAdRewardModelBase {
+ public:
+  WatchADRewardSingleModel(int id, std::string name, PropEnum propType, int lastObtainTime)
+      : WatchAdRewardModelBase(id, std::move(name), lastObtainTime), PropType(propType) {}
+
+  PropEnum PropType;
+  // Empty when the row's contents give no valid entry.
+  std::optional<GiftBoxRewardItemModel> RewardItem;
+};
+
+}  // namespace QM01
