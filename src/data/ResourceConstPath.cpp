@@ -13,44 +13,47 @@ std::string WithNumber(std::string_view base, int headId) {
 
 }  // namespace
 
-const ResourceConstPath::PathMap& ResourceConstPath::PropSpritePathDic() {
-  static const PathMap paths{
-      {"Grenade", "Props/Grenade"},     {"Fragments", "Props/Fragments"},
-      {"BloodPack", "Props/BloodPack"}, {"Gold", "Props/Gold"},
-      {"LargeGold", "Props/LargeGold"}, {"RPGbullet", "Props/RPGBullet"},
-      {"Helmet", "Props/Helmet"},       {"Boots", "Props/Boots"},
-      {"Bullet", "Props/Boots"},  // bullets have no image of their own
-      {"RemoveAds", "Props/RemoveAds"},
+const ResourceConstPath::PropPathMap& ResourceConstPath::PropSpritePathDic() {
+  static const PropPathMap paths{
+      {PropEnum::Grenade, "Props/Grenade"},     {PropEnum::Fragments, "Props/Fragments"},
+      {PropEnum::BloodPack, "Props/BloodPack"}, {PropEnum::Gold, "Props/Gold"},
+      {PropEnum::LargeGold, "Props/LargeGold"}, {PropEnum::RPGbullet, "Props/RPGBullet"},
+      {PropEnum::Helmet, "Props/Helmet"},       {PropEnum::Boots, "Props/Boots"},
+      {PropEnum::Bullet, "Props/Boots"},  // bullets have no image of their own
+      {PropEnum::RemoveAds, "Props/RemoveAds"},
   };
   return paths;
 }
 
-const ResourceConstPath::PathMap& ResourceConstPath::PropNameDic() {
-  static const PathMap names{
-      {"Grenade", "Grenade"},     {"Fragments", "Fragments"}, {"BloodPack", "BloodPack"},
-      {"Gold", "Gold"},           {"LargeGold", "LargeGold"}, {"RPGbullet", "RPGbullet"},
-      {"Helmet", "Helmet"},       {"Boots", "Boots"},         {"Bullet", "Bullet"},
-      {"RemoveAds", "RemoveAds"},
-  };
+const ResourceConstPath::PropPathMap& ResourceConstPath::PropNameDic() {
+  // Each prop with an image is named by its own member name.
+  static const PropPathMap names = [] {
+    PropPathMap made;
+    for (const auto& [prop, path] : PropSpritePathDic())
+      made.emplace(prop, engine::EnumNames<PropEnum>::Name(prop));
+    return made;
+  }();
   return names;
 }
 
-const ResourceConstPath::PathMap& ResourceConstPath::GiftBoxOpenSpritePathDic() {
-  static const PathMap paths{{"GoldBox", "GiftBox/jinkai"},
-                             {"SilverBox", "GiftBox/yinkai"},
-                             {"IronBox", "GiftBox/tongkai"}};
+const ResourceConstPath::GiftBoxPathMap& ResourceConstPath::GiftBoxOpenSpritePathDic() {
+  static const GiftBoxPathMap paths{{QM01::GiftBoxEnum::GoldBox, "GiftBox/jinkai"},
+                                    {QM01::GiftBoxEnum::SilverBox, "GiftBox/yinkai"},
+                                    {QM01::GiftBoxEnum::IronBox, "GiftBox/tongkai"}};
   return paths;
 }
 
-const ResourceConstPath::PathMap& ResourceConstPath::GiftBoxCloseSpritePathDic() {
-  static const PathMap paths{
-      {"GoldBox", "Props/GoldBox"}, {"SilverBox", "Props/SilverBox"}, {"IronBox", "Props/IronBox"}};
+const ResourceConstPath::GiftBoxPathMap& ResourceConstPath::GiftBoxCloseSpritePathDic() {
+  static const GiftBoxPathMap paths{{QM01::GiftBoxEnum::GoldBox, "Props/GoldBox"},
+                                    {QM01::GiftBoxEnum::SilverBox, "Props/SilverBox"},
+                                    {QM01::GiftBoxEnum::IronBox, "Props/IronBox"}};
   return paths;
 }
 
-const ResourceConstPath::PathMap& ResourceConstPath::GiftBoxNameDic() {
-  static const PathMap names{
-      {"GoldBox", "Gold Box"}, {"SilverBox", "Silver Box"}, {"IronBox", "Iron Box"}};
+const ResourceConstPath::GiftBoxPathMap& ResourceConstPath::GiftBoxNameDic() {
+  static const GiftBoxPathMap names{{QM01::GiftBoxEnum::GoldBox, "Gold Box"},
+                                    {QM01::GiftBoxEnum::SilverBox, "Silver Box"},
+                                    {QM01::GiftBoxEnum::IronBox, "Iron Box"}};
   return names;
 }
 

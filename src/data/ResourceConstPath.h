@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "profile/GiftBoxEnum.h"
+#include "profile/PropEnum.h"
+
 // Resource-folder paths of the interface's images and the weapon and prop models.
 class ResourceConstPath {
  public:
@@ -16,14 +19,14 @@ class ResourceConstPath {
   static constexpr std::string_view WeaponTypeSelectBasePath = "WeaponType/Select/";
   static constexpr std::string_view WeaponTypeUnSelectBasePath = "WeaponType/UnSelect/";
 
-  // Keyed by the enumeration member's name (PropEnum, GiftBoxEnum); `None` and `GrenadeMore`
-  // have no entry, so `at()` of them throws at the caller.
-  using PathMap = std::map<std::string, std::string, std::less<>>;
-  static const PathMap& PropSpritePathDic();
-  static const PathMap& PropNameDic();
-  static const PathMap& GiftBoxOpenSpritePathDic();
-  static const PathMap& GiftBoxCloseSpritePathDic();
-  static const PathMap& GiftBoxNameDic();
+  // `None` and `GrenadeMore` have no entry, so `at()` of them throws at the caller.
+  using PropPathMap = std::map<PropEnum, std::string>;
+  using GiftBoxPathMap = std::map<QM01::GiftBoxEnum, std::string>;
+  static const PropPathMap& PropSpritePathDic();
+  static const PropPathMap& PropNameDic();
+  static const GiftBoxPathMap& GiftBoxOpenSpritePathDic();
+  static const GiftBoxPathMap& GiftBoxCloseSpritePathDic();
+  static const GiftBoxPathMap& GiftBoxNameDic();
 
   // "Portrait/Head/Avatar" and headId + 1 in two digits at least (head 0 is "...Avatar01").
   static std::string GetPlayerHeadImgPath(int headId);

@@ -57,11 +57,14 @@ TEST_F(GameTest, RandomHeadIdCoversZeroToTen) {
 }
 
 TEST(ResourceConstPathTest, PathMapsHaveNoEntryForNoneAndGrenadeMore) {
-  EXPECT_EQ(ResourceConstPath::PropSpritePathDic().at("Bullet"), "Props/Boots");
-  EXPECT_EQ(ResourceConstPath::PropSpritePathDic().at("RPGbullet"), "Props/RPGBullet");
-  EXPECT_EQ(ResourceConstPath::GiftBoxCloseSpritePathDic().at("SilverBox"), "Props/SilverBox");
-  EXPECT_EQ(ResourceConstPath::GiftBoxNameDic().at("IronBox"), "Iron Box");
-  for (const char* missing : {"None", "GrenadeMore"}) {
+  EXPECT_EQ(ResourceConstPath::PropSpritePathDic().at(PropEnum::Bullet), "Props/Boots");
+  EXPECT_EQ(ResourceConstPath::PropSpritePathDic().at(PropEnum::RPGbullet), "Props/RPGBullet");
+  EXPECT_EQ(ResourceConstPath::PropNameDic().at(PropEnum::RPGbullet), "RPGbullet");
+  EXPECT_EQ(ResourceConstPath::PropNameDic().size(), 10u);
+  EXPECT_EQ(ResourceConstPath::GiftBoxCloseSpritePathDic().at(QM01::GiftBoxEnum::SilverBox),
+            "Props/SilverBox");
+  EXPECT_EQ(ResourceConstPath::GiftBoxNameDic().at(QM01::GiftBoxEnum::IronBox), "Iron Box");
+  for (PropEnum missing : {PropEnum::None, PropEnum::GrenadeMore}) {
     EXPECT_THROW(ResourceConstPath::PropSpritePathDic().at(missing), std::out_of_range);
     EXPECT_THROW(ResourceConstPath::PropNameDic().at(missing), std::out_of_range);
   }
