@@ -51,6 +51,12 @@ void NavMeshBuildInput::AddTriangles(const Matrix4x4& localToWorld,
   }
 }
 
+void NavMeshBuildInput::AddTriangleSoup(const std::vector<Vector3>& corners) {
+  std::vector<int> indices(corners.size() - corners.size() % 3);
+  for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
+  AddTriangles(Matrix4x4::identity(), corners, indices);
+}
+
 int NavMeshBuildInput::AddVertex(Vector3 v) {
   vertices_.insert(vertices_.end(), {v.x, v.y, v.z});
   return vertexCount() - 1;

@@ -25,6 +25,8 @@ class NavMeshBuildInput {
   // Triangles given by index triples into `vertices`, in the local space of `localToWorld`.
   void AddTriangles(const Matrix4x4& localToWorld, const std::vector<Vector3>& vertices,
                     const std::vector<int>& indices);
+  // World-space triangles, three corners each.
+  void AddTriangleSoup(const std::vector<Vector3>& corners);
   void AddLink(NavLinkInput link) { links_.push_back(link); }
 
   const std::vector<float>& vertices() const { return vertices_; }

@@ -9,7 +9,8 @@ struct NavMeshBuildSettings {
   float agentClimb = 0.4f;
   float agentSlope = 45.0f;
   float cellSize = 0.25f;
-  float cellHeight = 0.1f;
+  // The mesh lies up to one cell above the surfaces it is built from, so cells are kept thin.
+  float cellHeight = 1.0f / 32.0f;
 };
 
 }  // namespace engine

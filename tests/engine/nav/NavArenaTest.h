@@ -4,9 +4,10 @@
 #include "engine/scene/Ref.h"
 #include "support/EngineTest.h"
 
-// The test arena with its mesh built: two floors with a gap between them (z 8 to 10) crossed by
-// a jump link at x = 0, a wall across the southern floor (x -6 to 6, z -4.5 to -3.5), a platform
-// (x 10 to 18, z -18 to -10, top at 2) reached by a ramp from z = -2, and a few crates.
+// The shipped test arena loaded, its mesh built from the scene: two floors with a gap between them
+// (z 8 to 10) crossed by a jump link at x = 0, a wall across the southern floor (x -6 to 6, z -4.5
+// to -3.5), a platform (x 10 to 18, z -18 to -10, top at 2) reached by a ramp from z = -2, and a
+// few crates.
 class NavArenaTest : public EngineTest {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
