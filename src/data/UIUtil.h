@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Vector3.h"
-#include "engine/scene/Ref.h"
 
 namespace engine {
 class RectTransform;
