@@ -1,11 +1,10 @@
 #include "profile/WatchADRewardBoxModelProxy.h"
 
-#include <optional>
 #include <string>
+#include <utility>
 
-#include "data/StringUtil.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "profile/BoxContentReader.h"
 #include "profile/GameDataConst.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/WatchADRewardBoxModel.h"
@@ -15,25 +14,6 @@ namespace QM01 {
 namespace {
 
 constexpr std::string_view kClassName = "QM01.WatchADRewardBoxModelProxy";
-
-std::string Clean(std::string_view field) { return StringUtil::ReplaceWhitespace(field, ""); }
-
-// The fields after the name; nothing when one of them is not a number.
-bool ReadCounts(const std::vector<std::string>& fields, GiftBoxRewardItemModel& item) {
-  if (fields.size() < 4) return false;
-  const std::vector<std::string> bounds = engine::Text::Split(Clean(fields[1]), ':');
-  if (bounds.size() != 2) return false;
-  const auto bottom = engine::Text::ParseInt(bounds[0]);
-  const auto top = engine::Text::ParseInt(bounds[1]);
-  const auto probability = engine::Text::ParseFloat(Clean(fields[2]));
-  const auto quality = engine::Text::ParseInt(Clean(fields[3]));
-  if (!bottom || !top || !probability || !quality) return false;
-  item.ButtomNumber = *bottom;
-  item.TopNumber = *top;
-  item.Probability = *probability;
-  item.Quality = static_cast<RewardQuality>(*quality);
-  return true;
-}
 
 }  // namespace
 
@@ -67,25 +47,14 @@ void WatchADRewardBoxModelProxy::ReadRow(int row, int lastObtainTime) {
 
 std::vector<GiftBoxRewardItemModel> WatchADRewardBoxModelProxy::AnalysisProps(
     std::string_view propSring) const {
-  std::vector<GiftBoxRewardItemModel> items;
-  for (const std::string& entry : engine::Text::Split(propSring, ';')) {
-    const std::vector<std::string> fields = engine::Text::Split(entry, ',');
-    const auto prop = engine::EnumNames<PropEnum>::Parse(Clean(fields.front()));
-    if (!prop) {
-      engine::Log::Error(std::string(kClassName) +
-                         "AnalysisProps()/ init Error name not find in PropEnum");
-      return items;
-    }
-    GiftBoxRewardItemModel item;
-    item.PropType = *prop;
-    if (!ReadCounts(fields, item)) {
-      engine::Log::Error(std::string(kClassName) + "AnalysisProps()/ init Error bad number in " +
-                         entry);
-      return items;
-    }
-    items.push_back(item);
-  }
-  return items;
+  BoxContentReader::Result read = BoxContentReader::Read(propSring);
+  if (read.stop == BoxContentReader::Stop::BadName)
+    engine::Log::Error(std::string(kClassName) +
+                       "AnalysisProps()/ init Error name not find in PropEnum");
+  else if (read.stop == BoxContentReader::Stop::BadNumber)
+    engine::Log::Error(std::string(kClassName) + "AnalysisProps()/ init Error bad number in " +
+                       read.badEntry);
+  return std::move(read.items);
 }
 
 void WatchADRewardBoxModelProxy::ReSetAllCurDayEnableObtainCnt() {
