@@ -1,0 +1,94 @@
+#include "profile/PVELevelProxy.h"
+
+#include <string>
+
+#include "data/tables/LevelDataData.h"
+#include "profile/PlayerModelProxy.h"
+#include "profile/WatchADRewardBoxModelProxy.h"
+
+namespace QM01 {
+
+PVELevelProxy::PVELevelProxy() {
+  const LevelDataData table;
+  for (int row = 0; row < table.m_Num; ++row) {
+    const std::string key = std::to_string(row);
+    auto& level = *records_.emplace_back(std::make_unique<PVELevelModel>(row, row + 1));
+    level.EnemyNum = table.GetEnemyNum(key);
+    level.EnemyHP = table.GetEnemyHP(key);
+    level.MapName = table.GetMap(key);
+    level.EnemyDamage = table.GetEnemyDamage(key);
+    leveList_.push_back(&level);
+  }
+  WatchADRewardBoxModelProxy& rewards = WatchADRewardBoxModelProxy::Instance();
+  for (const GiftBoxData& data : rewards.GiftBoxDataList()) {
+    auto box = std::make_unique<PVEGiftBoxModel>(data.Name, data.BoxEnum);
+    box->SetItemList(std::make_shared<const std::vector<GiftBoxRewardItemModel>>(
+        rewards.AnalysisProps(data.PropSring)));
+    Slot(data.BoxEnum) = std::move(box);
+  }
+}
+
+std::unique_ptr<PVEGiftBoxModel>& PVELevelProxy::Slot(GiftBoxEnum giftBoxEnum) {
+  switch (giftBoxEnum) {
+    case GiftBoxEnum::GoldBox:
+      return gold_;
+    case GiftBoxEnum::SilverBox:
+      return silver_;
+    case GiftBoxEnum::IronBox:
+      break;
+  }
+  return iron_;
+}
+
+PVELevelModel* PVELevelProxy::Level(int levelId) const {
+  if (levelId < 1 || levelId > static_cast<int>(leveList_.size())) return nullptr;
+  return leveList_[levelId - 1];
+}
+
+void PVELevelProxy::UnLockNextLevelLevel() {
+  // The current level's number is the position of the level after it.
+  PVELevelModel* next = Level(PlayerModelProxy::Instance().PlayerModel().CurPVELevelId() + 1);
+  if (next && !next->Unlocked()) next->SetUnlocked(true);
+}
+
+bool PVELevelProxy::CheckLevelExist(int curLeveId) const {
+  return curLeveId < static_cast<int>(leveList_.size());
+}
+
+std::string PVELevelProxy::GetCurLevelName() const {
+  const PVELevelModel* level = Level(PlayerModelProxy::Instance().PlayerModel().CurPVELevelId());
+  return level ? level->MapName : std::string();
+}
+
+PVELevelModel* PVELevelProxy::SetCurLevelToNextLevel() {
+  PlayerModel& player = PlayerModelProxy::Instance().PlayerModel();
+  player.SetCurPVELevelId(player.CurPVELevelId() + 1);
+  return Level(player.CurPVELevelId());
+}
+
+void PVELevelProxy::OpenGiftBox(GiftBoxEnum giftBoxEnum) {
+  if (giftBoxEnum != GiftBoxEnum::GoldBox && giftBoxEnum != GiftBoxEnum::SilverBox &&
+      giftBoxEnum != GiftBoxEnum::IronBox)
+    return;
+  if (const auto& box = Slot(giftBoxEnum)) box->SetIsOpened(true);
+}
+
+void PVELevelProxy::ReflashGiftBox() {
+  if (!iron_ || !silver_ || !gold_) return;
+  if (!iron_->IsOpened() || !silver_->IsOpened() || !gold_->IsOpened()) return;
+  PlayerModel& player = PlayerModelProxy::Instance().PlayerModel();
+  player.SetPVEGiftBoxObtainRound(player.PVEGiftBoxObtainRound() + 1);
+  const int round = player.PVEGiftBoxObtainRound();
+  iron_->SetIsOpened(false);
+  silver_->SetIsOpened(false);
+  gold_->SetIsOpened(false);
+  iron_->SetOpenStarCnt(round * kStarsPerRound + 30);
+  silver_->SetOpenStarCnt(round * kStarsPerRound + 60);
+  gold_->SetOpenStarCnt(round * kStarsPerRound + 90);
+}
+
+void PVELevelProxy::LevelIsReceiveCoin(int levelId) {
+  if (PVELevelModel* level = Level(levelId)) level->SetIsReceiveCoin(true);
+}
+
+}  // namespace QM01
