@@ -1,0 +1,55 @@
+#pragma once
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/Collision.h"
+#include "engine/scene/Ref.h"
+
+class btDispatcher;
+class btPersistentManifold;
+
+namespace engine {
+
+class Collider;
+
+// Turns the touching pairs of each step into enter, stay and exit calls on the components of
+// both objects.
+class ContactEvents {
+ public:
+  // Reads the dispatcher's manifolds after a step and calls the components.
+  void Dispatch(btDispatcher& dispatcher);
+  // Drops the pairs of a collider leaving the world; they end without an exit call.
+  void Forget(const Collider& collider);
+  void Clear() { touching_.clear(); }
+
+ private:
+  using Key = std::pair<const Collider*, const Collider*>;
+  struct Touch {
+    Ref<Collider> first;
+    Ref<Collider> second;
+    bool trigger = false;
+    const btPersistentManifold* manifold = nullptr;
+  };
+  enum class Phase { Enter, Stay, Exit };
+  struct Call {
+    Ref<Collider> first;
+    Ref<Collider> second;
+    bool trigger = false;
+    Phase phase = Phase::Enter;
+    Collision forFirst;
+    Collision forSecond;
+  };
+
+  std::map<Key, Touch> Collect(btDispatcher& dispatcher) const;
+  static Call MakeCall(const Touch& touch, Phase phase);
+  static void Deliver(const Call& call);
+  static void DeliverTrigger(Collider& receiver, Collider& other, Phase phase);
+  static void DeliverCollision(Collider& receiver, const Collision& collision, Phase phase);
+  static Collision MakeCollision(Collider& receiver, Collider& other,
+                                 const btPersistentManifold* manifold);
+
+  std::map<Key, Touch> touching_;
+};
+
+}  // namespace engine

@@ -1,0 +1,299 @@
+#include "engine/physics/Physics.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/EngineError.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+using bullet::FromBt;
+using bullet::ToBt;
+
+namespace {
+
+// Queries stop here: far beyond any map, and short enough to keep hit distances precise.
+constexpr float kLongestQuery = 1.0e5f;
+// Hits at the very start of a ray or cast are colliders the start lies inside.
+constexpr float kStartFraction = 1.0e-6f;
+// Overlap points farther apart than this do not touch.
+constexpr float kOverlapDistance = 1.0e-3f;
+
+struct Filter {
+  int layerMask;
+  bool hitTriggers;
+
+  Filter(int mask, QueryTriggerInteraction triggers)
+      : layerMask(mask),
+        hitTriggers(triggers == QueryTriggerInteraction::UseGlobal
+                        ? Physics::queriesHitTriggers
+                        : triggers == QueryTriggerInteraction::Collide) {}
+
+  bool Accepts(const btBroadphaseProxy* proxy) const {
+    return Accepts(
+        PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+  }
+  bool Accepts(const Collider* collider) const {
+    if (!collider) return false;
+    const unsigned layer = static_cast<unsigned>(collider->gameObject().layer()) & 31u;
+    if (((static_cast<unsigned>(layerMask) >> layer) & 1u) == 0) return false;
+    return hitTriggers || !collider->isTrigger;
+  }
+};
+
+struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
+  Filter filter;
+  ClosestRay(const btVector3& from, const btVector3& to, Filter f)
+      : ClosestRayResultCallback(from, to), filter(f) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
+    if (result.m_hitFraction <= kStartFraction) return m_closestHitFraction;
+    return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
+  }
+};
+
+struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
+  Filter filter;
+  AllRays(const btVector3& from, const btVector3& to, Filter f)
+      : AllHitsRayResultCallback(from, to), filter(f) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
+    if (result.m_hitFraction <= kStartFraction) return m_closestHitFraction;
+    return AllHitsRayResultCallback::addSingleResult(result, normalInWorld);
+  }
+};
+
+struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
+  Filter filter;
+  ClosestSweep(const btVector3& from, const btVector3& to, Filter f)
+      : ClosestConvexResultCallback(from, to), filter(f) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                           bool normalInWorld) override {
+    if (result.m_hitFraction <= kStartFraction) return m_closestHitFraction;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorld);
+  }
+};
+
+struct Overlaps : btCollisionWorld::ContactResultCallback {
+  Filter filter;
+  const btCollisionObject* probe;
+  bool stopAtFirst;
+  std::vector<Ref<Collider>> found;
+  Overlaps(const btCollisionObject* p, Filter f, bool first)
+      : filter(f), probe(p), stopAtFirst(first) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return !(stopAtFirst && !found.empty()) && filter.Accepts(proxy);
+  }
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    if (point.getDistance() > kOverlapDistance) return 0;
+    const btCollisionObject* other =
+        a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+    Ref<Collider> collider(PhysicsWorld::ColliderOf(other));
+    if (collider && std::find(found.begin(), found.end(), collider) == found.end()) {
+      found.push_back(collider);
+    }
+    return 0;
+  }
+};
+
+RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
+                   float distance) {
+  RaycastHit hit;
+  Collider* collider = PhysicsWorld::ColliderOf(object);
+  hit.point = FromBt(point);
+  hit.normal = FromBt(normal.fuzzyZero() ? normal : normal.normalized());
+  hit.distance = distance;
+  hit.collider = Ref<Collider>(collider);
+  hit.rigidbody = collider->attachedRigidbody();
+  hit.transform = Ref<Transform>(collider->transform());
+  return hit;
+}
+
+// The ray's length, or 0 when it cannot hit anything.
+float QueryLength(Vector3 direction, float maxDistance) {
+  if (direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0.0f)) return 0.0f;
+  return std::min(maxDistance, kLongestQuery);
+}
+
+btCollisionWorld& PreparedWorld() {
+  PhysicsWorld& world = PhysicsWorld::Get();
+  world.Prepare();
+  return world.collisionWorld();
+}
+
+bool Sweep(const btConvexShape& shape, const btQuaternion& orientation, Vector3 origin,
+           Vector3 direction, RaycastHit& hit, float maxDistance, Filter filter) {
+  const float length = QueryLength(direction, maxDistance);
+  if (length <= 0.0f) return false;
+  const btVector3 from = ToBt(origin);
+  const btVector3 to = ToBt(origin + direction.normalized() * length);
+  ClosestSweep sweep(from, to, filter);
+  PreparedWorld().convexSweepTest(&shape, btTransform(orientation, from),
+                                  btTransform(orientation, to), sweep, 0.0f);
+  if (!sweep.hasHit()) return false;
+  hit = MakeHit(sweep.m_hitCollisionObject, sweep.m_hitPointWorld, sweep.m_hitNormalWorld,
+                sweep.m_closestHitFraction * length);
+  return true;
+}
+
+std::vector<Ref<Collider>> Overlap(const btCollisionShape& shape, const btTransform& pose,
+                                   Filter filter, bool stopAtFirst) {
+  btCollisionObject probe;
+  probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+  probe.setWorldTransform(pose);
+  Overlaps overlaps(&probe, filter, stopAtFirst);
+  PreparedWorld().contactTest(&probe, overlaps);
+  return std::move(overlaps.found);
+}
+
+// A capsule between two cap centres, as Bullet's upright capsule and its turn.
+struct CapsuleBetween {
+  btCapsuleShape shape;
+  btQuaternion orientation;
+  Vector3 middle;
+
+  CapsuleBetween(Vector3 a, Vector3 b, float radius)
+      : shape(std::max(radius, 0.0f), Vector3::Distance(a, b)),
+        orientation(ToBt(Quaternion::FromToRotation(Vector3::up(), b - a))),
+        middle((a + b) * 0.5f) {
+    if ((b - a).sqrMagnitude() < 1e-12f) orientation = btQuaternion::getIdentity();
+  }
+};
+
+void CheckLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    throw EngineError("physics layer " + std::to_string(layer) + " is outside 0..31");
+  }
+}
+
+}  // namespace
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QueryTriggerInteraction triggers) {
+  const float length = QueryLength(direction, maxDistance);
+  if (length <= 0.0f) return false;
+  const btVector3 from = ToBt(origin);
+  const btVector3 to = ToBt(origin + direction.normalized() * length);
+  ClosestRay ray(from, to, Filter(layerMask, triggers));
+  PreparedWorld().rayTest(from, to, ray);
+  if (!ray.hasHit()) return false;
+  hit = MakeHit(ray.m_collisionObject, ray.m_hitPointWorld, ray.m_hitNormalWorld,
+                ray.m_closestHitFraction * length);
+  return true;
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+  RaycastHit hit;
+  return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> hits;
+  const float length = QueryLength(direction, maxDistance);
+  if (length <= 0.0f) return hits;
+  const btVector3 from = ToBt(origin);
+  const btVector3 to = ToBt(origin + direction.normalized() * length);
+  AllRays rays(from, to, Filter(layerMask, triggers));
+  PreparedWorld().rayTest(from, to, rays);
+  for (int i = 0; i < rays.m_collisionObjects.size(); ++i) {
+    RaycastHit hit = MakeHit(rays.m_collisionObjects[i], rays.m_hitPointWorld[i],
+                             rays.m_hitNormalWorld[i], rays.m_hitFractions[i] * length);
+    // A mesh can be crossed more than once; its nearest crossing stands for it.
+    auto same = std::find_if(hits.begin(), hits.end(),
+                             [&hit](const RaycastHit& h) { return h.collider == hit.collider; });
+    if (same == hits.end()) {
+      hits.push_back(hit);
+    } else if (hit.distance < same->distance) {
+      *same = hit;
+    }
+  }
+  std::sort(hits.begin(), hits.end(),
+            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask,
+                       QueryTriggerInteraction triggers) {
+  const Vector3 span = end - start;
+  return Raycast(start, span, hit, span.magnitude(), layerMask, triggers);
+}
+
+bool Physics::Linecast(Vector3 start, Vector3 end, int layerMask,
+                       QueryTriggerInteraction triggers) {
+  RaycastHit hit;
+  return Linecast(start, end, hit, layerMask, triggers);
+}
+
+bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                         float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  const btSphereShape sphere(std::max(radius, 0.0f));
+  return Sweep(sphere, btQuaternion::getIdentity(), origin, direction, hit, maxDistance,
+               Filter(layerMask, triggers));
+}
+
+bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
+                          RaycastHit& hit, float maxDistance, int layerMask,
+                          QueryTriggerInteraction triggers) {
+  const CapsuleBetween capsule(point1, point2, radius);
+  return Sweep(capsule.shape, capsule.orientation, capsule.middle, direction, hit, maxDistance,
+               Filter(layerMask, triggers));
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 position, float radius, int layerMask,
+                                                  QueryTriggerInteraction triggers) {
+  btSphereShape sphere(std::max(radius, 0.0f));
+  return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)),
+                 Filter(layerMask, triggers), false);
+}
+
+bool Physics::CheckSphere(Vector3 position, float radius, int layerMask,
+                          QueryTriggerInteraction triggers) {
+  btSphereShape sphere(std::max(radius, 0.0f));
+  return !Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)),
+                  Filter(layerMask, triggers), true)
+              .empty();
+}
+
+bool Physics::CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask,
+                           QueryTriggerInteraction triggers) {
+  const CapsuleBetween capsule(start, end, radius);
+  return !Overlap(capsule.shape, btTransform(capsule.orientation, ToBt(capsule.middle)),
+                  Filter(layerMask, triggers), true)
+              .empty();
+}
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  CheckLayer(layer1);
+  CheckLayer(layer2);
+  PhysicsWorld::Get().SetLayersCollide(layer1, layer2, !ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+  CheckLayer(layer1);
+  CheckLayer(layer2);
+  return !PhysicsWorld::Get().LayersCollide(layer1, layer2);
+}
+
+void Physics::IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore) {
+  PhysicsWorld::Get().SetPairIgnored(collider1, collider2, ignore);
+}
+
+bool Physics::GetIgnoreCollision(const Collider& collider1, const Collider& collider2) {
+  return PhysicsWorld::Get().PairIgnored(collider1, collider2);
+}
+
+void Physics::SyncTransforms() { PhysicsWorld::Get().Sync(); }
+
+}  // namespace engine

@@ -1,0 +1,484 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+using bullet::FromBt;
+using bullet::Pose;
+using bullet::ToBt;
+
+namespace {
+
+constexpr std::uint32_t kAllLayers = 0xffffffffu;
+
+std::unique_ptr<PhysicsWorld>& instance() {
+  static std::unique_ptr<PhysicsWorld> world;
+  return world;
+}
+
+void ResetPhysics() {
+  instance().reset();
+  Physics::gravity = Vector3{0.0f, -9.81f, 0.0f};
+  Physics::queriesHitTriggers = true;
+}
+
+[[maybe_unused]] const bool kResetRegistered = (StaticState::Register(ResetPhysics), true);
+
+// The per-step factor of our drag (v / (1 + dt * drag)) as Bullet's damping ((1 - d)^dt).
+float DampingFor(float drag, float dt) {
+  if (drag <= 0.0f || dt <= 0.0f) return 0.0f;
+  const float perStep = 1.0f / (1.0f + dt * drag);
+  return std::clamp(1.0f - std::pow(perStep, 1.0f / dt), 0.0f, 1.0f);
+}
+
+btVector3 FreeAxes(int constraints, int xBit, int yBit, int zBit) {
+  return btVector3((constraints & xBit) ? 0.0f : 1.0f, (constraints & yBit) ? 0.0f : 1.0f,
+                   (constraints & zBit) ? 0.0f : 1.0f);
+}
+
+btTransform Offset(Vector3 localOffset) {
+  return btTransform(btQuaternion::getIdentity(), ToBt(localOffset));
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get())) {
+  layerCollides_.fill(kAllLayers);
+  filter_.world = this;
+  world_->getPairCache()->setOverlapFilterCallback(&filter_);
+  world_->setGravity(ToBt(Physics::gravity));
+  hook_ = FrameLoop::AddHook(FramePhase::PhysicsStep, [this] { Step(Time::deltaTime()); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  FrameLoop::RemoveHook(hook_);
+  DetachAll();
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+  if (!instance()) instance() = std::make_unique<PhysicsWorld>();
+  return *instance();
+}
+
+PhysicsWorld* PhysicsWorld::IfExists() { return instance().get(); }
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) {
+  return object ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (collider.registered_) return;
+  collider.registered_ = true;
+  colliders_.push_back(&collider);
+  structureDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  if (!collider.registered_) return;
+  collider.registered_ = false;
+  events_.Forget(collider);
+  std::erase_if(ignoredPairs_, [&collider](const auto& pair) {
+    return pair.first == &collider || pair.second == &collider;
+  });
+  if (collider.object_) world_->removeCollisionObject(collider.object_.get());
+  collider.object_.reset();
+  if (collider.shapedBody_) collider.shapedBody_->shape_ = nullptr;
+  if (collider.shapedBody_) ApplyShapeToBody(*collider.shapedBody_);
+  collider.shapedBody_ = nullptr;
+  collider.attached_ = nullptr;
+  std::erase(colliders_, &collider);
+  structureDirty_ = true;
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+  if (body.registered_) return;
+  body.registered_ = true;
+  bodies_.push_back(&body);
+  body.emptyShape_ = std::make_unique<btEmptyShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, body.emptyShape_.get());
+  body.body_ = std::make_unique<btRigidBody>(info);
+  body.body_->setFlags(body.body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  body.body_->setWorldTransform(Pose(body.transform().position(), body.transform().rotation()));
+  body.writtenPosition_ = body.transform().position();
+  body.writtenRotation_ = body.transform().rotation();
+  body.syncedMass_ = -1.0f;
+  SyncBodyProperties(body);
+  AddBody(body);
+  structureDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+  if (!body.registered_) return;
+  body.registered_ = false;
+  world_->removeRigidBody(body.body_.get());
+  if (body.shape_) {
+    events_.Forget(*body.shape_);
+    body.shape_->shapedBody_ = nullptr;
+  }
+  body.shape_ = nullptr;
+  body.body_.reset();
+  body.emptyShape_.reset();
+  for (Collider* collider : colliders_) {
+    if (collider->attached_ == &body) collider->attached_ = nullptr;
+  }
+  std::erase(bodies_, &body);
+  structureDirty_ = true;
+}
+
+void PhysicsWorld::Prepare() { RefreshStructure(); }
+
+void PhysicsWorld::Sync() {
+  RefreshStructure();
+  for (Collider* collider : colliders_) SyncCollider(*collider);
+  for (Rigidbody* body : bodies_) SyncBody(*body);
+}
+
+void PhysicsWorld::Step(float deltaTime) {
+  Sync();
+  for (Rigidbody* body : bodies_) {
+    body->body_->setGravity(body->useGravity ? ToBt(Physics::gravity) : btVector3(0, 0, 0));
+    body->body_->setDamping(DampingFor(body->drag, deltaTime),
+                            DampingFor(body->angularDrag, deltaTime));
+  }
+  world_->stepSimulation(deltaTime, 0);
+  for (Rigidbody* body : bodies_) WriteBack(*body);
+  events_.Dispatch(*dispatcher_);
+}
+
+void PhysicsWorld::RefreshStructure() {
+  if (!structureDirty_) return;
+  structureDirty_ = false;
+  for (Rigidbody* body : bodies_) RefreshBodyShape(*body);
+  for (Collider* collider : colliders_) RefreshCollider(*collider);
+}
+
+void PhysicsWorld::RefreshBodyShape(Rigidbody& body) {
+  Collider* wanted = nullptr;
+  for (const Ref<Collider>& candidate : body.gameObject().GetComponents<Collider>()) {
+    if (candidate->registered_ && candidate->canShapeBody()) {
+      wanted = candidate.get();
+      break;
+    }
+  }
+  if (wanted == body.shape_) return;
+  if (body.shape_) {
+    events_.Forget(*body.shape_);
+    body.shape_->shapedBody_ = nullptr;
+  }
+  body.shape_ = wanted;
+  if (wanted) {
+    events_.Forget(*wanted);
+    if (wanted->object_) world_->removeCollisionObject(wanted->object_.get());
+    wanted->object_.reset();
+    wanted->shapedBody_ = &body;
+    wanted->attached_ = &body;
+    EnsureShape(*wanted);
+  }
+  ApplyShapeToBody(body);
+}
+
+void PhysicsWorld::ApplyShapeToBody(Rigidbody& body) {
+  if (!body.registered_) return;
+  world_->removeRigidBody(body.body_.get());
+  Collider* shape = body.shape_;
+  body.body_->setCollisionShape(shape ? shape->shape_.get() : body.emptyShape_.get());
+  body.body_->setUserPointer(shape);
+  if (shape) {
+    shape->syncedTrigger_ = shape->isTrigger;
+    shape->syncedLayer_ = shape->gameObject().layer();
+  }
+  body.centerOffset_ =
+      shape ? Vector3::Scale(shape->shapeCenter(), shape->scale_) : Vector3::zero();
+  const btTransform pose = Pose(body.transform().position(), body.transform().rotation());
+  body.body_->setWorldTransform(pose * Offset(body.centerOffset_));
+  body.body_->setInterpolationWorldTransform(body.body_->getWorldTransform());
+  body.syncedMass_ = -1.0f;
+  SyncBodyProperties(body);
+  AddBody(body);
+}
+
+Rigidbody* PhysicsWorld::FindAttached(const Collider& collider) {
+  for (Transform* t = &collider.transform(); t; t = t->parent().get()) {
+    for (const Ref<Rigidbody>& body : t->gameObject().GetComponents<Rigidbody>()) {
+      if (body->registered_) return body.get();
+    }
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::RefreshCollider(Collider& collider) {
+  Rigidbody* attached = FindAttached(collider);
+  if (collider.shapedBody_) {
+    collider.attached_ = collider.shapedBody_;
+    return;
+  }
+  const bool changed = !collider.object_ || attached != collider.attached_;
+  collider.attached_ = attached;
+  if (!changed) return;
+  EnsureShape(collider);
+  if (collider.object_) world_->removeCollisionObject(collider.object_.get());
+  if (!collider.object_) {
+    collider.object_ = std::make_unique<btCollisionObject>();
+    collider.object_->setUserPointer(&collider);
+    collider.object_->setCollisionShape(collider.shape_.get());
+    collider.syncedPosition_ = collider.transform().position() + Vector3::one();
+  }
+  AddObject(collider);
+  SyncStandalonePose(collider);
+}
+
+void PhysicsWorld::AddObject(Collider& collider) {
+  btCollisionObject& object = *collider.object_;
+  int flags = object.getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  flags |= collider.attached_ ? btCollisionObject::CF_KINEMATIC_OBJECT
+                              : btCollisionObject::CF_STATIC_OBJECT;
+  if (collider.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  object.setCollisionFlags(flags);
+  object.forceActivationState(DISABLE_DEACTIVATION);
+  collider.syncedTrigger_ = collider.isTrigger;
+  collider.syncedLayer_ = collider.gameObject().layer();
+  world_->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter,
+                             btBroadphaseProxy::AllFilter);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+  btRigidBody& rigid = *body.body_;
+  int flags = rigid.getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (!body.shape_ || body.shape_->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  rigid.setCollisionFlags(flags);
+  world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+}
+
+void PhysicsWorld::Readd(Collider& collider) {
+  events_.Forget(collider);
+  if (collider.shapedBody_) {
+    world_->removeRigidBody(collider.shapedBody_->body_.get());
+    collider.syncedTrigger_ = collider.isTrigger;
+    collider.syncedLayer_ = collider.gameObject().layer();
+    AddBody(*collider.shapedBody_);
+  } else if (collider.object_) {
+    world_->removeCollisionObject(collider.object_.get());
+    AddObject(collider);
+  }
+}
+
+bool PhysicsWorld::EnsureShape(Collider& collider) {
+  const Vector3 scale = collider.transform().lossyScale();
+  const Collider::ShapeKey key = collider.shapeKey();
+  if (collider.shape_ && key == collider.shapeKey_ && scale == collider.scale_) return false;
+  std::unique_ptr<btCollisionShape> old = std::move(collider.shape_);
+  collider.shape_ = collider.BuildShape(scale);
+  collider.shapeKey_ = key;
+  collider.scale_ = scale;
+  if (collider.object_) {
+    collider.object_->setCollisionShape(collider.shape_.get());
+    collider.syncedPosition_ = collider.transform().position() + Vector3::one();
+  }
+  if (collider.shapedBody_ && old) {
+    Rigidbody& body = *collider.shapedBody_;
+    body.body_->setCollisionShape(collider.shape_.get());
+    body.centerOffset_ = Vector3::Scale(collider.shapeCenter(), scale);
+    body.syncedMass_ = -1.0f;
+    body.writtenPosition_ = body.writtenPosition_ + Vector3::one();
+  }
+  return true;
+}
+
+void PhysicsWorld::SyncCollider(Collider& collider) {
+  EnsureShape(collider);
+  if (collider.syncedLayer_ != collider.gameObject().layer() ||
+      collider.syncedTrigger_ != collider.isTrigger) {
+    Readd(collider);
+  }
+  if (collider.object_) SyncStandalonePose(collider);
+}
+
+void PhysicsWorld::SyncStandalonePose(Collider& collider) {
+  const Vector3 position = collider.transform().position();
+  const Quaternion rotation = collider.transform().rotation();
+  if (position == collider.syncedPosition_ && rotation == collider.syncedRotation_) return;
+  collider.syncedPosition_ = position;
+  collider.syncedRotation_ = rotation;
+  const Vector3 offset = Vector3::Scale(collider.shapeCenter(), collider.scale_);
+  collider.object_->setWorldTransform(Pose(position, rotation) * Offset(offset));
+  collider.object_->setInterpolationWorldTransform(collider.object_->getWorldTransform());
+  world_->updateSingleAabb(collider.object_.get());
+}
+
+void PhysicsWorld::SyncBody(Rigidbody& body) {
+  if (body.isKinematic != body.syncedKinematic_) {
+    SyncBodyProperties(body);
+    world_->removeRigidBody(body.body_.get());
+    AddBody(body);
+  }
+  SyncBodyProperties(body);
+  btRigidBody& rigid = *body.body_;
+  const Vector3 position = body.transform().position();
+  const Quaternion rotation = body.transform().rotation();
+  const bool moved = !(position == body.writtenPosition_ && rotation == body.writtenRotation_);
+  if (moved) {
+    rigid.setWorldTransform(Pose(position, rotation) * Offset(body.centerOffset_));
+    rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+    body.writtenPosition_ = position;
+    body.writtenRotation_ = rotation;
+    if (!body.isKinematic) rigid.activate(true);
+    world_->updateSingleAabb(&rigid);
+  }
+  body.preStepVelocity_ = body.isKinematic ? Vector3::zero() : FromBt(rigid.getLinearVelocity());
+}
+
+void PhysicsWorld::SyncBodyProperties(Rigidbody& body) {
+  if (body.syncedMass_ == body.mass && body.syncedConstraints_ == body.constraints &&
+      body.syncedKinematic_ == body.isKinematic) {
+    return;
+  }
+  btRigidBody& rigid = *body.body_;
+  body.syncedMass_ = body.mass;
+  body.syncedConstraints_ = body.constraints;
+  body.syncedKinematic_ = body.isKinematic;
+  if (body.isKinematic) {
+    rigid.setMassProps(0.0f, btVector3(0, 0, 0));
+    rigid.setCollisionFlags((rigid.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                            ~btCollisionObject::CF_STATIC_OBJECT);
+    rigid.setLinearVelocity(btVector3(0, 0, 0));
+    rigid.setAngularVelocity(btVector3(0, 0, 0));
+    rigid.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    const float mass = std::max(body.mass, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    rigid.getCollisionShape()->calculateLocalInertia(mass, inertia);
+    rigid.setCollisionFlags(rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                                          btCollisionObject::CF_STATIC_OBJECT));
+    rigid.setMassProps(mass, inertia);
+    rigid.forceActivationState(ACTIVE_TAG);
+    rigid.activate(true);
+  }
+  using namespace RigidbodyConstraints;
+  rigid.setLinearFactor(
+      FreeAxes(body.constraints, FreezePositionX, FreezePositionY, FreezePositionZ));
+  rigid.setAngularFactor(
+      FreeAxes(body.constraints, FreezeRotationX, FreezeRotationY, FreezeRotationZ));
+  rigid.updateInertiaTensor();
+}
+
+void PhysicsWorld::WriteBack(Rigidbody& body) {
+  btRigidBody& rigid = *body.body_;
+  if (body.isKinematic) return;
+  const btVector3 spin = rigid.getAngularVelocity();
+  const float limit = std::max(body.maxAngularVelocity, 0.0f);
+  if (spin.length2() > limit * limit) rigid.setAngularVelocity(spin.normalized() * limit);
+  if (!rigid.isActive()) return;
+  const btTransform pose = rigid.getWorldTransform() * Offset(body.centerOffset_).inverse();
+  Transform& transform = body.transform();
+  transform.SetPosition(FromBt(pose.getOrigin()));
+  transform.SetRotation(FromBt(pose.getRotation()));
+  body.writtenPosition_ = transform.position();
+  body.writtenRotation_ = transform.rotation();
+}
+
+void PhysicsWorld::SetLayersCollide(int layer1, int layer2, bool collide) {
+  const std::uint32_t bit1 = 1u << layer1;
+  const std::uint32_t bit2 = 1u << layer2;
+  if (collide) {
+    layerCollides_[layer1] |= bit2;
+    layerCollides_[layer2] |= bit1;
+  } else {
+    layerCollides_[layer1] &= ~bit2;
+    layerCollides_[layer2] &= ~bit1;
+  }
+  for (Collider* collider : std::vector<Collider*>(colliders_)) {
+    const int layer = collider->gameObject().layer();
+    if (layer == layer1 || layer == layer2) Readd(*collider);
+  }
+}
+
+bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
+  return (layerCollides_[layer1] >> layer2) & 1u;
+}
+
+void PhysicsWorld::SetPairIgnored(Collider& a, Collider& b, bool ignore) {
+  const auto key = std::minmax<const Collider*>(&a, &b);
+  if (ignore) {
+    ignoredPairs_.insert(key);
+  } else {
+    ignoredPairs_.erase(key);
+  }
+  if (a.registered_) Readd(a);
+}
+
+bool PhysicsWorld::PairIgnored(const Collider& a, const Collider& b) const {
+  return ignoredPairs_.contains(std::minmax<const Collider*>(&a, &b));
+}
+
+bool PhysicsWorld::ShouldPair(const btCollisionObject* objectA,
+                              const btCollisionObject* objectB) const {
+  const Collider* a = ColliderOf(objectA);
+  const Collider* b = ColliderOf(objectB);
+  if (!a || !b) return false;
+  if (!LayersCollide(a->syncedLayer_, b->syncedLayer_) || PairIgnored(*a, *b)) return false;
+  if (a->attached_ == b->attached_) return false;
+  if (a->syncedTrigger_ || b->syncedTrigger_) return true;
+  const auto movedBySimulation = [](const Collider* c) {
+    return c->shapedBody_ && !c->shapedBody_->syncedKinematic_;
+  };
+  return movedBySimulation(a) || movedBySimulation(b);
+}
+
+bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
+                                                       btBroadphaseProxy* b) const {
+  return world->ShouldPair(static_cast<const btCollisionObject*>(a->m_clientObject),
+                           static_cast<const btCollisionObject*>(b->m_clientObject));
+}
+
+bool PhysicsWorld::AabbOf(const Collider& collider, btVector3& min, btVector3& max) const {
+  const btCollisionObject* object =
+      collider.shapedBody_ ? collider.shapedBody_->body_.get() : collider.object_.get();
+  if (!object) return false;
+  object->getCollisionShape()->getAabb(object->getWorldTransform(), min, max);
+  return true;
+}
+
+Vector3 PhysicsWorld::PreStepVelocity(const Collider& collider) {
+  return collider.attached_ ? collider.attached_->preStepVelocity_ : Vector3::zero();
+}
+
+void PhysicsWorld::DetachAll() {
+  events_.Clear();
+  for (Collider* collider : colliders_) {
+    if (collider->object_) world_->removeCollisionObject(collider->object_.get());
+    collider->object_.reset();
+    collider->shapedBody_ = nullptr;
+    collider->attached_ = nullptr;
+    collider->registered_ = false;
+  }
+  for (Rigidbody* body : bodies_) {
+    world_->removeRigidBody(body->body_.get());
+    body->body_.reset();
+    body->emptyShape_.reset();
+    body->shape_ = nullptr;
+    body->registered_ = false;
+  }
+  colliders_.clear();
+  bodies_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/ContactEvents.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+// The Bullet world behind colliders, bodies and queries. Made on first use, stepped once per
+// fixed step in the frame's physics phase, dropped by StaticState::ResetAll.
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+
+  static PhysicsWorld& Get();
+  // Null until something has needed the world.
+  static PhysicsWorld* IfExists();
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+
+  // Brings the Bullet objects in line with components, flags and transforms.
+  void Sync();
+  // Only the set of objects: what a query needs before it runs.
+  void Prepare();
+  void Step(float deltaTime);
+
+  btCollisionWorld& collisionWorld() { return *world_; }
+  static Collider* ColliderOf(const btCollisionObject* object);
+
+  void SetLayersCollide(int layer1, int layer2, bool collide);
+  bool LayersCollide(int layer1, int layer2) const;
+  void SetPairIgnored(Collider& a, Collider& b, bool ignore);
+  bool PairIgnored(const Collider& a, const Collider& b) const;
+  bool ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const;
+
+  // World-space box of a collider's Bullet object.
+  bool AabbOf(const Collider& collider, btVector3& min, btVector3& max) const;
+  // The collider's body velocity before the latest step (zero for static scenery).
+  static Vector3 PreStepVelocity(const Collider& collider);
+
+ private:
+  struct PairFilter : btOverlapFilterCallback {
+    const PhysicsWorld* world = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+  };
+
+  void RefreshStructure();
+  void RefreshBodyShape(Rigidbody& body);
+  void RefreshCollider(Collider& collider);
+  static Rigidbody* FindAttached(const Collider& collider);
+  void SyncCollider(Collider& collider);
+  void SyncBody(Rigidbody& body);
+  void SyncBodyProperties(Rigidbody& body);
+  void SyncStandalonePose(Collider& collider);
+  void WriteBack(Rigidbody& body);
+  bool EnsureShape(Collider& collider);
+  void ApplyShapeToBody(Rigidbody& body);
+  void AddObject(Collider& collider);
+  void AddBody(Rigidbody& body);
+  void Readd(Collider& collider);
+  void DetachAll();
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  PairFilter filter_;
+  std::vector<Collider*> colliders_;
+  std::vector<Rigidbody*> bodies_;
+  std::array<std::uint32_t, 32> layerCollides_;
+  std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;
+  ContactEvents events_;
+  FrameHookId hook_ = 0;
+  bool structureDirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PhysicsScene.h"
+#include "engine/physics/LayerMask.h"
+
+using engine::Physics;
+using engine::QueryTriggerInteraction;
+using engine::RaycastHit;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kWorld = 31;
+constexpr int kNpc = 13;
+constexpr int kLoot = 27;
+constexpr int kAll = Physics::AllLayers;
+
+int Bit(int layer) { return 1 << layer; }
+
+}  // namespace
+
+// Along +z from the origin at height 1: a loot trigger (z 2), a crate on layer 0 (z 3), an NPC
+// sphere on layer 13 (z 4) and a wall on the world layer (z 6), all on a world-layer ground.
+class QueryTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    Ground();
+    auto trigger = Box("Loot", {0, 1, 2}, {1, 1, 0.5f}, kLoot);
+    trigger->isTrigger = true;
+    Box("Crate", {0, 1, 3}, {1, 1, 0.5f}, 0);
+    Sphere("Npc", {0, 1, 4}, 0.25f, kNpc);
+    Box("Wall", {0, 1, 6}, {4, 4, 1}, kWorld);
+  }
+};
+
+struct RayCase {
+  const char* label;
+  int mask;
+  QueryTriggerInteraction triggers;
+  bool globalHitsTriggers;
+  const char* expected;  // "" = no hit
+  float distance;
+};
+
+class RayTable : public QueryTest, public ::testing::WithParamInterface<RayCase> {};
+
+TEST_P(RayTable, NearestAcceptedColliderIsHit) {
+  const RayCase& c = GetParam();
+  Physics::queriesHitTriggers = c.globalHitsTriggers;
+  RaycastHit hit;
+  const bool found = Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100.0f, c.mask, c.triggers);
+  ASSERT_EQ(found, std::string(c.expected) != "");
+  EXPECT_EQ(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 100.0f, c.mask, c.triggers), found);
+  if (!found) return;
+  EXPECT_EQ(hit.collider->name(), c.expected);
+  EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+  EXPECT_NEAR(hit.point.z, c.distance, 1e-3f);
+  EXPECT_EQ(hit.normal, Vector3(0, 0, -1));
+  EXPECT_EQ(hit.transform.get(), &hit.collider->transform());
+  EXPECT_FALSE(hit.rigidbody);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, RayTable,
+    ::testing::Values(
+        RayCase{"everything", kAll, QueryTriggerInteraction::UseGlobal, true, "Loot", 1.75f},
+        RayCase{"triggers ignored", kAll, QueryTriggerInteraction::Ignore, true, "Crate", 2.75f},
+        RayCase{"global off", kAll, QueryTriggerInteraction::UseGlobal, false, "Crate", 2.75f},
+        RayCase{"collide overrides global", kAll, QueryTriggerInteraction::Collide, false, "Loot",
+                1.75f},
+        RayCase{"loot excluded", kAll & ~Bit(kLoot), QueryTriggerInteraction::UseGlobal, true,
+                "Crate", 2.75f},
+        RayCase{"npc and world", Bit(kNpc) | Bit(kWorld), QueryTriggerInteraction::UseGlobal, true,
+                "Npc", 3.75f},
+        RayCase{"world only", Bit(kWorld), QueryTriggerInteraction::UseGlobal, true, "Wall", 5.5f},
+        RayCase{"loot only but ignored", Bit(kLoot), QueryTriggerInteraction::Ignore, true, "", 0},
+        RayCase{"no layers", 0, QueryTriggerInteraction::UseGlobal, true, "", 0}),
+    [](const auto& info) {
+      std::string name = info.param.label;
+      for (char& ch : name) {
+        if (ch == ' ') ch = '_';
+      }
+      return name;
+    });
+
+TEST_F(QueryTest, RayStopsAtMaxDistanceAndIgnoresZeroDirection) {
+  EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 1.7f));
+  EXPECT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 1.8f));
+  EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 0}, 100.0f));
+  EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 0.0f));
+  RaycastHit hit;
+  // Unbounded rays reach far walls; the direction need not be unit length.
+  ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 5}, hit, Physics::Infinity, Bit(kWorld)));
+  EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, RayStartingInsideAColliderDoesNotHitIt) {
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 1, 3}, {0, 0, 1}, hit, 100.0f, kAll));
+  EXPECT_EQ(hit.collider->name(), "Npc");
+  ASSERT_TRUE(Physics::Raycast({0, 1, 4}, {0, 0, 1}, hit, 100.0f, kAll));
+  EXPECT_EQ(hit.collider->name(), "Wall");
+}
+
+TEST_F(QueryTest, RaycastAllListsEveryAcceptedColliderNearestFirst) {
+  std::vector<std::string> names;
+  for (const RaycastHit& hit : Physics::RaycastAll({0, 1, 0}, {0, 0, 1}, 100.0f, kAll)) {
+    names.push_back(hit.collider->name());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Loot", "Crate", "Npc", "Wall"}));
+  names.clear();
+  for (const RaycastHit& hit : Physics::RaycastAll({0, 1, 0}, {0, 0, 1}, 3.9f, kAll & ~Bit(0),
+                                                   QueryTriggerInteraction::Ignore)) {
+    names.push_back(hit.collider->name());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Npc"}));
+}
+
+struct LineCase {
+  Vector3 start;
+  Vector3 end;
+  int mask;
+  const char* expected;
+};
+
+class LineTable : public QueryTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineTable, SegmentHitsOnlyBetweenItsEnds) {
+  const LineCase& c = GetParam();
+  RaycastHit hit;
+  const bool found = Physics::Linecast(c.start, c.end, hit, c.mask);
+  EXPECT_EQ(Physics::Linecast(c.start, c.end, c.mask), found);
+  ASSERT_EQ(found, std::string(c.expected) != "");
+  if (found) {
+    EXPECT_EQ(hit.collider->name(), c.expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Segments, LineTable,
+                         ::testing::Values(
+                             // Sight lines test the world layer only.
+                             LineCase{{0, 1.3f, 0}, {0, 1.3f, 10}, Bit(kWorld), "Wall"},
+                             LineCase{{0, 1.3f, 0}, {0, 1.3f, 5}, Bit(kWorld), ""},
+                             LineCase{{0, 1, 0}, {0, 1, 3.7f}, kAll & ~Bit(kLoot), "Crate"},
+                             LineCase{{0, 1, 3.5f}, {0, 1, 0}, kAll & ~Bit(kLoot), "Crate"},
+                             LineCase{{0, 5, 0}, {0, -5, 0}, Bit(kWorld), "Ground"},
+                             LineCase{{0, 5, 0}, {0, -5, 0}, Bit(kNpc), ""}));
+
+TEST_F(QueryTest, SphereCastHitsWhatARayMisses) {
+  RaycastHit hit;
+  // Passing 0.4 beside the NPC: a thin ray misses, a sphere of radius 0.3 touches it.
+  EXPECT_FALSE(Physics::Raycast({0.4f, 1, 0}, {0, 0, 1}, hit, 5.0f, Bit(kNpc)));
+  ASSERT_TRUE(Physics::SphereCast({0.4f, 1, 0}, 0.3f, {0, 0, 1}, hit, 5.0f, Bit(kNpc)));
+  EXPECT_EQ(hit.collider->name(), "Npc");
+  EXPECT_NEAR(Vector3::Distance(hit.point, {0, 1, 4}), 0.25f, 1e-2f);
+  EXPECT_LT(hit.distance, 4.0f);
+  ASSERT_TRUE(Physics::SphereCast({0, 1, 0}, 0.2f, {0, 0, 1}, hit, 10.0f, kAll,
+                                  QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.collider->name(), "Crate");
+  EXPECT_NEAR(hit.distance, 2.55f, 1e-2f);
+  EXPECT_FALSE(Physics::SphereCast({0, 1, 0}, 0.2f, {0, 0, 1}, hit, 2.5f, kAll,
+                                   QueryTriggerInteraction::Ignore));
+}
+
+TEST_F(QueryTest, CapsuleCastDownFindsTheGround) {
+  RaycastHit hit;
+  // A standing capsule 0.5 above the ground, as a walker's ground probe.
+  ASSERT_TRUE(
+      Physics::CapsuleCast({5, 1.4f, 0}, {5, 0.9f, 0}, 0.4f, {0, -1, 0}, hit, 1.0f, Bit(kWorld)));
+  EXPECT_EQ(hit.collider->name(), "Ground");
+  EXPECT_NEAR(hit.distance, 0.5f, 1e-2f);
+  EXPECT_NEAR(hit.point.y, 0.0f, 1e-2f);
+  EXPECT_EQ(hit.normal, Vector3(0, 1, 0));
+  EXPECT_FALSE(
+      Physics::CapsuleCast({5, 1.4f, 0}, {5, 0.9f, 0}, 0.4f, {0, -1, 0}, hit, 0.4f, Bit(kWorld)));
+}
+
+struct OverlapCase {
+  Vector3 centre;
+  float radius;
+  int mask;
+  QueryTriggerInteraction triggers;
+  std::vector<std::string> expected;
+};
+
+class OverlapTable : public QueryTest, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(OverlapTable, FindsEachTouchingColliderOnce) {
+  const OverlapCase& c = GetParam();
+  std::vector<std::string> names;
+  for (const auto& collider : Physics::OverlapSphere(c.centre, c.radius, c.mask, c.triggers)) {
+    names.push_back(collider->name());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, c.expected);
+  EXPECT_EQ(Physics::CheckSphere(c.centre, c.radius, c.mask, c.triggers), !c.expected.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spheres, OverlapTable,
+    ::testing::Values(
+        OverlapCase{{0, 1, 3},
+                    1.0f,
+                    kAll,
+                    QueryTriggerInteraction::UseGlobal,
+                    {"Crate", "Ground", "Loot", "Npc"}},
+        OverlapCase{
+            {0, 1, 3}, 1.0f, kAll, QueryTriggerInteraction::Ignore, {"Crate", "Ground", "Npc"}},
+        OverlapCase{{0, 1, 3},
+                    1.0f,
+                    Bit(kNpc) | Bit(kLoot),
+                    QueryTriggerInteraction::UseGlobal,
+                    {"Loot", "Npc"}},
+        OverlapCase{{0, 1, 3}, 0.4f, kAll, QueryTriggerInteraction::UseGlobal, {"Crate"}},
+        // Just short of the NPC sphere's surface.
+        OverlapCase{{0, 1, 4.5f}, 0.24f, Bit(kNpc), QueryTriggerInteraction::UseGlobal, {}},
+        OverlapCase{{0, 1, 4.5f}, 0.26f, Bit(kNpc), QueryTriggerInteraction::UseGlobal, {"Npc"}}));
+
+TEST_F(QueryTest, CheckCapsuleSeesHeadroom) {
+  Box("Ceiling", {8, 2.5f, 0}, {2, 1, 2}, kWorld);
+  EXPECT_TRUE(Physics::CheckCapsule({8, 0.6f, 0}, {8, 1.8f, 0}, 0.4f, Bit(kWorld)));
+  EXPECT_FALSE(Physics::CheckCapsule({8, 0.6f, 0}, {8, 1.5f, 0}, 0.4f, Bit(kWorld)));
+}
+
+TEST_F(QueryTest, DisabledAndMovedCollidersAreSeenWhereTheyAre) {
+  auto crate = engine::SceneObject::Find("Crate")->GetComponent<engine::BoxCollider>();
+  const int mask = Bit(0);
+  crate->SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 100.0f, mask));
+  crate->SetEnabled(true);
+  EXPECT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 100.0f, mask));
+  crate->transform().SetPosition({3, 1, 3});
+  Physics::SyncTransforms();
+  EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 100.0f, mask));
+  EXPECT_TRUE(Physics::Raycast({3, 1, 0}, {0, 0, 1}, 100.0f, mask));
+  crate->gameObject().SetActive(false);
+  EXPECT_FALSE(Physics::Raycast({3, 1, 0}, {0, 0, 1}, 100.0f, mask));
+}
+
+TEST_F(QueryTest, HitsReportTheAttachedBodyOfChildColliders) {
+  auto root = engine::SceneObject::Create("Soldier");
+  root->SetLayer(kNpc);
+  root->transform().SetPosition({-5, 1, 0});
+  auto body = root->AddComponent<engine::Rigidbody>();
+  body->isKinematic = true;
+  auto head = Sphere("Bip001 Head", {-5, 2, 0}, 0.2f, kNpc);
+  head->transform().SetParent(root->transform());
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({-5, 2, -3}, {0, 0, 1}, hit, 10.0f, Bit(kNpc)));
+  EXPECT_EQ(hit.collider->name(), "Bip001 Head");
+  EXPECT_EQ(hit.rigidbody, body);
+  EXPECT_EQ(hit.collider->attachedRigidbody(), body);
+}
