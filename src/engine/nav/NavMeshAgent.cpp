@@ -136,13 +136,13 @@ void NavMeshAgent::Step(float dt) {
 
 void NavMeshAgent::FollowLink(float dt) {
   const Vector3 position = transform().position();
-  const Vector3 next = Vector3::MoveTowards(position, linkEnd_, speed * dt);
+  const Vector3 next = Vector3::MoveTowards(position, linkEnd_, std::max(speed, 0.0f) * dt);
   if ((next - linkEnd_).sqrMagnitude() < 1e-8f) {
     onLink_ = false;
     Commit(linkEnd_);
     return;
   }
-  velocity_ = (linkEnd_ - position).normalized() * speed;
+  velocity_ = (linkEnd_ - position).normalized() * std::max(speed, 0.0f);
   Commit(next);
 }
 
@@ -177,7 +177,8 @@ void NavMeshAgent::FollowPath(float dt) {
     if (count > 0 && remaining > stoppingDistance && cornerDistance > 1e-4f) {
       // Braking in time to stop where the path ends, less the stopping distance.
       const float toStop = remaining - stoppingDistance;
-      const float cap = std::min(speed, std::sqrt(2.0f * acceleration * toStop));
+      const float cap =
+          std::min(std::max(speed, 0.0f), std::sqrt(2.0f * std::max(acceleration, 0.0f) * toStop));
       desired = toCorner / cornerDistance * cap;
       maxStep = std::min(cornerDistance, toStop);
     }
@@ -186,7 +187,7 @@ void NavMeshAgent::FollowPath(float dt) {
   const Vector3 flatVelocity = Flat(velocity_);
   const float current = flatVelocity.magnitude();
   const float wanted = desired.magnitude();
-  const float next = Mathf::MoveTowards(current, wanted, acceleration * dt);
+  const float next = Mathf::MoveTowards(current, wanted, std::max(acceleration, 0.0f) * dt);
   const Vector3 heading = wanted > 0    ? desired / wanted
                           : current > 0 ? flatVelocity / current
                                         : Vector3::zero();

@@ -4,6 +4,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -30,25 +31,30 @@ int CellsDown(float length, float cell) {
   return static_cast<int>(std::floor(length / cell + 1e-3f));
 }
 
+// One tile holds the whole mesh, so a large scene gets coarser cells instead of a grid too big to
+// allocate.
+constexpr float kMaxCellsPerSide = 512.0f;
+
 rcConfig MakeConfig(const NavMeshBuildInput& input) {
   const NavMeshBuildSettings& s = input.settings;
   rcConfig cfg{};
-  cfg.cs = s.cellSize;
+  rcCalcBounds(input.vertices().data(), input.vertexCount(), cfg.bmin, cfg.bmax);
+  // Room above the highest surface for the agent's clearance.
+  cfg.bmax[1] += s.agentHeight;
+  const float widest = std::max(cfg.bmax[0] - cfg.bmin[0], cfg.bmax[2] - cfg.bmin[2]);
+  cfg.cs = std::max(s.cellSize, widest / kMaxCellsPerSide);
   cfg.ch = s.cellHeight;
   cfg.walkableSlopeAngle = s.agentSlope;
-  cfg.walkableHeight = CellsUp(s.agentHeight, s.cellHeight);
-  cfg.walkableClimb = CellsDown(s.agentClimb, s.cellHeight);
-  cfg.walkableRadius = CellsUp(s.agentRadius, s.cellSize);
-  cfg.maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
+  cfg.walkableHeight = CellsUp(s.agentHeight, cfg.ch);
+  cfg.walkableClimb = CellsDown(s.agentClimb, cfg.ch);
+  cfg.walkableRadius = CellsUp(s.agentRadius, cfg.cs);
+  cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
   cfg.maxSimplificationError = 1.3f;
   cfg.minRegionArea = 4 * 4;
   cfg.mergeRegionArea = 20 * 20;
   cfg.maxVertsPerPoly = 6;
-  cfg.detailSampleDist = s.cellSize * 6.0f;
-  cfg.detailSampleMaxError = s.cellHeight;
-  rcCalcBounds(input.vertices().data(), input.vertexCount(), cfg.bmin, cfg.bmax);
-  // Room above the highest surface for the agent's clearance.
-  cfg.bmax[1] += s.agentHeight;
+  cfg.detailSampleDist = cfg.cs * 6.0f;
+  cfg.detailSampleMaxError = cfg.ch;
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
   return cfg;
 }

@@ -89,7 +89,7 @@ bool NavWorld::Build(const NavMeshBuildInput& input) {
   }
   mesh_ = std::move(mesh);
   settings_ = input.settings;
-  if (!mesh_) Log::Warning("nav: no navigation mesh: " + error);
+  if (!mesh_) Log::Info("nav: no navigation mesh: " + error);
   PlaceAgents();
   return mesh_ != nullptr;
 }

@@ -89,6 +89,20 @@ TEST_F(NavMeshAgentTest, SpeedsUpNoFasterThanItsAccelerationAndKeepsToItsSpeed) 
   EXPECT_NEAR(agent->velocity().normalized().z, 1, 1e-3f);
 }
 
+TEST_F(NavMeshAgentTest, NegativeSpeedOrAccelerationKeepsTheAgentStill) {
+  for (const auto& [speed, acceleration] : {std::pair{-3.0f, 8.0f}, std::pair{3.0f, -8.0f}}) {
+    Ref<NavMeshAgent> agent = MakeAgent({-15, 0, -15});
+    agent->speed = speed;
+    agent->acceleration = acceleration;
+    ASSERT_TRUE(agent->SetDestination({-15, 0, 5}));
+    const Vector3 start = agent->transform().position();
+    Step(10);
+    EXPECT_EQ(agent->transform().position(), start);
+    EXPECT_EQ(agent->velocity(), Vector3::zero());
+    DestroyImmediate(agent->gameObject());
+  }
+}
+
 TEST_F(NavMeshAgentTest, TurnsTowardsItsHeadingAtItsAngularSpeed) {
   Ref<NavMeshAgent> agent = MakeAgent({-15, 0, -15});
   agent->angularSpeed = 90;

@@ -9,6 +9,8 @@ using namespace engine;
 namespace {
 
 class NavMeshQueryTest : public NavArenaTest {};
+// Meshes of their own, without the arena.
+class NavMeshBuildTest : public EngineTest {};
 
 struct SampleCase {
   const char* name;
@@ -111,7 +113,7 @@ TEST_F(NavMeshQueryTest, PathsWithAnEndOffTheMeshAreInvalid) {
   }
 }
 
-TEST(NavMeshIslandsTest, PathToAnUnreachableFloorIsPartialAndEndsAtTheNearestReachablePoint) {
+TEST_F(NavMeshBuildTest, PathToAnUnreachableFloorIsPartialAndEndsAtTheNearestReachablePoint) {
   NavMeshBuildInput input;
   input.AddBox(Matrix4x4::identity(), {0, -0.5f, 0}, {10, 1, 10});
   input.AddBox(Matrix4x4::identity(), {0, -0.5f, 10}, {10, 1, 6});  // 2 m beyond, no link
@@ -120,7 +122,17 @@ TEST(NavMeshIslandsTest, PathToAnUnreachableFloorIsPartialAndEndsAtTheNearestRea
   ASSERT_TRUE(NavMesh::CalculatePath({0, 0, 0}, {0, 0, 10}, NavMesh::AllAreas, path));
   EXPECT_EQ(path.status(), NavMeshPathStatus::PathPartial);
   EXPECT_NEAR(path.corners().back().z, 4.5f, 0.2f);
-  NavMesh::Clear();
+}
+
+TEST_F(NavMeshBuildTest, AWideSceneBuildsOnCoarserCells) {
+  NavMeshBuildInput input;
+  input.AddBox(Matrix4x4::identity(), {0, -0.5f, 0}, {1200, 1, 1200});
+  input.AddBox(Matrix4x4::identity(), {0, 5, 0}, {20, 10, 20});
+  ASSERT_TRUE(NavMesh::Build(input));
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath({-30, 0, 0}, {30, 0, 0}, NavMesh::AllAreas, path));
+  EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+  EXPECT_GE(path.corners().size(), 3u);  // around the block
 }
 
 TEST_F(NavMeshQueryTest, WithoutAMeshQueriesFindNothing) {
@@ -133,7 +145,7 @@ TEST_F(NavMeshQueryTest, WithoutAMeshQueriesFindNothing) {
   EXPECT_TRUE(path.corners().empty());
 }
 
-TEST_F(NavMeshQueryTest, ABuildWithoutWalkableGeometryLeavesNoMeshAndSaysWhy) {
+TEST_F(NavMeshBuildTest, ABuildWithoutWalkableGeometryLeavesNoMeshAndSaysWhy) {
   NavMeshBuildInput steep;
   steep.AddBox(Matrix4x4::TRS({0, 0, 0}, Quaternion::Euler({60, 0, 0}), Vector3::one()),
                Vector3::zero(), {4, 0.2f, 4});
