@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -159,7 +161,7 @@ struct PathCase {
 };
 
 // The writable folder is made on first use, so it goes to the test's own folder.
-class DataFilePath : public GameTest, public ::testing::WithParamInterface<PathCase> {
+class PrivateDataHome : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -177,6 +179,8 @@ class DataFilePath : public GameTest, public ::testing::WithParamInterface<PathC
  private:
   std::optional<std::string> oldDataHome_;
 };
+
+class DataFilePath : public PrivateDataHome, public ::testing::WithParamInterface<PathCase> {};
 
 TEST_P(DataFilePath, FollowsThePlatform) {
   Application::SetPlatform(GetParam().platform);
@@ -202,5 +206,15 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"Desktop", PlatformKind::LinuxDesktop, true,
                  [] { return Application::streamingAssetsPath() + "/Datas/Weapon.txt"; }}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(PrivateDataHome, AndroidTestDataIsReadFromTheWritableFolder) {
+  Application::SetPlatform(PlatformKind::Android);
+  BaseData::SetTestData(true);
+  const std::filesystem::path folder =
+      std::filesystem::path(Application::persistentDataPath()) / "Datas";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Table.txt") << "[0]\nA=written\n";
+  EXPECT_EQ(FixtureTable("Table.txt").CellText("0", "A"), "written");
+}
 
 }  // namespace
