@@ -15,6 +15,7 @@
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavSceneGeometry.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -88,6 +89,7 @@ bool NavWorld::Build(const NavMeshBuildInput& input) {
     error = "the mesh cannot be searched";
   }
   mesh_ = std::move(mesh);
+  meshSceneId_ = ObjectRegistry::activeSceneId();
   settings_ = input.settings;
   if (!mesh_) Log::Info("nav: no navigation mesh: " + error);
   PlaceAgents();
@@ -108,10 +110,14 @@ bool NavWorld::BuildFromScene() {
   return Build(input);
 }
 
+bool NavWorld::hasMesh() const {
+  return mesh_ != nullptr && meshSceneId_ == ObjectRegistry::activeSceneId();
+}
+
 bool NavWorld::FindNearest(Vector3 point, Vector3 halfExtents, int areaMask, dtPolyRef& ref,
                            Vector3& nearest) {
   ref = 0;
-  if (!mesh_ || !IsFinite(point) || !IsFinite(halfExtents)) return false;
+  if (!hasMesh() || !IsFinite(point) || !IsFinite(halfExtents)) return false;
   const dtQueryFilter filter = Filter(areaMask);
   const DetourVector center(point);
   const DetourVector extents(halfExtents);

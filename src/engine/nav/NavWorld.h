@@ -29,7 +29,9 @@ class NavWorld {
   // Builds from the walkable colliders and links of the scenes now loaded.
   bool BuildFromScene();
 
-  bool hasMesh() const { return mesh_ != nullptr; }
+  // False too while a scene load has begun and its mesh is not built yet: the mesh left from the
+  // scene before must not place the new scene's agents.
+  bool hasMesh() const;
   dtNavMeshQuery& query() { return *query_; }
   const dtNavMesh* mesh() const { return mesh_.get(); }
   const NavMeshBuildSettings& settings() const { return settings_; }
@@ -51,6 +53,7 @@ class NavWorld {
 
   std::shared_ptr<dtNavMesh> mesh_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
+  int meshSceneId_ = 0;
   NavMeshBuildSettings settings_;
   std::vector<NavMeshAgent*> agents_;
 };

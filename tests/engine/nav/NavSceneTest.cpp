@@ -30,6 +30,26 @@ TEST_F(NavSceneTest, ASceneWithoutCollidersDropsTheMeshAndItsAgents) {
   EXPECT_TRUE(agent->isOnNavMesh());
 }
 
+TEST_F(NavSceneTest, AgentsOfANewSceneAreNotPlacedOnTheMeshOfTheSceneBefore) {
+  SceneFiles::SetFolder(tempDir());
+  std::ofstream(tempDir() / "build.json") << R"({"scenes": ["Floor", "Empty"]})";
+  std::ofstream(tempDir() / "Floor.json")
+      << R"({"objects": [{"name": "Floor", "transform": {"position": [0, -0.5, 0]},)"
+      << R"( "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]}]})";
+  std::ofstream(tempDir() / "Empty.json")
+      << R"({"objects": [{"name": "Npc", "transform": {"position": [3, 1.5, 3]},)"
+      << R"( "components": [{"type": "NavMeshAgent"}]}]})";
+  SceneManager::LoadScene("Floor");
+  Step();
+  ASSERT_TRUE(NavMesh::isBuilt());
+  SceneManager::LoadScene("Empty");
+  Step();
+  Ref<SceneObject> npc = SceneObject::Find("Npc");
+  ASSERT_TRUE(npc);
+  EXPECT_FALSE(npc->GetComponent<NavMeshAgent>()->isOnNavMesh());
+  EXPECT_EQ(npc->transform().position(), Vector3(3, 1.5f, 3));
+}
+
 TEST_F(NavSceneTest, AResetDropsTheMeshAndLaterLoadsBuildAgain) {
   StaticState::ResetAll();
   EXPECT_FALSE(NavMesh::isBuilt());
