@@ -51,6 +51,10 @@ btTransform Offset(Vector3 localOffset) {
   return btTransform(btQuaternion::getIdentity(), ToBt(localOffset));
 }
 
+std::pair<const Collider*, const Collider*> PairKey(const Collider& a, const Collider& b) {
+  return &a < &b ? std::pair(&a, &b) : std::pair(&b, &a);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -416,7 +420,7 @@ bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
 }
 
 void PhysicsWorld::SetPairIgnored(Collider& a, Collider& b, bool ignore) {
-  const auto key = std::minmax<const Collider*>(&a, &b);
+  const auto key = PairKey(a, b);
   if (ignore) {
     ignoredPairs_.insert(key);
   } else {
@@ -426,7 +430,7 @@ void PhysicsWorld::SetPairIgnored(Collider& a, Collider& b, bool ignore) {
 }
 
 bool PhysicsWorld::PairIgnored(const Collider& a, const Collider& b) const {
-  return ignoredPairs_.contains(std::minmax<const Collider*>(&a, &b));
+  return ignoredPairs_.contains(PairKey(a, b));
 }
 
 bool PhysicsWorld::ShouldPair(const btCollisionObject* objectA,

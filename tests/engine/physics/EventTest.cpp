@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PhysicsScene.h"
+#include "engine/scene/Lifetime.h"
+
+using engine::Vector3;
+using Calls = std::vector<std::string>;
+
+class EventTest : public PhysicsTest {};
+
+TEST_F(EventTest, TriggerEnterAndExitFireOnceEachForABodyPassingThrough) {
+  auto zone = Box("Zone", {0, 0, 5}, {2, 2, 2});
+  zone->isTrigger = true;
+  auto zoneLog = zone->gameObject().AddComponent<ContactLog>();
+  auto ball = Sphere("Ball", {0, 0, 0}, 0.3f);
+  auto ballLog = ball->gameObject().AddComponent<ContactLog>();
+  auto body = Body(*ball);
+  body->useGravity = false;
+  Steps(1);
+  body->SetVelocity({0, 0, 5});
+  Steps(150);  // three seconds: 15 m, well past the zone
+  EXPECT_EQ(zoneLog->calls, (Calls{"TriggerEnter Ball", "TriggerExit Ball"}));
+  EXPECT_EQ(ballLog->calls, (Calls{"TriggerEnter Zone", "TriggerExit Zone"}));
+  // About 2.6 m inside at 5 m/s and 50 steps a second.
+  EXPECT_GT(zoneLog->stays, 15);
+  EXPECT_LT(zoneLog->stays, 35);
+  EXPECT_NEAR(ball->transform().position().z, 15.0f, 0.1f);
+}
+
+TEST_F(EventTest, StaticTriggersNeedABodyOnOneSide) {
+  auto zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+  zone->isTrigger = true;
+  auto log = zone->gameObject().AddComponent<ContactLog>();
+  Box("Crate", {0, 0, 0}, {1, 1, 1});
+  auto carried = Sphere("Carried", {0, 0, 0}, 0.2f);
+  Body(*carried)->isKinematic = true;
+  Steps(3);
+  EXPECT_EQ(log->calls, (Calls{"TriggerEnter Carried"}));
+}
+
+TEST_F(EventTest, CollisionEnterReportsContactOnTheSurface) {
+  auto ground = Ground();
+  auto groundLog = ground->gameObject().AddComponent<ContactLog>();
+  auto ball = Sphere("Ball", {2, 1, 3}, 0.5f);
+  auto ballLog = ball->gameObject().AddComponent<ContactLog>();
+  Body(*ball);
+  Steps(60);
+  ASSERT_EQ(ballLog->calls, (Calls{"CollisionEnter Ground"}));
+  ASSERT_EQ(groundLog->calls, (Calls{"CollisionEnter Ball"}));
+  EXPECT_GT(ballLog->stays, 0);
+  const engine::Collision& hit = ballLog->enters[0];
+  ASSERT_GT(hit.contactCount(), 0);
+  EXPECT_NEAR(hit.GetContact(0).point.y, 0.0f, 0.02f);
+  EXPECT_NEAR(hit.GetContact(0).point.x, 2.0f, 0.02f);
+  EXPECT_EQ(hit.GetContact(0).normal, Vector3(0, 1, 0));
+  EXPECT_EQ(hit.collider, engine::Ref<engine::Collider>(ground));
+  EXPECT_FALSE(hit.rigidbody);
+  EXPECT_GT(hit.relativeVelocity.y, 1.0f);  // the ground comes up at the falling ball
+  const engine::Collision& seen = groundLog->enters[0];
+  ASSERT_GT(seen.contactCount(), 0);
+  // The ground sees the point on the ball, which may have sunk in by up to a step's fall.
+  EXPECT_NEAR(seen.GetContact(0).point.y, 0.0f, 0.15f);
+  EXPECT_NEAR(seen.GetContact(0).point.x, 2.0f, 0.02f);
+  EXPECT_EQ(seen.GetContact(0).normal, Vector3(0, -1, 0));
+  EXPECT_TRUE(seen.rigidbody);
+}
+
+TEST_F(EventTest, CollisionExitWhenTheBodyLeaves) {
+  Ground();
+  auto ball = Sphere("Ball", {0, 0.5f, 0}, 0.5f);
+  auto log = ball->gameObject().AddComponent<ContactLog>();
+  auto body = Body(*ball);
+  Steps(5);
+  body->SetVelocity({0, 8, 0});
+  Steps(10);
+  EXPECT_EQ(log->calls, (Calls{"CollisionEnter Ground", "CollisionExit Ground"}));
+}
+
+// Destroys whatever enters its trigger, as a pickup does.
+class Collector : public engine::Component {
+ public:
+  static void Describe(engine::Fields&) {}
+  int collected = 0;
+  void OnTriggerEnter(engine::Collider& other) override {
+    ++collected;
+    engine::DestroyImmediate(engine::Ref<engine::SceneObject>(other.gameObject()));
+  }
+};
+
+TEST_F(EventTest, ObjectsDestroyedInACallbackEndWithoutFurtherCalls) {
+  auto pickup = Box("Pickup", {0, 0, 0}, {2, 2, 2});
+  pickup->isTrigger = true;
+  auto collector = pickup->gameObject().AddComponent<Collector>();
+  for (int i = 0; i < 3; ++i) {
+    auto ball = Sphere("Ball", {0.2f * i, 0, 0}, 0.2f);
+    Body(*ball)->useGravity = false;
+    ball->gameObject().AddComponent<ContactLog>();
+  }
+  Steps(3);
+  EXPECT_EQ(collector->collected, 3);
+  EXPECT_FALSE(engine::SceneObject::Find("Ball"));
+}
+
+TEST_F(EventTest, DisabledColliderDropsItsPairsAndEntersAgainWhenEnabled) {
+  auto zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+  zone->isTrigger = true;
+  auto log = zone->gameObject().AddComponent<ContactLog>();
+  auto ball = Sphere("Ball", {0, 0, 0}, 0.2f);
+  Body(*ball)->useGravity = false;
+  Steps(2);
+  ball->SetEnabled(false);
+  Steps(2);
+  ball->SetEnabled(true);
+  Steps(2);
+  EXPECT_EQ(log->calls, (Calls{"TriggerEnter Ball", "TriggerEnter Ball"}));
+}
+
+TEST_F(EventTest, ChildCollidersReportToTheirBodysObjectToo) {
+  auto root = engine::SceneObject::Create("Npc");
+  auto rootLog = root->AddComponent<ContactLog>();
+  auto body = root->AddComponent<engine::Rigidbody>();
+  body->isKinematic = true;
+  auto hand = Sphere("Hand", {0, 0, 0}, 0.2f);
+  hand->transform().SetParent(root->transform());
+  auto zone = Box("Zone", {0, 0, 0}, {1, 1, 1});
+  zone->isTrigger = true;
+  Steps(2);
+  EXPECT_EQ(rootLog->calls, (Calls{"TriggerEnter Zone"}));
+}
