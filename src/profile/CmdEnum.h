@@ -1,0 +1,52 @@
+#pragma once
+
+namespace QM01 {
+
+// The menu command ids on CommandDispatcher; each id has one payload type. 1038 and 1039 are free.
+enum class CmdEnum : int {
+  EquipWeapon = 1000,
+  EquipWeaponByWeaponEnum = 1001,
+  TryUseWeapon = 1002,
+  UnLockWeapon = 1003,
+  UnLockWeaponByWeaponEnum = 1004,
+  UnLockAllWeapon = 1005,
+  ReduceEquippedWeaponTryUseCnt = 1006,
+  UnEquipTryUseWeapon = 1007,
+  PVPSwitchMap = 1008,
+  ZombieSwitchMap = 1009,
+  PVESwitchLevel = 1010,
+  PVEPanelOpenMapGiftBox = 1011,
+  PVELevelIsReceiveCoin = 1012,
+  PVPMapUnLock = 1013,
+  ZombieMapUnLock = 1014,
+  PVPMapObtainMVP = 1015,
+  QuitApplication = 1016,
+  PVPPanelOpenMapGiftBox = 1017,
+  PlayerObtainCoin = 1018,
+  PlayerCostCoin = 1019,
+  StartLottery = 1020,
+  LotteryOpenGiftBox = 1021,
+  PlayerClearLotteryCnt = 1022,
+  ObtainRewardItemCmd = 1023,
+  ObtainRewardItemListCmd = 1024,
+  AdRewardResetAllCurDayEnableObtainCnt = 1025,
+  AdRewardObtainReward = 1026,
+  DailyRewardSinged = 1027,
+  WeaponObtainFragment = 1028,
+  SetPlayerWinsStreak = 1029,
+  ModifyPlayerBaseInfo = 1030,
+  ModifySensitivity = 1031,
+  ModifySniperSensitivity = 1032,
+  ModifySoundEffect = 1033,
+  ModifyMusic = 1034,
+  ModifyAutomaticLocking = 1035,
+  ModifyAutoShot = 1036,
+  ResetSetting = 1037,
+  GameInfoGameModeToPVPAndCreatePVP = 1040,
+  GameInfoGameModeToZombieAndCreateZombie = 1041,
+  GameInfoGameModeToPVEAndCreatePVE = 1042,
+  GameInfoGameModeToMountainSnipe = 1043,
+  GameInfoGameModeToCreateBattleGrounds = 1044,
+};
+
+}  // namespace QM01

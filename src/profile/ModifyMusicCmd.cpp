@@ -1,0 +1,17 @@
+#include "profile/ModifyMusicCmd.h"
+
+#include "profile/CmdEnum.h"
+#include "profile/SettingProxy.h"
+
+namespace QM01 {
+
+void ModifyMusicCmd::AddCmd() {
+  CmdBase::AddCmd(static_cast<int>(CmdEnum::ModifyMusic),
+                  HxFramework::Handler::Of(this, &ModifyMusicCmd::ModifyMusic));
+}
+
+void ModifyMusicCmd::ModifyMusic(const engine::Payload& p) {
+  SettingProxy::Instance().SetMusic(engine::PayloadCast<float>(p));
+}
+
+}  // namespace QM01

@@ -1,0 +1,25 @@
+#include "profile/PlayerCoinCmd.h"
+
+#include "profile/CmdEnum.h"
+#include "profile/PlayerModelProxy.h"
+
+namespace QM01 {
+
+void PlayerCoinCmd::AddCmd() {
+  CmdBase::AddCmd(static_cast<int>(CmdEnum::PlayerObtainCoin),
+                  HxFramework::Handler::Of(this, &PlayerCoinCmd::PlayerObtainCoin));
+  CmdBase::AddCmd(static_cast<int>(CmdEnum::PlayerCostCoin),
+                  HxFramework::Handler::Of(this, &PlayerCoinCmd::PlayerCostCoin));
+}
+
+void PlayerCoinCmd::PlayerObtainCoin(const engine::Payload& p) {
+  auto& model = PlayerModelProxy::Instance().PlayerModel();
+  model.SetCurCoin(model.CurCoin() + engine::PayloadCast<int>(p));
+}
+
+void PlayerCoinCmd::PlayerCostCoin(const engine::Payload& p) {
+  auto& model = PlayerModelProxy::Instance().PlayerModel();
+  model.SetCurCoin(model.CurCoin() - engine::PayloadCast<int>(p));
+}
+
+}  // namespace QM01

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace QM01 {
+
+// The player's saved settings. Loading writes every key back, so all six exist after the first
+// run; setters write at once and raise nothing (readers take the value at their next use).
+class SettingModel {
+ public:
+  SettingModel();
+
+  float mSensitivity = 0.18f;
+  float mSniperSensitivity = 0.3f;
+  float mSoundEffect = 1.0f;
+  float mMusic = 1.0f;
+  bool mAutomaticLocking = true;
+  bool mAutoShot = false;
+
+  float Sensitivity() const { return mSensitivity; }
+  void SetSensitivity(float value);
+  float SniperSensitivity() const { return mSniperSensitivity; }
+  void SetSniperSensitivity(float value);
+  float SoundEffect() const { return mSoundEffect; }
+  void SetSoundEffect(float value);
+  float Music() const { return mMusic; }
+  void SetMusic(float value);
+  bool AutomaticLocking() const { return mAutomaticLocking; }
+  void SetAutomaticLocking(bool value);
+  bool AutoShot() const { return mAutoShot; }
+  void SetAutoShot(bool value);
+
+  void SetDefaultValueAction();
+};
+
+}  // namespace QM01
