@@ -1,0 +1,46 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/CurveWrap.h"
+#include "engine/anim/Keyframe.h"
+
+namespace engine {
+
+// A keyframed value curve, cubic between keys by their tangents. Content asset
+// "<path>.curve.json": {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0}, ...],
+// "preWrapMode": "Clamp", "postWrapMode": "Clamp"}; a key may also be written [t, v] or
+// [t, v, in, out].
+class AnimationCurve {
+ public:
+  CurveWrap preWrapMode = CurveWrap::Clamp;
+  CurveWrap postWrapMode = CurveWrap::Clamp;
+
+  AnimationCurve() = default;
+  // Keys are kept in time order.
+  explicit AnimationCurve(std::vector<Keyframe> keys);
+
+  static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+  static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+
+  // An empty curve reads 0; a single key reads its value everywhere.
+  float Evaluate(float time) const;
+
+  // Returns the index of the new key.
+  int AddKey(Keyframe key);
+  int AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
+  const std::vector<Keyframe>& keys() const { return keys_; }
+  int length() const { return static_cast<int>(keys_.size()); }
+
+  static std::shared_ptr<AnimationCurve> FromFile(const std::filesystem::path& file);
+  static std::shared_ptr<AnimationCurve> Load(const std::string& path);
+
+ private:
+  float WrapTime(float time) const;
+
+  std::vector<Keyframe> keys_;
+};
+
+}  // namespace engine

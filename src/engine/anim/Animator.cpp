@@ -1,0 +1,283 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/anim/AnimationEvents.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+ENGINE_COMPONENT(engine::Animator)
+
+namespace engine {
+
+namespace {
+
+using Type = AnimatorControllerParameterType;
+using Mode = AnimatorConditionMode;
+
+// Enough for any real frame; a state far shorter than a frame only fires its latest loops.
+constexpr int kMaxLoopsPerStep = 64;
+
+}  // namespace
+
+void Animator::Describe(Fields& f) {
+  f("controller", &Animator::controller);
+  f("speed", &Animator::speed);
+  f("applyRootMotion", &Animator::applyRootMotion);
+  f("boneMap", &Animator::boneMap);
+}
+
+void Animator::Awake() { AnimationSystem::Add(*this); }
+
+void Animator::OnEnable() { Rebind(); }
+
+void Animator::EnsureBound() const {
+  if (bound_ == controller) return;
+  bound_ = controller;
+  values_.clear();
+  if (bound_) {
+    for (const auto& p : bound_->parameters) {
+      values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool, 0.0f});
+    }
+  }
+  ResetLayers();
+}
+
+void Animator::ResetLayers() const {
+  layers_.clear();
+  if (!bound_) return;
+  for (const auto& layer : bound_->layers)
+    layers_.push_back({layer.defaultState, 0.0, layer.weight});
+}
+
+void Animator::ResolveBones() const {
+  bonesResolved_ = true;
+  bones_.assign(static_cast<std::size_t>(HumanBodyBones::LastBone), {});
+  for (const std::string& entry : boneMap) {
+    const std::size_t equals = entry.find('=');
+    const auto bone = EnumNames<HumanBodyBones>::Parse(entry.substr(0, equals));
+    if (equals == std::string::npos || !bone) {
+      Log::Warning("Animator on \"" + gameObject().name + "\": bad bone map entry \"" + entry +
+                   "\"");
+      continue;
+    }
+    bones_[static_cast<std::size_t>(*bone)] = transform().Find(entry.substr(equals + 1));
+  }
+}
+
+void Animator::Rebind() {
+  EnsureBound();
+  ResetLayers();
+  ResolveBones();
+}
+
+bool Animator::isInitialized() const {
+  EnsureBound();
+  return bound_ != nullptr;
+}
+
+Ref<Transform> Animator::GetBoneTransform(HumanBodyBones bone) const {
+  if (!bonesResolved_) ResolveBones();
+  const auto index = static_cast<std::size_t>(bone);
+  return index < bones_.size() ? bones_[index] : Ref<Transform>();
+}
+
+const Animator::Value* Animator::Find(std::string_view name, Type type) const {
+  EnsureBound();
+  if (!bound_) return nullptr;
+  const auto index = bound_->FindParameter(name);
+  if (!index || bound_->parameters[*index].type != type) return nullptr;
+  return &values_[*index];
+}
+
+Animator::Value* Animator::Find(std::string_view name, Type type) {
+  return const_cast<Value*>(std::as_const(*this).Find(name, type));
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+  if (Value* v = Find(name, Type::Bool)) v->flag = value;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  const Value* v = Find(name, Type::Bool);
+  return v && v->flag;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+  if (Value* v = Find(name, Type::Int)) v->integer = value;
+}
+
+int Animator::GetInteger(std::string_view name) const {
+  const Value* v = Find(name, Type::Int);
+  return v ? v->integer : 0;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+  if (Value* v = Find(name, Type::Float)) {
+    v->number = value;
+    v->velocity = 0.0f;
+  }
+}
+
+void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
+  Value* v = Find(name, Type::Float);
+  if (!v) return;
+  if (dampTime <= 0.0f) {
+    SetFloat(name, value);
+    return;
+  }
+  v->number =
+      Mathf::SmoothDamp(v->number, value, v->velocity, dampTime, Mathf::Infinity, deltaTime);
+}
+
+float Animator::GetFloat(std::string_view name) const {
+  const Value* v = Find(name, Type::Float);
+  return v ? v->number : 0.0f;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+  if (Value* v = Find(name, Type::Trigger)) v->flag = true;
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+  if (Value* v = Find(name, Type::Trigger)) v->flag = false;
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+  EnsureBound();
+  return bound_ && bound_->FindParameter(name).has_value();
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+  EnsureBound();
+  for (int i = 0; i < layerCount(); ++i) {
+    if (layer >= 0 && i != layer) continue;
+    if (const auto state = bound_->layers[i].FindState(stateName)) {
+      layers_[i].state = *state;
+      layers_[i].normalizedTime = normalizedTime;
+      return;
+    }
+  }
+  Log::Warning("Animator on \"" + gameObject().name + "\": no state \"" + std::string(stateName) +
+               "\"");
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
+  EnsureBound();
+  if (layerIndex < 0 || layerIndex >= layerCount()) return {};
+  const auto& layer = bound_->layers[layerIndex];
+  const LayerState& now = layers_[layerIndex];
+  const auto& state = layer.states[now.state];
+  return {state.name,   layer.name,  static_cast<float>(now.normalizedTime),
+          state.length, state.speed, state.loop};
+}
+
+int Animator::layerCount() const {
+  EnsureBound();
+  return static_cast<int>(layers_.size());
+}
+
+int Animator::GetLayerIndex(std::string_view layerName) const {
+  for (int i = 0; i < layerCount(); ++i) {
+    if (bound_->layers[i].name == layerName) return i;
+  }
+  return -1;
+}
+
+float Animator::GetLayerWeight(int layerIndex) const {
+  if (layerIndex < 0 || layerIndex >= layerCount()) return 0.0f;
+  return layers_[layerIndex].weight;
+}
+
+void Animator::SetLayerWeight(int layerIndex, float weight) {
+  if (layerIndex < 0 || layerIndex >= layerCount()) return;
+  layers_[layerIndex].weight = weight;
+}
+
+void Animator::Advance(float deltaTime) {
+  EnsureBound();
+  if (!bound_) return;
+  const std::shared_ptr<AnimatorController> keep = bound_;  // events point into it
+  std::vector<FiredEvent> fired;
+  const float step = std::max(0.0f, deltaTime * speed);
+  for (int i = 0; i < layerCount(); ++i) AdvanceLayer(i, step, fired);
+  Dispatch(fired);
+}
+
+void Animator::AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>& fired) {
+  LayerState& now = layers_[layer];
+  const auto& state = bound_->layers[layer].states[now.state];
+  const double from = now.normalizedTime;
+  const double to = from + deltaTime * std::max(0.0f, state.speed) / state.length;
+  // Each event fires when the time passes it: [from, to) in every loop the step touches.
+  const double lastLoop = state.loop ? std::floor(to) : 0.0;
+  for (double loop = std::max(std::floor(from), lastLoop - kMaxLoopsPerStep); loop <= lastLoop;
+       ++loop) {
+    for (const auto& event : state.events) {
+      const double at = loop + event.time;
+      if (at >= from && at < to) fired.push_back({&event});
+    }
+  }
+  now.normalizedTime = to;
+  TryTransitions(layer);
+}
+
+bool Animator::Holds(const AnimatorController::Condition& condition) const {
+  const Value& v = values_[condition.parameter];
+  const bool isFloat = bound_->parameters[condition.parameter].type == Type::Float;
+  const float number = isFloat ? v.number : static_cast<float>(v.integer);
+  switch (condition.mode) {
+    case Mode::If:
+      return v.flag;
+    case Mode::IfNot:
+      return !v.flag;
+    case Mode::Greater:
+      return number > condition.threshold;
+    case Mode::Less:
+      return number < condition.threshold;
+    case Mode::Equals:
+      return number == condition.threshold;
+    case Mode::NotEqual:
+      return number != condition.threshold;
+  }
+  return false;
+}
+
+void Animator::TryTransitions(int layer) {
+  LayerState& now = layers_[layer];
+  for (const auto& t : bound_->layers[layer].transitions) {
+    if (t.from ? *t.from != now.state : (t.to == now.state && !t.canTransitionToSelf)) continue;
+    if (t.exitTime && now.normalizedTime < *t.exitTime) continue;
+    if (!std::all_of(t.conditions.begin(), t.conditions.end(),
+                     [this](const auto& c) { return Holds(c); })) {
+      continue;
+    }
+    for (const auto& c : t.conditions) {
+      if (bound_->parameters[c.parameter].type == Type::Trigger) values_[c.parameter].flag = false;
+    }
+    now.state = t.to;
+    now.normalizedTime = t.offset;
+    return;
+  }
+}
+
+void Animator::Dispatch(const std::vector<FiredEvent>& fired) {
+  const Ref<Animator> self(*this);
+  for (const FiredEvent& f : fired) {
+    if (!self) return;  // a receiver destroyed the object
+    const auto& event = *f.event;
+    if (AnimationEvents::Send(gameObject(), event.function, event.text) == 0 &&
+        warnedEvents_.insert(event.function).second) {
+      Log::Warning("Animator on \"" + gameObject().name + "\": animation event \"" +
+                   event.function + "\" has no receiver");
+    }
+  }
+}
+
+}  // namespace engine

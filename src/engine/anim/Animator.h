@@ -1,0 +1,103 @@
+#pragma once
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/HumanBodyBones.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Runs an AnimatorController on its object: parameters, one current state per layer, instant
+// transitions and animation events. Advanced once a frame after the tweens (AfterUpdate) while
+// enabled and active. Unknown parameter names and wrong parameter types are ignored, because
+// the game sets the same parameters on bodies whose controllers use only some of them.
+class Animator : public Component {
+ public:
+  std::shared_ptr<AnimatorController> controller;  // swapping it starts the new one afresh
+  float speed = 1.0f;                              // multiplies every state's speed; below 0 holds
+  bool applyRootMotion = false;                    // kept for the game; states move nothing
+  // Humanoid bones: "<HumanBodyBones name>=<path below this object>", e.g.
+  // "Head=Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Neck/Bip001 Head". Resolved on Rebind.
+  std::vector<std::string> boneMap;
+
+  static void Describe(Fields& f);
+
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+  void SetInteger(std::string_view name, int value);
+  int GetInteger(std::string_view name) const;
+  void SetFloat(std::string_view name, float value);
+  // Follows `value` critically damped (Mathf::SmoothDamp) with smooth time `dampTime`, one step
+  // of `deltaTime` per call; a damp time of 0 or less sets the value at once.
+  void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
+  float GetFloat(std::string_view name) const;
+  // Stays set until a transition that tests it is taken, or ResetTrigger.
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  bool HasParameter(std::string_view name) const;
+
+  // Enters the state at once; layer -1 takes the first layer that has it. An unknown state logs
+  // a warning and changes nothing.
+  void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex) const;
+
+  int layerCount() const;
+  int GetLayerIndex(std::string_view layerName) const;  // -1 if none
+  float GetLayerWeight(int layerIndex) const;
+  void SetLayerWeight(int layerIndex, float weight);
+
+  // Resolves the bone map again and puts every layer back in its default state (parameters
+  // keep their values). Runs on every enable, so deactivating and reactivating rebinds too.
+  void Rebind();
+  // Has a controller and is bound to it.
+  bool isInitialized() const;
+  // Empty when the bone is not mapped or its path does not resolve.
+  Ref<Transform> GetBoneTransform(HumanBodyBones bone) const;
+
+  // One step of `deltaTime` scaled seconds (times `speed`); called by the frame loop.
+  void Advance(float deltaTime);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  struct Value {
+    float number = 0.0f;  // floats
+    int integer = 0;
+    bool flag = false;  // bools and triggers
+    float velocity = 0.0f;
+  };
+  struct LayerState {
+    int state = 0;
+    double normalizedTime = 0.0;
+    float weight = 1.0f;
+  };
+  struct FiredEvent {
+    const AnimatorController::Event* event;
+  };
+
+  void EnsureBound() const;
+  void ResetLayers() const;
+  void ResolveBones() const;
+  Value* Find(std::string_view name, AnimatorControllerParameterType type);
+  const Value* Find(std::string_view name, AnimatorControllerParameterType type) const;
+  void AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>& fired);
+  void TryTransitions(int layer);
+  bool Holds(const AnimatorController::Condition& condition) const;
+  void Dispatch(const std::vector<FiredEvent>& fired);
+
+  mutable std::shared_ptr<AnimatorController> bound_;
+  mutable std::vector<Value> values_;
+  mutable std::vector<LayerState> layers_;
+  mutable std::vector<Ref<Transform>> bones_;
+  mutable bool bonesResolved_ = false;
+  std::set<std::string, std::less<>> warnedEvents_;
+};
+
+}  // namespace engine
