@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+// Where the desktop's virtual fingers sit, as fractions of the screen from the bottom-left
+// corner, so they land on the HUD's move stick and look area whatever the window size.
+struct TouchLayout {
+  Vector2 moveStickCenter{0.15f, 0.25f};
+  // How far a held WASD key pushes the stick finger, in pixels.
+  float moveStickOffset = 80.0f;
+  Vector2 lookAreaCenter{0.75f, 0.5f};
+};
+
+}  // namespace engine
