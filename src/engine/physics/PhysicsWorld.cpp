@@ -51,6 +51,28 @@ btTransform Offset(Vector3 localOffset) {
   return btTransform(btQuaternion::getIdentity(), ToBt(localOffset));
 }
 
+const PhysicMaterial& MaterialOf(const btCollisionObject* object) {
+  static const PhysicMaterial kDefault;
+  const Collider* collider = PhysicsWorld::ColliderOf(object);
+  return collider && collider->material ? *collider->material : kDefault;
+}
+
+// Bullet asks for these when a contact point is made; materials changed later apply to new
+// points.
+btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  const PhysicMaterial& first = MaterialOf(a);
+  const PhysicMaterial& second = MaterialOf(b);
+  return PhysicMaterial::Combine(first.dynamicFriction, first.frictionCombine,
+                                 second.dynamicFriction, second.frictionCombine);
+}
+
+btScalar CombinedBounce(const btCollisionObject* a, const btCollisionObject* b) {
+  const PhysicMaterial& first = MaterialOf(a);
+  const PhysicMaterial& second = MaterialOf(b);
+  return PhysicMaterial::Combine(first.bounciness, first.bounceCombine, second.bounciness,
+                                 second.bounceCombine);
+}
+
 std::pair<const Collider*, const Collider*> PairKey(const Collider& a, const Collider& b) {
   return &a < &b ? std::pair(&a, &b) : std::pair(&b, &a);
 }
@@ -65,6 +87,8 @@ PhysicsWorld::PhysicsWorld()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get())) {
   layerCollides_.fill(kAllLayers);
+  gCalculateCombinedFrictionCallback = &CombinedFriction;
+  gCalculateCombinedRestitutionCallback = &CombinedBounce;
   filter_.world = this;
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   world_->setGravity(ToBt(Physics::gravity));

@@ -259,3 +259,40 @@ TEST_F(SimulationTest, ResetDropsTheWorldAndSettings) {
   Steps(10);
   EXPECT_LT(body->velocity().y, -1.0f);
 }
+
+struct FrictionCase {
+  float boxFriction;
+  engine::PhysicMaterialCombine boxCombine;
+  float groundFriction;
+  float expectedFriction;
+};
+
+class FrictionTable : public SimulationTest, public ::testing::WithParamInterface<FrictionCase> {};
+
+TEST_P(FrictionTable, SlidingSlowsByTheCombinedFriction) {
+  const FrictionCase& c = GetParam();
+  auto ground = Ground();
+  ground->material = std::make_shared<engine::PhysicMaterial>();
+  ground->material->dynamicFriction = c.groundFriction;
+  auto box = Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+  box->material = std::make_shared<engine::PhysicMaterial>();
+  box->material->dynamicFriction = c.boxFriction;
+  box->material->frictionCombine = c.boxCombine;
+  auto body = Body(*box);
+  body->SetFreezeRotation(true);
+  Steps(5);
+  body->SetVelocity({5, 0, 0});
+  Steps(50);
+  const float expected = std::max(0.0f, 5.0f - c.expectedFriction * 9.81f);
+  EXPECT_NEAR(body->velocity().x, expected, 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Combines, FrictionTable,
+    ::testing::Values(
+        FrictionCase{0.6f, engine::PhysicMaterialCombine::Average, 0.6f, 0.6f},
+        FrictionCase{0.0f, engine::PhysicMaterialCombine::Average, 0.6f, 0.3f},
+        // The walker's low-friction state while moving.
+        FrictionCase{0.01f, engine::PhysicMaterialCombine::Minimum, 0.6f, 0.01f},
+        FrictionCase{0.2f, engine::PhysicMaterialCombine::Multiply, 0.5f, 0.1f},
+        FrictionCase{1.0f, engine::PhysicMaterialCombine::Maximum, 0.0f, 1.0f}));
