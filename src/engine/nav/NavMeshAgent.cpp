@@ -119,19 +119,23 @@ void NavMeshAgent::Drop() {
 
 void NavMeshAgent::Step(float dt) {
   if (!placed_) return;
-  if (MovedFromOutside()) {
-    // Moved by other code: carry on from the new spot, towards the same destination.
-    const bool hadPath = hasPath_;
-    const Vector3 target = destination();
-    if (!Place(transform().position())) return;
-    if (hadPath) SetDestination(target);
-  }
+  if (MovedFromOutside() && !Relocate(transform().position())) return;
   if (onLink_) {
     FollowLink(dt);
   } else {
     FollowPath(dt);
   }
   Turn(dt);
+}
+
+bool NavMeshAgent::Relocate(Vector3 position) {
+  const bool hadPath = hasPath_;
+  const Vector3 target = destination();
+  const Vector3 velocity = velocity_;
+  if (!Place(position)) return false;
+  velocity_ = velocity;
+  if (hadPath) SetDestination(target);
+  return true;
 }
 
 void NavMeshAgent::FollowLink(float dt) {
@@ -224,8 +228,9 @@ void NavMeshAgent::Commit(Vector3 position) {
   lastPosition_ = transform().position();
 }
 
+// The mesh decides the height, so a body settling on the ground is not a move.
 bool NavMeshAgent::MovedFromOutside() const {
-  return (transform().position() - lastPosition_).sqrMagnitude() > 1e-6f;
+  return Flat(transform().position() - lastPosition_).sqrMagnitude() > 1e-6f;
 }
 
 }  // namespace engine

@@ -63,6 +63,8 @@ class NavMeshAgent : public Component {
   bool Place(Vector3 position);
   void Drop();
   void Step(float dt);
+  // Carries on from where other code put the object, at the same speed, to the same destination.
+  bool Relocate(Vector3 position);
   void FollowLink(float dt);
   void FollowPath(float dt);
   bool StartLink(unsigned int linkRef);

@@ -3,17 +3,10 @@
 
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector3.h"
+#include "engine/nav/NavLinkInput.h"
 #include "engine/nav/NavMeshBuildSettings.h"
 
 namespace engine {
-
-// A jump or drop between two points of the mesh.
-struct NavLinkInput {
-  Vector3 start;
-  Vector3 end;
-  bool biDirectional = true;
-  int area = 0;
-};
 
 // World-space triangle soup and links the mesh is built from.
 class NavMeshBuildInput {

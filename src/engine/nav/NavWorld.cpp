@@ -90,7 +90,6 @@ bool NavWorld::Build(const NavMeshBuildInput& input) {
   }
   mesh_ = std::move(mesh);
   meshSceneId_ = ObjectRegistry::activeSceneId();
-  settings_ = input.settings;
   if (!mesh_) Log::Info("nav: no navigation mesh: " + error);
   PlaceAgents();
   return mesh_ != nullptr;

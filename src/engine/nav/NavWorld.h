@@ -34,7 +34,6 @@ class NavWorld {
   bool hasMesh() const;
   dtNavMeshQuery& query() { return *query_; }
   const dtNavMesh* mesh() const { return mesh_.get(); }
-  const NavMeshBuildSettings& settings() const { return settings_; }
 
   // The mesh point nearest to `point` (straight-line distance) among the polygons of `areaMask`
   // touching the box of the given half size around it.
@@ -54,7 +53,6 @@ class NavWorld {
   std::shared_ptr<dtNavMesh> mesh_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
   int meshSceneId_ = 0;
-  NavMeshBuildSettings settings_;
   std::vector<NavMeshAgent*> agents_;
 };
 

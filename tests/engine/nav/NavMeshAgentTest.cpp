@@ -196,6 +196,18 @@ TEST_F(NavMeshAgentTest, AnAgentMovedByOtherCodeGoesOnFromThereToItsDestination)
   EXPECT_NEAR(Vector3::Distance(agent->transform().position(), {-15, 0, 5}), 0, 0.1f);
 }
 
+TEST_F(NavMeshAgentTest, SmallPushesEveryFrameDoNotHoldTheAgentBack) {
+  Ref<NavMeshAgent> agent = MakeAgent({-15, 0, -15});
+  ASSERT_TRUE(agent->SetDestination({-15, 0, 5}));
+  for (int frame = 0; frame < 60; ++frame) {
+    // What a body settling on the ground or brushing another does between two agent steps.
+    agent->transform().SetPosition(agent->transform().position() + Vector3(0.002f, -0.003f, 0));
+    Step();
+  }
+  EXPECT_NEAR(agent->velocity().magnitude(), agent->speed, 1e-3f);
+  EXPECT_GT(agent->transform().position().z, -15 + 2.5f);
+}
+
 TEST_F(NavMeshAgentTest, AgentsArePlacedAgainWhenTheMeshIsRebuiltOrDropped) {
   NavMesh::Clear();
   Ref<NavMeshAgent> agent = MakeAgent({3, 0, 3});
