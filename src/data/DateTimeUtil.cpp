@@ -2,12 +2,17 @@
 
 namespace {
 
-std::string TwoDigits(int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+// Appending rather than "0" + text: GCC 12 warns falsely about the latter.
+std::string TwoDigits(int64_t value) {
+  std::string text(value < 10 ? "0" : "");
+  return text.append(std::to_string(value));
+}
 
 // Nobody formats a negative count; it reads as the count with a minus sign before it.
 std::string Signed(int second, std::string (*format)(int64_t)) {
   const int64_t value = second;
-  return value < 0 ? "-" + format(-value) : format(value);
+  if (value >= 0) return format(value);
+  return std::string("-").append(format(-value));
 }
 
 std::string HoursMinutesSeconds(int64_t second) {
