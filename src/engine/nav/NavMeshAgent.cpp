@@ -27,6 +27,16 @@ constexpr float kLinkReach = 0.05f;
 
 Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
+// Length of the polyline through `count` corners.
+float CornerPathLength(const float* corners, int count) {
+  float total = 0.0f;
+  for (int i = 1; i < count; ++i) {
+    total += Vector3::Distance(DetourVector::ToVector3(corners + (i - 1) * 3),
+                               DetourVector::ToVector3(corners + i * 3));
+  }
+  return total;
+}
+
 }  // namespace
 
 NavMeshAgent::NavMeshAgent() : corridor_(std::make_unique<dtPathCorridor>()) {
@@ -81,18 +91,14 @@ void NavMeshAgent::SetVelocity(Vector3 velocity) {
 
 float NavMeshAgent::remainingDistance() const {
   if (!placed_ || !hasPath_) return 0.0f;
-  float corners[kMaxRemainingCorners * 3];
+  float corners[kMaxRemainingCorners * 3] = {};
   int count = 0;
   NavWorld::Get().query().findStraightPath(corridor_->getPos(), corridor_->getTarget(),
                                            corridor_->getPath(), corridor_->getPathCount(), corners,
                                            nullptr, nullptr, &count, kMaxRemainingCorners);
   // During a link the corridor already starts at the link's end.
-  float total = onLink_ ? Vector3::Distance(transform().position(), linkEnd_) : 0.0f;
-  for (int i = 1; i < count; ++i) {
-    total += Vector3::Distance(DetourVector::ToVector3(corners + (i - 1) * 3),
-                               DetourVector::ToVector3(corners + i * 3));
-  }
-  return total;
+  const float onLink = onLink_ ? Vector3::Distance(transform().position(), linkEnd_) : 0.0f;
+  return onLink + CornerPathLength(corners, count);
 }
 
 bool NavMeshAgent::Warp(Vector3 position) { return live_ && Place(position); }
@@ -151,41 +157,12 @@ void NavMeshAgent::FollowLink(float dt) {
 }
 
 void NavMeshAgent::FollowPath(float dt) {
-  NavWorld& world = NavWorld::Get();
-  const dtQueryFilter filter = NavWorld::Filter(areaMask);
   const Vector3 position = DetourVector::ToVector3(corridor_->getPos());
   Vector3 desired;
   float maxStep = Mathf::Infinity;
-  if (hasPath_ && !stopped_) {
-    float corners[kMaxCorners * 3];
-    unsigned char flags[kMaxCorners];
-    dtPolyRef refs[kMaxCorners];
-    const int count =
-        corridor_->findCorners(corners, flags, refs, kMaxCorners, &world.query(), &filter);
-    const Vector3 corner = DetourVector::ToVector3(corners);
-    if (count > 0 && (flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) &&
-        Vector3::Distance(Flat(corner), Flat(position)) < kLinkReach && StartLink(refs[0])) {
-      FollowLink(dt);
-      return;
-    }
-    float remaining = Mathf::Infinity;
-    if (count > 0 && (flags[count - 1] & DT_STRAIGHTPATH_END)) {
-      remaining = Vector3::Distance(position, corner);
-      for (int i = 1; i < count; ++i) {
-        remaining += Vector3::Distance(DetourVector::ToVector3(corners + (i - 1) * 3),
-                                       DetourVector::ToVector3(corners + i * 3));
-      }
-    }
-    const Vector3 toCorner = Flat(corner - position);
-    const float cornerDistance = toCorner.magnitude();
-    if (count > 0 && remaining > stoppingDistance && cornerDistance > 1e-4f) {
-      // Braking in time to stop where the path ends, less the stopping distance.
-      const float toStop = remaining - stoppingDistance;
-      const float cap =
-          std::min(std::max(speed, 0.0f), std::sqrt(2.0f * std::max(acceleration, 0.0f) * toStop));
-      desired = toCorner / cornerDistance * cap;
-      maxStep = std::min(cornerDistance, toStop);
-    }
+  if (hasPath_ && !stopped_ && Steer(position, desired, maxStep)) {
+    FollowLink(dt);
+    return;
   }
   // The heading follows the path at once; the speed changes no faster than the acceleration.
   const Vector3 flatVelocity = Flat(velocity_);
@@ -201,8 +178,36 @@ void NavMeshAgent::FollowPath(float dt) {
     return;
   }
   const Vector3 target = position + heading * std::min(next * dt, maxStep);
-  corridor_->movePosition(DetourVector(target).v, &world.query(), &filter);
+  const dtQueryFilter filter = NavWorld::Filter(areaMask);
+  corridor_->movePosition(DetourVector(target).v, &NavWorld::Get().query(), &filter);
   Commit(DetourVector::ToVector3(corridor_->getPos()));
+}
+
+bool NavMeshAgent::Steer(Vector3 position, Vector3& desired, float& maxStep) {
+  const dtQueryFilter filter = NavWorld::Filter(areaMask);
+  float corners[kMaxCorners * 3] = {};
+  unsigned char flags[kMaxCorners] = {};
+  dtPolyRef refs[kMaxCorners] = {};
+  const int count =
+      corridor_->findCorners(corners, flags, refs, kMaxCorners, &NavWorld::Get().query(), &filter);
+  if (count == 0) return false;
+  const Vector3 corner = DetourVector::ToVector3(corners);
+  const Vector3 toCorner = Flat(corner - position);
+  const float cornerDistance = toCorner.magnitude();
+  if ((flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) && cornerDistance < kLinkReach) {
+    return StartLink(refs[0]);
+  }
+  // The end in sight: brake in time to stop the stopping distance short of it.
+  const bool endInSight = flags[count - 1] & DT_STRAIGHTPATH_END;
+  const float toStop = endInSight ? Vector3::Distance(position, corner) +
+                                        CornerPathLength(corners, count) - stoppingDistance
+                                  : Mathf::Infinity;
+  if (toStop <= 0 || cornerDistance <= 1e-4f) return false;
+  const float cap =
+      std::min(std::max(speed, 0.0f), std::sqrt(2.0f * std::max(acceleration, 0.0f) * toStop));
+  desired = toCorner / cornerDistance * cap;
+  maxStep = std::min(cornerDistance, toStop);
+  return false;
 }
 
 bool NavMeshAgent::StartLink(unsigned int linkRef) {
