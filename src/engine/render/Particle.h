@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+// One live particle, in world space.
+struct Particle {
+  Vector3 position;
+  Vector3 velocity;
+  float remainingLifetime = 0.0f;  // seconds; the particle dies when it reaches 0
+  float startLifetime = 0.0f;
+  float startSize = 1.0f;
+  Color startColor = Color::white();
+};
+
+}  // namespace engine

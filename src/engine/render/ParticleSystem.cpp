@@ -1,0 +1,130 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Mathf.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
+
+ENGINE_COMPONENT(engine::ParticleSystem)
+
+namespace engine {
+
+namespace {
+
+ParticleSystem::ColliderTest& colliderTest() {
+  static ParticleSystem::ColliderTest test = &ParticleSystem::DefaultColliderTest;
+  static const bool registered = [] {
+    StaticState::Register([] { test = &ParticleSystem::DefaultColliderTest; });
+    return true;
+  }();
+  (void)registered;
+  return test;
+}
+
+}  // namespace
+
+void ParticleSystem::Describe(Fields& f) {
+  f("maxParticles", &ParticleSystem::maxParticles);
+  f("startLifetime", &ParticleSystem::startLifetime);
+  f("startSpeed", &ParticleSystem::startSpeed);
+  f("startSize", &ParticleSystem::startSize);
+  f("startColor", &ParticleSystem::startColor);
+  f("emissionRate", &ParticleSystem::emissionRate);
+  f("burstCount", &ParticleSystem::burstCount);
+  f("playOnAwake", &ParticleSystem::playOnAwake);
+  f("triggerEnabled", &ParticleSystem::triggerEnabled);
+  f("triggerInside", &ParticleSystem::triggerInside);
+  f("triggerRadiusScale", &ParticleSystem::triggerRadiusScale);
+  f("triggerColliders", &ParticleSystem::triggerColliders);
+}
+
+void ParticleSystem::OnEnable() {
+  if (playOnAwake) Play();
+}
+
+void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+
+void ParticleSystem::Play() {
+  playing_ = true;
+  pendingEmission_ = 0.0f;
+  Emit(burstCount);
+}
+
+void ParticleSystem::Stop() { playing_ = false; }
+
+void ParticleSystem::Emit(int count) {
+  const int room = std::max(maxParticles, 0) - particleCount();
+  const int n = std::clamp(count, 0, std::max(room, 0));
+  const Transform& t = transform();
+  for (int i = 0; i < n; ++i) {
+    particles_.push_back(Particle{t.position(), t.forward() * startSpeed, startLifetime,
+                                  startLifetime, startSize, startColor});
+  }
+}
+
+int ParticleSystem::GetParticles(std::vector<Particle>& buffer) const {
+  const std::size_t n = std::min(buffer.size(), particles_.size());
+  std::copy_n(particles_.begin(), n, buffer.begin());
+  return static_cast<int>(n);
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& buffer, int size) {
+  const int n =
+      std::clamp(size, 0, std::min(static_cast<int>(buffer.size()), std::max(maxParticles, 0)));
+  particles_.assign(buffer.begin(), buffer.begin() + n);
+}
+
+void ParticleSystem::SetTriggerCollider(int index, Ref<Component> collider) {
+  if (index < 0) return;
+  if (static_cast<std::size_t>(index) >= triggerColliders.size()) {
+    triggerColliders.resize(static_cast<std::size_t>(index) + 1);
+  }
+  triggerColliders[static_cast<std::size_t>(index)] = collider;
+}
+
+Ref<Component> ParticleSystem::GetTriggerCollider(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= triggerColliders.size()) return {};
+  return triggerColliders[static_cast<std::size_t>(index)];
+}
+
+void ParticleSystem::Simulate(float seconds) {
+  for (Particle& p : particles_) {
+    p.position = p.position + p.velocity * seconds;
+    p.remainingLifetime -= seconds;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
+  if (playing_) {
+    pendingEmission_ += std::max(emissionRate, 0.0f) * seconds;
+    const int due = Mathf::FloorToInt(pendingEmission_);
+    pendingEmission_ -= static_cast<float>(due);
+    Emit(due);
+  }
+  ApplyTrigger();
+}
+
+void ParticleSystem::ApplyTrigger() {
+  if (!triggerEnabled || triggerInside != ParticleTriggerAction::Kill) return;
+  std::erase_if(particles_, [this](const Particle& p) { return Touches(p); });
+}
+
+bool ParticleSystem::Touches(const Particle& particle) const {
+  const float radius = particle.startSize * 0.5f * triggerRadiusScale;
+  for (const Ref<Component>& collider : triggerColliders) {
+    const Component* c = collider.get();
+    if (c && c->isActiveAndEnabled() && colliderTest()(*c, particle.position, radius)) return true;
+  }
+  return false;
+}
+
+void ParticleSystem::SetColliderTest(ColliderTest test) {
+  colliderTest() = test ? std::move(test) : ColliderTest(&ParticleSystem::DefaultColliderTest);
+}
+
+bool ParticleSystem::DefaultColliderTest(const Component& collider, Vector3 point, float radius) {
+  return Vector3::Distance(collider.transform().position(), point) <= radius;
+}
+
+}  // namespace engine
