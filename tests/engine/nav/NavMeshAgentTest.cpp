@@ -64,6 +64,7 @@ TEST_F(NavMeshAgentTest, ReportsTheLinkWhileCrossingTheGapAndLandsOnTheFarSide) 
           lowestZOnLink = std::min(lowestZOnLink, z);
           highestZOnLink = std::max(highestZOnLink, z);
           EXPECT_GT(agent->velocity().z, 0);
+          EXPECT_TRUE(agent->isOnNavMesh());
         }
         return agent->remainingDistance() < 0.05f;
       },
