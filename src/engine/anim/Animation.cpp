@@ -22,13 +22,16 @@ void Animation::OnEnable() {
 }
 
 std::deque<AnimationState>& Animation::Built() const {
-  if (!built_) {
-    built_ = true;
-    if (clip) states_.emplace_back(clip->name, clip);
-    for (const auto& c : clips) {
-      if (c && !Find(c->name)) states_.emplace_back(c->name, c);
+  // Clips set on the fields after the first use still get their states.
+  const auto add = [this](const std::shared_ptr<AnimationClip>& c) {
+    if (!c) return;
+    for (const AnimationState& s : states_) {
+      if (s.name == c->name) return;
     }
-  }
+    states_.emplace_back(c->name, c);
+  };
+  add(clip);
+  for (const auto& c : clips) add(c);
   return states_;
 }
 

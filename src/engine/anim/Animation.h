@@ -47,12 +47,11 @@ class Animation : public Component {
   void OnEnable() override;
 
  private:
-  // States are built from the clip fields on first use.
   AnimationState* Find(std::string_view name) const;
+  // The states, with one added for every clip of the fields that has none yet.
   std::deque<AnimationState>& Built() const;
 
   mutable std::deque<AnimationState> states_;
-  mutable bool built_ = false;
 };
 
 }  // namespace engine

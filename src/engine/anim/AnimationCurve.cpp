@@ -58,7 +58,9 @@ AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, floa
 int AnimationCurve::AddKey(Keyframe key) {
   const auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
                                    [](float t, const Keyframe& k) { return t < k.time; });
-  return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+  const auto index = at - keys_.begin();
+  keys_.insert(at, key);
+  return static_cast<int>(index);
 }
 
 float AnimationCurve::WrapTime(float time) const {
