@@ -225,6 +225,10 @@ void Animator::AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>&
     }
   }
   now.normalizedTime = to;
+  if (state.clip && now.weight > 0.0f) {
+    const double played = state.loop ? to - std::floor(to) : std::min(to, 1.0);
+    state.clip->SampleAt(transform(), static_cast<float>(played) * state.clip->length);
+  }
   TryTransitions(layer);
 }
 

@@ -104,7 +104,12 @@ class ControllerReader {
     state.name = json_.String(s, "name", layerWhere);
     const std::string where = layerWhere + ", state " + Quoted(state.name);
     if (layer.FindState(state.name)) json_.Fail(where, "declared twice");
-    state.length = json_.Number(s, "length", 1.0f, where);
+    if (s.contains("clip")) {
+      const std::string path = json_.String(s, "clip", where);
+      state.clip = AnimationClip::Load(path);
+      if (!state.clip) json_.Fail(where, "no clip " + Quoted(path));
+    }
+    state.length = json_.Number(s, "length", state.clip ? state.clip->length : 1.0f, where);
     if (!(state.length > 0.0f)) json_.Fail(where, "\"length\" must be above 0");
     state.loop = json_.Bool(s, "loop", false, where);
     state.speed = json_.Number(s, "speed", 1.0f, where);

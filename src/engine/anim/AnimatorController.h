@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorConditionMode.h"
 #include "engine/anim/AnimatorControllerParameterType.h"
 
@@ -37,6 +38,9 @@ class AnimatorController {
     bool loop = false;
     float speed = 1.0f;
     std::vector<Event> events;  // in time order
+    // Optional: sampled onto the animator's transforms while the state plays on a layer of
+    // weight above 0; later layers write over earlier ones.
+    std::shared_ptr<AnimationClip> clip;
   };
 
   struct Condition {

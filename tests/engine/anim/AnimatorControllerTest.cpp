@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadController{R"({"layers": [{"name": "L", "states": []}]})", "at least one state"},
         BadController{LAYER(R"([{"name": "A", "length": 0}])", "[]"), "\"length\" must be above 0"},
         BadController{LAYER(R"([{"name": "A"}, {"name": "A"}])", "[]"), "declared twice"},
+        BadController{LAYER(R"([{"name": "A", "clip": "Test/Nothing"}])", "[]"),
+                      "no clip \"Test/Nothing\""},
         BadController{LAYER(R"([{"name": "A", "events": [{"time": 1.5, "function": "F"}]}])", "[]"),
                       "from 0 to 1"},
         BadController{LAYER(ONE_STATE, R"([{"from": "A", "to": "C", "exitTime": 1}])"),

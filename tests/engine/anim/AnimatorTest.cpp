@@ -269,3 +269,20 @@ TEST_F(AnimatorTest, NewControllerStartsAfresh) {
   EXPECT_FALSE(animator().GetBool("Shoot"));
   EXPECT_FLOAT_EQ(animator().GetFloat("WeaponType"), 2.5f);
 }
+
+TEST_F(AnimatorTest, StateWithAClipMovesTheTransformsOnlyWhileEnabled) {
+  auto door = engine::SceneObject::Create("Door");
+  auto lid = engine::SceneObject::Create("Lid");
+  lid->transform().SetParent(door->transform(), false);
+  auto opener = door->AddComponent<engine::Animator>();
+  opener->controller = engine::AnimatorController::Load("Test/AnimDoor");
+  opener->SetEnabled(false);  // the door stays shut until something enables it
+  Step(30);
+  EXPECT_FLOAT_EQ(lid->transform().localEulerAngles().x, 0.0f);
+  opener->SetEnabled(true);
+  Step(60);  // half of the 2 s clip; the state takes the clip's length
+  EXPECT_FLOAT_EQ(opener->GetCurrentAnimatorStateInfo(0).length, 2.0f);
+  EXPECT_NEAR(lid->transform().localEulerAngles().x, 45.0f, 0.05f);
+  Step(120);  // a state that does not loop holds its last frame
+  EXPECT_NEAR(lid->transform().localEulerAngles().x, 90.0f, 0.05f);
+}
