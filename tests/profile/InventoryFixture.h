@@ -8,6 +8,7 @@
 #include "data/BaseData.h"
 #include "framework/Handler.h"
 #include "framework/ViewDispatcher.h"
+#include "profile/RandomDraw.h"
 #include "profile/ViewEnum.h"
 #include "profile/WeaponType.h"
 #include "support/GameTest.h"
@@ -20,6 +21,26 @@ struct WeaponRow {
   int fragments = 0;
   int unlockSequence = 0;
   int level = 1;
+};
+
+// Scripts the profile's random draws for its lifetime and records the ranges they were asked for.
+class ScriptedDraws {
+ public:
+  explicit ScriptedDraws(std::vector<int> values) : values_(std::move(values)) {
+    QM01::RandomDraw::Install([this](int min, int maxExclusive) {
+      asked.push_back({min, maxExclusive});
+      return values_.at(next_++);
+    });
+  }
+  ~ScriptedDraws() { QM01::RandomDraw::Install(nullptr); }
+  ScriptedDraws(const ScriptedDraws&) = delete;
+  ScriptedDraws& operator=(const ScriptedDraws&) = delete;
+
+  std::vector<std::pair<int, int>> asked;
+
+ private:
+  std::vector<int> values_;
+  std::size_t next_ = 0;
 };
 
 // Tables written into the test's own Datas folder, and the view events raised while it runs.

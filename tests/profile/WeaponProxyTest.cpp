@@ -208,23 +208,6 @@ TEST_F(WeaponInventory, TheStoryWeaponFollowsTheUnlockSequence) {
   EXPECT_EQ(proxy().RandomFragmentAndLockedWeapon(), nullptr);
 }
 
-// Scripts the draws of the random picks and records what they were asked for.
-class ScriptedDraws {
- public:
-  explicit ScriptedDraws(std::vector<int> values) : values_(std::move(values)) {
-    QM01::RandomDraw::Install([this](int min, int maxExclusive) {
-      asked.push_back({min, maxExclusive});
-      return values_.at(next_++);
-    });
-  }
-  ~ScriptedDraws() { QM01::RandomDraw::Install(nullptr); }
-  std::vector<std::pair<int, int>> asked;
-
- private:
-  std::vector<int> values_;
-  std::size_t next_ = 0;
-};
-
 struct PickCase {
   const char* name;
   WeaponModel* (WeaponProxy::*pick)() const;
