@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using engine::Color;
+using engine::FillMethod;
+using engine::Image;
+using engine::ImageType;
+using engine::Text;
+using engine::Vector2;
+
+class CanvasRendererTest : public WindowFixture {};
+
+TEST_F(CanvasRendererTest, ImagesDrawTheirColourInTheirRectOverBlack) {
+  auto canvas = MakeCanvas();
+  Widget<Image>(canvas, "Red", {-300, 100}, {200, 100}).color = Color::red();
+  const engine::Screenshot shot = Frame();
+  EXPECT_TRUE(Near(CanvasPixel(shot, {-300, 100}), Color::red()));
+  EXPECT_TRUE(Near(CanvasPixel(shot, {-395, 55}), Color::red()));
+  EXPECT_TRUE(Near(CanvasPixel(shot, {-300, 160}), Color::black()));  // above the rect
+  EXPECT_TRUE(Near(CanvasPixel(shot, {0, 0}), Color::black()));       // no camera: black
+}
+
+TEST_F(CanvasRendererTest, SpritesAreSampledWithTheImageColour) {
+  auto canvas = MakeCanvas();
+  Image& image = Widget<Image>(canvas, "Icon", {0, 0}, {256, 256});
+  image.SetSprite("UI/TestSprite");
+  ASSERT_TRUE(image.sprite);
+  const engine::Sprite& sprite = *image.sprite;
+  const engine::Screenshot shot = Frame();
+  // The rect's centre shows the sprite's centre texel.
+  const std::uint8_t* texel =
+      &sprite
+           .pixels[(static_cast<std::size_t>(sprite.height / 2) * sprite.width + sprite.width / 2) *
+                   4];
+  const Color want{texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, 1.0f};
+  EXPECT_TRUE(Near(CanvasPixel(shot, {0, 0}), want, 0.1f));
+}
+
+struct FillCase {
+  const char* name;
+  FillMethod method;
+  int origin;
+  float amount;
+  Vector2 shown;   // a canvas point inside the drawn part
+  Vector2 hidden;  // a canvas point of the rect left out
+};
+
+class FillTest : public CanvasRendererTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillTest, OnlyTheFilledPartIsDrawn) {
+  const FillCase& c = GetParam();
+  auto canvas = MakeCanvas();
+  Image& image = Widget<Image>(canvas, "Bar", {0, 0}, {200, 200});
+  image.color = Color::green();
+  image.type = ImageType::Filled;
+  image.fillMethod = c.method;
+  image.fillOrigin = c.origin;
+  image.SetFillAmount(c.amount);
+  const engine::Screenshot shot = Frame();
+  EXPECT_TRUE(Near(CanvasPixel(shot, c.shown), Color::green()));
+  EXPECT_TRUE(Near(CanvasPixel(shot, c.hidden), Color::black()));
+}
+
+// The rect spans -100..100 on both axes.
+INSTANTIATE_TEST_SUITE_P(
+    Methods, FillTest,
+    ::testing::Values(
+        FillCase{"HorizontalFromLeft", FillMethod::Horizontal, 0, 0.3f, {-80, 0}, {0, 0}},
+        FillCase{"HorizontalFromRight", FillMethod::Horizontal, 1, 0.3f, {80, 0}, {0, 0}},
+        FillCase{"VerticalFromBottom", FillMethod::Vertical, 0, 0.5f, {0, -50}, {0, 50}},
+        FillCase{"Radial90", FillMethod::Radial90, 0, 0.5f, {20, 80}, {80, 20}},
+        FillCase{"Radial180", FillMethod::Radial180, 0, 0.5f, {-50, -50}, {50, -50}},
+        FillCase{"Radial360", FillMethod::Radial360, 0, 0.25f, {-50, -50}, {50, 50}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasRendererTest, TextDrawsInsideItsRectInItsRunColours) {
+  auto canvas = MakeCanvas();
+  Text& text = Widget<Text>(canvas, "Label", {0, 0}, {600, 60});
+  text.text = "HHHH <color=#FF0000>HHHH</color>";
+  text.fontSize = 40;
+  text.alignment = engine::TextAnchor::MiddleLeft;
+  text.color = Color::white();
+  const engine::Screenshot shot = Frame();
+  int white = 0;
+  int red = 0;
+  int outside = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Color c = shot.At(x, y);
+      if (c.r < 0.5f) continue;
+      const bool inside = x >= 340 && x < 940 && y >= 330 && y < 390;
+      if (!inside) ++outside;
+      if (c.g > 0.9f) ++white;
+      if (c.g < 0.1f) ++red;
+    }
+  }
+  EXPECT_GT(white, 200);
+  EXPECT_GT(red, 200);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(CanvasRendererTest, TextWrapsAtItsWidthAndAlignsRight) {
+  auto canvas = MakeCanvas();
+  Text& text = Widget<Text>(canvas, "Label", {0, 0}, {200, 200});
+  text.text = "wide words wrap here";
+  text.fontSize = 30;
+  text.alignment = engine::TextAnchor::UpperRight;
+  const engine::Screenshot shot = Frame();
+  int lit = 0;
+  int rightmost = 0;
+  int lowest = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (shot.At(x, y).r < 0.5f) continue;
+      ++lit;
+      rightmost = std::max(rightmost, x);
+      lowest = std::max(lowest, y);
+      EXPECT_GE(x, 540);
+      EXPECT_LT(x, 740);
+    }
+  }
+  EXPECT_GT(lit, 100);
+  EXPECT_GT(rightmost, 725);    // flush right
+  EXPECT_GT(lowest, 260 + 60);  // more than one line below the top
+}
+
+TEST_F(CanvasRendererTest, Utf8TextDrawsItsGlyphs) {
+  auto canvas = MakeCanvas();
+  Text& text = Widget<Text>(canvas, "Label", {0, 0}, {400, 60});
+  text.text = "\xC3\x9C\xC3\xA7\xE2\x82\xAC\xD0\x96";  // U-umlaut, c-cedilla, euro, Zhe
+  text.fontSize = 40;
+  const engine::Screenshot shot = Frame();
+  int lit = 0;
+  for (int y = 330; y < 390; ++y) {
+    for (int x = 440; x < 840; ++x) lit += shot.At(x, y).r > 0.5f;
+  }
+  EXPECT_GT(lit, 150);
+}
+
+TEST_F(CanvasRendererTest, CanvasGroupsFadeEverythingBelowThem) {
+  auto canvas = MakeCanvas();
+  auto& group = Widget<engine::CanvasGroup>(canvas, "Group", {0, 0}, {400, 400});
+  group.alpha = 0.5f;
+  auto groupObject = engine::Ref<engine::SceneObject>(group.gameObject());
+  Widget<Image>(groupObject, "Child", {0, 0}, {100, 100}).color = Color::white();
+  const engine::Screenshot shot = Frame();
+  EXPECT_TRUE(Near(CanvasPixel(shot, {0, 0}), {0.5f, 0.5f, 0.5f, 1.0f}, 0.02f));
+}
+
+TEST_F(CanvasRendererTest, HigherSortingOrderDrawsOnTop) {
+  auto top = MakeCanvas(5);
+  auto bottom = MakeCanvas(1);
+  Widget<Image>(top, "Blue", {0, 0}, {100, 100}).color = Color::blue();
+  Widget<Image>(bottom, "Red", {0, 0}, {300, 300}).color = Color::red();
+  const engine::Screenshot shot = Frame();
+  EXPECT_TRUE(Near(CanvasPixel(shot, {0, 0}), Color::blue()));
+  EXPECT_TRUE(Near(CanvasPixel(shot, {120, 0}), Color::red()));
+}
+
+TEST_F(CanvasRendererTest, SpriteWithoutPixelsDrawsAPlaceholderAndLogsOnce) {
+  auto canvas = MakeCanvas();
+  auto empty = std::make_shared<engine::Sprite>();
+  empty->name = "Broken";
+  Widget<Image>(canvas, "A", {-100, 0}, {100, 100}).sprite = empty;
+  Widget<Image>(canvas, "B", {100, 0}, {100, 100}).sprite = empty;
+  const engine::Screenshot shot = Frame(2);
+  const Color c = CanvasPixel(shot, {-100, 0});
+  EXPECT_GT(c.r, 0.4f);
+  EXPECT_LT(c.r, 0.85f);
+  int lines = 0;
+  for (const auto& line : log().lines()) lines += line.text.find("Broken") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST_F(CanvasRendererTest, BlackClearReplacesOneFrame) {
+  auto canvas = MakeCanvas();
+  Widget<Image>(canvas, "White", {0, 0}, {1280, 720}).color = Color::white();
+  engine::ScreenClear::ToBlack();
+  EXPECT_TRUE(Near(Frame().At(640, 360), Color::black()));
+  EXPECT_TRUE(Near(Frame().At(640, 360), Color::white()));
+}
+
+}  // namespace
