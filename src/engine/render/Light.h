@@ -15,7 +15,7 @@ class Light : public Component {
   float spotAngle = 30.0f;  // full cone angle, degrees
 
   static void Describe(Fields& f) {
-    f("type", &Light::type);
+    f("lightType", &Light::type);  // "type" names the component in templates
     f("color", &Light::color);
     f("intensity", &Light::intensity);
     f("range", &Light::range);

@@ -114,7 +114,9 @@ bool ParticleSystem::Touches(const Particle& particle) const {
   const float radius = particle.startSize * 0.5f * triggerRadiusScale;
   for (const Ref<Component>& collider : triggerColliders) {
     const Component* c = collider.get();
-    if (c && c->isActiveAndEnabled() && colliderTest()(*c, particle.position, radius)) return true;
+    if (c && c->enabled() && c->gameObject().activeInHierarchy() &&
+        colliderTest()(*c, particle.position, radius))
+      return true;
   }
   return false;
 }
