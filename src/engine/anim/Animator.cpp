@@ -215,13 +215,16 @@ void Animator::AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>&
   const auto& state = bound_->layers[layer].states[now.state];
   const double from = now.normalizedTime;
   const double to = from + deltaTime * std::max(0.0f, state.speed) / state.length;
-  // Each event fires when the time passes it: [from, to) in every loop the step touches.
+  // Each event fires when the time passes it: [from, to) in every loop the step touches. One
+  // exactly at `to` fires now only if the state is left in this step, else in the next one.
+  std::vector<FiredEvent> atEnd;
   const double lastLoop = state.loop ? std::floor(to) : 0.0;
   for (double loop = std::max(std::floor(from), lastLoop - kMaxLoopsPerStep); loop <= lastLoop;
        ++loop) {
     for (const auto& event : state.events) {
       const double at = loop + event.time;
       if (at >= from && at < to) fired.push_back({&event});
+      if (at == to) atEnd.push_back({&event});
     }
   }
   now.normalizedTime = to;
@@ -229,7 +232,7 @@ void Animator::AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>&
     const double played = state.loop ? to - std::floor(to) : std::min(to, 1.0);
     state.clip->SampleAt(transform(), static_cast<float>(played) * state.clip->length);
   }
-  TryTransitions(layer);
+  if (TryTransitions(layer)) fired.insert(fired.end(), atEnd.begin(), atEnd.end());
 }
 
 bool Animator::Holds(const AnimatorController::Condition& condition) const {
@@ -253,7 +256,7 @@ bool Animator::Holds(const AnimatorController::Condition& condition) const {
   return false;
 }
 
-void Animator::TryTransitions(int layer) {
+bool Animator::TryTransitions(int layer) {
   LayerState& now = layers_[layer];
   for (const auto& t : bound_->layers[layer].transitions) {
     if (t.from ? *t.from != now.state : (t.to == now.state && !t.canTransitionToSelf)) continue;
@@ -267,8 +270,9 @@ void Animator::TryTransitions(int layer) {
     }
     now.state = t.to;
     now.normalizedTime = t.offset;
-    return;
+    return true;
   }
+  return false;
 }
 
 void Animator::Dispatch(const std::vector<FiredEvent>& fired) {

@@ -88,7 +88,8 @@ class Animator : public Component {
   Value* Find(std::string_view name, AnimatorControllerParameterType type);
   const Value* Find(std::string_view name, AnimatorControllerParameterType type) const;
   void AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>& fired);
-  void TryTransitions(int layer);
+  // True when a transition was taken.
+  bool TryTransitions(int layer);
   bool Holds(const AnimatorController::Condition& condition) const;
   void Dispatch(const std::vector<FiredEvent>& fired);
 

@@ -29,7 +29,7 @@ TEST_F(AnimatorControllerTest, LoadsTheFixtureWithAnyStateTransitionsFirst) {
   EXPECT_FLOAT_EQ(upper.weight, 0.75f);
   EXPECT_FALSE(upper.transitions.front().from.has_value());
   const auto& reload = upper.states[*upper.FindState("ReloadTree")];
-  ASSERT_EQ(reload.events.size(), 2u);
+  ASSERT_EQ(reload.events.size(), 3u);
   EXPECT_EQ(reload.events[1].function, "PlayerSound");
   EXPECT_EQ(reload.events[1].text, "M4_reload");
   EXPECT_FALSE(AnimatorController::Load("Test/NoSuchController"));

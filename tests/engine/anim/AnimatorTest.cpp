@@ -102,8 +102,21 @@ TEST_F(AnimatorTest, EventsReachEveryReceiverSignatureAndStopWithTheState) {
   Step(1);
   Step(70);  // the reload (1 s, once) runs out and goes back to idle
   EXPECT_EQ(listener->reloadStarts, 1);
-  EXPECT_EQ(listener->sounds, (std::vector<std::string>{"M4_reload"}));
+  EXPECT_EQ(listener->sounds, (std::vector<std::string>{"M4_reload", "M4_ready"}));
   EXPECT_TRUE(Upper().IsName("Idle"));
+}
+
+TEST_F(AnimatorTest, EventAtTheEndFiresOnceWhenTheStepLandsExactlyOnIt) {
+  // Quarter-second frames reach the reload's end at exactly 1.0, the frame it is left.
+  engine::Runtime::SetFrameTime(0.25f);
+  auto listener = soldier_->AddComponent<ShotListener>();
+  animator().SetTrigger("Reload");
+  Step(1);
+  Step(4);
+  EXPECT_TRUE(Upper().IsName("Idle"));
+  EXPECT_EQ(listener->sounds, (std::vector<std::string>{"M4_reload", "M4_ready"}));
+  Step(8);
+  EXPECT_EQ(listener->sounds.size(), 2u);
 }
 
 TEST_F(AnimatorTest, EventWithoutReceiverWarnsOnce) {
