@@ -9,6 +9,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayShape.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -60,14 +61,63 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
   }
 };
 
-struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
+// Walks the broadphase along a ray and tests each accepted collider: boxes, spheres and
+// capsules in closed form, anything else (meshes) through Bullet.
+struct RayVisitor : btBroadphaseRayCallback {
+  struct Found {
+    const btCollisionObject* object;
+    float fraction;
+    btVector3 point;
+    btVector3 normal;
+  };
+
+  btVector3 from;
+  btVector3 to;
   Filter filter;
-  AllRays(const btVector3& from, const btVector3& to, Filter f)
-      : AllHitsRayResultCallback(from, to), filter(f) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
-    if (result.m_hitFraction <= kStartFraction) return m_closestHitFraction;
-    return AllHitsRayResultCallback::addSingleResult(result, normalInWorld);
+  bool keepAll;
+  std::vector<Found> found;
+
+  RayVisitor(const btVector3& start, const btVector3& end, Filter f, bool all)
+      : from(start), to(end), filter(f), keepAll(all) {
+    const btVector3 direction = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+    }
+    m_lambda_max = direction.dot(to - from);
+  }
+
+  float limit() const { return keepAll || found.empty() ? 1.0f : found.front().fraction; }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!filter.Accepts(PhysicsWorld::ColliderOf(object))) return true;
+    if (RayShape::Handles(*object)) {
+      float fraction = 0;
+      btVector3 normal;
+      if (RayShape::Cast(*object, from, to, limit(), fraction, normal)) {
+        Add({object, fraction, from.lerp(to, fraction), normal});
+      }
+      return true;
+    }
+    ClosestRay single(from, to, filter);
+    single.m_closestHitFraction = limit();
+    btCollisionWorld::rayTestSingle(
+        btTransform(btQuaternion::getIdentity(), from),
+        btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(object),
+        object->getCollisionShape(), object->getWorldTransform(), single);
+    if (single.hasHit()) {
+      Add({object, single.m_closestHitFraction, single.m_hitPointWorld, single.m_hitNormalWorld});
+    }
+    return true;
+  }
+
+  void Add(const Found& hit) {
+    if (keepAll || found.empty()) {
+      found.push_back(hit);
+    } else if (hit.fraction < found.front().fraction) {
+      found.front() = hit;
+    }
   }
 };
 
@@ -184,11 +234,11 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
   if (length <= 0.0f) return false;
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction.normalized() * length);
-  ClosestRay ray(from, to, Filter(layerMask, triggers));
-  PreparedWorld().rayTest(from, to, ray);
-  if (!ray.hasHit()) return false;
-  hit = MakeHit(ray.m_collisionObject, ray.m_hitPointWorld, ray.m_hitNormalWorld,
-                ray.m_closestHitFraction * length);
+  RayVisitor ray(from, to, Filter(layerMask, triggers), false);
+  PreparedWorld().getBroadphase()->rayTest(from, to, ray);
+  if (ray.found.empty()) return false;
+  const RayVisitor::Found& nearest = ray.found.front();
+  hit = MakeHit(nearest.object, nearest.point, nearest.normal, nearest.fraction * length);
   return true;
 }
 
@@ -205,19 +255,10 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
   if (length <= 0.0f) return hits;
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction.normalized() * length);
-  AllRays rays(from, to, Filter(layerMask, triggers));
-  PreparedWorld().rayTest(from, to, rays);
-  for (int i = 0; i < rays.m_collisionObjects.size(); ++i) {
-    RaycastHit hit = MakeHit(rays.m_collisionObjects[i], rays.m_hitPointWorld[i],
-                             rays.m_hitNormalWorld[i], rays.m_hitFractions[i] * length);
-    // A mesh can be crossed more than once; its nearest crossing stands for it.
-    auto same = std::find_if(hits.begin(), hits.end(),
-                             [&hit](const RaycastHit& h) { return h.collider == hit.collider; });
-    if (same == hits.end()) {
-      hits.push_back(hit);
-    } else if (hit.distance < same->distance) {
-      *same = hit;
-    }
+  RayVisitor rays(from, to, Filter(layerMask, triggers), true);
+  PreparedWorld().getBroadphase()->rayTest(from, to, rays);
+  for (const RayVisitor::Found& found : rays.found) {
+    hits.push_back(MakeHit(found.object, found.point, found.normal, found.fraction * length));
   }
   std::sort(hits.begin(), hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

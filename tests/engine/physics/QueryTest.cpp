@@ -255,3 +255,39 @@ TEST_F(QueryTest, HitsReportTheAttachedBodyOfChildColliders) {
   EXPECT_EQ(hit.rigidbody, body);
   EXPECT_EQ(hit.collider->attachedRigidbody(), body);
 }
+
+struct CapsuleRayCase {
+  Vector3 origin;
+  Vector3 direction;
+  float distance;  // < 0: no hit
+  Vector3 normal;
+};
+
+class CapsuleRays : public PhysicsTest, public ::testing::WithParamInterface<CapsuleRayCase> {};
+
+// A standing character capsule: radius 0.4, height 1.8, centred 0.9 above its feet at (2, 0, 2).
+TEST_P(CapsuleRays, HitTheSidesAndTheCaps) {
+  auto object = engine::SceneObject::Create("Npc");
+  object->transform().SetPosition({2, 0, 2});
+  auto capsule = object->AddComponent<engine::CapsuleCollider>();
+  capsule->radius = 0.4f;
+  capsule->height = 1.8f;
+  capsule->center = {0, 0.9f, 0};
+  const CapsuleRayCase& c = GetParam();
+  RaycastHit hit;
+  const bool found = Physics::Raycast(c.origin, c.direction, hit, 10.0f);
+  ASSERT_EQ(found, c.distance >= 0);
+  if (!found) return;
+  EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+  EXPECT_EQ(hit.normal, c.normal);
+  EXPECT_EQ(hit.transform.get(), &object->transform());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Character, CapsuleRays,
+    ::testing::Values(CapsuleRayCase{{2, 1, -3}, {0, 0, 1}, 4.6f, {0, 0, -1}},
+                      CapsuleRayCase{{-3, 0.5f, 2}, {1, 0, 0}, 4.6f, {-1, 0, 0}},
+                      CapsuleRayCase{{2, 5, 2}, {0, -1, 0}, 3.2f, {0, 1, 0}},
+                      CapsuleRayCase{{2, -3, 2}, {0, 1, 0}, 3.0f, {0, -1, 0}},
+                      CapsuleRayCase{{2.5f, 1, -3}, {0, 0, 1}, -1, {}},  // passes beside it
+                      CapsuleRayCase{{2, 1, 2}, {0, 0, 1}, -1, {}}));    // starts inside

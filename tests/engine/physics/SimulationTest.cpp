@@ -69,8 +69,8 @@ TEST_F(SimulationTest, ExplosionPushesAwayWithLinearFadeAndLift) {
     float expectedSpeed;
   };
   // Force 10 as a velocity change, radius 4, centred at the origin.
-  const Target targets[] = {{{1, 0, 0}, 7.5f}, {{0, 0, 2}, 5.0f}, {{-3, 0, 0}, 2.5f},
-                            {{5, 0, 0}, 0.0f}};
+  const Target targets[] = {
+      {{1, 0, 0}, 7.5f}, {{0, 0, 2}, 5.0f}, {{-3, 0, 0}, 2.5f}, {{5, 0, 0}, 0.0f}};
   std::vector<engine::Ref<engine::Rigidbody>> bodies;
   for (const Target& target : targets) {
     auto body = Body(*Sphere("Target", target.position, 0.2f));
@@ -78,7 +78,8 @@ TEST_F(SimulationTest, ExplosionPushesAwayWithLinearFadeAndLift) {
     bodies.push_back(body);
   }
   Steps(1);
-  for (const auto& body : bodies) body->AddExplosionForce(10, {0, 0, 0}, 4, 0, ForceMode::VelocityChange);
+  for (const auto& body : bodies)
+    body->AddExplosionForce(10, {0, 0, 0}, 4, 0, ForceMode::VelocityChange);
   for (std::size_t i = 0; i < bodies.size(); ++i) {
     const Vector3 v = bodies[i]->velocity();
     EXPECT_NEAR(v.magnitude(), targets[i].expectedSpeed, 1e-3f) << i;
@@ -289,10 +290,9 @@ TEST_P(FrictionTable, SlidingSlowsByTheCombinedFriction) {
 
 INSTANTIATE_TEST_SUITE_P(
     Combines, FrictionTable,
-    ::testing::Values(
-        FrictionCase{0.6f, engine::PhysicMaterialCombine::Average, 0.6f, 0.6f},
-        FrictionCase{0.0f, engine::PhysicMaterialCombine::Average, 0.6f, 0.3f},
-        // The walker's low-friction state while moving.
-        FrictionCase{0.01f, engine::PhysicMaterialCombine::Minimum, 0.6f, 0.01f},
-        FrictionCase{0.2f, engine::PhysicMaterialCombine::Multiply, 0.5f, 0.1f},
-        FrictionCase{1.0f, engine::PhysicMaterialCombine::Maximum, 0.0f, 1.0f}));
+    ::testing::Values(FrictionCase{0.6f, engine::PhysicMaterialCombine::Average, 0.6f, 0.6f},
+                      FrictionCase{0.0f, engine::PhysicMaterialCombine::Average, 0.6f, 0.3f},
+                      // The walker's low-friction state while moving.
+                      FrictionCase{0.01f, engine::PhysicMaterialCombine::Minimum, 0.6f, 0.01f},
+                      FrictionCase{0.2f, engine::PhysicMaterialCombine::Multiply, 0.5f, 0.1f},
+                      FrictionCase{1.0f, engine::PhysicMaterialCombine::Maximum, 0.0f, 1.0f}));

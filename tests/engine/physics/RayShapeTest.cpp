@@ -1,0 +1,143 @@
+#include "engine/physics/RayShape.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+struct ShapeCase {
+  const char* label;
+  std::shared_ptr<btCollisionShape> shape;
+  btQuaternion rotation;
+};
+
+// Bullet's own general ray test, the reference for the closed forms.
+bool ReferenceCast(btCollisionObject& object, const btVector3& from, const btVector3& to,
+                   float& fraction, btVector3& normal) {
+  btCollisionWorld::ClosestRayResultCallback result(from, to);
+  // Even Bullet's GJK ray test is off by up to 2 cm: good for catching wrong shapes, axes and
+  // sides, while exact distances are checked against hand-computed cases.
+  result.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                  btTransform(btQuaternion::getIdentity(), to), &object,
+                                  object.getCollisionShape(), object.getWorldTransform(), result);
+  fraction = result.m_closestHitFraction;
+  normal = result.m_hitNormalWorld.normalized();
+  return result.hasHit();
+}
+
+bool Inside(btCollisionObject& object, const btVector3& point) {
+  btSphereShape probe(1e-4f);
+  btCollisionObject dot;
+  dot.setCollisionShape(&probe);
+  dot.setWorldTransform(btTransform(btQuaternion::getIdentity(), point));
+  struct Any : btCollisionWorld::ContactResultCallback {
+    bool touched = false;
+    btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+      touched = touched || p.getDistance() <= 0.0f;
+      return 0;
+    }
+  } any;
+  static btDefaultCollisionConfiguration config;
+  static btCollisionDispatcher dispatcher(&config);
+  static btDbvtBroadphase broadphase;
+  static btCollisionWorld world(&dispatcher, &broadphase, &config);
+  world.contactPairTest(&object, &dot, any);
+  return any.touched;
+}
+
+// Bullet rounds box edges by the collision margin; a thin margin keeps the reference sharp.
+std::shared_ptr<btCollisionShape> SharpBox(btVector3 half) {
+  auto box = std::make_shared<btBoxShape>(half);
+  box->setMargin(1e-4f);
+  return box;
+}
+
+}  // namespace
+
+class RayShapeTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(RayShapeTest, AgreesWithBulletsGeneralTest) {
+  btCollisionObject object;
+  object.setCollisionShape(GetParam().shape.get());
+  object.setWorldTransform(btTransform(GetParam().rotation, btVector3(1, 2, 3)));
+  std::mt19937 random(42);
+  std::uniform_real_distribution<float> coordinate(-4.0f, 4.0f);
+  int hits = 0;
+  for (int i = 0; i < 400; ++i) {
+    const btVector3 from =
+        btVector3(1, 2, 3) + btVector3(coordinate(random), coordinate(random), coordinate(random));
+    // Aim near the centre so most rays hit, some graze and some miss.
+    const btVector3 aim =
+        btVector3(1, 2, 3) +
+        btVector3(coordinate(random), coordinate(random), coordinate(random)) * 0.4f;
+    const btVector3 to = from + (aim - from).normalized() * 10.0f;
+    if (Inside(object, from)) {
+      float fraction = 0;
+      btVector3 normal;
+      EXPECT_FALSE(engine::RayShape::Cast(object, from, to, 1.0f, fraction, normal)) << i;
+      continue;
+    }
+    float expected = 0;
+    float actual = 0;
+    btVector3 expectedNormal;
+    btVector3 actualNormal;
+    const bool reference = ReferenceCast(object, from, to, expected, expectedNormal);
+    const bool cast = engine::RayShape::Cast(object, from, to, 1.0f, actual, actualNormal);
+    if (reference != cast) {
+      // Only grazing rays may disagree: the reference keeps a small margin of error.
+      float graze = 0;
+      btVector3 unused;
+      const btVector3 side = (to - from).cross(btVector3(0.3f, 1, 0.1f)).normalized() * 0.01f;
+      EXPECT_NE(engine::RayShape::Cast(object, from + side, to + side, 1.0f, graze, unused) ||
+                    engine::RayShape::Cast(object, from - side, to - side, 1.0f, graze, unused),
+                cast)
+          << GetParam().label << " ray " << i;
+      continue;
+    }
+    if (!cast) continue;
+    ++hits;
+    EXPECT_NEAR(actual * 10.0f, expected * 10.0f, 0.03f) << GetParam().label << " ray " << i;
+    EXPECT_GT(actualNormal.dot(expectedNormal), 0.99f) << GetParam().label << " ray " << i;
+  }
+  EXPECT_GT(hits, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, RayShapeTest,
+    ::testing::Values(
+        ShapeCase{"box", SharpBox(btVector3(1, 0.5f, 2)), btQuaternion::getIdentity()},
+        ShapeCase{"turned box", SharpBox(btVector3(1, 0.5f, 2)),
+                  btQuaternion(btVector3(1, 1, 0).normalized(), 0.7f)},
+        ShapeCase{"sphere", std::make_shared<btSphereShape>(1.5f), btQuaternion::getIdentity()},
+        ShapeCase{"capsule", std::make_shared<btCapsuleShape>(0.5f, 2.0f),
+                  btQuaternion::getIdentity()},
+        ShapeCase{"lying capsule", std::make_shared<btCapsuleShapeX>(0.4f, 1.0f),
+                  btQuaternion(btVector3(0, 1, 0), 0.5f)},
+        ShapeCase{"capsule along z", std::make_shared<btCapsuleShapeZ>(0.6f, 0.0f),
+                  btQuaternion(btVector3(1, 0, 0), 1.1f)}),
+    [](const auto& info) {
+      std::string name = info.param.label;
+      for (char& ch : name) {
+        if (ch == ' ') ch = '_';
+      }
+      return name;
+    });
+
+TEST(RayShapeLimit, HitsBeyondTheGivenFractionAreMisses) {
+  btBoxShape box(btVector3(1, 1, 1));
+  btCollisionObject object;
+  object.setCollisionShape(&box);
+  object.setWorldTransform(btTransform::getIdentity());
+  float fraction = 0;
+  btVector3 normal;
+  ASSERT_TRUE(engine::RayShape::Cast(object, {-5, 0, 0}, {5, 0, 0}, 1.0f, fraction, normal));
+  EXPECT_NEAR(fraction, 0.4f, 1e-6f);
+  EXPECT_EQ(normal, btVector3(-1, 0, 0));
+  EXPECT_FALSE(engine::RayShape::Cast(object, {-5, 0, 0}, {5, 0, 0}, 0.39f, fraction, normal));
+}
