@@ -53,7 +53,7 @@ void Animator::ResetLayers() const {
   layers_.clear();
   if (!bound_) return;
   for (const auto& layer : bound_->layers)
-    layers_.push_back({layer.defaultState, 0.0, layer.weight});
+    layers_.push_back({layer.defaultState, 0.0, layer.weight, true});
 }
 
 void Animator::ResolveBones() const {
@@ -159,8 +159,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
   for (int i = 0; i < layerCount(); ++i) {
     if (layer >= 0 && i != layer) continue;
     if (const auto state = bound_->layers[i].FindState(stateName)) {
-      layers_[i].state = *state;
-      layers_[i].normalizedTime = normalizedTime;
+      layers_[i] = {*state, normalizedTime, layers_[i].weight, true};
       return;
     }
   }
@@ -215,24 +214,23 @@ void Animator::AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>&
   const auto& state = bound_->layers[layer].states[now.state];
   const double from = now.normalizedTime;
   const double to = from + deltaTime * std::max(0.0f, state.speed) / state.length;
-  // Each event fires when the time passes it: [from, to) in every loop the step touches. One
-  // exactly at `to` fires now only if the state is left in this step, else in the next one.
-  std::vector<FiredEvent> atEnd;
+  // Each event fires in the step whose time reaches it, (from, to] in every loop the step
+  // touches; the first step of a state also takes one lying exactly where it started.
   const double lastLoop = state.loop ? std::floor(to) : 0.0;
   for (double loop = std::max(std::floor(from), lastLoop - kMaxLoopsPerStep); loop <= lastLoop;
        ++loop) {
     for (const auto& event : state.events) {
       const double at = loop + event.time;
-      if (at >= from && at < to) fired.push_back({&event});
-      if (at == to) atEnd.push_back({&event});
+      if ((at > from || (now.fresh && at == from)) && at <= to) fired.push_back({&event});
     }
   }
+  now.fresh = false;
   now.normalizedTime = to;
   if (state.clip && now.weight > 0.0f) {
     const double played = state.loop ? to - std::floor(to) : std::min(to, 1.0);
     state.clip->SampleAt(transform(), static_cast<float>(played) * state.clip->length);
   }
-  if (TryTransitions(layer)) fired.insert(fired.end(), atEnd.begin(), atEnd.end());
+  TryTransitions(layer);
 }
 
 bool Animator::Holds(const AnimatorController::Condition& condition) const {
@@ -256,7 +254,7 @@ bool Animator::Holds(const AnimatorController::Condition& condition) const {
   return false;
 }
 
-bool Animator::TryTransitions(int layer) {
+void Animator::TryTransitions(int layer) {
   LayerState& now = layers_[layer];
   for (const auto& t : bound_->layers[layer].transitions) {
     if (t.from ? *t.from != now.state : (t.to == now.state && !t.canTransitionToSelf)) continue;
@@ -268,11 +266,9 @@ bool Animator::TryTransitions(int layer) {
     for (const auto& c : t.conditions) {
       if (bound_->parameters[c.parameter].type == Type::Trigger) values_[c.parameter].flag = false;
     }
-    now.state = t.to;
-    now.normalizedTime = t.offset;
-    return true;
+    now = {t.to, t.offset, now.weight, true};
+    return;
   }
-  return false;
 }
 
 void Animator::Dispatch(const std::vector<FiredEvent>& fired) {

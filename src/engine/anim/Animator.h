@@ -77,6 +77,7 @@ class Animator : public Component {
     int state = 0;
     double normalizedTime = 0.0;
     float weight = 1.0f;
+    bool fresh = true;  // entered since the last step
   };
   struct FiredEvent {
     const AnimatorController::Event* event;
@@ -88,8 +89,7 @@ class Animator : public Component {
   Value* Find(std::string_view name, AnimatorControllerParameterType type);
   const Value* Find(std::string_view name, AnimatorControllerParameterType type) const;
   void AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>& fired);
-  // True when a transition was taken.
-  bool TryTransitions(int layer);
+  void TryTransitions(int layer);
   bool Holds(const AnimatorController::Condition& condition) const;
   void Dispatch(const std::vector<FiredEvent>& fired);
 

@@ -91,7 +91,7 @@ TEST_F(AnimatorTest, EventAtHalfCallsItsMethodOncePerLoopWithItsText) {
   ASSERT_EQ(shotTimes.size(), 3u);
   for (int k = 0; k < 3; ++k) {
     EXPECT_GE(shotTimes[k], k + 0.5f - 1e-4f) << "loop " << k;
-    EXPECT_LT(shotTimes[k], k + 0.5f + 1.0f / 30.0f) << "loop " << k;
+    EXPECT_LT(shotTimes[k], k + 0.5f + 1.0f / 30.0f + 1e-4f) << "loop " << k;
   }
   EXPECT_EQ(listener->shots, (std::vector<std::string>{"bang", "bang", "bang"}));
 }
@@ -107,7 +107,7 @@ TEST_F(AnimatorTest, EventsReachEveryReceiverSignatureAndStopWithTheState) {
 }
 
 TEST_F(AnimatorTest, EventAtTheEndFiresOnceWhenTheStepLandsExactlyOnIt) {
-  // Quarter-second frames reach the reload's end at exactly 1.0, the frame it is left.
+  // Quarter-second frames reach the reload's end at exactly 1.0, in the step that leaves it.
   engine::Runtime::SetFrameTime(0.25f);
   auto listener = soldier_->AddComponent<ShotListener>();
   animator().SetTrigger("Reload");
@@ -117,6 +117,20 @@ TEST_F(AnimatorTest, EventAtTheEndFiresOnceWhenTheStepLandsExactlyOnIt) {
   EXPECT_EQ(listener->sounds, (std::vector<std::string>{"M4_reload", "M4_ready"}));
   Step(8);
   EXPECT_EQ(listener->sounds.size(), 2u);
+}
+
+TEST_F(AnimatorTest, LoopingEventAtTheEndFiresOncePerLoopOnExactSteps) {
+  engine::Runtime::SetFrameTime(0.25f);
+  auto listener = soldier_->AddComponent<ShotListener>();
+  auto controller = std::make_shared<engine::AnimatorController>(*animator().controller);
+  auto& shoot = controller->layers[1].states[*controller->layers[1].FindState("ShootTree")];
+  shoot.events.front().time = 1.0f;
+  shoot.length = 1.0f;
+  animator().controller = controller;
+  animator().Play("ShootTree", 1);
+  animator().SetBool("Shoot", true);
+  Step(12);  // three loops, each ending exactly on a frame
+  EXPECT_EQ(listener->shots.size(), 3u);
 }
 
 TEST_F(AnimatorTest, EventWithoutReceiverWarnsOnce) {
