@@ -12,9 +12,9 @@
 namespace QM01 {
 namespace {
 
-// A forced fragment triple comes after this many spins without one.
+// More spins in a row than this without a fragment triple force one.
 constexpr int kMaxSpinsWithoutFragments = 7;
-// A coin reel is forced after this many differing spins without coins.
+// More differing spins in a row than this without coins force a coin reel.
 constexpr int kMaxSpinsWithoutCoins = 1;
 
 bool IsCoin(const LotteryItemModel* item) {

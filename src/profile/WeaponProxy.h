@@ -2,11 +2,12 @@
 #include <memory>
 #include <vector>
 
-#include "data/tables/WeaponData.h"
 #include "framework/Singleton.h"
 #include "profile/RewardItemCarrier.h"
 #include "profile/WeaponModel.h"
 #include "profile/WeaponTypeModel.h"
+
+class WeaponData;
 
 namespace QM01 {
 
