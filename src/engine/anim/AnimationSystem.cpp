@@ -37,7 +37,7 @@ void Hook() {
   Players& p = players();
   if (p.hooked) return;
   p.hooked = true;
-  FrameLoop::AddHook(FramePhase::AfterUpdate, [] { AnimationSystem::Step(Time::deltaTime()); });
+  FrameLoop::AddHook(FramePhase::Animation, [] { AnimationSystem::Step(Time::deltaTime()); });
 }
 
 // Players added while a pass runs wait for the next frame; destroyed ones drop out.

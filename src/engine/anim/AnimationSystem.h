@@ -5,7 +5,7 @@ namespace engine {
 class Animator;
 class Animation;
 
-// Advances every awake animator and legacy clip player once a frame in FramePhase::AfterUpdate.
+// Advances every awake animator and legacy clip player once a frame in FramePhase::Animation.
 // The hook is added with the first registration and again after a static-state reset.
 class AnimationSystem {
  public:

@@ -13,7 +13,7 @@
 namespace engine {
 
 // Runs an AnimatorController on its object: parameters, one current state per layer, instant
-// transitions and animation events. Advanced once a frame after the tweens (AfterUpdate) while
+// transitions and animation events. Advanced once a frame after the tweens (FramePhase::Animation) while
 // enabled and active. Unknown parameter names and wrong parameter types are ignored, because
 // the game sets the same parameters on bodies whose controllers use only some of them.
 class Animator : public Component {

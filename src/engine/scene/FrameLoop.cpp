@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 constexpr float kMaxRealDelta = 1.0f / 3.0f;
-constexpr std::size_t kPhaseCount = 6;
+constexpr std::size_t kPhaseCount = 7;
 
 // Held by pointer so a hook added while its phase runs cannot move the one running.
 struct Hook {
@@ -97,6 +97,7 @@ void FrameLoop::RunFrame(float realDeltaSeconds) {
   ObjectRegistry::RunStartsAndUpdates();
   SequenceScheduler::ResumeFrame();
   RunHooks(FramePhase::AfterUpdate);
+  RunHooks(FramePhase::Animation);
   ObjectRegistry::RunLateUpdates();
   RunHooks(FramePhase::Render);
   SequenceScheduler::ResumeEndOfFrame();

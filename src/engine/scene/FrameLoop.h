@@ -15,7 +15,7 @@ using FrameHookId = std::uint64_t;
 //     sequences waiting for the physics step, PhysicsStep hooks;
 //  4. Start of components not yet started, then Update in creation order;
 //  5. sequences resume (next frame, scaled and real waits, conditions, async operations);
-//  6. AfterUpdate hooks (tweens, then animators);
+//  6. AfterUpdate hooks (tweens, navigation agents), then Animation hooks (animators);
 //  7. LateUpdate;
 //  8. Render hooks;
 //  9. sequences waiting for the end of the frame, EndOfFrame hooks, deferred destruction.

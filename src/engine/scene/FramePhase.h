@@ -3,6 +3,7 @@
 namespace engine {
 
 // Where other modules hook into the frame; see FrameLoop for the order.
-enum class FramePhase { Input, SceneLoad, PhysicsStep, AfterUpdate, Render, EndOfFrame };
+// Animators have a phase of their own so they always see this frame's tweened values.
+enum class FramePhase { Input, SceneLoad, PhysicsStep, AfterUpdate, Animation, Render, EndOfFrame };
 
 }  // namespace engine

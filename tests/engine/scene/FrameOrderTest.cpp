@@ -76,6 +76,7 @@ class FrameOrder : public EngineTest {
     FrameLoop::AddHook(FramePhase::SceneLoad, [] { Record("SceneLoad"); });
     FrameLoop::AddHook(FramePhase::PhysicsStep, [] { Record("PhysicsStep"); });
     FrameLoop::AddHook(FramePhase::AfterUpdate, [] { Record("AfterUpdate"); });
+    FrameLoop::AddHook(FramePhase::Animation, [] { Record("Animation"); });
     FrameLoop::AddHook(FramePhase::Render, [] { Record("Render"); });
     FrameLoop::AddHook(FramePhase::EndOfFrame, [] { Record("EndOfFrame"); });
   }
@@ -90,15 +91,15 @@ TEST_F(FrameOrder, HooksAndEveryKindOfWaitResumeInFrameOrder) {
       "0 A Awake", "0 A OnEnable",
       // Start comes before the first Update; the first FixedUpdate waits for Start.
       "1 Input", "1 SceneLoad", "1 PhysicsStep", "1 A Start", "1 A Update", "1 AfterUpdate",
-      "1 A LateUpdate", "1 Render", "1 seq EndOfFrame", "1 EndOfFrame",
+      "1 Animation", "1 A LateUpdate", "1 Render", "1 seq EndOfFrame", "1 EndOfFrame",
       //
       "2 Input", "2 SceneLoad", "2 A FixedUpdate", "2 seq NextPhysicsStep", "2 PhysicsStep",
-      "2 A Update", "2 seq NextFrame", "2 AfterUpdate", "2 A LateUpdate", "2 Render",
+      "2 A Update", "2 seq NextFrame", "2 AfterUpdate", "2 Animation", "2 A LateUpdate", "2 Render",
       "2 EndOfFrame",
       // Time 0.06 passes the 0.05 the timed waits were given; the condition turned true.
       "3 Input", "3 SceneLoad", "3 A FixedUpdate", "3 PhysicsStep", "3 A Update",
       "3 seq WaitSeconds", "3 seq WaitRealSeconds", "3 seq WaitUntil", "3 AfterUpdate",
-      "3 A LateUpdate", "3 Render", "3 EndOfFrame"};
+      "3 Animation", "3 A LateUpdate", "3 Render", "3 EndOfFrame"};
   EXPECT_EQ(events, expected);
 }
 
@@ -107,10 +108,10 @@ TEST_F(FrameOrder, ComponentAddedDuringUpdateStartsAndUpdatesNextFrame) {
   Step(2);
   events.clear();
   Step(1);
-  const std::vector<std::string> frame3 = {"3 Input",        "3 SceneLoad",   "3 A FixedUpdate",
-                                           "3 PhysicsStep",  "3 B Start",     "3 A Update",
-                                           "3 B Update",     "3 AfterUpdate", "3 A LateUpdate",
-                                           "3 B LateUpdate", "3 Render",      "3 EndOfFrame"};
+  const std::vector<std::string> frame3 = {
+      "3 Input",        "3 SceneLoad", "3 A FixedUpdate", "3 PhysicsStep", "3 B Start",
+      "3 A Update",     "3 B Update",  "3 AfterUpdate",   "3 Animation",   "3 A LateUpdate",
+      "3 B LateUpdate", "3 Render",    "3 EndOfFrame"};
   EXPECT_EQ(events, frame3);
 }
 
