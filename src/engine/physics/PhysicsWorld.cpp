@@ -22,13 +22,15 @@ namespace {
 
 constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
-std::unique_ptr<PhysicsWorld>& instance() {
-  static std::unique_ptr<PhysicsWorld> world;
+// Never destroyed at exit: colliders of objects still alive then unregister from it.
+PhysicsWorld*& instance() {
+  static PhysicsWorld* world = nullptr;
   return world;
 }
 
 void ResetPhysics() {
-  instance().reset();
+  delete instance();
+  instance() = nullptr;
   Physics::gravity = Vector3{0.0f, -9.81f, 0.0f};
   Physics::queriesHitTriggers = true;
 }
@@ -101,11 +103,11 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
-  if (!instance()) instance() = std::make_unique<PhysicsWorld>();
+  if (!instance()) instance() = new PhysicsWorld();
   return *instance();
 }
 
-PhysicsWorld* PhysicsWorld::IfExists() { return instance().get(); }
+PhysicsWorld* PhysicsWorld::IfExists() { return instance(); }
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) {
   return object ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
@@ -156,10 +158,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
   if (!body.registered_) return;
   body.registered_ = false;
   world_->removeRigidBody(body.body_.get());
-  if (body.shape_) {
-    events_.Forget(*body.shape_);
-    body.shape_->shapedBody_ = nullptr;
-  }
+  if (body.shape_) body.shape_->shapedBody_ = nullptr;
   body.shape_ = nullptr;
   body.body_.reset();
   body.emptyShape_.reset();
@@ -206,13 +205,9 @@ void PhysicsWorld::RefreshBodyShape(Rigidbody& body) {
     }
   }
   if (wanted == body.shape_) return;
-  if (body.shape_) {
-    events_.Forget(*body.shape_);
-    body.shape_->shapedBody_ = nullptr;
-  }
+  if (body.shape_) body.shape_->shapedBody_ = nullptr;
   body.shape_ = wanted;
   if (wanted) {
-    events_.Forget(*wanted);
     if (wanted->object_) world_->removeCollisionObject(wanted->object_.get());
     wanted->object_.reset();
     wanted->shapedBody_ = &body;
@@ -296,8 +291,8 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
 }
 
+// A pair that still passes the filter is found again in the same step and carries on.
 void PhysicsWorld::Readd(Collider& collider) {
-  events_.Forget(collider);
   if (collider.shapedBody_) {
     world_->removeRigidBody(collider.shapedBody_->body_.get());
     collider.syncedTrigger_ = collider.isTrigger;

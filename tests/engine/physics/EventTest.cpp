@@ -6,6 +6,7 @@
 #include "PhysicsScene.h"
 #include "engine/scene/Lifetime.h"
 
+using engine::Physics;
 using engine::Vector3;
 using Calls = std::vector<std::string>;
 
@@ -129,4 +130,18 @@ TEST_F(EventTest, ChildCollidersReportToTheirBodysObjectToo) {
   zone->isTrigger = true;
   Steps(2);
   EXPECT_EQ(rootLog->calls, (Calls{"TriggerEnter Zone"}));
+}
+
+TEST_F(EventTest, IgnoringATouchingPairEndsItAndLayerChangesKeepOthersGoing) {
+  auto zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+  zone->isTrigger = true;
+  auto log = zone->gameObject().AddComponent<ContactLog>();
+  auto ball = Sphere("Ball", {0, 0, 0}, 0.2f);
+  Body(*ball)->useGravity = false;
+  Steps(2);
+  ball->gameObject().SetLayer(13);  // still collides with layer 0
+  Steps(2);
+  Physics::IgnoreCollision(*ball, *zone);
+  Steps(2);
+  EXPECT_EQ(log->calls, (Calls{"TriggerEnter Ball", "TriggerExit Ball"}));
 }

@@ -164,6 +164,9 @@ TEST_F(QueryTest, SphereCastHitsWhatARayMisses) {
   EXPECT_NEAR(hit.distance, 2.55f, 1e-2f);
   EXPECT_FALSE(Physics::SphereCast({0, 1, 0}, 0.2f, {0, 0, 1}, hit, 2.5f, kAll,
                                    QueryTriggerInteraction::Ignore));
+  // Starting inside the crate, the cast passes out of it and finds the NPC.
+  ASSERT_TRUE(Physics::SphereCast({0, 1, 3}, 0.1f, {0, 0, 1}, hit, 10.0f, kAll));
+  EXPECT_EQ(hit.collider->name(), "Npc");
 }
 
 TEST_F(QueryTest, CapsuleCastDownFindsTheGround) {
