@@ -1,0 +1,396 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProfileFixture.h"
+#include "data/DateTime.h"
+#include "data/DateTimeUtil.h"
+#include "data/tables/LevelDataData.h"
+#include "engine/core/LogSink.h"
+#include "engine/core/Payload.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/store/KeyValueStore.h"
+#include "framework/CommandDispatcher.h"
+#include "framework/mvc/CmdManagerBase.h"
+#include "framework/mvc/HxMVCApplication.h"
+#include "profile/CmdEnum.h"
+#include "profile/CmdManager.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/LotteryGiftBoxModelProxy.h"
+#include "profile/LotteryItemModelProxy.h"
+#include "profile/MountainSnipeChapterProxy.h"
+#include "profile/PVELevelProxy.h"
+#include "profile/PVPMapProxy.h"
+#include "profile/PlayerModelProxy.h"
+#include "profile/SettingProxy.h"
+#include "profile/VORXMapProxy.h"
+#include "profile/WatchADRewardBoxModelProxy.h"
+#include "profile/WeaponProxy.h"
+#include "profile/ZombieMapProxy.h"
+
+using QM01::CmdEnum;
+using QM01::RewardItemCarrier;
+
+namespace {
+
+QM01::PlayerModel& Model() { return QM01::PlayerModelProxy::Instance().PlayerModel(); }
+
+void Send(int id, const engine::Payload& payload = {}) {
+  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(id, payload);
+}
+
+RewardItemCarrier Prop(PropEnum prop, int count) {
+  RewardItemCarrier item;
+  item.RewardType = QM01::RewardItemTypeEnum::Prop;
+  item.PropType = prop;
+  item.RewardCnt = count;
+  return item;
+}
+
+RewardItemCarrier Weapon(WeaponEnum weapon) {
+  RewardItemCarrier item;
+  item.RewardType = QM01::RewardItemTypeEnum::Weapon;
+  item.WeaponNameEnum = weapon;
+  item.RewardCnt = 1;
+  return item;
+}
+
+int Today() { return DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now()); }
+
+}  // namespace
+
+// The menu commands on the shipped tables, every proxy already built so that only the command's
+// own view events are recorded.
+class MenuCommandTest : public ProfileFixture {
+ protected:
+  void SetUp() override {
+    ProfileFixture::SetUp();
+    HxFramework::MVC::CmdManagerBase::Create<QM01::CmdManager>();
+    Model();
+    QM01::WeaponProxy::Instance();
+    QM01::WatchADRewardBoxModelProxy::Instance();
+    QM01::LotteryItemModelProxy::Instance();
+    QM01::LotteryGiftBoxModelProxy::Instance();
+    QM01::PVELevelProxy::Instance();
+    QM01::PVPMapProxy::Instance();
+    QM01::VORXMapProxy::Instance();
+    QM01::ZombieMapProxy::Instance();
+    QM01::SettingProxy::Instance();
+    QM01::MountainSnipeChapterProxy::Instance();
+    events.clear();
+  }
+};
+
+struct CommandCase {
+  CmdEnum id;
+  engine::Payload payload;  // empty: the command takes none
+  std::vector<int> events;
+  // Checks the effect; may replace the check of `events` when it takes the ids.
+  std::function<void()> effect;
+  std::function<void(const std::vector<int>&)> eventCheck = nullptr;
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << static_cast<int>(c.id); }
+
+class MenuCommands : public MenuCommandTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(MenuCommands, ReachTheirHandlerAndRaiseTheirViewEvents) {
+  const CommandCase& c = GetParam();
+  Send(static_cast<int>(c.id), c.payload);
+  if (c.eventCheck)
+    c.eventCheck(EventIds());
+  else
+    EXPECT_EQ(EventIds(), c.events);
+  if (c.effect) c.effect();
+}
+
+TEST_P(MenuCommands, RejectAPayloadOfTheWrongTypeToTheSender) {
+  const CommandCase& c = GetParam();
+  if (!c.payload.has_value()) GTEST_SKIP() << "takes no payload";
+  EXPECT_THROW(Send(static_cast<int>(c.id), std::string("wrong")), engine::PayloadTypeError);
+}
+
+namespace {
+
+engine::KeyValueStore& Saved() { return engine::KeyValueStore::Current(); }
+
+bool Unlocked(WeaponEnum weapon) {
+  return QM01::WeaponProxy::Instance().FindWeaponByWeaponNameEnum(weapon)->UnLocked();
+}
+
+// Every id of the list is `id`, and there are `count()` of them.
+std::function<void(const std::vector<int>&)> Repeated(int id, std::function<std::size_t()> count) {
+  return [id, count](const std::vector<int>& ids) {
+    EXPECT_EQ(ids.size(), count());
+    EXPECT_TRUE(std::all_of(ids.begin(), ids.end(), [id](int i) { return i == id; }));
+  };
+}
+
+// Rows of the shipped weapon table: 0 M1911 (the default pistol), 1 M9, 2 CZ83 (40 fragments).
+const std::vector<CommandCase> kCommands = {
+    {CmdEnum::EquipWeapon,
+     1,
+     {1007},
+     [] { EXPECT_EQ(Saved().GetInt("WeaponTypeModel_EquipWeaponId_Pistol", -1), 1); }},
+    {CmdEnum::EquipWeaponByWeaponEnum,
+     WeaponEnum::M9,
+     {1007},
+     [] { EXPECT_EQ(Saved().GetInt("WeaponTypeModel_EquipWeaponId_Pistol", -1), 1); }},
+    {CmdEnum::TryUseWeapon,
+     1,
+     {1008},
+     [] { EXPECT_EQ(Saved().GetInt("Weapon_TryUseCnt_1", -1), 1); }},
+    {CmdEnum::UnLockWeapon, 1, {1006}, [] { EXPECT_TRUE(Unlocked(WeaponEnum::M9)); }},
+    {CmdEnum::UnLockWeaponByWeaponEnum,
+     WeaponEnum::CZ83,
+     {1006},
+     [] { EXPECT_TRUE(Unlocked(WeaponEnum::CZ83)); }},
+    {CmdEnum::UnLockAllWeapon,
+     {},
+     {},
+     [] { EXPECT_TRUE(Model().IsUnLockAllWeapon()); },
+     [](const std::vector<int>& ids) {
+       ASSERT_GE(ids.size(), 2u);
+       EXPECT_EQ(ids.back(), 1009);
+       EXPECT_TRUE(std::all_of(ids.begin(), ids.end() - 1, [](int i) { return i == 1006; }));
+     }},
+    {CmdEnum::ReduceEquippedWeaponTryUseCnt, {}, {}, nullptr},
+    {CmdEnum::UnEquipTryUseWeapon, {}, {}, nullptr},
+    {CmdEnum::PVPSwitchMap, 3, {1001}, [] { EXPECT_EQ(Model().CurPVPMapId(), 3); }},
+    {CmdEnum::ZombieSwitchMap, 2, {1002}, [] { EXPECT_EQ(Model().CurZombieMapId(), 2); }},
+    {CmdEnum::PVESwitchLevel,
+     4,
+     {1004},
+     [] { EXPECT_EQ(Saved().GetInt("PlayerModel_CurPVELevelId", -1), 4); }},
+    {CmdEnum::PVEPanelOpenMapGiftBox,
+     QM01::GiftBoxEnum::GoldBox,
+     {1019},
+     [] { EXPECT_EQ(Saved().GetInt("PVEGiftBoxModel_IsOpened_GoldBox", -1), 1); }},
+    {CmdEnum::PVELevelIsReceiveCoin,
+     5,
+     {1020},
+     [] { EXPECT_EQ(Saved().GetInt("PVELevelModel_IsReceiveCoin_5", -1), 1); }},
+    {CmdEnum::PVPMapUnLock,
+     2,
+     {1017},
+     [] { EXPECT_TRUE(QM01::PVPMapProxy::Instance().MapAt(2)->Unlocked()); }},
+    {CmdEnum::ZombieMapUnLock,
+     2,
+     {1017},
+     [] { EXPECT_TRUE(QM01::ZombieMapProxy::Instance().MapAt(2)->Unlocked()); }},
+    {CmdEnum::PVPMapObtainMVP,
+     2,
+     {1016},
+     [] { EXPECT_EQ(Saved().GetInt("TeamMapModel_MVPCnt2", -1), 1); }},
+    {CmdEnum::QuitApplication,
+     {},
+     {},
+     [] {
+       EXPECT_EQ(Saved().GetInt("PlayerModel_QuitApplicationTime", -1),
+                 DateTimeUtil::DateTimeToTimeStamp(DateTime::Now()));
+     }},
+    {CmdEnum::PVPPanelOpenMapGiftBox,
+     1,
+     {1015},
+     [] { EXPECT_TRUE(QM01::PVPMapProxy::Instance().MapAt(1)->GiftBox->IsOpened()); }},
+    {CmdEnum::PlayerObtainCoin, 500, {1000}, [] { EXPECT_EQ(Model().CurCoin(), 2500); }},
+    {CmdEnum::PlayerCostCoin, 2500, {1000}, [] { EXPECT_EQ(Model().CurCoin(), -500); }},
+    {CmdEnum::StartLottery,
+     {},
+     {1011, 1005},
+     [] {
+       EXPECT_EQ(Model().LotteryCnt(), 1);
+       EXPECT_EQ(Model().LastLotteryDateTime(), Today());
+     }},
+    {CmdEnum::LotteryOpenGiftBox,
+     QM01::GiftBoxEnum::SilverBox,
+     {1012},
+     [] { EXPECT_EQ(Saved().GetInt("LotteryGiftBoxModelSilverBox_IsOpen", -1), 1); }},
+    {CmdEnum::PlayerClearLotteryCnt,
+     {},
+     {1012, 1012, 1012, 1005},
+     [] { EXPECT_EQ(Saved().GetInt("PlayerModel_LotteryCnt", -1), 0); }},
+    {CmdEnum::ObtainRewardItemCmd,
+     Prop(PropEnum::LargeGold, 500),
+     {1000},
+     [] { EXPECT_EQ(Model().CurCoin(), 2500); }},
+    {CmdEnum::ObtainRewardItemListCmd,
+     std::vector<RewardItemCarrier>{Prop(PropEnum::Gold, 10), Weapon(WeaponEnum::M4A1),
+                                    Prop(PropEnum::RemoveAds, 1), Prop(PropEnum::GrenadeMore, 2)},
+     {1000, 1006, 1007, 1010},
+     [] {
+       EXPECT_EQ(Model().CurCoin(), 2010);
+       EXPECT_TRUE(Unlocked(WeaponEnum::M4A1));
+       EXPECT_EQ(QM01::WeaponProxy::Instance()
+                     .FindWeaponByWeaponNameEnum(WeaponEnum::Grenade)
+                     ->ObtainCount(),
+                 7);
+     }},
+    {CmdEnum::AdRewardResetAllCurDayEnableObtainCnt,
+     {},
+     {},
+     nullptr,
+     Repeated(1013,
+              [] { return QM01::WatchADRewardBoxModelProxy::Instance().RewardList().size(); })},
+    {CmdEnum::AdRewardObtainReward,
+     0,
+     {1013, 1014},
+     [] {
+       EXPECT_EQ(Model().AdRewardLastObtainTime(),
+                 DateTimeUtil::DateTimeToTimeStamp(DateTime::Now()));
+     }},
+    {CmdEnum::DailyRewardSinged,
+     3,
+     {1024},
+     [] {
+       EXPECT_EQ(Model().DailyRewardSignDays(), 1);
+       EXPECT_EQ(Saved().GetInt("PlayerModel_DailyRewardLastSignDate", -1), Today());
+       EXPECT_EQ(Model().DailyRewardSignRoundNumber(), 0);
+     }},
+    {CmdEnum::WeaponObtainFragment,
+     std::vector<int>{2, 40},
+     {1006},
+     [] { EXPECT_EQ(Saved().GetInt("Weapon_CurFragment_2", -1), 40); }},
+    {CmdEnum::SetPlayerWinsStreak, true, {}, [] { EXPECT_EQ(Model().CurWinningStreak(), 1); }},
+    {CmdEnum::ModifySensitivity,
+     0.5f,
+     {},
+     [] { EXPECT_FLOAT_EQ(Saved().GetFloat("SettingModel_Sensitivity", -1), 0.5f); }},
+    {CmdEnum::ModifySniperSensitivity,
+     0.6f,
+     {},
+     [] { EXPECT_FLOAT_EQ(Saved().GetFloat("SettingModel_SniperSensitivity", -1), 0.6f); }},
+    {CmdEnum::ModifySoundEffect,
+     0.25f,
+     {},
+     [] { EXPECT_FLOAT_EQ(Saved().GetFloat("SettingModel_SoundEffect", -1), 0.25f); }},
+    {CmdEnum::ModifyMusic,
+     0.75f,
+     {},
+     [] { EXPECT_FLOAT_EQ(Saved().GetFloat("SettingModel_Music", -1), 0.75f); }},
+    {CmdEnum::ModifyAutomaticLocking,
+     false,
+     {},
+     [] { EXPECT_EQ(Saved().GetInt("SettingModel_AutomaticLocking", -1), 0); }},
+    {CmdEnum::ModifyAutoShot,
+     true,
+     {},
+     [] { EXPECT_EQ(Saved().GetInt("SettingModel_AutoShot", -1), 1); }},
+    {CmdEnum::ResetSetting,
+     {},
+     {},
+     [] { EXPECT_FLOAT_EQ(QM01::SettingProxy::Instance().Setting().Sensitivity(), 0.18f); }},
+    {CmdEnum::GameInfoGameModeToPVPAndCreatePVP,
+     {},
+     {},
+     [] { EXPECT_EQ(QM01::GameInfoProxy::Instance().PVPInfo->AIList.size(), 9u); }},
+    {CmdEnum::GameInfoGameModeToZombieAndCreateZombie,
+     {},
+     {},
+     [] { EXPECT_EQ(QM01::GameInfoProxy::Instance().PVPInfo->AIList.size(), 9u); }},
+    {CmdEnum::GameInfoGameModeToPVEAndCreatePVE,
+     {},
+     {},
+     [] {
+       const LevelDataData levels;
+       const auto& info = *QM01::GameInfoProxy::Instance().PVEInfo;
+       EXPECT_EQ(info.CurrentLevelId, 1);
+       EXPECT_EQ(info.EnemyNum, levels.GetEnemyNum("0"));
+       EXPECT_EQ(info.EnemyHP, levels.GetEnemyHP("0"));
+       EXPECT_FLOAT_EQ(info.EnemyDamage, levels.GetEnemyDamage("0"));
+     }},
+    {CmdEnum::GameInfoGameModeToMountainSnipe,
+     {},
+     {},
+     [] { EXPECT_EQ(QM01::GameInfoProxy::Instance().MountainSnipeInfo->EnemyNum, 2); }},
+    {CmdEnum::GameInfoGameModeToCreateBattleGrounds,
+     {},
+     {},
+     [] { EXPECT_EQ(QM01::GameInfoProxy::Instance().PVPInfo->AIList.size(), 19u); }},
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(All, MenuCommands, ::testing::ValuesIn(kCommands), [](const auto& info) {
+  return std::to_string(static_cast<int>(info.param.id));
+});
+
+TEST_F(MenuCommandTest, UnassignedIdsHaveNoHandler) {
+  auto& commands = HxFramework::MVC::CommandDispatcher::Instance();
+  for (int id : {1038, 1039}) {
+    EXPECT_FALSE(commands.HasKey(id));
+    Send(id, 5);
+  }
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(MenuCommandTest, TheMvcRootBuildsEachCommandOnce) {
+  HxFramework::MVC::CommandDispatcher::Instance().ClearAll();
+  engine::SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
+  Send(static_cast<int>(CmdEnum::PlayerObtainCoin), 500);
+  EXPECT_EQ(Model().CurCoin(), 2500);
+  EXPECT_EQ(EventIds(), (std::vector<int>{1000}));
+}
+
+TEST_F(MenuCommandTest, EquippingTheEquippedWeaponByNameRaisesNothing) {
+  Send(static_cast<int>(CmdEnum::EquipWeaponByWeaponEnum), WeaponEnum::M1911);
+  EXPECT_TRUE(events.empty());
+  Send(static_cast<int>(CmdEnum::EquipWeaponByWeaponEnum), WeaponEnum::None);
+  EXPECT_TRUE(events.empty()) << "no row of that name";
+}
+
+TEST_F(MenuCommandTest, FragmentsForAMissingWeaponChangeNothing) {
+  Send(static_cast<int>(CmdEnum::WeaponObtainFragment), std::vector<int>{999, 20});
+  EXPECT_TRUE(events.empty());
+  for (int id = 0; id < 45; ++id)
+    EXPECT_FALSE(store().HasKey("Weapon_CurFragment_" + std::to_string(id)));
+}
+
+TEST_F(MenuCommandTest, ARepeatedChoiceIsSavedAndAnnouncedAgain) {
+  Send(static_cast<int>(CmdEnum::PVPSwitchMap), 1);
+  Send(static_cast<int>(CmdEnum::PVPMapObtainMVP), 2);
+  Send(static_cast<int>(CmdEnum::PVPMapObtainMVP), 2);
+  EXPECT_EQ(EventIds(), (std::vector<int>{1001, 1016, 1016}));
+  EXPECT_EQ(store().GetInt("PlayerModel_CurPVPMapId", -1), 1);
+  EXPECT_EQ(QM01::PVPMapProxy::Instance().MapAt(2)->MVPCnt(), 2);
+}
+
+TEST_F(MenuCommandTest, TheSeventhSignInOfARoundCountsTheRound) {
+  store().SetInt("PlayerModel_DailyRewardSignDays", 5);
+  QM01::PlayerModelProxy::Reset();
+  Send(static_cast<int>(CmdEnum::DailyRewardSinged), 6);
+  EXPECT_EQ(Model().DailyRewardSignRoundNumber(), 0) << "sixth day";
+  Send(static_cast<int>(CmdEnum::DailyRewardSinged), 7);
+  EXPECT_EQ(Model().DailyRewardSignDays(), 7);
+  EXPECT_EQ(Model().DailyRewardSignRoundNumber(), 1);
+  EXPECT_EQ(EventIds(), (std::vector<int>{1024, 1024}));
+}
+
+TEST_F(MenuCommandTest, TwoSpinsOnOneDayCountTwo) {
+  Send(static_cast<int>(CmdEnum::StartLottery));
+  Send(static_cast<int>(CmdEnum::StartLottery));
+  EXPECT_EQ(Model().LotteryCnt(), 2);
+  EXPECT_EQ(Model().LastLotteryDateTime(), Today());
+  const auto reels =
+      engine::PayloadCast<std::vector<QM01::LotteryItemModel>>(events.front().payload);
+  EXPECT_EQ(reels.size(), 3u);
+}
+
+TEST_F(MenuCommandTest, RewardsThatGrantNothing) {
+  Send(static_cast<int>(CmdEnum::ObtainRewardItemListCmd), std::vector<RewardItemCarrier>{});
+  Send(static_cast<int>(CmdEnum::ObtainRewardItemCmd), Prop(PropEnum::RemoveAds, 1));
+  Send(static_cast<int>(CmdEnum::ObtainRewardItemCmd), Weapon(WeaponEnum::M1911));
+  Send(static_cast<int>(CmdEnum::AdRewardObtainReward), 999);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(Model().CurCoin(), 2000);
+}
+
+TEST_F(MenuCommandTest, SwitchingAutoFireIsLogged) {
+  Send(static_cast<int>(CmdEnum::ModifyAutoShot), true);
+  Send(static_cast<int>(CmdEnum::ModifyAutoShot), false);
+  EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "setTrue"));
+  EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "setFalse"));
+}
