@@ -7,10 +7,7 @@
 #include <cmath>
 
 #include "engine/physics/BulletMath.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
-
-ENGINE_COMPONENT(engine::BoxCollider)
 
 namespace engine {
 

@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/ComponentRegistry.h"
-
-ENGINE_COMPONENT(engine::CapsuleCollider)
-
 namespace engine {
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(Vector3 scale) {

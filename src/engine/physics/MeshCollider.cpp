@@ -3,10 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/BulletMath.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
-
-ENGINE_COMPONENT(engine::MeshCollider)
 
 namespace engine {
 

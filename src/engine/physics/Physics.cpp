@@ -6,13 +6,26 @@
 #include <string>
 
 #include "engine/core/EngineError.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RayShape.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+
+// Registered here rather than next to each class: scenes often name colliders that no code
+// mentions, and this file is linked by anything that queries the world.
+ENGINE_COMPONENT(engine::BoxCollider)
+ENGINE_COMPONENT(engine::SphereCollider)
+ENGINE_COMPONENT(engine::CapsuleCollider)
+ENGINE_COMPONENT(engine::MeshCollider)
+ENGINE_COMPONENT(engine::Rigidbody)
 
 namespace engine {
 

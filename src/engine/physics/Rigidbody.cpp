@@ -6,10 +6,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
-
-ENGINE_COMPONENT(engine::Rigidbody)
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ObjectCloner.h"
 
 using engine::ForceMode;
@@ -296,3 +297,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FrictionCase{0.01f, engine::PhysicMaterialCombine::Minimum, 0.6f, 0.01f},
                       FrictionCase{0.2f, engine::PhysicMaterialCombine::Multiply, 0.5f, 0.1f},
                       FrictionCase{1.0f, engine::PhysicMaterialCombine::Maximum, 0.0f, 1.0f}));
+
+TEST(PhysicsComponentNames, TemplatesCanNameEveryPhysicsComponent) {
+  for (const char* name :
+       {"BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider", "Rigidbody"}) {
+    EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
+  }
+}
