@@ -25,6 +25,7 @@ TEST_F(EventTest, TriggerEnterAndExitFireOnceEachForABodyPassingThrough) {
   Steps(150);  // three seconds: 15 m, well past the zone
   EXPECT_EQ(zoneLog->calls, (Calls{"TriggerEnter Ball", "TriggerExit Ball"}));
   EXPECT_EQ(ballLog->calls, (Calls{"TriggerEnter Zone", "TriggerExit Zone"}));
+  EXPECT_FALSE(zoneLog->outsidePhysicsStep);
   // About 2.6 m inside at 5 m/s and 50 steps a second.
   EXPECT_GT(zoneLog->stays, 15);
   EXPECT_LT(zoneLog->stays, 35);
@@ -51,6 +52,7 @@ TEST_F(EventTest, CollisionEnterReportsContactOnTheSurface) {
   Steps(60);
   ASSERT_EQ(ballLog->calls, (Calls{"CollisionEnter Ground"}));
   ASSERT_EQ(groundLog->calls, (Calls{"CollisionEnter Ball"}));
+  EXPECT_FALSE(ballLog->outsidePhysicsStep);
   EXPECT_GT(ballLog->stays, 0);
   const engine::Collision& hit = ballLog->enters[0];
   ASSERT_GT(hit.contactCount(), 0);

@@ -64,6 +64,7 @@ class ContactLog : public engine::Component {
   std::vector<engine::Collision> enters;
 
   void OnTriggerEnter(engine::Collider& other) override {
+    outsidePhysicsStep = outsidePhysicsStep || !engine::Time::inFixedTimeStep();
     calls.push_back("TriggerEnter " + other.name());
   }
   void OnTriggerStay(engine::Collider&) override { stays++; }
@@ -71,6 +72,7 @@ class ContactLog : public engine::Component {
     calls.push_back("TriggerExit " + other.name());
   }
   void OnCollisionEnter(const engine::Collision& c) override {
+    outsidePhysicsStep = outsidePhysicsStep || !engine::Time::inFixedTimeStep();
     calls.push_back("CollisionEnter " + c.gameObject->name);
     enters.push_back(c);
   }
@@ -80,4 +82,5 @@ class ContactLog : public engine::Component {
   }
 
   int stays = 0;
+  bool outsidePhysicsStep = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/scene/ObjectCloner.h"
 
 using engine::ForceMode;
@@ -303,4 +304,19 @@ TEST(PhysicsComponentNames, TemplatesCanNameEveryPhysicsComponent) {
        {"BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider", "Rigidbody"}) {
     EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
   }
+}
+
+TEST_F(SimulationTest, BodyTakesItsShapeFromCollidersAddedOrRemovedLater) {
+  Ground();
+  auto object = engine::SceneObject::Create("Ball");
+  object->transform().SetPosition({0, 2, 0});
+  auto body = object->AddComponent<engine::Rigidbody>();
+  object->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+  Steps(100);
+  EXPECT_NEAR(object->transform().position().y, 0.5f, 0.05f);
+  // Without a collider the body still falls, through everything.
+  engine::DestroyImmediate(object->GetComponent<engine::SphereCollider>());
+  body->SetVelocity({0, -1, 0});
+  Steps(50);
+  EXPECT_LT(object->transform().position().y, -2.0f);
 }
