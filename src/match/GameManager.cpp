@@ -1,0 +1,319 @@
+#include "match/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "data/UIUtil.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/ViewDispatcher.h"
+#include "framework/ViewInteractionDispacher.h"
+#include "framework/ui/ZRCommonUIData.h"
+#include "match/GameAudioControl.h"
+#include "match/ICampScore.h"
+#include "match/IDifferentialRatio.h"
+#include "match/MatchHooks.h"
+#include "match/OPEN_SETTING_POS.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/PVPCamp.h"
+#include "profile/PVPInfoModel.h"
+#include "sdk/SDKMgr.h"
+
+namespace {
+
+// In-match view events and the pause panel's route.
+constexpr int kViewGameOver = 12;
+constexpr int kViewHideGamePanel = 20;
+constexpr int kViewWinTip = 26;
+constexpr int kViewLoadingAd = 36;
+constexpr int kOpenSettingPanel = 10;
+
+constexpr float kLoadingAdInterval = 45.0f;
+constexpr float kSettlementDelay = 3.0f;
+// A divisor of 0 makes the bots' damage infinite and an unbounded one makes them harmless; a run
+// of wins or losses must not walk the saved value there.
+constexpr float kMinDeviation = 0.05f;
+constexpr float kMaxDeviation = 5.0f;
+
+void RaiseView(int id) { HxFramework::MVC::ViewDispatcher::Instance().Dispatch(id); }
+
+bool IsPveMode(GameMode mode) { return mode == GameMode::PVE || mode == GameMode::MountainSnipe; }
+
+bool IsCampMode(GameMode mode) {
+  return mode == GameMode::Team || mode == GameMode::Knife || mode == GameMode::Sniper ||
+         mode == GameMode::Annihilate;
+}
+
+struct Scores {
+  int red = 0;
+  int blue = 0;
+  int win = 0;
+};
+
+Scores ScoresOf(const NpcManager* manager) {
+  const auto* camp = dynamic_cast<const ICampScore*>(manager);
+  if (!camp) return {};
+  return {camp->RedScore(), camp->BlueScore(), camp->WinScore()};
+}
+
+// The share of the winning score by which the match was decided, 0 to 1.
+float MarginOf(const Scores& s) {
+  if (s.win <= 0) return 0.0f;
+  return engine::Mathf::Clamp01(static_cast<float>(std::abs(s.red - s.blue)) /
+                                (static_cast<float>(s.win) * 0.4f));
+}
+
+std::shared_ptr<QM01::PVPPlayerInfoModel> PlayerInfo() {
+  const auto& pvp = QM01::GameInfoProxy::Instance().PVPInfo;
+  return pvp ? pvp->PlayerInfo : nullptr;
+}
+
+void SetPlayerWin(bool isWin) {
+  if (const auto player = PlayerInfo()) player->SetIsWin(isWin);
+}
+
+void RecordClearance(const std::shared_ptr<QM01::PVEInfoModel>& info, int secondsUsed, bool isWin) {
+  if (info) {
+    info->ClearanceTime = secondsUsed;
+    info->IsClearance = isWin;
+  }
+  HxSDK::SDKMgr::Instance()->Event(isWin ? "PVELevelWin" : "PVELevelLost");
+}
+
+// The mode managers join here as they are written.
+std::shared_ptr<NpcManager> MakeModeManager(GameMode mode) {
+  engine::Log::Warning("no mode manager for " +
+                       std::string(engine::EnumNames<GameMode>::Name(mode)));
+  return nullptr;
+}
+
+}  // namespace
+
+void GameManager::Init() {
+  SetIsSettlement(false);
+  isGameOver_ = false;
+  curGameMode_ = QM01::GameInfoProxy::Instance().GameMode;
+  const int minutes = QM01::PVPInfoModel::PvpGameMin();
+  PvpGameTime = minutes * 60;
+  LoadingAdCd = kLoadingAdInterval;
+  ShowAdNum = minutes - 1;
+  isGameStart_ = false;
+  if (IsPveMode(curGameMode_)) {
+    m_GameEntity = std::make_unique<GameEntity>(PveGameTime);
+    ShowAdNum = 0;
+  } else {
+    m_GameEntity = std::make_unique<GameEntity>(PvpGameTime);
+  }
+  InitGame(curGameMode_);
+  if (curGameMode_ == GameMode::Team) {
+    UIUtil::SetPVPNum(UIUtil::PVPNum() + 1);
+    HxSDK::SDKMgr::Instance()->LevelStarted(UIUtil::PVPNum());
+  }
+  // The battle royale's clock waits for the player to land.
+  isGameStart_ = curGameMode_ != GameMode::BattleGrounds;
+}
+
+void GameManager::InitGame(::GameMode mode) {
+  npcManager_ = factory() ? factory()(mode) : MakeModeManager(mode);
+}
+
+void GameManager::Update() {
+  if (!isGameOver_) {
+    if (npcManager_) npcManager_->FrameFun();
+    GameCountdown();
+  }
+  if (isGameOver_ && !m_IsSettlement && engine::Time::time() - m_GameOverTime >= kSettlementDelay) {
+    SetIsSettlement(true);
+  }
+}
+
+void GameManager::GameCountdown() {
+  if (isGameOver_ || !isGameStart_) return;
+  if (ShowAdNum > 0) {
+    if (LoadingAdCd <= 0.0f) {
+      RaiseView(kViewLoadingAd);
+      LoadingAdCd = kLoadingAdInterval;
+      --ShowAdNum;
+    } else {
+      LoadingAdCd -= engine::Time::deltaTime();
+    }
+  }
+  if (engine::Time::time() >= m_ElapsedTime) TickClock();
+}
+
+// One tick per whole second of game time: the next tick waits for the next whole second even
+// when this frame's time is itself a whole number.
+void GameManager::TickClock() {
+  m_ElapsedTime = std::floor(engine::Time::time()) + 1.0f;
+  GameEntity& entity = *m_GameEntity;
+  entity.SetGameTime(entity.GameTime() - 1);
+  if (entity.ShowAdNum > 0) --entity.ShowAdCd;
+  if (curGameMode_ == GameMode::Zombie && entity.GameTime() == 0 && npcManager_) {
+    npcManager_->GameOver(true);
+  }
+  if (entity.GameTime() > 0) return;
+  ClockOut();
+}
+
+void GameManager::ClockOut() {
+  if (!npcManager_) return;
+  if (IsCampMode(curGameMode_)) {
+    bool isWin = false;
+    ScoreGap = PlayerCampScoreGap(isWin);
+    npcManager_->GameOver(isWin);
+  } else if (curGameMode_ == GameMode::Personal || curGameMode_ == GameMode::BattleGrounds) {
+    npcManager_->GameOver(true);
+  }
+}
+
+// A tie is a win for either camp.
+int GameManager::PlayerCampScoreGap(bool& isWin) const {
+  const Scores s = ScoresOf(npcManager_.get());
+  const auto player = PlayerInfo();
+  const bool blue = player && player->Camp == PVPCamp::BLUE;
+  isWin = blue ? s.blue >= s.red : s.red >= s.blue;
+  return std::abs(s.blue - s.red);
+}
+
+void GameManager::GamePause() {
+  if (isGameOver_ || engine::Time::deltaTime() == 0.0f) return;
+  OPEN_SETTING_POS position = OPEN_SETTING_POS::PVP;
+  if (IsPveMode(curGameMode_)) {
+    engine::Time::SetTimeScale(0.0f);
+    position = OPEN_SETTING_POS::PVE;
+  }
+  auto data = ZRCommonUIData<OPEN_SETTING_POS, SETTING_BTN>::Create(
+      position, [](SETTING_BTN result) { GameManager::Instance().OnPauseClosed(result); });
+  HxFramework::MVC::ViewInteractionDispacher::Instance().Dispatch(
+      kOpenSettingPanel, engine::Payload(std::shared_ptr<engine::PanelData>(std::move(data))));
+}
+
+void GameManager::OnPauseClosed(SETTING_BTN result) {
+  engine::Time::SetTimeScale(1.0f);
+  const MatchHooks& hooks = MatchHooks::Current();
+  switch (result) {
+    case SETTING_BTN::Home:
+      HxSDK::SDKMgr::Instance()->ShowInterstitial(
+          "GamePanel",
+          [] {
+            RaiseView(kViewHideGamePanel);
+            if (MatchHooks::Current().returnToMenu) MatchHooks::Current().returnToMenu();
+          },
+          false, 1.0f);
+      break;
+    case SETTING_BTN::Replay:
+      RaiseView(kViewHideGamePanel);
+      engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+      if (hooks.openGamePanel) hooks.openGamePanel();
+      break;
+    case SETTING_BTN::Continue:
+      break;
+  }
+}
+
+void GameManager::GameOver(bool isWin) {
+  if (isGameOver_) return;
+  m_GameOverTime = engine::Time::time();
+  auto& info = QM01::GameInfoProxy::Instance();
+  switch (curGameMode_) {
+    case GameMode::Zombie:
+      SetPlayerWin(isWin);
+      HxFramework::MVC::ViewDispatcher::Instance().Dispatch(kViewWinTip, engine::Payload(isWin));
+      TuneDeviation("ZombieShootDeviation",
+                    [isWin](float d) { return isWin ? d * 0.5f : d * 2.0f; });
+      isGameOver_ = true;
+      return;
+    case GameMode::MountainSnipe:
+      RecordClearance(info.MountainSnipeInfo, PveGameTime - m_GameEntity->GameTime(), isWin);
+      break;
+    case GameMode::PVE:
+      RecordClearance(info.PVEInfo, PveGameTime - m_GameEntity->GameTime(), isWin);
+      break;
+    default:
+      SetPlayerWin(isWin);
+      SettleOtherModes(isWin);
+      break;
+  }
+  HxFramework::MVC::ViewDispatcher::Instance().Dispatch(kViewWinTip, engine::Payload(isWin));
+  isGameOver_ = true;
+}
+
+void GameManager::SettleOtherModes(bool isWin) {
+  const Scores scores = ScoresOf(npcManager_.get());
+  const char* winSound = scores.red > scores.blue ? "terwin" : "ctwin";
+  switch (curGameMode_) {
+    case GameMode::Team:
+      GameAudioControl::PlaySound(winSound, 1.0f);
+      HxSDK::SDKMgr::Instance()->Event(isWin ? "PVPMapWin" : "PVPMapLost");
+      TuneByScores("PvpShootDeviation", MarginOf(scores), isWin);
+      break;
+    case GameMode::Knife:
+      GameAudioControl::PlaySound(winSound, 1.0f);
+      TuneByScores("KnifeShootDeviation", MarginOf(scores), isWin);
+      break;
+    case GameMode::Sniper:
+      GameAudioControl::PlaySound(winSound, 1.0f);
+      TuneByScores("SnipeShootDeviation", MarginOf(scores), isWin);
+      break;
+    case GameMode::Annihilate:
+      TuneByScores("AnnihilateShootDeviation", MarginOf(scores), isWin);
+      break;
+    case GameMode::Personal: {
+      const auto* solo = dynamic_cast<const IDifferentialRatio*>(npcManager_.get());
+      const float b = solo ? engine::Mathf::Clamp01(solo->GetDifferentialRatio()) : 0.0f;
+      TuneByScores("SoloShootDeviation", b, isWin);
+      break;
+    }
+    case GameMode::BattleGrounds:
+      TuneDeviation("SoloShootDeviation", [isWin](float d) { return isWin ? d / 1.7f : d * 1.7f; });
+      break;
+    default:
+      break;
+  }
+}
+
+void GameManager::TuneByScores(std::string_view deviation, float b, bool isWin) const {
+  if (isWin) {
+    TuneDeviation(deviation, [b](float d) { return d / (2.0f * b + 1.0f); });
+  } else if (ScoreGap <= 2) {
+    TuneDeviation(deviation, [b](float d) { return d * (2.0f * b + 2.0f); });
+  }
+}
+
+void GameManager::TuneDeviation(std::string_view deviation,
+                                const std::function<float(float)>& change) {
+  const MatchHooks& hooks = MatchHooks::Current();
+  if (!hooks.shootDeviation || !hooks.setShootDeviation) return;
+  const float tuned = change(hooks.shootDeviation(deviation));
+  hooks.setShootDeviation(deviation, std::clamp(tuned, kMinDeviation, kMaxDeviation));
+}
+
+bool GameManager::CanShowReviveAD() {
+  if (!m_GameEntity || m_GameEntity->ShowAdCd > 0) return false;
+  --m_GameEntity->ShowAdNum;
+  m_GameEntity->ShowAdCd = m_GameEntity->MaxShowAdCd;
+  return true;
+}
+
+void GameManager::SetIsSettlement(bool value) {
+  if (value) {
+    RaiseView(kViewGameOver);
+    if (MatchHooks::Current().releaseFire) MatchHooks::Current().releaseFire();
+  }
+  m_IsSettlement = value;
+}
+
+void GameManager::SetNpcManagerFactory(NpcManagerFactory made) { factory() = std::move(made); }
+
+GameManager::NpcManagerFactory& GameManager::factory() {
+  static NpcManagerFactory made;
+  static const bool registered =
+      (engine::StaticState::Register([] { made = NpcManagerFactory(); }), true);
+  (void)registered;
+  return made;
+}

@@ -1,0 +1,47 @@
+#include "match/NpcManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/GameDispatcher.h"
+#include "match/MatchHooks.h"
+#include "match/SystemEnum.h"
+
+void NpcManager::FrameFun() {
+  const MatchHooks& hooks = MatchHooks::Current();
+  for (std::size_t i = NpcList.size(); i-- > 0;) {
+    // A decision may have taken more than its own NPC off the list.
+    if (i >= NpcList.size()) continue;
+    const engine::Ref<Npc> npc = NpcList[i];
+    if (npc && hooks.stepNpcActions) hooks.stepNpcActions(npc);
+    FrameFunAction(npc);
+  }
+}
+
+void NpcManager::AddAvoidPoint() {
+  const engine::Ref<engine::SceneObject> pathPoint = engine::SceneObject::Find("PathPoint");
+  if (!pathPoint) {
+    engine::Log::Warning("no PathPoint in the scene: the bots have no avoid points");
+    return;
+  }
+  engine::Transform& parent = pathPoint->transform();
+  for (int i = 0; i < parent.childCount(); ++i) AvoidPointList.push_back(parent.GetChild(i));
+}
+
+void NpcManager::GameOver(bool isWin) {
+  const MatchHooks& hooks = MatchHooks::Current();
+  if (hooks.hideMuzzleLight) hooks.hideMuzzleLight();
+  IsGameOver = true;
+  SetIsWin(isWin);
+  if (hooks.stopNpc) {
+    for (const engine::Ref<Npc>& npc : NpcList) {
+      if (npc) hooks.stopNpc(npc);
+    }
+  }
+  if (hooks.endZoom) hooks.endZoom();
+}
+
+void NpcManager::SetIsWin(bool value) {
+  HxFramework::ECS::GameDispatcher::Instance().Dispatch(static_cast<int>(SystemEnum::GameOver),
+                                                        engine::Payload(value));
+  m_IsWin = value;
+}

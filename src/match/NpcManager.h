@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+
+class Npc;
+
+// The base of the mode managers: the player, the avoid points, the live NPCs, the frame step over
+// them and the end of the match. A plain object; the next match's manager replaces it.
+class NpcManager {
+ public:
+  virtual ~NpcManager() = default;
+
+  // Makes a mode manager in the order every mode relies on: T's constructor sets only its fields
+  // and empty collections, then its AddCreatePoint and AddAvoidPoint run, then its Init does the
+  // rest (player, camps, scores, opening events).
+  template <class T, class... Args>
+  static std::shared_ptr<T> Create(Args&&... args) {
+    std::shared_ptr<T> manager = std::make_shared<T>(std::forward<Args>(args)...);
+    NpcManager& base = *manager;
+    base.AddCreatePoint();
+    base.AddAvoidPoint();
+    base.Init();
+    return manager;
+  }
+
+  // Every NPC's action step, then its decision, last to first so that a decision may remove the
+  // NPC it was given.
+  virtual void FrameFun();
+  virtual void FrameFunAction(const engine::Ref<Npc>&) {}
+  virtual void AddCreatePoint() {}
+  // The children of the scene object "PathPoint", in child order.
+  virtual void AddAvoidPoint();
+  // A mode's scoring; names that match no participant change nothing.
+  virtual void KillRecord(const std::string& /*killName*/, const std::string& /*victimName*/,
+                          bool /*isHeadShoot*/) {}
+
+  // Ends the match: the result goes out on GameDispatcher, then every NPC stops.
+  void GameOver(bool isWin);
+
+  bool IsWin() const { return m_IsWin; }
+  // Raises GameDispatcher's GameOver with the value before storing it, so a handler reading
+  // IsWin still sees the old result.
+  void SetIsWin(bool value);
+
+  engine::Ref<engine::Transform> Player;
+  std::vector<engine::Ref<engine::Transform>> AvoidPointList;
+  std::vector<engine::Ref<Npc>> NpcList;
+  bool IsGameOver = false;
+
+ protected:
+  NpcManager() = default;
+  // The rest of a mode's construction, once its points are collected.
+  virtual void Init() {}
+
+ private:
+  bool m_IsWin = false;
+};

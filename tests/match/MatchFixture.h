@@ -1,0 +1,149 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Payload.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/Handler.h"
+#include "framework/ViewDispatcher.h"
+#include "framework/ecs/HxGameApplication.h"
+#include "framework/mvc/HxMVCApplication.h"
+#include "hud/GamePanelExpan.h"
+#include "hud/GamePanelMediator.h"
+#include "match/GameManager.h"
+#include "match/ICampScore.h"
+#include "match/LevelManager.h"
+#include "match/MatchHooks.h"
+#include "match/NpcManager.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/PVPInfoModel.h"
+#include "support/GameTest.h"
+
+// A mode manager with fixed scores that records what the match flow asks of it.
+class StubModeManager : public NpcManager, public ICampScore {
+ public:
+  int red = 0;
+  int blue = 0;
+  int win = 15;
+  int frameSteps = 0;
+  std::vector<std::string> calls;
+  std::vector<std::tuple<std::string, std::string, bool>> kills;
+
+  void FrameFun() override {
+    NpcManager::FrameFun();
+    ++frameSteps;
+  }
+  void AddCreatePoint() override { calls.push_back("AddCreatePoint"); }
+  void AddAvoidPoint() override {
+    NpcManager::AddAvoidPoint();
+    calls.push_back("AddAvoidPoint");
+  }
+  void KillRecord(const std::string& killName, const std::string& victimName,
+                  bool isHeadShoot) override {
+    kills.emplace_back(killName, victimName, isHeadShoot);
+  }
+  int RedScore() const override { return red; }
+  int BlueScore() const override { return blue; }
+  int WinScore() const override { return win; }
+
+ protected:
+  void Init() override { calls.push_back("Init"); }
+};
+
+// A HUD that records the clock it is shown.
+class ClockHud : public engine::Component, public QM05::GamePanelExpan {
+ public:
+  std::vector<int> times;
+
+  void RefreshGameTime(int time) override { times.push_back(time); }
+  void SwitchWeaponCountDown(int) override {}
+  void RefreshMagazine(QM01::WeaponType, int, int) override {}
+  void RefresbStar(float) override {}
+  void CreateDamage(const std::string&, engine::Vector3, bool) override {}
+  void RefreshHelmetDurability(float) override {}
+  void RefreshShoesDurability(float) override {}
+  void ShowNpcHp(engine::Ref<engine::Transform>, float, const std::string&, bool) override {}
+  void RemoveNpcHp(engine::Ref<engine::Transform>) override {}
+  void ChangeStarColor(bool) override {}
+  void ShowInvincibleTime(float) override {}
+  void ShowReviveTime(float) override {}
+  void ZombieBuffing(bool) override {}
+  void ZombieSkillCD(float) override {}
+  void ZombieCountDown(float) override {}
+  void ZombieAttackUp(int) override {}
+  void PoisonUpdate(engine::Ref<engine::Transform>) override {}
+  void PoisonHit() override {}
+};
+
+// Records the game time of every raise of one view id, with its payload.
+struct ViewLog {
+  std::vector<float> times;
+  std::vector<engine::Payload> payloads;
+
+  void Listen(int id) {
+    HxFramework::MVC::ViewDispatcher::Instance().AddEventListener(
+        id, HxFramework::Handler([this](const engine::Payload& p) {
+          times.push_back(engine::Time::time());
+          payloads.push_back(p);
+        }));
+  }
+};
+
+// A match scene with the game root, a stub mode manager, a HUD showing the clock, and hooks that
+// record their calls; the match starts when StartMatch adds the level manager.
+class MatchTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    savedHooks_ = MatchHooks::Current();
+    MatchHooks::Current() = MatchHooks{};
+    MatchHooks::Current().releaseFire = [this] { hookCalls.push_back("releaseFire"); };
+    MatchHooks::Current().returnToMenu = [this] { hookCalls.push_back("returnToMenu"); };
+    MatchHooks::Current().openGamePanel = [this] { hookCalls.push_back("openGamePanel"); };
+    GameManager::SetNpcManagerFactory([this](GameMode) {
+      stub = NpcManager::Create<StubModeManager>();
+      return stub;
+    });
+    engine::SceneObject::Create("HxGameApplication")->AddComponent<HxGameApplication>();
+    auto root =
+        engine::SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
+    hud = engine::SceneObject::Create("GamePanel")->AddComponent<ClockHud>();
+    root->RegisterMediator(std::make_shared<QM05::GamePanelMediator>(hud));
+  }
+
+  void TearDown() override {
+    MatchHooks::Current() = savedHooks_;
+    GameTest::TearDown();
+  }
+
+  // A PVP set-up for the player's camp and a match length in minutes.
+  void SetUpPvp(GameMode mode, PVPCamp camp, int minutes) {
+    auto& info = QM01::GameInfoProxy::Instance();
+    info.GameMode = mode;
+    info.PVPInfo = std::make_shared<QM01::PVPInfoModel>();
+    info.PVPInfo->CreatePlayerInfo(camp);
+    QM01::PVPInfoModel::SetPvpGameMin(minutes);
+  }
+
+  void StartMatch() { engine::SceneObject::Create("LevelManager")->AddComponent<LevelManager>(); }
+
+  // Frames until the game time would reach `seconds`.
+  void RunUntil(float seconds) {
+    while (engine::Time::time() + engine::Runtime::frameTime() < seconds - 1e-3f) Step();
+  }
+
+  GameManager& manager() { return GameManager::Instance(); }
+  GameEntity& entity() { return *GameManager::Instance().m_GameEntity; }
+
+  std::shared_ptr<StubModeManager> stub;
+  engine::Ref<ClockHud> hud;
+  std::vector<std::string> hookCalls;
+
+ private:
+  MatchHooks savedHooks_;
+};
