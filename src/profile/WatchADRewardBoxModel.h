@@ -12,7 +12,9 @@ namespace QM01 {
 class WatchADRewardBoxModel : public WatchAdRewardModelBase {
  public:
   WatchADRewardBoxModel(int id, std::string name, QM01::GiftBoxEnum giftBoxEnum, int lastObtainTime)
-      : WatchAdRewardModelBase(id, std::move(name), lastObtainTime), GiftBoxEnum(giftBoxEnum) {}
+      : WatchAdRewardModelBase(id, std::move(name)), GiftBoxEnum(giftBoxEnum) {
+    StartDay(lastObtainTime);
+  }
 
   QM01::GiftBoxEnum GiftBoxEnum;
   std::vector<GiftBoxRewardItemModel> RewardItemList;

@@ -12,7 +12,9 @@ namespace QM01 {
 class WatchADRewardSingleModel : public WatchAdRewardModelBase {
  public:
   WatchADRewardSingleModel(int id, std::string name, PropEnum propType, int lastObtainTime)
-      : WatchAdRewardModelBase(id, std::move(name), lastObtainTime), PropType(propType) {}
+      : WatchAdRewardModelBase(id, std::move(name)), PropType(propType) {
+    StartDay(lastObtainTime);
+  }
 
   PropEnum PropType;
   // Empty when the row's contents give no valid entry.

@@ -15,10 +15,13 @@ std::string CountKey(const std::string& name) {
 
 }  // namespace
 
-WatchAdRewardModelBase::WatchAdRewardModelBase(int id, std::string name, int lastObtainTime)
+WatchAdRewardModelBase::WatchAdRewardModelBase(int id, std::string name)
     : id_(id), name_(std::move(name)) {
   curDayEnableObtainCnt_ = engine::KeyValueStore::Current().GetInt(
       CountKey(name_), GameDataConst::AdRewardSingleDayEnableObtainTime);
+}
+
+void WatchAdRewardModelBase::StartDay(int lastObtainTime) {
   const int today = DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now());
   if (DateTimeUtil::GetTimeStampZeroTimeStamp(lastObtainTime) != today)
     SetCurDayEnableObtainCnt(GameDataConst::AdRewardSingleDayEnableObtainTime);

@@ -19,8 +19,11 @@ class WatchAdRewardModelBase : public IWatchAdRewardModel {
   void SetDisplayName(std::string value) override { displayName_ = std::move(value); }
 
  protected:
-  // Loads the saved claims; a last claim on another day than today gives the full allowance.
-  WatchAdRewardModelBase(int id, std::string name, int lastObtainTime);
+  // Loads the saved claims.
+  WatchAdRewardModelBase(int id, std::string name);
+  // A last claim on another day than today gives the full allowance. Called by the derived
+  // constructors, so listeners of the announcement see a whole entry.
+  void StartDay(int lastObtainTime);
 
  private:
   int curDayEnableObtainCnt_ = 0;
