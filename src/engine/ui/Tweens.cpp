@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/EngineError.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -180,6 +182,16 @@ TweenPtr Tweens::Fade(CanvasGroup& group, float alpha, float duration) {
   return Shortcut<float>(
       group, [&group] { return group.alpha; }, [&group](const float& a) { group.alpha = a; }, alpha,
       duration);
+}
+
+TweenPtr Tweens::Offset(std::shared_ptr<Material> material, Vector2 to, float duration) {
+  if (!material) throw EngineError("texture offset tween without a material");
+  Material* key = material.get();
+  TweenPtr tween = Tweens::To<Vector2>(
+      [material] { return material->mainTextureOffset(); },
+      [material](const Vector2& v) { material->SetMainTextureOffset(v); }, to, duration);
+  tween->SetTarget(static_cast<const void*>(key));
+  return tween;
 }
 
 int Tweens::Kill(const TweenId& id, bool complete) {

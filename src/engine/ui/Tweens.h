@@ -18,6 +18,7 @@ class RectTransform;
 class Graphic;
 class Image;
 class CanvasGroup;
+class Material;
 
 // Makes tweens and runs them in the frame, after the sequences resume and before the animators.
 // Shortcuts take their target as the kill-by-target key and stop quietly once it is destroyed.
@@ -58,6 +59,9 @@ class Tweens {
   static TweenPtr Fade(Graphic& target, float alpha, float duration);
   static TweenPtr Fill(Image& target, float amount, float duration);
   static TweenPtr Fade(CanvasGroup& target, float alpha, float duration);
+  // The main texture's offset. The tween keeps the material alive until it ends or is killed;
+  // the material is its kill-by-target key. A null material throws EngineError.
+  static TweenPtr Offset(std::shared_ptr<Material> target, Vector2 to, float duration);
 
   // Kills the running tweens and sequences with this id (or target); returns how many.
   static int Kill(const TweenId& id, bool complete = false);
