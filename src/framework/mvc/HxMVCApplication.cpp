@@ -2,7 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/mvc/CmdManagerBase.h"
-#include "profile/CmdManager.h"
+#include "player/CmdManager.h"
 
 ENGINE_COMPONENT(HxFramework::MVC::HxMVCApplication)
 
@@ -13,9 +13,7 @@ namespace HxFramework::MVC {
 // menu's QM01::CmdManager), then the ViewInteractionManager (its Init builds the routes). They
 // join here with the player, profile and menu code.
 void HxMVCApplication::Init() {
-  // Until the in-match CmdManager exists, the menu's is made here; the in-match one takes over
-  // making it, so this line then becomes CmdManagerBase::Create<CmdManager>().
-  CmdManagerBase::Create<QM01::CmdManager>();
+  CmdManagerBase::Create<::CmdManager>();
 }
 
 }  // namespace HxFramework::MVC

@@ -1,0 +1,335 @@
+#include "player/FPSPlayer.h"
+
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Payload.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/GameDispatcher.h"
+#include "framework/ViewDispatcher.h"
+#include "hud/GamePanelMediator.h"
+#include "match/GameAudioControl.h"
+#include "match/GameManager.h"
+#include "match/SystemEnum.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/InputControl.h"
+#include "player/LevelLoadFade.h"
+#include "player/PainFade.h"
+#include "player/PlayerEntity.h"
+#include "player/PlayerViewEvents.h"
+#include "player/PlayerWeapons.h"
+#include "player/weapons/WeaponBehavior.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/PlayerModelProxy.h"
+
+ENGINE_COMPONENT(FPSPlayer)
+
+engine::Ref<FPSPlayer> FPSPlayer::Instance;
+
+namespace {
+
+const bool kInstanceResets =
+    (engine::StaticState::Register([] { FPSPlayer::Instance = {}; }), true);
+
+void RaiseView(int id, engine::Payload payload = {}) {
+  HxFramework::MVC::ViewDispatcher::Instance().Dispatch(id, payload);
+}
+
+bool MatchOver() { return GameManager::Instance().IsGameOver(); }
+
+}  // namespace
+
+FPSPlayer::FPSPlayer() = default;
+FPSPlayer::~FPSPlayer() = default;
+
+void FPSPlayer::Describe(engine::Fields& f) {
+  f("mainCamTransform", &FPSPlayer::mainCamTransform);
+  f("invulnerable", &FPSPlayer::invulnerable);
+  f("showHpUnderZero", &FPSPlayer::showHpUnderZero);
+  f("DeathCamera", &FPSPlayer::DeathCamera);
+  f("TerroristBody", &FPSPlayer::TerroristBody);
+  f("PoliceBody", &FPSPlayer::PoliceBody);
+  f("painFadeObj", &FPSPlayer::painFadeObj);
+  f("painLittle", &FPSPlayer::painLittle);
+  f("painBig", &FPSPlayer::painBig);
+  f("die", &FPSPlayer::die);
+  f("dieDrown", &FPSPlayer::dieDrown);
+  f("hitMarker", &FPSPlayer::hitMarker);
+  f("removePrefabRoot", &FPSPlayer::removePrefabRoot);
+}
+
+void FPSPlayer::Awake() {
+  Instance = engine::Ref<FPSPlayer>(this);
+  myTransform = engine::Ref<engine::Transform>(transform());
+  PlayerWeaponsComponent = GetComponentInChildren<PlayerWeapons>(true);
+  m_PlayerEntity = std::make_unique<::PlayerEntity>(PlayerWeaponsComponent);
+}
+
+void FPSPlayer::ChooseCamp() {
+  auto& info = QM01::GameInfoProxy::Instance();
+  switch (info.GameMode) {
+    case ::GameMode::Team:
+    case ::GameMode::Knife:
+    case ::GameMode::Sniper:
+    case ::GameMode::Annihilate:
+      if (info.PVPInfo) PvpPlayerInfo = info.PVPInfo->PlayerInfo;
+      if (PvpPlayerInfo)
+        Camp = PvpPlayerInfo->Camp == PVPCamp::BLUE ? NpcCamp::Police : NpcCamp::Terrorist;
+      break;
+    case ::GameMode::Personal:
+    case ::GameMode::BattleGrounds:
+      Camp = NpcCamp::None;
+      break;
+    case ::GameMode::Zombie:
+    case ::GameMode::MountainSnipe:
+    case ::GameMode::PVE:
+      Camp = NpcCamp::Police;
+      break;
+  }
+}
+
+void FPSPlayer::Start() {
+  m_MedKitFx = engine::Ref<engine::SceneObject>();
+  if (auto blood = transform().Find("Blood"))
+    m_MedKitFx = engine::Ref<engine::SceneObject>(blood->gameObject());
+  PlayerModel = &QM01::PlayerModelProxy::Instance().PlayerModel();
+  ChooseCamp();
+  if (removePrefabRoot)
+    if (auto wrapper = transform().parent()) {
+      transform().SetParent({}, true);
+      engine::Destroy(engine::Ref<engine::SceneObject>(wrapper->gameObject()));
+    }
+  InputComponent = GetComponent<InputControl>();
+  FPSWalkerComponent = GetComponent<FPSRigidBodyWalker>();
+  if (painFadeObj) {
+    painFadeComponent = painFadeObj->GetComponent<PainFade>();
+    painFadeObj->SetActive(true);
+    if (painFadeComponent) painFadeComponent->SetColor(PainColor);
+    painFadeObj->SetActive(false);
+  }
+  const auto sources = GetComponents<engine::AudioSource>();
+  if (sources.size() > 0) otherfx = sources[0];
+  if (sources.size() > 1) hitmarkfx = sources[1];
+  for (const auto& source : {otherfx, hitmarkfx}) {
+    if (!source) continue;
+    source->spatialBlend = 0.0f;
+    GameAudioControl::AddToAudioList(source);
+  }
+  engine::Time::SetTimeScale(1.0f);
+  for (const auto& [a, b] :
+       {std::pair{11, 12}, {12, 12}, {8, 2}, {8, 13}, {8, 12}, {8, 11}, {8, 10}})
+    engine::Physics::IgnoreLayerCollision(a, b, true);
+  if (auto fade = GetComponent<LevelLoadFade>())
+    fade->FadeAndLoadLevel(engine::Color::black(), 0, false);
+  maximumHitPoints = 400.0f;
+  SetHitPoints(400.0f);
+  const ::GameMode mode = QM01::GameInfoProxy::Instance().GameMode;
+  if (mode == ::GameMode::MountainSnipe)
+    if (auto body = rigidbody()) body->isKinematic = true;
+  if (auto arrow = transform().Find("ArrowPath")) {
+    arrow->SetParent({}, true);
+    ArrowPath = engine::Ref<engine::SceneObject>(arrow->gameObject());
+    ArrowPath->SetActive(false);
+  }
+  GroundCollider = engine::SceneObject::Find("Collider");
+  if (GroundCollider) GroundCollider->SetActive(false);
+  if (mode == ::GameMode::PVE) ShowPahtTime = -8.0f;
+}
+
+engine::Ref<engine::Rigidbody> FPSPlayer::rigidbody() {
+  if (!rigidbody_) rigidbody_ = GetComponent<engine::Rigidbody>();
+  return rigidbody_;
+}
+
+void FPSPlayer::Update() {
+  if (m_InvincibleTime > 0.0f)
+    SetInvincibleTime(engine::Mathf::Max(0.0f, m_InvincibleTime - engine::Time::deltaTime()));
+}
+
+void FPSPlayer::SetHitPoints(float value) {
+  _hitPoints = value;
+  RaiseView(PlayerViewEvents::RefreshHp, _hitPoints / maximumHitPoints);
+}
+
+void FPSPlayer::SetInvincibleTime(float value) {
+  if (!MatchOver())
+    if (auto* hud = QM05::GamePanelMediator::GamePanelExpan())
+      hud->ShowInvincibleTime(value / 3.0f);
+  m_InvincibleTime = value;
+}
+
+void FPSPlayer::SetIsShowSight(bool value) {
+  if (value == m_IsShowSight || !WeaponBehaviorComponent || !WeaponBehaviorComponent->weaponMesh)
+    return;
+  auto& mesh = WeaponBehaviorComponent->weaponMesh->transform();
+  if (mesh.childCount() >= 4) {
+    mesh.GetChild(2)->gameObject().SetActive(!value);
+    mesh.GetChild(3)->gameObject().SetActive(!value);
+  } else {
+    mesh.gameObject().SetActive(!value);
+  }
+  RaiseView(PlayerViewEvents::ShowSight, value);
+  m_IsShowSight = value;
+}
+
+void FPSPlayer::ApplyDamage(engine::Vector3 enemyForward, const std::string& enemyName,
+                            const std::string& uesedWeaponName, int damage, bool headShoot) {
+  if (MatchOver() || m_InvincibleTime > 0.0f || zombieInvincibleTime > 0.0f) return;
+  RaiseView(PlayerViewEvents::AddHitTip, enemyForward);
+  if (_hitPoints < 1.0f) return;
+  if (headShoot) damage *= 2;
+  if (m_PlayerEntity && m_PlayerEntity->HelmetDurability() > 0) {
+    // The helmet takes up to half of the hit, as much as it has left.
+    const int durability = m_PlayerEntity->HelmetDurability();
+    const int half = damage / 2;
+    if (durability < half) {
+      m_PlayerEntity->SetHelmetDurability(0);
+      damage -= durability;
+    } else {
+      m_PlayerEntity->SetHelmetDurability(durability - half);
+      damage = half;
+    }
+  }
+  // The kill is counted before the health drops, so the kill feed and the scores see it first.
+  if (_hitPoints - static_cast<float>(damage) < 1.0f)
+    AddKillTips(enemyName, PlayerModel ? PlayerModel->CurName() : std::string(),
+                Camp == NpcCamp::Terrorist, uesedWeaponName, headShoot);
+  ApplyDamage(static_cast<float>(damage), {}, false);
+}
+
+void FPSPlayer::ApplyDamage(float damage, engine::Ref<engine::Transform> /*attacker*/,
+                            bool /*isMeleeAttack*/) {
+  // No caller passes an attacker, so the weapon's block never applies.
+  if (_hitPoints < 1.0f) {
+    if (!showHpUnderZero) SetHitPoints(0.0f);
+    return;
+  }
+  timeLastDamaged = engine::Time::time();
+  if (!invulnerable) SetHitPoints(_hitPoints - damage);
+  if (painFadeObj) {
+    if (painFadeComponent)
+      painFadeComponent->SetColor(engine::Color(PainColor.r, PainColor.g, PainColor.b,
+                                                PainColor.a + engine::Random::value() * 0.1f));
+    painFadeObj->SetActive(true);
+  }
+  if (engine::Time::time() > gotHitTimer && painBig && painLittle && otherfx) {
+    otherfx->PlayOneShot(damage > 30.0f || _hitPoints < 40.0f ? painBig : painLittle, 1.0f);
+    gotHitTimer = engine::Time::time() + 1.5f;
+  }
+  KickCamera();
+  if (_hitPoints < 1.0f) Die();
+}
+
+void FPSPlayer::KickCamera() {
+  if (!mainCamTransform) return;
+  const auto kick = [] {
+    const int v = engine::Random::Range(100, -100);
+    if (v >= 1 && v <= 49) return 50;
+    if (v <= -1 && v >= -49) return -50;
+    return v;
+  };
+  const int pitch = kick();
+  const int yaw = kick();
+  engine::Vector3 angles = mainCamTransform->localEulerAngles();
+  angles.x -= static_cast<float>(pitch);
+  angles.y -= static_cast<float>(yaw);
+  const engine::Quaternion current = mainCamTransform->localRotation();
+  mainCamTransform->SetLocalRotation(
+      engine::Quaternion::Slerp(current, engine::Quaternion::Euler(angles), 0.005f));
+}
+
+void FPSPlayer::AddKillTips(const std::string& killerName, const std::string& victimName,
+                            bool isEnemy, const std::string& weaponName, bool headShoot) {
+  RaiseView(PlayerViewEvents::AddKillTips,
+            std::vector<engine::Payload>{killerName, victimName, isEnemy, weaponName, headShoot});
+  HxFramework::ECS::GameDispatcher::Instance().Dispatch(
+      static_cast<int>(SystemEnum::KillRecord),
+      std::vector<engine::Payload>{killerName, victimName, headShoot});
+}
+
+void FPSPlayer::Die() {
+  if (otherfx) otherfx->PlayOneShot(die, 1.0f);
+  if (FPSWalkerComponent) {
+    FPSWalkerComponent->inputX = 0.0f;
+    FPSWalkerComponent->inputY = 0.0f;
+    FPSWalkerComponent->cancelSprint = true;
+  }
+  if (auto fade = GetComponent<LevelLoadFade>()) fade->StopAllSequences();
+  if (DeathCamera) DeathCamera->gameObject().SetActive(true);
+  if (InputControl::Instance) InputControl::Instance->fireHold = false;
+  SetIsShowSight(false);
+  GameAudioControl::PlaySound("die" + std::to_string(engine::Random::Range(1, 4)), 1.0f);
+}
+
+void FPSPlayer::Revive(engine::Ref<engine::Transform> revivePoint) {
+  SetHitPoints(maximumHitPoints);
+  if (FPSWalkerComponent) FPSWalkerComponent->cancelSprint = false;
+  if (PlayerWeaponsComponent) PlayerWeaponsComponent->offhandThrowActive = false;
+  if (revivePoint) {
+    transform().SetPosition(revivePoint->position() + engine::Vector3::up() * 0.2f);
+    if (auto body = rigidbody()) body->SetVelocity(engine::Vector3::zero());
+  }
+  if (DeathCamera) DeathCamera->gameObject().SetActive(false);
+  if (PlayerWeaponsComponent) PlayerWeaponsComponent->SupplyAllAmmo();
+  SetInvincibleTime(3.0f);
+  if (!isInfected) RaiseView(PlayerViewEvents::SwitchWeaponType, PlayerWeapons::firstWeapon - 1);
+  for (const auto& body : {TerroristBody, PoliceBody}) {
+    if (!body) continue;
+    body->SetLocalPosition(engine::Vector3(0.0f, 0.917f, 0.0f));
+    body->SetLocalEulerAngles(engine::Vector3(-90.0f, 0.0f, 90.0f));
+  }
+  if (isInfected) {
+    if (PlayerWeaponsComponent) PlayerWeaponsComponent->SwitchWeapon(5);
+    RaiseView(PlayerViewEvents::ChangeZombieUI);
+  }
+}
+
+void FPSPlayer::HealPlayer(float healAmt, bool isHungryThirsty) {
+  ::PlayerEntity* entity = m_PlayerEntity.get();
+  if (!entity) return;
+  if (_hitPoints > 0.0f && _hitPoints < maximumHitPoints &&
+      entity->MedkitNum() + entity->AddMedkitNum > 0) {
+    entity->SetMedkitNum(entity->MedkitNum() - 1);
+    if (m_MedKitFx) {
+      m_MedKitFx->SetActive(false);
+      m_MedKitFx->SetActive(true);
+    }
+    if (_hitPoints < 1.0f) return;
+    const float healed = _hitPoints + healAmt;
+    if (healed > maximumHitPoints)
+      SetHitPoints(maximumHitPoints);
+    else if (healAmt < 0.0f && !isHungryThirsty)
+      ApplyDamage(healAmt, {}, false);
+    else
+      SetHitPoints(healed);
+    return;
+  }
+  if (entity->MedkitNum() == 0) {
+    RaiseView(PlayerViewEvents::NoMoreMedkit);
+    PlayEmptyClip();
+  }
+}
+
+void FPSPlayer::PlayEmptyClip() const {
+  GameAudioControl::PlaySound("EmptyClip_" + std::to_string(engine::Random::Range(0, 4)), 1.0f);
+}
+
+void FPSPlayer::UpdateHitTime() {
+  hitTime = engine::Time::time();
+  hitMarkerState = false;
+}
+
+// The battle-royale pick-ups and the zombie skill build on these; the core player has none.
+void FPSPlayer::PickUpTheWeapon(const std::string& /*name*/) {}
+void FPSPlayer::SwitchNextWeapon() {}
+void FPSPlayer::OpenZombieBuff() {}

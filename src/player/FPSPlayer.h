@@ -1,0 +1,164 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+#include "player/NpcCamp.h"
+
+namespace engine {
+class AudioSource;
+class Rigidbody;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace QM01 {
+class PlayerModel;
+class PVPPlayerInfoModel;
+}  // namespace QM01
+
+class FPSRigidBodyWalker;
+class InputControl;
+class PainFade;
+class PlayerEntity;
+class PlayerWeapons;
+class WeaponBehavior;
+
+// The player character at the root of the rig: health, camp, loadout, damage from NPCs, death,
+// revive, medkits and the aim state.
+class FPSPlayer : public engine::Component {
+ public:
+  static engine::Ref<FPSPlayer> Instance;
+
+  // Found at creation and start.
+  engine::Ref<PlayerWeapons> PlayerWeaponsComponent;
+  engine::Ref<InputControl> InputComponent;
+  engine::Ref<FPSRigidBodyWalker> FPSWalkerComponent;
+  engine::Ref<WeaponBehavior> WeaponBehaviorComponent;  // kept current by the weapon rack
+  engine::Ref<engine::Transform> mainCamTransform;
+  engine::Ref<engine::Transform> myTransform;
+
+  // Health.
+  float maximumHitPoints = 400.0f;
+  bool invulnerable = false;
+  bool showHpUnderZero = true;
+  float timeLastDamaged = 0.0f;
+
+  // Identity.
+  NpcCamp Camp = NpcCamp::Terrorist;
+  QM01::PlayerModel* PlayerModel = nullptr;
+  std::shared_ptr<QM01::PVPPlayerInfoModel> PvpPlayerInfo;
+
+  // Aim and revive.
+  bool zoomed = false;
+  bool isReviveOver = true;
+  engine::Ref<engine::Transform> DeathCamera;
+  engine::Ref<engine::Transform> TerroristBody;
+  engine::Ref<engine::Transform> PoliceBody;
+
+  // Feedback.
+  engine::Ref<engine::SceneObject> m_MedKitFx;
+  engine::Ref<engine::SceneObject> painFadeObj;
+  engine::Ref<PainFade> painFadeComponent;
+  engine::Color PainColor{1.0f, 0.0f, 0.0f, 0.35f};
+  float gotHitTimer = -1.0f;
+  std::shared_ptr<engine::AudioClip> painLittle;
+  std::shared_ptr<engine::AudioClip> painBig;
+  std::shared_ptr<engine::AudioClip> die;
+  std::shared_ptr<engine::AudioClip> dieDrown;
+  std::shared_ptr<engine::AudioClip> hitMarker;
+  engine::Ref<engine::AudioSource> otherfx;
+  engine::Ref<engine::AudioSource> hitmarkfx;
+  float hitTime = -10.0f;
+  bool hitMarkerState = false;
+  bool restarting = false;
+  bool removePrefabRoot = true;
+
+  // Mode features read here; the battle-royale and zombie code drives them.
+  float ShowPahtTime = 0.0f;
+  engine::Ref<engine::SceneObject> ArrowPath;
+  engine::Ref<engine::SceneObject> GroundCollider;
+  bool isInfected = false;
+  float zombieInvincibleTime = 0.0f;
+  float ZombieSpeedUpTime = 0.0f;
+
+  // Switched-off features: their switches stay off, so nothing reads the rest.
+  bool regenerateHealth = false;
+  float maxRegenHealth = 100.0f;
+  float healthRegenDelay = 7.0f;
+  float healthRegenRate = 25.0f;
+  bool usePlayerHunger = false;
+  float maxHungerPoints = 100.0f;
+  float hungerInterval = 7.0f;
+  float hungerPoints = 0.0f;
+  float starveInterval = 3.0f;
+  float starveDmgAmt = -5.0f;
+  bool usePlayerThirst = false;
+  float maxThirstPoints = 100.0f;
+  float thirstInterval = 7.0f;
+  float thirstPoints = 0.0f;
+  float thirstDmgInterval = 3.0f;
+  float thirstDmgAmt = -5.0f;
+  bool allowBulletTime = true;
+  float bulletTimeSpeed = 0.35f;
+  float sloMoMoveSpeed = 2.0f;
+  bool bulletTimeActive = false;
+  bool menuDisplayed = false;
+  bool paused = false;
+  bool pauseHidesCursor = true;
+  bool showHelpText = true;
+  bool crosshairEnabled = true;
+  float reachDistance = 2.1f;
+  float zoomDelay = 0.4f;
+
+  static void Describe(engine::Fields& f);
+
+  float hitPoints() const { return _hitPoints; }
+  // Stores and tells the HUD the fraction of the maximum.
+  void SetHitPoints(float value);
+  float InvincibleTime() const { return m_InvincibleTime; }
+  void SetInvincibleTime(float value);
+  bool IsShowSight() const { return m_IsShowSight; }
+  void SetIsShowSight(bool value);
+  void ShowSight(bool b) { SetIsShowSight(b); }
+
+  ::PlayerEntity* PlayerEntity() const { return m_PlayerEntity.get(); }
+  engine::Ref<engine::Rigidbody> rigidbody();
+
+  // Damage from an NPC source.
+  void ApplyDamage(engine::Vector3 enemyForward, const std::string& enemyName,
+                   const std::string& uesedWeaponName, int damage, bool headShoot);
+  // The damage step itself.
+  void ApplyDamage(float damage, engine::Ref<engine::Transform> attacker, bool isMeleeAttack);
+  void Die();
+  void Revive(engine::Ref<engine::Transform> revivePoint);
+  void HealPlayer(float healAmt, bool isHungryThirsty);
+  void UpdateHitTime();
+  void AddKillTips(const std::string& killerName, const std::string& victimName, bool isEnemy,
+                   const std::string& weaponName, bool headShoot);
+
+  // Mode features: picked-up weapons, the next weapon and the zombie skill.
+  void PickUpTheWeapon(const std::string& name);
+  void SwitchNextWeapon();
+  void OpenZombieBuff();
+
+  FPSPlayer();
+  ~FPSPlayer() override;
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void ChooseCamp();
+  void KickCamera();
+  void PlayEmptyClip() const;
+
+  float _hitPoints = 400.0f;
+  float m_InvincibleTime = 0.0f;
+  bool m_IsShowSight = false;
+  std::unique_ptr<::PlayerEntity> m_PlayerEntity;
+  engine::Ref<engine::Rigidbody> rigidbody_;
+};

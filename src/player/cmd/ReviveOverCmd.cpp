@@ -1,0 +1,14 @@
+#include "player/cmd/ReviveOverCmd.h"
+
+#include "framework/Handler.h"
+#include "player/CmdEnum.h"
+#include "player/FPSPlayer.h"
+
+void ReviveOverCmd::AddCmd() {
+  CmdBase::AddCmd(static_cast<int>(QM05::CmdEnum::ReviveOver),
+                  HxFramework::Handler::Of(this, &ReviveOverCmd::ReviveOver));
+}
+
+void ReviveOverCmd::ReviveOver(const engine::Payload& /*p*/) {
+  if (FPSPlayer::Instance) FPSPlayer::Instance->isReviveOver = true;
+}

@@ -1,0 +1,305 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Component.h"
+#include "profile/WeaponType.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+class FPSPlayer;
+class FPSRigidBodyWalker;
+class InputControl;
+class Npc;
+class PlayerWeapons;
+
+// One weapon of the player: fire modes and the shot clock, spread and view kick, magazine and
+// reserve, the shot's rays and what they hit. Every value has a default that applies when the
+// weapon's template sets none.
+class WeaponBehavior : public engine::Component {
+ public:
+  // Rack bookkeeping.
+  int weaponNumber = 0;
+  bool haveWeapon = false;
+  bool cycleSelect = true;
+  bool droppable = true;
+  bool addsToTotalWeaps = true;
+  bool isOffhandThrow = false;
+  bool verticalWeapon = false;
+  bool unarmed = false;
+  engine::Ref<engine::SceneObject> weaponMesh;
+
+  // Record attributes.
+  QM01::WeaponType WeaponType = QM01::WeaponType::Assault;
+  std::string WeaponName;
+  float damage = 10.0f;
+  float damageAmt = 0.0f;
+  int force = 200;
+  float range = 100.0f;
+  float rangeAmt = 0.0f;
+  float fireRate = 0.097f;
+  bool isTestWeapon = false;
+
+  // Shots.
+  int projectileCount = 1;
+  int projectilePoolIndex = 0;
+  bool semiAuto = false;
+  std::optional<bool> m_SemiAuto;
+  bool semiState = false;
+  bool burstFire = false;
+  int burstShots = 3;
+  bool burstState = false;
+  int burstShotsFired = 0;
+  bool burstHold = false;
+  bool fireOnRelease = false;
+  float pullTime = 0.5f;
+  float releaseTime = 0.5f;
+  float maxHoldTime = 3.0f;
+  float fireHoldTimer = 0.0f;
+  float fireHoldMult = 0.0f;
+  float pullTimer = 0.5f;
+  float releaseTimer = 0.5f;
+  bool pullAnimState = false;
+  bool releaseAnimState = false;
+  bool fireOnReleaseState = false;
+  bool doReleaseFire = false;
+  float meleeSwingDelay = 0.0f;
+  float tpMeleeSwingDelay = 1.0f;
+  bool swingSide = false;
+  bool meleeActive = false;
+  engine::Ref<engine::Transform> KinfeRayPoint;
+  engine::Ref<engine::Transform> trail;
+  float TrailWaitTime = 0.0f;
+  float TrailShowTime = 0.0f;
+  bool isRPG = false;
+  bool isShotGun = false;
+  bool isDual = false;
+  std::string m_FireTrigger = "Fire";
+  bool doReload = true;
+  bool nonReloadWeapon = false;
+  bool canShoot = true;
+  bool shooting = false;
+  bool cantFireState = false;
+  bool PistolSprintAnim = false;
+  bool canJumpZoom = true;
+  bool sprintState = false;
+  bool sprintAnimState = false;
+
+  // Draw and recovery.
+  float startTime = 0.0f;
+  float readyTime = 0.6f;
+  float readyTimeAmt = 0.0f;
+  float offhandThrowReadyMod = 0.4f;
+  float recoveryTime = 0.0f;
+  float recoveryTimeAmt = 0.4f;
+  float shootStartTime = -16.0f;
+
+  // Shot clock.
+  double lastFireTime = 0.0;
+  double nextFireTime = 0.0;
+  double firingPauseMinimumTime = 0.05;
+  double schedulingTime = 0.1;
+  double time = 0.0;
+  double oldTime = 0.0;
+  float oldTimeChecked = 0.0f;
+  bool audioDisabled = false;
+
+  // Empty trigger.
+  float changeCd = 0.0f;
+  bool firstNoAmmo = true;
+  bool over = false;
+  int hitCount = 0;
+  int bulletMask = 0;
+  int liquidMask = 0;
+
+  // Aim geometry of the current shot.
+  engine::Vector3 origin;
+  engine::Ref<engine::Transform> shotOrigin;
+  float shotOriginDist = 0.5f;
+  engine::Vector3 direction;
+  engine::Vector3 weaponLookDirection;
+  engine::Vector3 weaponRayOrigin;
+  engine::Vector3 weaponRayDirection;
+  engine::Ref<engine::Transform> muzzleFlash;
+  engine::Ref<engine::Transform> muzzleFlashL;
+  engine::Ref<engine::Transform> muzzleFlashR;
+
+  // Sounds.
+  std::shared_ptr<engine::AudioClip> fireSnd;
+  float fireVol = 0.9f;
+  float firePitch = 1.0f;
+  std::shared_ptr<engine::AudioClip> meleeSnd;
+  std::shared_ptr<engine::AudioClip> noammoSnd;
+  std::shared_ptr<engine::AudioClip> readySnd;
+  std::shared_ptr<engine::AudioClip> pullSnd;
+  std::shared_ptr<engine::AudioClip> reloadSnd;
+  std::shared_ptr<engine::AudioClip> reloadLastSnd;
+  engine::Ref<engine::AudioSource> firefx;
+  engine::Ref<engine::AudioSource> otherfx;
+  engine::Ref<engine::AudioSource> autoFireAsource1;
+  engine::Ref<engine::AudioSource> autoFireAsource2;
+  bool curAutofireAsource = false;
+
+  // Spread, crosshair and kick.
+  float shotSpread = 0.0f;
+  float shotSpreadAmt = 0.0f;
+  float m_SpreadPerShot = 1.0f;
+  float starExpand = 0.0f;
+  bool useRecoilIncrease = false;
+  int shotsBeforeRecoil = 4;
+  float aimDirRecoilIncrease = 2.0f;
+  float viewKickIncrease = 1.75f;
+  int bulletsJustFired = 0;
+  bool fireModeSelectable = false;
+  float kickUp = 7.0f;
+  float kickSide = 2.0f;
+  float kickRoll = 15.0f;
+  float kickUpAmt = 0.0f;
+  float kickSideAmt = 0.0f;
+  float kickRollAmt = 20.0f;
+  float randZkick = 0.0f;
+  engine::Quaternion kickRotation;
+  bool useViewClimb = false;
+  float viewClimbUp = 1.0f;
+  float viewClimbSide = 1.0f;
+  float viewClimbRight = 0.75f;
+  float kickBackAmtUnzoom = -0.025f;
+  float kickBackAmtZoom = -0.0175f;
+  bool useWeaponKick = true;
+
+  // Ammunition.
+  int ammo = 150;
+  int bulletsPerClip = 30;
+  int bulletsToReload = 50;
+  int maxAmmo = 999;
+  int m_MaxAmmo = 0;
+  float reloadTime = 1.75f;
+  float reloadStartTime = 0.0f;
+  float reloadEndTime = -16.0f;
+  float reloadLastTime = 1.2f;
+  float reloadLastStartTime = -16.0f;
+  bool lastReload = false;
+  int bulletsNeeded = 0;
+  int bulletsReloaded = 0;
+  // The reload flag; set while a reload step waits.
+  bool reloading = false;
+
+  float zoomSensitivity = 0.0f;
+  float horizontal = 0.0f;
+  float vertical = 0.0f;
+
+  static void Describe(engine::Fields& f);
+
+  int bulletsLeft() const { return m_BulletsLeft; }
+  // Refreshes the HUD's magazine display unless the match is over.
+  void SetBulletsLeft(int value);
+  float SpreadPerShot() const { return m_SpreadPerShot; }
+  // Caps at 2.5 and sizes the HUD crosshair unless the match is over.
+  void SetSpreadPerShot(float value);
+
+  // Weapon rack calls.
+  void SetWeaponAttribute(QM01::WeaponType weaponType, const std::string& weaponName, float damage,
+                          int magazineCapacity, int ammo, int range, float fireRate,
+                          float moveSpeed);
+  void InitializeWeapon();
+  void ChangeArm();
+  // Refill: the magazine always, the reserve too with `addAmmo`; restores the fire mode.
+  void SupplyAmmo(bool addAmmo);
+  // One more magazine into the reserve.
+  void GetAmmo();
+  // Abandons a running reload (a shot or a switch).
+  void StopReload();
+  // Starts a reload when the reload press rules allow one; the walker calls it while sprinting.
+  bool CheckForReload();
+  void CancelWeaponPull();
+  void PlayerAltAutoFireSources(float playTime);
+  // Sets a trigger on the weapon model's animator, when it has one.
+  void Trigger(std::string_view name) const;
+
+  // One trigger pull.
+  void Fire();
+  // The spray vector of one ray in world space.
+  engine::Vector3 SprayDirection();
+  // The view kick and climb of one shot.
+  void WeaponKick();
+  // Resolves one ray or cast hit.
+  void HitObject(const engine::RaycastHit& hit, engine::Vector3 pushDirection, bool isSecondCast);
+
+  // The fall-off damage at a distance; never below 0.
+  static int FallOffDamage(int damage, float distance);
+
+  void Start() override;
+  void Update() override;
+  void OnEnable() override;
+
+ private:
+  // Frame step pieces.
+  void UpdateTimers();
+  void UpdateAim();
+  void UpdatePose();
+  void UpdateDryFire();
+  void UpdateTrigger();
+  void UpdatePullAndRelease();
+  void UpdateBurst();
+  void UpdateSourcePitch();
+  bool FireHeld() const;
+
+  // Fire gates.
+  bool IsEmpty() const;
+  void EmptyTrigger();
+  bool ReloadBlocksFire() const;
+  bool ReadyToShoot() const;
+  bool ShotClockAllows();
+  void ShotLeaves();
+
+  // Reload.
+  void CheckEmptyMagazine();
+  void CheckReloadInterrupt();
+  bool ReloadPressAllows() const;
+  engine::Sequence Reload();
+  void LoadShells();
+
+  // Shot sequence.
+  engine::Sequence FireOneShot();
+  engine::Sequence MeleeCast();
+  engine::Sequence BladeSweep();
+  void CastGunRay();
+  void ResolveWithWater(const engine::RaycastHit& hit, engine::Vector3 pushDirection);
+  void HitNpc(const engine::RaycastHit& hit);
+  void StartCloseUp(Npc& npc, engine::Vector3 muzzle, engine::Vector3 hitPoint, int damage,
+                    bool headShoot, engine::Ref<engine::Rigidbody> body);
+  void SwingMelee();
+  void ConsumeRound();
+
+  // Shared look-ups.
+  bool IsMelee() const { return meleeSwingDelay > 0.0f; }
+  bool PlayerAlive() const;
+  bool Zoomed() const;
+  bool Crouched() const;
+  bool WalkerHidesWeapon() const;
+  bool RackSwitching() const;
+  bool Drawn() const;
+  std::string PlayerName() const;
+  engine::Ref<engine::Transform> CameraTransform() const;
+  engine::Ref<engine::Transform> CurrentMuzzle() const;
+  void CameraTrigger(std::string_view name, float speed) const;
+  void SetMuzzleVisible(bool visible);
+  void PlayOnOtherfx(const std::shared_ptr<engine::AudioClip>& clip);
+  int MaskForCamp() const;
+
+  int m_BulletsLeft = 0;
+  bool started_ = false;
+  bool poseFrame_ = false;
+  float noammoAt_ = -1.0f;
+};
