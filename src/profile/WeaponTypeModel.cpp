@@ -7,6 +7,7 @@
 #include "framework/ViewDispatcher.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/ViewEnum.h"
+#include "sdk/SDKMgr.h"
 
 namespace QM01 {
 namespace {
@@ -38,6 +39,8 @@ void WeaponTypeModel::SetEquipWeaponId(int value) {
   for (const WeaponModel* weapon : WeaponList) {
     if (weapon->Id != value) continue;
     PlayerModelProxy::Instance().PlayerModel().SetLastEquipWeaponType(weapon->WeaponType);
+    if (const engine::Ref<HxSDK::SDKMgr> sdk = HxSDK::SDKMgr::Instance())
+      sdk->Event("EquipWeapon_" + weapon->Name);
     return;
   }
 }
