@@ -10,8 +10,7 @@ namespace {
 
 RandomDraw::Source& installed() {
   static RandomDraw::Source source;
-  static const bool registered =
-      (engine::StaticState::Register([] { source = nullptr; }), true);
+  static const bool registered = (engine::StaticState::Register([] { source = nullptr; }), true);
   (void)registered;
   return source;
 }
