@@ -1,0 +1,98 @@
+#include "npc/Bullet.h"
+
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/ResourceFolder.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/SceneObject.h"
+#include "match/GameManager.h"
+#include "npc/BodyName.h"
+#include "npc/Npc.h"
+#include "npc/NpcPlayerLink.h"
+
+ENGINE_COMPONENT(Bullet)
+
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kPlayerLayer = 11;
+constexpr int kTerroristLayer = 13;
+constexpr int kPoliceLayer = 29;
+constexpr int kWorldLayer = 31;
+
+constexpr int Bit(int layer) { return static_cast<int>(1u << layer); }
+
+int MaskFor(NpcCamp shooter, NpcCamp player) {
+  const int world = Bit(kWorldLayer);
+  switch (shooter) {
+    case NpcCamp::Terrorist:
+      return Bit(kPoliceLayer) | world | (player == NpcCamp::Terrorist ? 0 : Bit(kPlayerLayer));
+    case NpcCamp::Police:
+      return Bit(kTerroristLayer) | world | (player == NpcCamp::Police ? 0 : Bit(kPlayerLayer));
+    case NpcCamp::None:
+    default:
+      return Bit(kPlayerLayer) | Bit(kTerroristLayer) | Bit(kPoliceLayer) | world;
+  }
+}
+
+}  // namespace
+
+Ref<Bullet> Bullet::CreateBullet(Vector3 startPos, Vector3 endPos, Ref<Npc> npc, int damage) {
+  auto tmpl = engine::ResourceFolder::Load<engine::ObjectTemplate>("FX/Preferb/Ballistic");
+  if (!tmpl || !npc) return {};
+  const Vector3 direction = endPos - startPos;
+  const engine::Quaternion rotation = direction.sqrMagnitude() > 1e-10f
+                                          ? engine::Quaternion::LookRotation(direction)
+                                          : engine::Quaternion::identity();
+  Ref<engine::SceneObject> tracer = engine::Instantiate(tmpl, startPos, rotation);
+  Ref<Bullet> bullet = tracer->AddComponent<Bullet>();
+  bullet->m_Damage = damage;
+  bullet->m_Npc = npc;
+  bullet->shooterName_ = npc->NpcName();
+  bullet->shooterWeapon_ = npc->EquipWeapon();
+  bullet->m_LayerMask = MaskFor(npc->CurCamp(), NpcPlayerLink::Camp());
+  return bullet;
+}
+
+void Bullet::FixedUpdate() {
+  const float step = m_Speed * engine::Time::deltaTime();
+  engine::Transform& self = transform();
+  self.SetPosition(self.position() + self.forward() * step);
+  m_Flown += step;
+  engine::RaycastHit hit;
+  if (engine::Physics::Raycast(self.position(), self.forward(), hit, step, m_LayerMask)) {
+    OnHit(hit);
+    engine::Destroy(Ref<engine::SceneObject>(gameObject()));
+    return;
+  }
+  if (m_Flown >= kMaxFlight) engine::Destroy(Ref<engine::SceneObject>(gameObject()));
+}
+
+void Bullet::OnHit(const engine::RaycastHit& hit) {
+  if (m_Npc) {
+    shooterName_ = m_Npc->NpcName();
+    shooterWeapon_ = m_Npc->EquipWeapon();
+  }
+  const std::string weaponName(engine::EnumNames<NpcWeapon>::Name(shooterWeapon_));
+  if (!hit.transform) return;
+  engine::SceneObject& struck = hit.transform->gameObject();
+  const bool headShoot = struck.name == BodyName::Head;
+  if (struck.CompareTag("Player")) {
+    NpcPlayerLink::ApplyDamage(transform().forward() * -1.0f, shooterName_, weaponName, m_Damage,
+                               headShoot);
+  } else if (struck.CompareTag("Flesh")) {
+    Ref<Npc> victim = struck.GetComponentInParent<Npc>();
+    if (!victim) return;
+    const int damage =
+        GameManager::Instance().CurGameMode() == GameMode::BattleGrounds ? 20 : m_Damage;
+    victim->Hit(shooterName_, weaponName, damage, headShoot, transform().forward(), hit.rigidbody);
+  } else {
+    NpcPlayerLink::SceneryHitEffects(hit);
+  }
+}

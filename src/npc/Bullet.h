@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Component.h"
+#include "npc/NpcWeapon.h"
+
+class Npc;
+
+// An NPC's shot in flight: a tracer at 100 m/s that tests the stretch ahead of it each physics
+// step and hurts the first player or NPC body part it meets, or marks the scenery.
+class Bullet : public engine::Component {
+ public:
+  static void Describe(engine::Fields&) {}
+
+  static engine::Ref<Bullet> CreateBullet(engine::Vector3 startPos, engine::Vector3 endPos,
+                                          engine::Ref<Npc> npc, int damage);
+
+  void FixedUpdate() override;
+
+  // Past the longest sight range a bullet that met nothing is gone.
+  static constexpr float kMaxFlight = 1000.0f;
+
+  int m_Damage = 0;
+  int m_LayerMask = 0;
+  float m_Speed = 100.0f;
+  engine::Ref<Npc> m_Npc;
+  float m_Flown = 0.0f;
+
+ private:
+  void OnHit(const engine::RaycastHit& hit);
+  // The shooter as it was at the shot; read while its body is alive, kept once it is gone.
+  std::string shooterName_;
+  NpcWeapon shooterWeapon_ = NpcWeapon::M9;
+};

@@ -1,0 +1,171 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "npc/ActionManager.h"
+#include "npc/NpcWeapon.h"
+#include "npc/ai/GameData.h"
+#include "player/NpcCamp.h"
+
+namespace engine {
+class AimIK;
+class Animator;
+class Collider;
+class NavMeshAgent;
+class Renderer;
+class Rigidbody;
+class SceneObject;
+}  // namespace engine
+
+// A computer-controlled character: blackboard and action manager, health, camp and weapon, and
+// the body's own frame step (facing, sight, animation, blink, HP bar, parachute).
+class Npc : public engine::Component {
+ public:
+  static void Describe(engine::Fields&) {}
+
+  Npc();
+
+  // Creation step.
+  void Awake() override;
+  // The body's frame step.
+  void Update() override;
+  // Look zones: trigger zones the NPC's collider passes through.
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+  void Init(const std::string& name, std::vector<engine::Ref<engine::Transform>>* avoidPointList,
+            std::vector<engine::Ref<engine::Transform>>* enemyList, NpcCamp npcCamp, int maxHp,
+            float speed, bool isPve, bool isEnemy, float invincibleTime);
+  void SetEquipWeapon(NpcWeapon weapon, float damageRatio);
+  engine::Ref<engine::Transform> GetWeapon(NpcWeapon weapon) const;
+  engine::Ref<engine::Transform> CreateWeapon(const std::string& name);
+  void SetTargetPosition(engine::Ref<engine::Transform> targetTransform);
+  void AppointAtkTarget(engine::Ref<engine::Transform> target);
+  engine::Ref<engine::Transform> GetAtkTarget() const;
+  bool IsPveSniper() const;
+  engine::Ref<engine::Rigidbody> Rigidbody();
+
+  // Sight and facing.
+  bool HasAtkTarget();
+  virtual void SetAtkEnemy();
+  virtual void SwitchAtkEnemy();
+  virtual bool CanAtk();
+  virtual void SwitchForward();
+
+  // Hits and death.
+  void Hit(const std::string& enemyName, const std::string& uesedWeaponName, int damage,
+           bool headShoot, engine::Vector3 StrikeDir, engine::Ref<engine::Rigidbody> hitBody);
+  bool CanKill(int damage, bool headShoot, const std::string& uesedWeaponName);
+  virtual void Die(engine::Vector3 StrikeDir, engine::Ref<engine::Rigidbody> hitBody);
+  void Infected(const std::string& enemyName);
+  void GameOver();
+
+  // Animation and HP bar.
+  virtual void SwitchAni();
+  void SwitchUpAni(std::string_view aniName);
+  void SwitchDownAni(std::string_view aniName);
+  void ShowHp();
+
+  // Battle-royale drop.
+  void CreateParachute();
+  void BrollyHop();
+  void BrollyHopStart();
+
+  ActionManager& GetActionManager() { return *actionManager_; }
+  const std::string& NpcName() const { return npcName_; }
+  NpcCamp CurCamp() const { return curCamp_; }
+  int MaxHp() const { return maxHp_; }
+  int Hp() const { return m_Hp; }
+  NpcWeapon EquipWeapon() const { return equipWeapon_; }
+  bool IsGameOver() const { return isGameOver_; }
+  bool IsFindPlayer() const { return isFindPlayer_; }
+  void SetIsFindPlayer(bool value) { isFindPlayer_ = value; }
+  float InvincibleTime() const { return invincibleTime_; }
+  const Hx::AI::GameDataPtr& GameData() const { return m_GameData; }
+
+  int Id = 0;
+  float speedRatio = 1.0f;
+  bool isInvincible = false;
+  float MoveSpeed = 3.5f;
+  bool IsShootTarget = true;
+  std::vector<engine::Ref<engine::Transform>> WeaponList;
+  bool StartFalling = false;
+  bool isLanding = false;
+  bool isOpenParachute = false;
+  engine::Ref<engine::Transform> Plane;
+  engine::Ref<engine::Transform> FallPoint;
+  engine::Ref<engine::SceneObject> Parachute;
+  float ReloadCD = 0.0f;
+  float InPoison = 0.0f;
+
+  Hx::AI::GameDataPtr m_GameData;
+  // The mode manager's lists, shared: the manager keeps editing them during the match.
+  std::vector<engine::Ref<engine::Transform>>* m_EnemyList = nullptr;
+  std::vector<engine::Ref<engine::Transform>>* m_AvoidPointList = nullptr;
+  engine::Ref<engine::Transform> m_LookPos;
+  engine::Vector3 m_Forward;
+  engine::Ref<engine::Animator> m_Animator;
+  engine::Ref<engine::NavMeshAgent> m_NavMeshAgent;
+  float m_SearchEmenyCd = 0.0f;
+  engine::Ref<engine::AimIK> m_AimIK;
+  engine::Ref<engine::Transform> m_IKTarget;
+  engine::Ref<engine::Transform> m_MuzzleFlash;
+  bool m_IsLoseTheGrenade = false;
+  engine::Vector3 m_NavMeshAgentForward;
+  bool m_IsPve = false;
+  float m_Range = 0.0f;
+  float m_Speed = 1.0f;
+  float m_ShowHpTime = 0.0f;
+  // The body renderer; its own material instance is the one the blink tints.
+  engine::Ref<engine::Renderer> m_Material;
+  float m_MaterialColorIndex = 1.0f;
+  float m_MaterialColorPluMminus = -1.0f;
+  float m_FindEnemyTime = 0.0f;
+
+ protected:
+  void SetHp(int value);
+  void SetIsGameOver(bool value) { isGameOver_ = value; }
+  // The player is an enemy unless it shares this NPC's camp; with no player nobody is.
+  bool m_IsEnemy() const;
+  ActionEnum CurLabel() const { return actionManager_->CurActionLabel(); }
+  void SwitchTo(ActionEnum label) { actionManager_->ExcuteNewState(label); }
+  void SetAtkTarget(engine::Ref<engine::Transform> target);
+  // The sight line from this NPC's eye to the target's aim point is clear of cover.
+  bool CanSee(const engine::Transform& target) const;
+  float SqrDistanceTo(const engine::Transform& target) const;
+  // The first active transform of that name at or below this NPC.
+  engine::Ref<engine::Transform> FindBelow(std::string_view name);
+  void MakeActionManager();
+  void ApplyRagdoll();
+  void PlayDistanceSound(const std::string& soundName, float range) const;
+  void RemoveFromRadar();
+  void SendRemovePveSniperTip();
+  bool IsDeadTarget(const engine::Transform& target) const;
+  // The random counter-attack of a surprised NPC: a throw, a squatting or a running shot.
+  void CounterAttack();
+
+ private:
+  void AddKillTips(const std::string& killerName, const std::string& victimName, bool isEnemy,
+                   const std::string& weaponName, bool headShoot);
+  void DropGun();
+  int ClampPveDamage(int damage, const std::string& uesedWeaponName) const;
+  void Blink();
+  void ParachuteStep();
+  void AimWeightStep();
+  void FleeWhenClose(bool setTarget, engine::Ref<engine::Transform> target);
+
+  std::unique_ptr<ActionManager> actionManager_;
+  std::string npcName_;
+  NpcCamp curCamp_ = NpcCamp::Terrorist;
+  int maxHp_ = 150;
+  int m_Hp = 150;
+  NpcWeapon equipWeapon_ = NpcWeapon::M9;
+  bool isGameOver_ = false;
+  bool isFindPlayer_ = false;
+  float invincibleTime_ = 0.0f;
+  engine::Ref<engine::Rigidbody> m_Rigidbody;
+};

@@ -1,0 +1,221 @@
+// Sight, targets and facing of the NPC body.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
+#include "match/GameManager.h"
+#include "npc/AIConfig.h"
+#include "npc/GameDataType.h"
+#include "npc/Npc.h"
+#include "npc/NpcPlayerLink.h"
+
+using engine::Ref;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kCoverMask = static_cast<int>(1u << 31);
+constexpr float kFleeSqrDistance = AIConfig::EscapeForPlayerDir * AIConfig::EscapeForPlayerDir;
+
+Vector3 Lerp(Vector3 a, Vector3 b, float k) {
+  return a + (b - a) * engine::Mathf::Clamp01(k * engine::Time::deltaTime());
+}
+
+// Where a character is aimed at: its eye height, less its own height scale for the player.
+Vector3 AimPointOf(const Transform& target) {
+  Vector3 point = target.position() + Vector3::up() * AIConfig::CharacterHight;
+  if (target.gameObject().CompareTag("Player"))
+    point = point + Vector3::down() * target.localScale().y;
+  return point;
+}
+
+bool IsBusyForSight(ActionEnum label) {
+  switch (label) {
+    case ActionEnum::Shoot:
+    case ActionEnum::MoveRunShoot:
+    case ActionEnum::Reload:
+    case ActionEnum::MoveReload:
+    case ActionEnum::ThrowGrenades:
+    case ActionEnum::SquatShoot:
+    case ActionEnum::PveSniperShoot:
+    case ActionEnum::EscapeForPlayer:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+float Npc::SqrDistanceTo(const Transform& target) const {
+  return (target.position() - transform().position()).sqrMagnitude();
+}
+
+bool Npc::CanSee(const Transform& target) const {
+  const Vector3 eye = transform().position() + Vector3::up() * AIConfig::CharacterHight;
+  const Vector3 aim =
+      target.position() + Vector3::up() * (AIConfig::CharacterHight - target.localScale().y);
+  return !engine::Physics::Linecast(eye, aim, kCoverMask);
+}
+
+bool Npc::IsDeadTarget(const Transform& target) const {
+  if (Ref<Npc> npc = target.gameObject().GetComponent<Npc>()) return npc->Hp() <= 0;
+  return target.gameObject().CompareTag("Player") && NpcPlayerLink::Transform().get() == &target &&
+         NpcPlayerLink::IsDead();
+}
+
+bool Npc::HasAtkTarget() {
+  const std::string key(GameDataKey(GameDataType::AtkTarget));
+  auto found = m_GameData->find(key);
+  if (found == m_GameData->end()) return false;
+  const Ref<Transform> target = engine::PayloadCast<Ref<Transform>>(found->second);
+  const bool listed =
+      target && m_EnemyList &&
+      std::find(m_EnemyList->begin(), m_EnemyList->end(), target) != m_EnemyList->end();
+  if (!listed) {
+    m_GameData->erase(key);
+    return false;
+  }
+  return !IsDeadTarget(*target);
+}
+
+bool Npc::CanAtk() { return true; }
+
+void Npc::FleeWhenClose(bool setTarget, Ref<Transform> target) {
+  if (setTarget) SetAtkTarget(target);
+  if (CurLabel() == ActionEnum::PveSniperAni) SendRemovePveSniperTip();
+  SwitchTo(ActionEnum::EscapeForPlayer);
+  m_FindEnemyTime = 1.0f;
+}
+
+void Npc::SetAtkEnemy() {
+  if (!IsShootTarget || !m_NavMeshAgent || !m_NavMeshAgent->isOnNavMesh()) return;
+  if (IsBusyForSight(CurLabel())) return;
+  if (HasAtkTarget() && !IsFindPlayer()) {
+    SwitchAtkEnemy();
+    return;
+  }
+  if (m_NavMeshAgent->isOnOffMeshLink()) return;
+
+  Ref<Transform> kept;
+  float keptSqr = -1.0f;
+  const Ref<Transform> player = NpcPlayerLink::Transform();
+  if (m_EnemyList) {
+    for (const Ref<Transform>& enemy : *m_EnemyList) {
+      if (!enemy || enemy == Ref<Transform>(transform())) continue;
+      if (IsFindPlayer() && enemy != player) continue;
+      const float sqr = SqrDistanceTo(*enemy);
+      if (sqr > m_Range || !CanSee(*enemy)) continue;
+      if (sqr > keptSqr) {
+        kept = enemy;
+        keptSqr = sqr;
+      }
+    }
+  }
+  if (!kept) {
+    m_FindEnemyTime = 0.0f;
+    SetAtkTarget({});
+    return;
+  }
+
+  m_FindEnemyTime += engine::Time::deltaTime();
+  if (m_IsPve && keptSqr < kFleeSqrDistance) {
+    FleeWhenClose(true, kept);
+    return;
+  }
+  if (m_FindEnemyTime < 0.5f) return;
+  SetAtkTarget(kept);
+  if (IsPveSniper()) {
+    // A sniper already in its pose keeps aiming; re-entering would restart the aim every frame.
+    if (CurLabel() != ActionEnum::PveSniperAni) SwitchTo(ActionEnum::PveSniperAni);
+    return;
+  }
+  if (!HasAtkTarget()) return;
+  if (GameManager::Instance().CurGameMode() == GameMode::Knife) {
+    SwitchTo(ActionEnum::MoveToEnemy);
+  } else if (CurLabel() == ActionEnum::HoldGrenadeMoveToHidePoint) {
+    SwitchTo(ActionEnum::ThrowGrenades);
+  } else {
+    SwitchTo(engine::Random::Range(0, 100) < AIConfig::SquatRate ? ActionEnum::SquatShoot
+                                                                 : ActionEnum::MoveRunShoot);
+  }
+}
+
+void Npc::SwitchAtkEnemy() {
+  Ref<Transform> first;
+  if (m_EnemyList) {
+    for (const Ref<Transform>& enemy : *m_EnemyList) {
+      if (!enemy || enemy == Ref<Transform>(transform())) continue;
+      if (SqrDistanceTo(*enemy) <= m_Range) {
+        first = enemy;
+        break;
+      }
+    }
+  }
+  Ref<Transform> target = GetAtkTarget();
+  if (first && CanSee(*first) && target && SqrDistanceTo(*target) > SqrDistanceTo(*first)) {
+    SetAtkTarget(first);
+    target = first;
+  }
+  if (m_IsPve && target && SqrDistanceTo(*target) < kFleeSqrDistance) FleeWhenClose(false, {});
+}
+
+void Npc::SwitchForward() {
+  if (CurLabel() == ActionEnum::Die || !m_NavMeshAgent || !m_NavMeshAgent->isOnNavMesh()) return;
+  Ref<Transform> moveTarget;
+  auto found = m_GameData->find(GameDataKey(GameDataType::MoveTarget));
+  if (found != m_GameData->end()) moveTarget = engine::PayloadCast<Ref<Transform>>(found->second);
+
+  Vector3 velocity = m_NavMeshAgent->velocity();
+  m_NavMeshAgentForward = {velocity.x, 0.0f, velocity.z};
+  const Vector3 self = transform().position();
+  const bool escaping = CurLabel() == ActionEnum::Escape;
+
+  if (HasAtkTarget() && !escaping) {
+    m_NavMeshAgent->angularSpeed = 0.0f;
+    m_LookPos = GetAtkTarget();
+    m_Forward = Lerp(m_Forward, AimPointOf(*m_LookPos) - self, 5.0f);
+  }
+  m_NavMeshAgent->angularSpeed = 0.0f;
+  if (moveTarget && SqrDistanceTo(*moveTarget) <= 9.0f) {
+    m_Forward = Lerp(m_Forward, moveTarget->forward(), 5.0f);
+  } else if (m_LookPos && !escaping) {
+    m_Forward = Lerp(m_Forward, m_LookPos->position() - self, 2.0f);
+  } else if (m_NavMeshAgentForward.sqrMagnitude() < 1e-10f) {
+    m_Forward = transform().forward();
+  } else {
+    m_Forward = Lerp(m_Forward, m_NavMeshAgentForward, 2.0f);
+  }
+
+  if (m_IKTarget) {
+    const Vector3 unit = m_Forward.magnitude() < 1e-5f ? Vector3::zero() : m_Forward.normalized();
+    m_IKTarget->SetPosition(self + unit * 5.0f + Vector3::up() * AIConfig::CharacterHight);
+  }
+  m_Forward.y = 0.0f;
+  if (m_NavMeshAgent->isStopped() || velocity.sqrMagnitude() < 1e-10f)
+    m_NavMeshAgentForward = m_Forward;
+  if (m_Forward.sqrMagnitude() > 0.0f && m_NavMeshAgentForward.sqrMagnitude() > 0.0f &&
+      Vector3::Angle(m_Forward, m_NavMeshAgentForward) > 90.0f) {
+    m_NavMeshAgentForward = m_NavMeshAgentForward * -1.0f;
+  }
+  const Vector3 facing = Lerp(transform().forward(), m_NavMeshAgentForward, 3.0f);
+  if (facing.sqrMagnitude() > 1e-10f)
+    transform().SetRotation(engine::Quaternion::LookRotation(facing));
+}
+
+void Npc::OnTriggerEnter(engine::Collider& other) {
+  if (!other.isTrigger) return;
+  if (engine::Random::Range(0, 100) < AIConfig::SearchPointRate)
+    m_LookPos = Ref<Transform>(other.transform());
+}
+
+void Npc::OnTriggerExit(engine::Collider& other) {
+  if (other.isTrigger) m_LookPos = {};
+}
