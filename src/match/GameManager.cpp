@@ -19,6 +19,8 @@
 #include "match/IDifferentialRatio.h"
 #include "match/MatchHooks.h"
 #include "match/OPEN_SETTING_POS.h"
+#include "npc/AIConfig.h"
+#include "player/InputControl.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVPCamp.h"
 #include "profile/PVPInfoModel.h"
@@ -35,8 +37,6 @@ constexpr int kOpenSettingPanel = 10;
 
 constexpr float kLoadingAdInterval = 45.0f;
 constexpr float kSettlementDelay = 3.0f;
-// A divisor of 0 makes the bots' damage infinite and an unbounded one makes them harmless; a run
-// of wins or losses must not walk the saved value there.
 constexpr float kMinDeviation = 0.05f;
 constexpr float kMaxDeviation = 5.0f;
 
@@ -47,6 +47,38 @@ bool IsPveMode(GameMode mode) { return mode == GameMode::PVE || mode == GameMode
 bool IsCampMode(GameMode mode) {
   return mode == GameMode::Team || mode == GameMode::Knife || mode == GameMode::Sniper ||
          mode == GameMode::Annihilate;
+}
+
+// One of the saved bot-accuracy divisors.
+struct Deviation {
+  float (*read)();
+  void (*write)(float);
+};
+
+constexpr Deviation kPvpDeviation{&AIConfig::PvpShootDeviation, &AIConfig::SetPvpShootDeviation};
+constexpr Deviation kKnifeDeviation{&AIConfig::KnifeShootDeviation,
+                                    &AIConfig::SetKnifeShootDeviation};
+constexpr Deviation kSnipeDeviation{&AIConfig::SnipeShootDeviation,
+                                    &AIConfig::SetSnipeShootDeviation};
+constexpr Deviation kSoloDeviation{&AIConfig::SoloShootDeviation, &AIConfig::SetSoloShootDeviation};
+constexpr Deviation kAnnihilateDeviation{&AIConfig::AnnihilateShootDeviation,
+                                         &AIConfig::SetAnnihilateShootDeviation};
+constexpr Deviation kZombieDeviation{&AIConfig::ZombieShootDeviation,
+                                     &AIConfig::SetZombieShootDeviation};
+
+// A divisor of 0 makes the bots' damage infinite and an unbounded one makes them harmless; a run
+// of wins or losses must not walk the saved value there.
+void Tune(const Deviation& deviation, const std::function<float(float)>& change) {
+  deviation.write(std::clamp(change(deviation.read()), kMinDeviation, kMaxDeviation));
+}
+
+// After a win the bots get deadlier by the margin b (0 to 1); after a close loss weaker.
+void TuneByScores(const Deviation& deviation, float b, bool isWin, int scoreGap) {
+  if (isWin) {
+    Tune(deviation, [b](float d) { return d / (2.0f * b + 1.0f); });
+  } else if (scoreGap <= 2) {
+    Tune(deviation, [b](float d) { return d * (2.0f * b + 2.0f); });
+  }
 }
 
 struct Scores {
@@ -224,8 +256,7 @@ void GameManager::GameOver(bool isWin) {
     case GameMode::Zombie:
       SetPlayerWin(isWin);
       HxFramework::MVC::ViewDispatcher::Instance().Dispatch(kViewWinTip, engine::Payload(isWin));
-      TuneDeviation("ZombieShootDeviation",
-                    [isWin](float d) { return isWin ? d * 0.5f : d * 2.0f; });
+      Tune(kZombieDeviation, [isWin](float d) { return isWin ? d * 0.5f : d * 2.0f; });
       isGameOver_ = true;
       return;
     case GameMode::MountainSnipe:
@@ -250,47 +281,31 @@ void GameManager::SettleOtherModes(bool isWin) {
     case GameMode::Team:
       GameAudioControl::PlaySound(winSound, 1.0f);
       HxSDK::SDKMgr::Instance()->Event(isWin ? "PVPMapWin" : "PVPMapLost");
-      TuneByScores("PvpShootDeviation", MarginOf(scores), isWin);
+      TuneByScores(kPvpDeviation, MarginOf(scores), isWin, ScoreGap);
       break;
     case GameMode::Knife:
       GameAudioControl::PlaySound(winSound, 1.0f);
-      TuneByScores("KnifeShootDeviation", MarginOf(scores), isWin);
+      TuneByScores(kKnifeDeviation, MarginOf(scores), isWin, ScoreGap);
       break;
     case GameMode::Sniper:
       GameAudioControl::PlaySound(winSound, 1.0f);
-      TuneByScores("SnipeShootDeviation", MarginOf(scores), isWin);
+      TuneByScores(kSnipeDeviation, MarginOf(scores), isWin, ScoreGap);
       break;
     case GameMode::Annihilate:
-      TuneByScores("AnnihilateShootDeviation", MarginOf(scores), isWin);
+      TuneByScores(kAnnihilateDeviation, MarginOf(scores), isWin, ScoreGap);
       break;
     case GameMode::Personal: {
       const auto* solo = dynamic_cast<const IDifferentialRatio*>(npcManager_.get());
       const float b = solo ? engine::Mathf::Clamp01(solo->GetDifferentialRatio()) : 0.0f;
-      TuneByScores("SoloShootDeviation", b, isWin);
+      TuneByScores(kSoloDeviation, b, isWin, ScoreGap);
       break;
     }
     case GameMode::BattleGrounds:
-      TuneDeviation("SoloShootDeviation", [isWin](float d) { return isWin ? d / 1.7f : d * 1.7f; });
+      Tune(kSoloDeviation, [isWin](float d) { return isWin ? d / 1.7f : d * 1.7f; });
       break;
     default:
       break;
   }
-}
-
-void GameManager::TuneByScores(std::string_view deviation, float b, bool isWin) const {
-  if (isWin) {
-    TuneDeviation(deviation, [b](float d) { return d / (2.0f * b + 1.0f); });
-  } else if (ScoreGap <= 2) {
-    TuneDeviation(deviation, [b](float d) { return d * (2.0f * b + 2.0f); });
-  }
-}
-
-void GameManager::TuneDeviation(std::string_view deviation,
-                                const std::function<float(float)>& change) {
-  const MatchHooks& hooks = MatchHooks::Current();
-  if (!hooks.shootDeviation || !hooks.setShootDeviation) return;
-  const float tuned = change(hooks.shootDeviation(deviation));
-  hooks.setShootDeviation(deviation, std::clamp(tuned, kMinDeviation, kMaxDeviation));
 }
 
 bool GameManager::CanShowReviveAD() {
@@ -303,7 +318,10 @@ bool GameManager::CanShowReviveAD() {
 void GameManager::SetIsSettlement(bool value) {
   if (value) {
     RaiseView(kViewGameOver);
-    if (MatchHooks::Current().releaseFire) MatchHooks::Current().releaseFire();
+    if (InputControl::Instance) {
+      InputControl::Instance->fireHold = false;
+      InputControl::Instance->fireTouch = false;
+    }
   }
   m_IsSettlement = value;
 }

@@ -62,9 +62,6 @@ class GameManager : public HxFramework::Singleton<GameManager> {
   int PlayerCampScoreGap(bool& isWin) const;
   // The result of every mode but Zombie, PVE and MountainSnipe: win sound, event, bot tuning.
   void SettleOtherModes(bool isWin);
-  // After a win the bots get deadlier by the margin b (0 to 1); after a close loss weaker.
-  void TuneByScores(std::string_view deviation, float b, bool isWin) const;
-  static void TuneDeviation(std::string_view deviation, const std::function<float(float)>& change);
 
   static NpcManagerFactory& factory();
 

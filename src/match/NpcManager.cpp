@@ -5,14 +5,16 @@
 #include "framework/GameDispatcher.h"
 #include "match/MatchHooks.h"
 #include "match/SystemEnum.h"
+#include "npc/ActionManager.h"
+#include "npc/Npc.h"
+#include "player/FPSPlayer.h"
 
 void NpcManager::FrameFun() {
-  const MatchHooks& hooks = MatchHooks::Current();
   for (std::size_t i = NpcList.size(); i-- > 0;) {
     // A decision may have taken more than its own NPC off the list.
     if (i >= NpcList.size()) continue;
     const engine::Ref<Npc> npc = NpcList[i];
-    if (npc && hooks.stepNpcActions) hooks.stepNpcActions(npc);
+    if (npc) npc->GetActionManager().FrameFun();
     FrameFunAction(npc);
   }
 }
@@ -32,12 +34,10 @@ void NpcManager::GameOver(bool isWin) {
   if (hooks.hideMuzzleLight) hooks.hideMuzzleLight();
   IsGameOver = true;
   SetIsWin(isWin);
-  if (hooks.stopNpc) {
-    for (const engine::Ref<Npc>& npc : NpcList) {
-      if (npc) hooks.stopNpc(npc);
-    }
+  for (const engine::Ref<Npc>& npc : NpcList) {
+    if (npc) npc->GameOver();
   }
-  if (hooks.endZoom) hooks.endZoom();
+  if (FPSPlayer::Instance) FPSPlayer::Instance->zoomed = false;
 }
 
 void NpcManager::SetIsWin(bool value) {

@@ -102,7 +102,6 @@ class MatchTest : public GameTest {
     GameTest::SetUp();
     savedHooks_ = MatchHooks::Current();
     MatchHooks::Current() = MatchHooks{};
-    MatchHooks::Current().releaseFire = [this] { hookCalls.push_back("releaseFire"); };
     MatchHooks::Current().returnToMenu = [this] { hookCalls.push_back("returnToMenu"); };
     MatchHooks::Current().openGamePanel = [this] { hookCalls.push_back("openGamePanel"); };
     GameManager::SetNpcManagerFactory([this](GameMode) {

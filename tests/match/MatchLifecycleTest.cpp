@@ -16,6 +16,7 @@
 #include "match/MatchFixture.h"
 #include "match/OPEN_SETTING_POS.h"
 #include "match/SETTING_BTN.h"
+#include "player/InputControl.h"
 
 namespace {
 
@@ -171,7 +172,10 @@ TEST_F(MatchTest, GameOverComesOnceAndTheSettlementThreeSecondsLater) {
   winTips.Listen(kViewWinTip);
   settlements.Listen(kViewGameOver);
   StartMatch();
+  engine::Ref<InputControl> input =
+      engine::SceneObject::Create("Input")->AddComponent<InputControl>();
   Step(20);
+  input->fireHold = input->fireTouch = true;
   stub->GameOver(true);
   ASSERT_TRUE(manager().IsGameOver());
   const int steps = stub->frameSteps;
@@ -187,7 +191,8 @@ TEST_F(MatchTest, GameOverComesOnceAndTheSettlementThreeSecondsLater) {
   ASSERT_EQ(settlements.times.size(), 1u);
   EXPECT_NEAR(settlements.times[0] - winTips.times[0], 3.0f, 0.11f);
   EXPECT_TRUE(manager().IsSettlement());
-  EXPECT_EQ(hookCalls, std::vector<std::string>{"releaseFire"});
+  EXPECT_FALSE(input->fireHold);
+  EXPECT_FALSE(input->fireTouch);
   // Over: no more frame steps and the clock stands at its last value.
   EXPECT_EQ(stub->frameSteps, steps);
   EXPECT_EQ(entity().GameTime(), clock);

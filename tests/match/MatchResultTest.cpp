@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "match/GameEntity.h"
 #include "match/IDifferentialRatio.h"
 #include "match/MatchFixture.h"
+#include "npc/AIConfig.h"
 #include "profile/PVEInfoModel.h"
 
 namespace {
@@ -19,22 +18,7 @@ class StubSoloManager : public NpcManager, public IDifferentialRatio {
   float GetDifferentialRatio() const override { return ratio; }
 };
 
-// The saved bot-accuracy divisors, as the NPC module keeps them.
-class Tuning : public MatchTest {
- protected:
-  void SetUp() override {
-    MatchTest::SetUp();
-    MatchHooks::Current().shootDeviation = [this](std::string_view name) {
-      const auto found = deviations.find(std::string(name));
-      return found == deviations.end() ? 0.8f : found->second;
-    };
-    MatchHooks::Current().setShootDeviation = [this](std::string_view name, float value) {
-      deviations[std::string(name)] = value;
-    };
-  }
-
-  std::map<std::string, float> deviations;
-};
+class Tuning : public MatchTest {};
 
 struct TuningCase {
   GameMode mode;
@@ -48,20 +32,40 @@ struct TuningCase {
   float expected;
 };
 
+// The saved divisors by their key names.
+struct SavedDeviation {
+  const char* key;
+  float (*read)();
+  void (*write)(float);
+};
+
+const SavedDeviation kSaved[] = {
+    {"PvpShootDeviation", &AIConfig::PvpShootDeviation, &AIConfig::SetPvpShootDeviation},
+    {"KnifeShootDeviation", &AIConfig::KnifeShootDeviation, &AIConfig::SetKnifeShootDeviation},
+    {"SnipeShootDeviation", &AIConfig::SnipeShootDeviation, &AIConfig::SetSnipeShootDeviation},
+    {"SoloShootDeviation", &AIConfig::SoloShootDeviation, &AIConfig::SetSoloShootDeviation},
+    {"AnnihilateShootDeviation", &AIConfig::AnnihilateShootDeviation,
+     &AIConfig::SetAnnihilateShootDeviation},
+    {"ZombieShootDeviation", &AIConfig::ZombieShootDeviation, &AIConfig::SetZombieShootDeviation},
+};
+
 class ScoreTuning : public Tuning, public ::testing::WithParamInterface<TuningCase> {};
 
 TEST_P(ScoreTuning, MovesTheModesDeviationWithinItsBounds) {
   const TuningCase& c = GetParam();
   SetUpPvp(c.mode, PVPCamp::BLUE, 1);
-  deviations[c.deviation] = c.start;
+  for (const SavedDeviation& saved : kSaved) saved.write(saved.key == c.deviation ? c.start : 0.8f);
   StartMatch();
   stub->red = c.red;
   stub->blue = c.blue;
   stub->win = c.winScore;
   manager().ScoreGap = c.scoreGap;
   manager().GameOver(c.isWin);
-  EXPECT_NEAR(deviations[c.deviation], c.expected, 1e-4f);
-  EXPECT_EQ(deviations.size(), 1u) << "only the mode's own divisor changes";
+  for (const SavedDeviation& saved : kSaved) {
+    const float expected = saved.key == c.deviation ? c.expected : 0.8f;
+    EXPECT_NEAR(saved.read(), expected, 1e-4f) << saved.key;
+    EXPECT_NEAR(store().GetFloat(saved.key, -1.0f), expected, 1e-4f) << saved.key;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +99,7 @@ TEST_F(Tuning, FreeForAllTunesByItsClampedMargin) {
   StartMatch();
   solo->ratio = 2.5f;
   manager().GameOver(true);
-  EXPECT_NEAR(deviations["SoloShootDeviation"], 0.8f / 3.0f, 1e-5f);
+  EXPECT_NEAR(AIConfig::SoloShootDeviation(), 0.8f / 3.0f, 1e-5f);
 }
 
 TEST_F(MatchTest, PveResultRecordsTheClearanceTime) {

@@ -31,17 +31,16 @@ TEST_F(ModeManagerBase, ASceneWithoutPathPointLeavesNoAvoidPoints) {
   EXPECT_TRUE(log().Contains("no PathPoint"));
 }
 
-TEST_F(ModeManagerBase, GameOverTurnsThePlayersWeaponOffAroundTheResult) {
+TEST_F(ModeManagerBase, GameOverPutsOutTheMuzzleLightBeforeTheResultGoesOut) {
   auto& hooks = MatchHooks::Current();
   hooks.hideMuzzleLight = [this] { hookCalls.push_back("hideMuzzleLight"); };
-  hooks.endZoom = [this] { hookCalls.push_back("endZoom"); };
   HxFramework::ECS::GameDispatcher::Instance().AddEventListener(
       0, HxFramework::Handler([this](const engine::Payload& p) {
         hookCalls.push_back(engine::PayloadCast<bool>(p) ? "GameOver(true)" : "GameOver(false)");
       }));
   auto stub = NpcManager::Create<StubModeManager>();
   stub->GameOver(false);
-  EXPECT_EQ(hookCalls, (std::vector<std::string>{"hideMuzzleLight", "GameOver(false)", "endZoom"}));
+  EXPECT_EQ(hookCalls, (std::vector<std::string>{"hideMuzzleLight", "GameOver(false)"}));
   EXPECT_TRUE(stub->IsGameOver);
   EXPECT_FALSE(stub->IsWin());
 }
