@@ -61,7 +61,7 @@ class Tweens {
   static TweenPtr Fade(CanvasGroup& target, float alpha, float duration);
   // The main texture's offset. The tween keeps the material alive until it ends or is killed;
   // the material is its kill-by-target key. A null material throws EngineError.
-  static TweenPtr Offset(std::shared_ptr<Material> target, Vector2 to, float duration);
+  static TweenPtr Offset(std::shared_ptr<Material> material, Vector2 to, float duration);
 
   // Kills the running tweens and sequences with this id (or target); returns how many.
   static int Kill(const TweenId& id, bool complete = false);
