@@ -1,13 +1,19 @@
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/content/SceneFiles.h"
 #include "engine/core/EngineError.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/window/GameWindow.h"
 
 namespace {
 
@@ -15,9 +21,13 @@ struct Options {
   bool headless = false;
   int frames = 0;
   std::optional<std::string> scene;
+  std::optional<std::string> screenshot;
 };
 
-constexpr const char* kUsage = "usage: fps --headless --frames N [--scene NAME]\n";
+constexpr const char* kUsage =
+    "usage: fps --headless --frames N [--scene NAME]\n"
+    "       fps --screenshot FILE --frames N [--scene NAME]\n"
+    "       fps [--frames N] [--scene NAME]\n";
 
 std::optional<int> ParseCount(std::string_view text) {
   int value = 0;
@@ -40,11 +50,43 @@ std::optional<Options> Parse(int argc, char** argv) {
       options.frames = *frames;
     } else if (arg == "--scene" && hasValue) {
       options.scene = argv[++i];
+    } else if (arg == "--screenshot" && hasValue) {
+      options.screenshot = argv[++i];
     } else {
       return std::nullopt;
     }
   }
+  // A screenshot is of a frame that was drawn, and never of a headless run.
+  if (options.screenshot && (options.headless || options.frames < 1)) return std::nullopt;
   return options;
+}
+
+void LoadFirstScene(const Options& options) {
+  engine::SceneFiles::Install();
+  if (options.scene) {
+    engine::SceneManager::LoadScene(*options.scene);
+  } else {
+    engine::SceneManager::LoadScene(0);
+  }
+}
+
+// Screenshots leave the player's save alone; the window plays on it.
+void RunWindow(const Options& options) {
+  engine::WindowSettings settings;
+  settings.hidden = options.screenshot.has_value();
+  if (options.screenshot) {
+    engine::KeyValueStore::Install(std::make_shared<engine::MemoryStore>());
+  } else {
+    engine::KeyValueStore::Install(std::make_shared<engine::SqliteStore>(
+        engine::SqliteStore::DefaultPath(engine::Application::productName())));
+  }
+  engine::GameWindow window(settings);
+  LoadFirstScene(options);
+  if (options.screenshot) {
+    window.RenderToFile(*options.screenshot, options.frames);
+  } else {
+    window.Run(options.frames);
+  }
 }
 
 }  // namespace
@@ -55,17 +97,12 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  if (!options->headless) {
-    std::fputs("The desktop window comes later; run with --headless --frames N.\n", stderr);
-    return 1;
-  }
   try {
-    engine::SceneFiles::Install();
-    if (options->scene) {
-      engine::SceneManager::LoadScene(*options->scene);
-    } else {
-      engine::SceneManager::LoadScene(0);
+    if (!options->headless) {
+      RunWindow(*options);
+      return 0;
     }
+    LoadFirstScene(*options);
     engine::Runtime::Run(options->frames);
   } catch (const engine::EngineError& e) {
     std::fprintf(stderr, "fps: %s\n", e.what());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/window/LeakCheckPause.h"
 #include "engine/window/WindowError.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ constexpr int kBufferFrames = 1024;
 }  // namespace
 
 MixerAudioBackend::MixerAudioBackend() {
+  const LeakCheckPause pause;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     throw WindowError(std::string("cannot start SDL audio: ") + SDL_GetError());
   }
@@ -35,6 +37,7 @@ MixerAudioBackend::MixerAudioBackend() {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+  const LeakCheckPause pause;
   Mix_HookMusic(nullptr, nullptr);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

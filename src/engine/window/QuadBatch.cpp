@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/window/GlTexture.h"
+#include "engine/window/LeakCheckPause.h"
 
 namespace engine {
 
@@ -103,7 +104,10 @@ void QuadBatch::Flush() {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                vertices_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  {
+    const LeakCheckPause pause;  // the driver builds its shader variants at a first draw
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  }
   glBindVertexArray(0);
   vertices_.clear();
   ++drawCalls_;

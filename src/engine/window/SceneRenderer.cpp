@@ -18,6 +18,7 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Sprite.h"
+#include "engine/window/LeakCheckPause.h"
 
 namespace engine {
 
@@ -237,7 +238,10 @@ void SceneRenderer::DrawSolid(const std::shared_ptr<const Mesh>& mesh, const Mat
   glUniform4f(lit_.Uniform("uUvTransform"), scale.x, scale.y, offset.x, offset.y);
   TextureOf(material).Bind();
   const MeshBuffers::Buffers& buffers = meshes_.Bind(mesh);
-  glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+  {
+    const LeakCheckPause pause;  // the driver builds its shader variants at a first draw
+    glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+  }
 }
 
 const GlTexture& SceneRenderer::TextureOf(const Material* material) {
@@ -322,7 +326,10 @@ void SceneRenderer::FlushStrips(const View& view) {
   glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(strips_.size() * sizeof(Vertex)),
                strips_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(strips_.size()));
+  {
+    const LeakCheckPause pause;  // the driver builds its shader variants at a first draw
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(strips_.size()));
+  }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

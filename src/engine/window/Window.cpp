@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/window/LeakCheckPause.h"
 #include "engine/window/WindowError.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ namespace {
 }  // namespace
 
 Window::Window(const WindowSettings& settings) : touches_(settings.width, settings.height) {
+  const LeakCheckPause pause;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -46,6 +48,7 @@ Window::Window(const WindowSettings& settings) : touches_(settings.width, settin
 }
 
 Window::~Window() {
+  const LeakCheckPause pause;
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
