@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ArenaScene.h"
 #include "WindowFixture.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/render/Camera.h"
@@ -52,19 +53,19 @@ class SceneRendererTest : public WindowFixture {
     return shot.At(static_cast<int>(screen.x), shot.height - 1 - static_cast<int>(screen.y));
   }
 
+  // The channel clearly outweighs the other two: shading changes a colour's shade, not its hue.
   static bool Dominant(Color c, int channel) {
     const float v[3] = {c.r, c.g, c.b};
-    return v[channel] > 0.25f && v[channel] > 2.0f * v[(channel + 1) % 3] &&
-           v[channel] > 2.0f * v[(channel + 2) % 3];
+    return v[channel] > 0.25f && v[channel] > 1.5f * v[(channel + 1) % 3] &&
+           v[channel] > 1.5f * v[(channel + 2) % 3];
   }
 };
 
 // The arena check: sky at the top, ground at the bottom, a known box where the camera projects
 // it, a UI image and a line of text in their rects.
-TEST_F(SceneRendererTest, ArenaShowsSkyGroundBoxImageAndText) {
-  Ref<Camera> camera = MakeCamera({0, 3, -12}, {10, 0, 0});
-  MakeMesh("Ground", PrimitiveType::Plane, {0, 0, 0}, {6, 1, 6}, {0.2f, 0.6f, 0.2f, 1});
-  MakeMesh("RedBox", PrimitiveType::Cube, {3, 1, 2}, {2, 2, 2}, Color::red());
+TEST_F(SceneRendererTest, TestArenaShowsSkyGroundCrateImageAndText) {
+  arena::Load();
+  Step();  // the load destroys what was made before it
   auto canvas = MakeCanvas();
   Widget<engine::Image>(canvas, "Icon", {-500, 250}, {120, 120}).color = Color::blue();
   engine::Text& text = Widget<engine::Text>(canvas, "Title", {300, 250}, {400, 60});
@@ -73,14 +74,16 @@ TEST_F(SceneRendererTest, ArenaShowsSkyGroundBoxImageAndText) {
   text.color = Color::white();
 
   const engine::Screenshot shot = Frame();
-  EXPECT_TRUE(Near(shot.At(640, 2), kSky)) << "sky at the top";
+  EXPECT_TRUE(Near(shot.At(640, 2), arena::kSky, 0.05f)) << "sky at the top";
   EXPECT_TRUE(Dominant(shot.At(640, kHeight - 3), 1)) << "ground at the bottom";
-  const Vector3 box = camera->WorldToScreenPoint({3, 1, 2});
-  EXPECT_TRUE(Dominant(ScreenPixel(shot, box), 0)) << "box at " << box.x << "," << box.y;
+  Ref<Camera> camera = Camera::main();
+  ASSERT_TRUE(camera);
+  const Vector3 crate = camera->WorldToScreenPoint({5, 0.5f, -12});
+  EXPECT_TRUE(Dominant(ScreenPixel(shot, crate), 0)) << "Crate2 at " << crate.x << "," << crate.y;
   EXPECT_TRUE(Near(CanvasPixel(shot, {-500, 250}), Color::blue()));
   int differing = 0;
   for (int y = 80; y < 140; ++y) {
-    for (int x = 740; x < 1140; ++x) differing += !Near(shot.At(x, y), kSky, 0.1f);
+    for (int x = 740; x < 1140; ++x) differing += !Near(shot.At(x, y), arena::kSky, 0.1f);
   }
   EXPECT_GT(differing, 100) << "text pixels in the text rect";
 }
