@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Mathf.h"
-#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
 
@@ -14,14 +15,13 @@ namespace engine {
 
 namespace {
 
-ParticleSystem::ColliderTest& colliderTest() {
-  static ParticleSystem::ColliderTest test = &ParticleSystem::DefaultColliderTest;
-  static const bool registered = [] {
-    StaticState::Register([] { test = &ParticleSystem::DefaultColliderTest; });
-    return true;
-  }();
-  (void)registered;
-  return test;
+bool TouchesComponent(const Component& target, Vector3 point, float radius) {
+  const auto* collider = dynamic_cast<const Collider*>(&target);
+  if (!collider) return Vector3::Distance(target.transform().position(), point) <= radius;
+  for (const Ref<Collider>& hit :
+       Physics::OverlapSphere(point, radius, Physics::AllLayers, QueryTriggerInteraction::Collide))
+    if (hit.get() == collider) return true;
+  return false;
 }
 
 }  // namespace
@@ -115,18 +115,10 @@ bool ParticleSystem::Touches(const Particle& particle) const {
   for (const Ref<Component>& collider : triggerColliders) {
     const Component* c = collider.get();
     if (c && c->enabled() && c->gameObject().activeInHierarchy() &&
-        colliderTest()(*c, particle.position, radius))
+        TouchesComponent(*c, particle.position, radius))
       return true;
   }
   return false;
-}
-
-void ParticleSystem::SetColliderTest(ColliderTest test) {
-  colliderTest() = test ? std::move(test) : ColliderTest(&ParticleSystem::DefaultColliderTest);
-}
-
-bool ParticleSystem::DefaultColliderTest(const Component& collider, Vector3 point, float radius) {
-  return Vector3::Distance(collider.transform().position(), point) <= radius;
 }
 
 }  // namespace engine

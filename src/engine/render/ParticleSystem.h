@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -24,14 +23,13 @@ class ParticleSystem : public Component {
   float emissionRate = 10.0f;
   int burstCount = 0;
   bool playOnAwake = true;
-  // Trigger module: particles touching one of these components get triggerInside.
+  // Trigger module: particles touching one of these components get triggerInside. A collider
+  // is touched where the physics world has its shape; any other component stands for the point
+  // at its transform's position (interface icons).
   bool triggerEnabled = false;
   ParticleTriggerAction triggerInside = ParticleTriggerAction::Kill;
   float triggerRadiusScale = 1.0f;  // a particle's radius is half its size times this
   std::vector<Ref<Component>> triggerColliders;
-
-  // Does the particle sphere (point, radius) touch the collider component?
-  using ColliderTest = std::function<bool(const Component& collider, Vector3 point, float radius)>;
 
   static void Describe(Fields& f);
 
@@ -55,11 +53,6 @@ class ParticleSystem : public Component {
 
   // Advances the simulation; the frame does this with the game's frame time.
   void Simulate(float seconds);
-
-  // Physics-aware code installs a test for real colliders; nullptr restores the default,
-  // which treats a collider as the point at its transform's position.
-  static void SetColliderTest(ColliderTest test);
-  static bool DefaultColliderTest(const Component& collider, Vector3 point, float radius);
 
  protected:
   void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -167,25 +168,26 @@ TEST_F(ParticleTrigger, DisabledModuleOrSwitchedOffColliderKeepsParticles) {
   EXPECT_EQ(system().particleCount(), 1);  // the still one sits on the icon
 }
 
-TEST_F(ParticleTrigger, AnInstalledColliderTestDecidesWhatTouches) {
-  auto wall = Target({0, 0, 100});
-  std::vector<float> radii;
-  ParticleSystem::SetColliderTest([&radii](const engine::Component&, Vector3 point, float radius) {
-    radii.push_back(radius);
-    return point.z > 0.3f;
-  });
+TEST_F(ParticleTrigger, ACollidersShapeDecidesWhatTouches) {
+  auto wall = Target({1, 0, 1});
+  wall->transform().SetLocalScale({4, 1, 1});
+  auto box = wall->AddComponent<engine::BoxCollider>();
+  box->size = {0.5f, 0.5f, 0.5f};  // world faces at z 0.75 and 1.25, x from 0 to 2
   system().triggerEnabled = true;
-  system().triggerRadiusScale = 2;
-  system().SetTriggerCollider(1, wall->transform());
+  system().startSize = 0.2f;
+  system().triggerRadiusScale = 3;  // touches within 0.3
+  system().SetTriggerCollider(1, box);
   EXPECT_FALSE(system().GetTriggerCollider(0));
-  EXPECT_EQ(system().GetTriggerCollider(1).get(), &wall->transform());
-  system().Emit(1);
+  EXPECT_EQ(system().GetTriggerCollider(1).get(), box.get());
+  system().Emit(2);
+  auto live = Read();
+  live[1].position = {3, 0, 0};  // passes beside the box
+  system().SetParticles(live, 2);
   Step(1);
-  EXPECT_EQ(system().particleCount(), 1);
+  EXPECT_EQ(system().particleCount(), 2);  // 0.5 short of the face
   Step(1);
-  EXPECT_EQ(system().particleCount(), 0);
-  ASSERT_FALSE(radii.empty());
-  EXPECT_FLOAT_EQ(radii[0], 1.0f);  // half of size 1, times 2
+  ASSERT_EQ(system().particleCount(), 1);  // 0.25 short: inside the scaled radius
+  EXPECT_FLOAT_EQ(Read()[0].position.x, 3.0f);
 }
 
 }  // namespace
