@@ -1,20 +1,37 @@
 #include "player/weapons/WeaponBehavior.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "hud/GamePanelMediator.h"
+#include "match/GameAudioControl.h"
 #include "match/GameManager.h"
 #include "player/FPSPlayer.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/InputControl.h"
+#include "player/PlayerWeapons.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/PlayerModel.h"
 
 ENGINE_COMPONENT(WeaponBehavior)
+
+namespace {
+
+constexpr int kTerroristBody = 1 << 13;
+constexpr int kPoliceBody = 1 << 29;
+constexpr int kWorld = 1 << 31;
+constexpr int kWater = 1 << 18;
+
+}  // namespace
 
 void WeaponBehavior::Describe(engine::Fields& f) {
   f("weaponNumber", &WeaponBehavior::weaponNumber);
@@ -26,22 +43,87 @@ void WeaponBehavior::Describe(engine::Fields& f) {
   f("unarmed", &WeaponBehavior::unarmed);
   f("weaponMesh", &WeaponBehavior::weaponMesh);
   f("WeaponType", &WeaponBehavior::WeaponType);
-  f("bulletsPerClip", &WeaponBehavior::bulletsPerClip);
-  f("bulletsToReload", &WeaponBehavior::bulletsToReload);
+  f("damage", &WeaponBehavior::damage);
+  f("force", &WeaponBehavior::force);
+  f("range", &WeaponBehavior::range);
+  f("fireRate", &WeaponBehavior::fireRate);
+  f("projectileCount", &WeaponBehavior::projectileCount);
+  f("projectilePoolIndex", &WeaponBehavior::projectilePoolIndex);
+  f("semiAuto", &WeaponBehavior::semiAuto);
+  f("burstFire", &WeaponBehavior::burstFire);
+  f("burstShots", &WeaponBehavior::burstShots);
+  f("fireOnRelease", &WeaponBehavior::fireOnRelease);
+  f("pullTime", &WeaponBehavior::pullTime);
+  f("releaseTime", &WeaponBehavior::releaseTime);
+  f("maxHoldTime", &WeaponBehavior::maxHoldTime);
+  f("meleeSwingDelay", &WeaponBehavior::meleeSwingDelay);
+  f("tpMeleeSwingDelay", &WeaponBehavior::tpMeleeSwingDelay);
+  f("KinfeRayPoint", &WeaponBehavior::KinfeRayPoint);
+  f("TrailWaitTime", &WeaponBehavior::TrailWaitTime);
+  f("TrailShowTime", &WeaponBehavior::TrailShowTime);
   f("isRPG", &WeaponBehavior::isRPG);
   f("isShotGun", &WeaponBehavior::isShotGun);
-  f("ammo", &WeaponBehavior::ammo);
-  f("readySnd", &WeaponBehavior::readySnd);
-  f("readyTime", &WeaponBehavior::readyTime);
+  f("isDual", &WeaponBehavior::isDual);
+  f("m_FireTrigger", &WeaponBehavior::m_FireTrigger);
+  f("doReload", &WeaponBehavior::doReload);
+  f("nonReloadWeapon", &WeaponBehavior::nonReloadWeapon);
+  f("PistolSprintAnim", &WeaponBehavior::PistolSprintAnim);
   f("canJumpZoom", &WeaponBehavior::canJumpZoom);
-  f("meleeSwingDelay", &WeaponBehavior::meleeSwingDelay);
+  f("readyTime", &WeaponBehavior::readyTime);
+  f("bulletMask", &WeaponBehavior::bulletMask);
+  f("shotOrigin", &WeaponBehavior::shotOrigin);
+  f("shotOriginDist", &WeaponBehavior::shotOriginDist);
+  f("muzzleFlash", &WeaponBehavior::muzzleFlash);
+  f("muzzleFlashL", &WeaponBehavior::muzzleFlashL);
+  f("muzzleFlashR", &WeaponBehavior::muzzleFlashR);
+  f("fireSnd", &WeaponBehavior::fireSnd);
+  f("fireVol", &WeaponBehavior::fireVol);
+  f("meleeSnd", &WeaponBehavior::meleeSnd);
+  f("noammoSnd", &WeaponBehavior::noammoSnd);
+  f("readySnd", &WeaponBehavior::readySnd);
+  f("pullSnd", &WeaponBehavior::pullSnd);
+  f("reloadSnd", &WeaponBehavior::reloadSnd);
+  f("reloadLastSnd", &WeaponBehavior::reloadLastSnd);
+  f("shotSpread", &WeaponBehavior::shotSpread);
+  f("useRecoilIncrease", &WeaponBehavior::useRecoilIncrease);
+  f("shotsBeforeRecoil", &WeaponBehavior::shotsBeforeRecoil);
+  f("aimDirRecoilIncrease", &WeaponBehavior::aimDirRecoilIncrease);
+  f("viewKickIncrease", &WeaponBehavior::viewKickIncrease);
+  f("fireModeSelectable", &WeaponBehavior::fireModeSelectable);
+  f("kickUp", &WeaponBehavior::kickUp);
+  f("kickSide", &WeaponBehavior::kickSide);
+  f("kickRoll", &WeaponBehavior::kickRoll);
+  f("useViewClimb", &WeaponBehavior::useViewClimb);
+  f("viewClimbUp", &WeaponBehavior::viewClimbUp);
+  f("viewClimbSide", &WeaponBehavior::viewClimbSide);
+  f("viewClimbRight", &WeaponBehavior::viewClimbRight);
+  f("kickBackAmtUnzoom", &WeaponBehavior::kickBackAmtUnzoom);
+  f("kickBackAmtZoom", &WeaponBehavior::kickBackAmtZoom);
+  f("useWeaponKick", &WeaponBehavior::useWeaponKick);
+  f("ammo", &WeaponBehavior::ammo);
+  f("bulletsPerClip", &WeaponBehavior::bulletsPerClip);
+  f("bulletsToReload", &WeaponBehavior::bulletsToReload);
+  f("maxAmmo", &WeaponBehavior::maxAmmo);
+  f("reloadTime", &WeaponBehavior::reloadTime);
+  f("reloadLastTime", &WeaponBehavior::reloadLastTime);
 }
 
 void WeaponBehavior::SetBulletsLeft(int value) {
+  if (!GameManager::Instance().IsGameOver())
+    if (auto* hud = QM05::GamePanelMediator::GamePanelExpan())
+      hud->RefreshMagazine(WeaponType, value, ammo);
   m_BulletsLeft = value;
+}
+
+void WeaponBehavior::SetSpreadPerShot(float value) {
+  m_SpreadPerShot = std::min(value, 2.5f);
   if (GameManager::Instance().IsGameOver()) return;
-  if (auto* hud = QM05::GamePanelMediator::GamePanelExpan())
-    hud->RefreshMagazine(WeaponType, m_BulletsLeft, ammo);
+  auto* hud = QM05::GamePanelMediator::GamePanelExpan();
+  if (!hud) return;
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  const float walker =
+      player && player->FPSWalkerComponent ? player->FPSWalkerComponent->StarExpand() : 0.0f;
+  hud->RefresbStar(starExpand + 20.0f * m_SpreadPerShot + walker + 20.0f);
 }
 
 void WeaponBehavior::SetWeaponAttribute(QM01::WeaponType weaponType, const std::string& weaponName,
@@ -74,7 +156,26 @@ void WeaponBehavior::SetWeaponAttribute(QM01::WeaponType weaponType, const std::
 }
 
 void WeaponBehavior::InitializeWeapon() {
-  shooting = false;
+  const auto sources = GetComponents<engine::AudioSource>();
+  if (!sources.empty()) {
+    firefx = sources[0];
+    firefx->clip = fireSnd;
+    firefx->spatialBlend = 0.0f;
+    autoFireAsource1 = sources[0];
+  }
+  if (sources.size() > 1) otherfx = sources[1];
+  if (sources.size() > 2) {
+    autoFireAsource2 = sources[2];
+    autoFireAsource2->clip = fireSnd;
+  }
+  firingPauseMinimumTime = fireRate;
+  CancelWeaponPull();
+  const bool emptyReserveWeapon = !doReload && !nonReloadWeapon && ammo <= 0;
+  if (emptyReserveWeapon)
+    if (FPSPlayer* player = FPSPlayer::Instance.get(); player && player->FPSWalkerComponent)
+      player->FPSWalkerComponent->hideWeapon = true;
+  if (emptyReserveWeapon || engine::Time::timeSinceLevelLoad() <= 2.0f || !RackSwitching()) return;
+  StopReload();
   startTime = engine::Time::time();
   if (isOffhandThrow) {
     readyTimeAmt = readyTime * offhandThrowReadyMod;
@@ -82,9 +183,10 @@ void WeaponBehavior::InitializeWeapon() {
     return;
   }
   readyTimeAmt = readyTime;
-  if (auto source = GetComponent<engine::AudioSource>(); source && readySnd)
-    source->PlayOneShot(readySnd, 1.0f);
-  Trigger("Ready");
+  PlayOnOtherfx(readySnd);
+  const PlayerWeapons* rack =
+      FPSPlayer::Instance ? FPSPlayer::Instance->PlayerWeaponsComponent.get() : nullptr;
+  if (!rack || !rack->offhandThrowActive) Trigger("Ready");
 }
 
 void WeaponBehavior::ChangeArm() {
@@ -122,6 +224,31 @@ void WeaponBehavior::ChangeArm() {
 void WeaponBehavior::SupplyAmmo(bool addAmmo) {
   if (addAmmo) ammo = m_MaxAmmo;
   SetBulletsLeft(bulletsPerClip);
+  firstNoAmmo = true;
+  if (m_SemiAuto) semiAuto = *m_SemiAuto;
+}
+
+void WeaponBehavior::GetAmmo() {
+  ammo += bulletsPerClip;
+  SetBulletsLeft(m_BulletsLeft);
+}
+
+void WeaponBehavior::CancelWeaponPull() {
+  fireOnReleaseState = false;
+  pullAnimState = false;
+  releaseAnimState = false;
+  fireHoldTimer = 0.0f;
+  fireHoldMult = 0.0f;
+}
+
+void WeaponBehavior::PlayerAltAutoFireSources(float /*playTime*/) {
+  if (curAutofireAsource) {
+    if (autoFireAsource1) autoFireAsource1->Play();
+    curAutofireAsource = false;
+  } else {
+    if (autoFireAsource2) autoFireAsource2->Play();
+    curAutofireAsource = true;
+  }
 }
 
 void WeaponBehavior::Trigger(std::string_view name) const {
@@ -129,7 +256,108 @@ void WeaponBehavior::Trigger(std::string_view name) const {
   if (auto animator = weaponMesh->GetComponent<engine::Animator>()) animator->SetTrigger(name);
 }
 
+void WeaponBehavior::OnEnable() { poseFrame_ = false; }
+
 void WeaponBehavior::Start() {
-  if (FPSPlayer::Instance && FPSPlayer::Instance->isInfected) return;
-  ChangeArm();
+  started_ = true;
+  for (const auto& child : GetComponentsInChildren<engine::Transform>(true)) {
+    if (child->gameObject().name != "Trail") continue;
+    trail = child;
+    trail->gameObject().SetActive(false);
+    break;
+  }
+  if (!FPSPlayer::Instance || !FPSPlayer::Instance->isInfected) ChangeArm();
+  if (isDual) {
+    muzzleFlash = muzzleFlashR;
+    m_FireTrigger = "FireL";
+    SetMuzzleVisible(false);
+  }
+  const auto sources = GetComponents<engine::AudioSource>();
+  if (!sources.empty()) {
+    firefx = sources[0];
+    firefx->clip = fireSnd;
+    autoFireAsource1 = sources[0];
+  }
+  if (sources.size() > 1) otherfx = sources[1];
+  if (sources.size() > 2) autoFireAsource2 = sources[2];
+  for (const auto& source : {otherfx, autoFireAsource1, autoFireAsource2})
+    if (source) GameAudioControl::AddToAudioList(source);
+  if (IsMelee())
+    m_BulletsLeft = bulletsPerClip;
+  else
+    m_BulletsLeft = std::clamp(m_BulletsLeft, 0, bulletsPerClip);
+  liquidMask = bulletMask & ~kWater;
+  shootStartTime = -1.0f;
+  shotSpreadAmt = shotSpread;
+  ammo = std::clamp(ammo, 0, maxAmmo);
+  recoveryTimeAmt = PistolSprintAnim ? 0.2f : 0.4f;
+  m_SemiAuto = semiAuto;
+  bulletMask = MaskForCamp();
+}
+
+int WeaponBehavior::MaskForCamp() const {
+  const NpcCamp camp = FPSPlayer::Instance ? FPSPlayer::Instance->Camp : NpcCamp::None;
+  if (camp == NpcCamp::Terrorist) return kPoliceBody | kWorld;
+  if (camp == NpcCamp::Police) return kTerroristBody | kWorld;
+  return kTerroristBody | kPoliceBody | kWorld;
+}
+
+bool WeaponBehavior::PlayerAlive() const {
+  return !FPSPlayer::Instance || FPSPlayer::Instance->hitPoints() >= 1.0f;
+}
+
+bool WeaponBehavior::Zoomed() const { return FPSPlayer::Instance && FPSPlayer::Instance->zoomed; }
+
+bool WeaponBehavior::Crouched() const {
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  return player && player->FPSWalkerComponent && player->FPSWalkerComponent->crouched();
+}
+
+bool WeaponBehavior::WalkerHidesWeapon() const {
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  return player && player->FPSWalkerComponent && player->FPSWalkerComponent->hideWeapon;
+}
+
+bool WeaponBehavior::RackSwitching() const {
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  const PlayerWeapons* rack = player ? player->PlayerWeaponsComponent.get() : nullptr;
+  return rack && (rack->switching || engine::Time::time() < rack->switchTime + 0.87f);
+}
+
+bool WeaponBehavior::Drawn() const { return engine::Time::time() > startTime + readyTimeAmt; }
+
+std::string WeaponBehavior::PlayerName() const {
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  return player && player->PlayerModel ? player->PlayerModel->CurName() : std::string();
+}
+
+engine::Ref<engine::Transform> WeaponBehavior::CameraTransform() const {
+  if (auto camera = engine::Camera::main())
+    return engine::Ref<engine::Transform>(camera->transform());
+  return {};
+}
+
+engine::Ref<engine::Transform> WeaponBehavior::CurrentMuzzle() const {
+  if (!isDual) return muzzleFlash;
+  // On two guns the distance counts from the gun that fired, not the one up next.
+  return muzzleFlash == muzzleFlashL ? muzzleFlashR : muzzleFlashL;
+}
+
+void WeaponBehavior::CameraTrigger(std::string_view name, float speed) const {
+  auto camera = CameraTransform();
+  if (!camera) return;
+  if (auto animator = camera->gameObject().GetComponent<engine::Animator>()) {
+    animator->speed = speed;
+    animator->SetTrigger(name);
+  }
+}
+
+void WeaponBehavior::SetMuzzleVisible(bool visible) {
+  for (const auto& muzzle : {muzzleFlash, muzzleFlashL, muzzleFlashR})
+    if (muzzle) muzzle->gameObject().SetActive(visible);
+}
+
+void WeaponBehavior::PlayOnOtherfx(const std::shared_ptr<engine::AudioClip>& clip) {
+  if (otherfx && clip && otherfx->enabled() && otherfx->gameObject().activeInHierarchy())
+    otherfx->PlayOneShot(clip, 1.0f);
 }
