@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <string_view>
 
 #include "framework/Singleton.h"
 #include "match/GameEntity.h"

@@ -1,8 +1,12 @@
 #include "match/NpcManager.h"
 
+#include "engine/content/ObjectTemplate.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/GameDispatcher.h"
+#include "framework/LoadManager.h"
 #include "match/MatchHooks.h"
 #include "match/SystemEnum.h"
 #include "npc/ActionManager.h"
@@ -44,4 +48,20 @@ void NpcManager::SetIsWin(bool value) {
   HxFramework::ECS::GameDispatcher::Instance().Dispatch(static_cast<int>(SystemEnum::GameOver),
                                                         engine::Payload(value));
   m_IsWin = value;
+}
+
+void NpcManager::TestMapPoint(const std::vector<engine::Ref<engine::Transform>>& points) {
+  testMapEnemies_ = {Player};
+  for (const engine::Ref<engine::Transform>& point : points) {
+    if (!point) continue;
+    const auto body = HxFramework::LoadManager::Instance().Load<engine::ObjectTemplate>(
+        "Npc/Terrorist/" + std::to_string(engine::Random::Range(0, 3)));
+    if (!body) continue;
+    const engine::Ref<engine::SceneObject> object =
+        engine::Instantiate(body, point->position(), point->rotation());
+    const engine::Ref<Npc> npc = object->AddComponent<Npc>();
+    npc->Init("", &AvoidPointList, &testMapEnemies_, NpcCamp::Terrorist, 100, 100.0f, true, false,
+              0.0f);
+    if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->Warp(point->position());
+  }
 }

@@ -41,6 +41,9 @@ class NpcManager {
 
   // Ends the match: the result goes out on GameDispatcher, then every NPC stops.
   void GameOver(bool isWin);
+  // Developer aid: a standing terrorist at every point, to check a map's points by eye. They hunt
+  // only the player and no frame step drives them.
+  void TestMapPoint(const std::vector<engine::Ref<engine::Transform>>& points);
 
   bool IsWin() const { return m_IsWin; }
   // Raises GameDispatcher's GameOver with the value before storing it, so a handler reading
@@ -59,4 +62,6 @@ class NpcManager {
 
  private:
   bool m_IsWin = false;
+  // The test bots' enemy list: it must outlive them.
+  std::vector<engine::Ref<engine::Transform>> testMapEnemies_;
 };

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/content/ResourceFolder.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/GameDispatcher.h"
 #include "framework/Handler.h"
 #include "match/MatchFixture.h"
+#include "npc/Npc.h"
 
 namespace {
 
@@ -43,6 +48,28 @@ TEST_F(ModeManagerBase, GameOverPutsOutTheMuzzleLightBeforeTheResultGoesOut) {
   EXPECT_EQ(hookCalls, (std::vector<std::string>{"hideMuzzleLight", "GameOver(false)"}));
   EXPECT_TRUE(stub->IsGameOver);
   EXPECT_FALSE(stub->IsWin());
+}
+
+TEST_F(ModeManagerBase, TestMapPointsGetBotsThatNoFrameStepDrives) {
+  engine::ResourceFolder::SetRoot(tempDir());
+  for (int i = 0; i < 3; ++i) {
+    std::filesystem::create_directories(tempDir() / "Npc" / "Terrorist");
+    std::ofstream(tempDir() / "Npc" / "Terrorist" / (std::to_string(i) + ".json"))
+        << R"({"name": "Bot"})";
+  }
+  auto stub = NpcManager::Create<StubModeManager>();
+  stub->Player = SceneObject::Create("FPS Player")->transform();
+  auto first = SceneObject::Create("P1");
+  first->transform().SetPosition({3, 0, 4});
+  auto second = SceneObject::Create("P2");
+  second->transform().SetPosition({-2, 0, 7});
+  stub->TestMapPoint({first->transform(), second->transform()});
+  const auto bots = engine::FindObjectsOfType<Npc>();
+  ASSERT_EQ(bots.size(), 2u);
+  EXPECT_EQ(bots[0]->transform().position(), engine::Vector3(3, 0, 4));
+  EXPECT_EQ(bots[1]->transform().position(), engine::Vector3(-2, 0, 7));
+  EXPECT_EQ(bots[0]->CurCamp(), NpcCamp::Terrorist);
+  EXPECT_TRUE(stub->NpcList.empty());
 }
 
 }  // namespace
