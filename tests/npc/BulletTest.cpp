@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "NpcFixture.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/GameDispatcher.h"
+#include "framework/Handler.h"
+#include "match/SystemEnum.h"
+#include "npc/Bullet.h"
+#include "player/FPSPlayer.h"
+
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+class BulletFlight : public NpcFixture {
+ protected:
+  Ref<Bullet> Fire(Ref<Npc> shooter, float height, int damage) {
+    Ref<Bullet> bullet = Bullet::CreateBullet({0, height, 1}, {0, height, 30}, shooter, damage);
+    EXPECT_TRUE(bullet);
+    return bullet;
+  }
+};
+
+TEST_F(BulletFlight, AnEnemyPlayerIsHurtAndTheBulletIsGone) {
+  Ref<Npc> shooter = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
+  MakePlayer({0, 0, 10}, NpcCamp::Police);
+  const float before = player->hitPoints();
+  Ref<Bullet> bullet = Fire(shooter, 1.0f, 25);
+  StepSeconds(0.3f);
+  EXPECT_LT(player->hitPoints(), before);
+  EXPECT_FALSE(bullet);
+}
+
+TEST_F(BulletFlight, AShotOfThePlayersOwnCampPassesThroughThePlayer) {
+  Ref<Npc> shooter = Spawn("Npc/Police/0", {0, 0, 0}, NpcCamp::Police);
+  MakePlayer({0, 0, 10}, NpcCamp::Police);
+  const float before = player->hitPoints();
+  Ref<Bullet> bullet = Fire(shooter, 1.0f, 25);
+  StepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(player->hitPoints(), before);
+  EXPECT_TRUE(bullet) << "nothing on its layers was in the way";
+}
+
+struct BodyHitCase {
+  GameMode mode;
+  float height;
+  int expectedHp;
+};
+
+class BodyHit : public BulletFlight, public ::testing::WithParamInterface<BodyHitCase> {};
+
+TEST_P(BodyHit, AnotherCampsBodyPartTakesTheHit) {
+  const BodyHitCase& c = GetParam();
+  SetMode(c.mode);
+  Ref<Npc> shooter = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
+  Ref<Npc> victim = Spawn("Npc/Police/0", {0, 0, 10}, NpcCamp::Police);
+  engine::Physics::SyncTransforms();
+  Ref<Bullet> bullet = Fire(shooter, c.height, 25);
+  StepSeconds(0.3f);
+  EXPECT_EQ(victim->Hp(), c.expectedHp);
+  EXPECT_FALSE(bullet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, BodyHit,
+                         ::testing::Values(BodyHitCase{GameMode::Team, 1.4f, 125},
+                                           BodyHitCase{GameMode::Team, 2.0f, 100},
+                                           BodyHitCase{GameMode::BattleGrounds, 1.4f, 130}));
+
+TEST_F(BulletFlight, SceneryStopsTheBulletWithoutHurtingAnyone) {
+  Ref<Npc> shooter = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
+  Ref<Npc> behind = Spawn("Npc/Police/0", {0, 0, 12}, NpcCamp::Police);
+  Cover({0, 1.5f, 6}, {4, 3, 0.5f});
+  Ref<Bullet> bullet = Fire(shooter, 1.4f, 25);
+  StepSeconds(0.3f);
+  EXPECT_FALSE(bullet);
+  EXPECT_EQ(behind->Hp(), 150);
+}
+
+TEST_F(BulletFlight, ABulletThatMeetsNothingEndsAfterAThousandMetres) {
+  Ref<Npc> shooter = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
+  Ref<Bullet> bullet = Bullet::CreateBullet({0, 2, 0}, {0, 50, 0}, shooter, 25);
+  StepSeconds(9.8f);
+  EXPECT_TRUE(bullet);
+  StepSeconds(0.4f);
+  EXPECT_FALSE(bullet);
+}
+
+TEST_F(BulletFlight, TheShootersNameOutlivesItsBody) {
+  Ref<Npc> shooter = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
+  Ref<Npc> victim = Spawn("Npc/Police/0", {0, 0, 20}, NpcCamp::Police);
+  std::string killer;
+  HxFramework::ECS::GameDispatcher::Instance().AddEventListener(
+      static_cast<int>(SystemEnum::KillRecord),
+      HxFramework::Handler([&killer](const engine::Payload& p) {
+        killer = engine::PayloadCast<std::string>(
+            engine::PayloadCast<std::vector<engine::Payload>>(p)[0]);
+      }));
+  victim->Hit("Bot9", "AKMS", 140, false, {}, {});
+  Fire(shooter, 1.4f, 25);
+  engine::DestroyImmediate(Ref<engine::SceneObject>(shooter->gameObject()));
+  StepSeconds(0.3f);
+  EXPECT_LE(victim->Hp(), 0);
+  EXPECT_EQ(killer, "Bot0");
+}
+
+}  // namespace

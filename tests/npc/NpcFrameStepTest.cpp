@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "NpcFixture.h"
+#include "engine/anim/AimIK.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "npc/AIConfig.h"
+
+using engine::Ref;
+
+namespace {
+
+class NpcFrameStep : public NpcFixture {
+ protected:
+  float Grey(Npc& npc) { return npc.m_Material->material().color().r; }
+};
+
+TEST_F(NpcFrameStep, SpawnInvulnerabilityBlinksThenTurnsWhite) {
+  Ref<Npc> npc =
+      Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist, NpcWeapon::AKMS, false, 2.0f);
+  StepSeconds(0.2f);
+  EXPECT_LT(Grey(*npc), 0.05f) << "one swing down takes 0.2 s";
+  StepSeconds(0.2f);
+  EXPECT_GT(Grey(*npc), 0.9f);
+  StepSeconds(1.7f);
+  EXPECT_FLOAT_EQ(npc->InvincibleTime(), 0.0f);
+  EXPECT_EQ(npc->m_Material->material().color(), engine::Color::white());
+}
+
+struct AniCase {
+  ActionEnum label;
+  const char* up;
+  const char* down;
+  bool configuredSpeed;
+};
+
+class LabelAnimation : public NpcFrameStep, public ::testing::WithParamInterface<AniCase> {};
+
+TEST_P(LabelAnimation, ASwitchSetsTheBodysBooleansOnce) {
+  const AniCase& c = GetParam();
+  Ref<Npc> npc = Spawn("Npc/Police/0", {0, 0, 0}, NpcCamp::Police);
+  AIConfig::SetMoveSpeed(5.0f);
+  npc->IsShootTarget = false;
+  npc->GetActionManager().ExcuteNewState(c.label);
+  Step(1);
+  EXPECT_FALSE(npc->GetActionManager().SwitchAni);
+  for (const char* name : {"Shoot", "Idle", "Reload", "ThrowGrenades", "HoldGrenades"}) {
+    EXPECT_EQ(npc->m_Animator->GetBool(name), std::string(name) == c.up) << name;
+  }
+  for (const char* name : {"Stand", "Move", "Squat"}) {
+    EXPECT_EQ(npc->m_Animator->GetBool(name), std::string(name) == c.down) << name;
+  }
+  EXPECT_FLOAT_EQ(npc->MoveSpeed, c.configuredSpeed ? 5.0f : 3.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, LabelAnimation,
+                         ::testing::Values(AniCase{ActionEnum::Idle, "Idle", "Stand", false},
+                                           AniCase{ActionEnum::MoveRunShoot, "Shoot", "Move", true},
+                                           AniCase{ActionEnum::MoveReload, "Reload", "Move", true},
+                                           AniCase{ActionEnum::SquatIdle, "Idle", "Squat", true},
+                                           AniCase{ActionEnum::SquatShoot, "Shoot", "Squat", false},
+                                           AniCase{ActionEnum::KnifeAtk, "Shoot", "Move", false},
+                                           AniCase{ActionEnum::PickUpWeapons, "Idle", "Move",
+                                                   false},
+                                           AniCase{ActionEnum::HoldGrenadeMoveToHidePoint,
+                                                   "HoldGrenades", "Move", false}));
+
+TEST_F(NpcFrameStep, ReloadingLetsGoOfTheAimAndAThrowAimsWithTheHead) {
+  Ref<Npc> npc = Spawn("Npc/Police/0", {0, 0, 0}, NpcCamp::Police);
+  npc->IsShootTarget = false;
+  npc->GetActionManager().ExcuteNewState(ActionEnum::Reload);
+  StepSeconds(0.35f);
+  EXPECT_FLOAT_EQ(npc->m_AimIK->positionWeight, 0.0f);
+  npc->GetActionManager().ExcuteNewState(ActionEnum::ThrowGrenades);
+  StepSeconds(0.35f);
+  EXPECT_FLOAT_EQ(npc->m_AimIK->positionWeight, 1.0f);
+  EXPECT_EQ(npc->m_AimIK->aimTransform->gameObject().name, "Bip001 Head");
+  EXPECT_EQ(npc->m_AimIK->axis, engine::Vector3(0, 1, 0));
+  npc->GetActionManager().ExcuteNewState(ActionEnum::Idle);
+  Step(1);
+  EXPECT_EQ(npc->m_AimIK->aimTransform, npc->m_MuzzleFlash);
+  EXPECT_EQ(npc->m_AimIK->axis, engine::Vector3(0, 0, 1));
+}
+
+TEST_F(NpcFrameStep, AFinishedMatchOnlyKeepsTheAnimationInLine) {
+  Ref<Npc> npc = Spawn("Npc/Police/0", {0, 0, 0}, NpcCamp::Police);
+  Ref<engine::Transform> enemy = Dummy({0, 0, 5});
+  enemies.push_back(enemy);
+  npc->GameOver();
+  Step(60);
+  EXPECT_FALSE(npc->GetAtkTarget());
+  EXPECT_TRUE(npc->m_Animator->GetBool("Idle"));
+}
+
+}  // namespace
