@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +16,7 @@
 
 namespace {
 
+using engine::Ref;
 using engine::SceneObject;
 
 class ModeManagerBase : public MatchTest {};
@@ -48,6 +50,51 @@ TEST_F(ModeManagerBase, GameOverPutsOutTheMuzzleLightBeforeTheResultGoesOut) {
   EXPECT_EQ(hookCalls, (std::vector<std::string>{"hideMuzzleLight", "GameOver(false)"}));
   EXPECT_TRUE(stub->IsGameOver);
   EXPECT_FALSE(stub->IsWin());
+}
+
+// Takes the NPCs named as dead off the list as it visits them, like a mode after a death.
+class CleaningManager : public StubModeManager {
+ public:
+  std::vector<std::string> dead;
+  std::vector<std::string> visited;
+
+  void FrameFunAction(const engine::Ref<Npc>& npc) override {
+    const std::string name = npc->gameObject().name;
+    visited.push_back(name);
+    if (std::find(dead.begin(), dead.end(), name) == dead.end()) return;
+    NpcList.erase(std::find(NpcList.begin(), NpcList.end(), npc));
+    engine::Destroy(Ref<SceneObject>(npc->gameObject()));
+  }
+};
+
+TEST_F(ModeManagerBase, NpcsDyingInOneFrameStepAreAllRemovedAndTheRestSteppedOnce) {
+  auto manager = NpcManager::Create<CleaningManager>();
+  for (const char* name : {"N0", "N1", "N2", "N3"}) {
+    engine::Ref<Npc> npc = SceneObject::Create(name)->AddComponent<Npc>();
+    npc->Init(name, &manager->AvoidPointList, nullptr, NpcCamp::Police, 100, 1.0f, false, false,
+              0.0f);
+    manager->NpcList.push_back(npc);
+  }
+  manager->dead = {"N1", "N2"};
+  manager->FrameFun();
+  EXPECT_EQ(manager->visited, (std::vector<std::string>{"N3", "N2", "N1", "N0"}));
+  ASSERT_EQ(manager->NpcList.size(), 2u);
+  EXPECT_EQ(manager->NpcList[0]->gameObject().name, "N0");
+  EXPECT_EQ(manager->NpcList[1]->gameObject().name, "N3");
+  Step();
+  EXPECT_EQ(engine::FindObjectsOfType<Npc>().size(), 2u);
+}
+
+TEST_F(ModeManagerBase, GameOverStopsEveryNpc) {
+  auto manager = NpcManager::Create<StubModeManager>();
+  for (const char* name : {"N0", "N1"}) {
+    engine::Ref<Npc> npc = SceneObject::Create(name)->AddComponent<Npc>();
+    npc->Init(name, &manager->AvoidPointList, nullptr, NpcCamp::Terrorist, 100, 1.0f, false, true,
+              0.0f);
+    manager->NpcList.push_back(npc);
+  }
+  manager->GameOver(true);
+  for (const auto& npc : manager->NpcList) EXPECT_TRUE(npc->IsGameOver());
 }
 
 TEST_F(ModeManagerBase, TestMapPointsGetBotsThatNoFrameStepDrives) {
