@@ -8,6 +8,7 @@
 #include "engine/content/SceneFiles.h"
 #include "engine/core/EngineError.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
@@ -87,6 +88,10 @@ void RunWindow(const Options& options) {
   } else {
     window.Run(options.frames);
   }
+  // Components say goodbye to the modules they use while those still exist, not during the
+  // unordered teardown of static state at exit.
+  engine::ObjectRegistry::DestroyNonPersistent();
+  engine::ObjectRegistry::DestroyScene(engine::ObjectRegistry::kPersistentScene);
 }
 
 }  // namespace
