@@ -222,10 +222,12 @@ void PlayerWeapons::CreateWeapon(int weaponTypeIndex, QM01::WeaponType weaponTyp
                                  int ammo, int range, float fireRate, float moveSpeed) {
   engine::Ref<engine::SceneObject> weapon = MakeWeaponObject(weaponName, weaponName);
   if (!weapon) return;
-  PlaceWeapon(weaponTypeIndex + 1, weapon);
+  // The record's attributes go on before the weapon takes its position: replacing a weapon
+  // switches to the new one at once, and that switch reads the name for the walk speed and HUD.
   if (auto behavior = weapon->GetComponent<WeaponBehavior>())
     behavior->SetWeaponAttribute(weaponType, weaponName, damage, magazineCapacity, ammo, range,
                                  fireRate, moveSpeed);
+  PlaceWeapon(weaponTypeIndex + 1, weapon);
 }
 
 void PlayerWeapons::CreateZombieArm(int armIndex) {

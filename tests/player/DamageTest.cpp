@@ -1,0 +1,176 @@
+#include <string>
+#include <vector>
+
+#include "PlayerFixture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/GameDispatcher.h"
+#include "framework/Handler.h"
+#include "player/FPSPlayer.h"
+#include "player/InputControl.h"
+#include "player/PlayerEntity.h"
+#include "player/PlayerViewEvents.h"
+#include "player/PlayerWeapons.h"
+#include "player/weapons/WeaponBehavior.h"
+#include "profile/PlayerModel.h"
+
+namespace {
+
+class Damage : public PlayerFixture {
+ protected:
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    SpawnPlayer();
+    player().PlayerEntity()->SetHelmetDurability(0);
+    views.clear();
+  }
+  void Hit(int damage, bool head = false) {
+    player().ApplyDamage(engine::Vector3(0, 0, 1), "Bot", "AKMS", damage, head);
+  }
+};
+
+struct HelmetCase {
+  int damage;
+  bool head;
+  int helmet;
+  int helmetAfter;
+  float healthLost;
+};
+
+class HelmetSplit : public Damage, public ::testing::WithParamInterface<HelmetCase> {};
+
+}  // namespace
+
+TEST_P(HelmetSplit, HelmetTakesUpToHalfOfTheHit) {
+  const HelmetCase c = GetParam();
+  player().PlayerEntity()->SetHelmetDurability(c.helmet);
+  Hit(c.damage, c.head);
+  EXPECT_EQ(player().PlayerEntity()->HelmetDurability(), c.helmetAfter);
+  EXPECT_FLOAT_EQ(player().hitPoints(), 400.0f - c.healthLost);
+  ASSERT_EQ(CountOf(PlayerViewEvents::AddHitTip), 1);
+  EXPECT_EQ(engine::PayloadCast<engine::Vector3>(ViewsOf(PlayerViewEvents::AddHitTip)[0].payload),
+            engine::Vector3(0, 0, 1));
+  EXPECT_FLOAT_EQ(engine::PayloadCast<float>(ViewsOf(PlayerViewEvents::RefreshHp).back().payload),
+                  player().hitPoints() / 400.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HelmetSplit,
+                         ::testing::Values(HelmetCase{30, true, 100, 70, 30},  // head shot doubles
+                                           HelmetCase{50, false, 10, 0, 40},   // helmet runs out
+                                           HelmetCase{1, false, 100, 100, 0},  // half of 1 is 0
+                                           HelmetCase{30, true, 0, 0, 60},     // no helmet
+                                           HelmetCase{45, false, 0, 0, 45}));
+
+TEST_F(Damage, FatalHitReportsTheKillBeforeTheHealthDrops) {
+  std::vector<std::string> order;
+  HxFramework::ECS::GameDispatcher::Instance().AddEventListener(
+      1, HxFramework::Handler([&](const engine::Payload& p) {
+        const auto record = engine::PayloadCast<std::vector<engine::Payload>>(p);
+        order.push_back("record " + engine::PayloadCast<std::string>(record.at(0)) + " " +
+                        engine::PayloadCast<std::string>(record.at(1)));
+        EXPECT_FLOAT_EQ(player().hitPoints(), 20.0f);
+      }));
+  player().PlayerModel->SetCurName("Me");
+  player().SetHitPoints(20);
+  input().fireHold = true;
+  views.clear();
+  Hit(25);
+  ASSERT_EQ(order.size(), 1u);
+  EXPECT_EQ(order[0], "record Bot Me");
+  const auto tips = ViewsOf(PlayerViewEvents::AddKillTips);
+  ASSERT_EQ(tips.size(), 1u);
+  const auto tip = engine::PayloadCast<std::vector<engine::Payload>>(tips[0].payload);
+  EXPECT_TRUE(engine::PayloadCast<bool>(tip.at(2)));  // the default camp is Terrorist
+  EXPECT_EQ(engine::PayloadCast<std::string>(tip.at(3)), "AKMS");
+  EXPECT_LT(player().hitPoints(), 1.0f);
+  EXPECT_FALSE(input().fireHold);
+  EXPECT_TRUE(player().DeathCamera->gameObject().activeSelf());
+
+  views.clear();
+  Hit(25);
+  EXPECT_EQ(CountOf(PlayerViewEvents::AddHitTip), 1);
+  EXPECT_EQ(CountOf(PlayerViewEvents::AddKillTips), 0);
+  EXPECT_EQ(CountOf(PlayerViewEvents::RefreshHp), 0);
+}
+
+TEST_F(Damage, ExactlyOneHitPointIsAlive) {
+  player().SetHitPoints(31);
+  Hit(30);
+  EXPECT_FLOAT_EQ(player().hitPoints(), 1.0f);
+  EXPECT_EQ(CountOf(PlayerViewEvents::AddKillTips), 0);
+  EXPECT_FALSE(player().DeathCamera->gameObject().activeSelf());
+}
+
+TEST_F(Damage, ReviveRestoresHealthAmmoAndThreeSecondsOfSafety) {
+  auto* gun = weapons().CurrentWeaponBehaviorComponent.get();
+  ASSERT_NE(gun, nullptr);
+  gun->SetBulletsLeft(0);
+  gun->ammo = 0;
+  Hit(500);
+  ASSERT_LT(player().hitPoints(), 1.0f);
+
+  auto point = engine::SceneObject::Create("RevivePoint");
+  point->transform().SetPosition({5, 0, 5});
+  views.clear();
+  player().Revive(engine::Ref<engine::Transform>(point->transform()));
+  EXPECT_FLOAT_EQ(player().hitPoints(), 400.0f);
+  EXPECT_EQ(gun->bulletsLeft(), gun->bulletsPerClip);
+  EXPECT_EQ(gun->ammo, gun->m_MaxAmmo);
+  EXPECT_FLOAT_EQ(player().InvincibleTime(), 3.0f);
+  EXPECT_FALSE(player().DeathCamera->gameObject().activeSelf());
+  EXPECT_NEAR(player().transform().position().x, 5.0f, 1e-4f);
+  ASSERT_EQ(CountOf(PlayerViewEvents::SwitchWeaponType), 1);
+  EXPECT_EQ(engine::PayloadCast<int>(ViewsOf(PlayerViewEvents::SwitchWeaponType)[0].payload),
+            PlayerWeapons::firstWeapon - 1);
+  EXPECT_FLOAT_EQ(hud->invincible.back(), 1.0f);
+
+  views.clear();
+  Step(100);  // 2 s
+  Hit(50);
+  EXPECT_EQ(CountOf(PlayerViewEvents::AddHitTip), 0);  // ignored entirely, hit tip included
+  EXPECT_FLOAT_EQ(player().hitPoints(), 400.0f);
+  Step(55);  // past 3 s
+  EXPECT_FLOAT_EQ(player().InvincibleTime(), 0.0f);
+  Hit(50);
+  EXPECT_FLOAT_EQ(player().hitPoints(), 350.0f);
+}
+
+TEST_F(Damage, MedkitHealsUpToTheMaximumAndSpendsBonusFirst) {
+  PlayerEntity& entity = *player().PlayerEntity();
+  entity.SetMedkitNum(3);
+  entity.AddMedkitNum = 1;
+  player().SetHitPoints(350);
+  views.clear();
+  Send(QM05::CmdEnum::Medkit);
+  EXPECT_FLOAT_EQ(player().hitPoints(), 400.0f);
+  EXPECT_EQ(entity.MedkitNum(), 3);
+  EXPECT_EQ(entity.AddMedkitNum, 0);
+  EXPECT_EQ(engine::PayloadCast<int>(ViewsOf(PlayerViewEvents::RefreshMedkitNum).back().payload),
+            3);
+
+  player().SetHitPoints(100);
+  Send(QM05::CmdEnum::Medkit);
+  EXPECT_FLOAT_EQ(player().hitPoints(), 200.0f);
+  EXPECT_EQ(entity.MedkitNum(), 2);
+
+  player().SetHitPoints(400);  // full health with medkits in stock: nothing at all
+  views.clear();
+  Send(QM05::CmdEnum::Medkit);
+  EXPECT_EQ(CountOf(PlayerViewEvents::NoMoreMedkit), 0);
+  EXPECT_EQ(CountOf(PlayerViewEvents::RefreshMedkitNum), 0);
+  EXPECT_EQ(entity.MedkitNum(), 2);
+}
+
+TEST_F(Damage, NoStoredMedkitTellsTheHudEvenAtFullHealth) {
+  PlayerEntity& entity = *player().PlayerEntity();
+  entity.SetMedkitNum(0);
+  entity.AddMedkitNum = 1;  // a bonus medkit does not count for the warning
+  audio->ClearPlays();
+  views.clear();
+  Send(QM05::CmdEnum::Medkit);
+  EXPECT_EQ(CountOf(PlayerViewEvents::NoMoreMedkit), 1);
+  EXPECT_FLOAT_EQ(player().hitPoints(), 400.0f);
+  Step();
+  ASSERT_EQ(Played().size(), 1u);
+  EXPECT_EQ(Played()[0].rfind("EmptyClip_", 0), 0u);
+}

@@ -1,0 +1,110 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/Payload.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+#include "hud/GamePanelExpan.h"
+#include "hud/GamePanelMediator.h"
+#include "player/CmdEnum.h"
+#include "support/GameTest.h"
+
+class FPSPlayer;
+class FPSRigidBodyWalker;
+class InputControl;
+class PlayerWeapons;
+
+// Records what the player asks of the HUD.
+class FakeHud : public engine::Component, public QM05::GamePanelExpan {
+ public:
+  std::vector<float> stars, helmet, shoes, invincible;
+  struct Magazine {
+    QM01::WeaponType type;
+    int clip;
+    int ammo;
+  };
+  std::vector<Magazine> magazines;
+
+  void RefreshGameTime(int) override {}
+  void SwitchWeaponCountDown(int) override {}
+  void RefreshMagazine(QM01::WeaponType t, int clip, int ammo) override {
+    magazines.push_back({t, clip, ammo});
+  }
+  void RefresbStar(float size) override { stars.push_back(size); }
+  void CreateDamage(const std::string&, engine::Vector3, bool) override {}
+  void RefreshHelmetDurability(float v) override { helmet.push_back(v); }
+  void RefreshShoesDurability(float v) override { shoes.push_back(v); }
+  void ShowNpcHp(engine::Ref<engine::Transform>, float, const std::string&, bool) override {}
+  void RemoveNpcHp(engine::Ref<engine::Transform>) override {}
+  void ChangeStarColor(bool) override {}
+  void ShowInvincibleTime(float v) override { invincible.push_back(v); }
+  void ShowReviveTime(float) override {}
+  void ZombieBuffing(bool) override {}
+  void ZombieSkillCD(float) override {}
+  void ZombieCountDown(float) override {}
+  void ZombieAttackUp(int) override {}
+  void PoisonUpdate(engine::Ref<engine::Transform>) override {}
+  void PoisonHit() override {}
+};
+
+// Stands in for the HUD's buttons: it is created before the player, so, like the event system,
+// its Update sends the queued commands before the player's components update in that frame.
+class HudButtons : public engine::Component {
+ public:
+  std::vector<std::function<void()>> pending;
+  void Update() override {
+    auto now = std::move(pending);
+    pending.clear();
+    for (auto& send : now) send();
+  }
+};
+
+struct ViewEvent {
+  int id;
+  engine::Payload payload;
+};
+
+// A match scene with a floor, the HUD stand-ins, the match audio, the pools and, on request, the
+// player rig from its template. Resources come from a copy of the shipped player content plus
+// simple weapon templates and placeholder sounds, so the tests do not depend on weapon art.
+class PlayerFixture : public GameTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ public:
+  // Instantiates "Player/Player" standing on the floor and runs its first frame.
+  void SpawnPlayer(engine::Vector3 position = {0, 1.05f, 0});
+  // Adds a static box of scenery (layer 31) with an optional tag.
+  engine::Ref<engine::SceneObject> AddBox(engine::Vector3 center, engine::Vector3 size,
+                                          const std::string& tag = "");
+
+  // Sent like a HUD button: in the next frame, before the player updates.
+  void Press(QM05::CmdEnum cmd, engine::Payload payload = {});
+  // Dispatched at once, between frames.
+  void Send(QM05::CmdEnum cmd, engine::Payload payload = {});
+
+  std::vector<ViewEvent> ViewsOf(int id) const;
+  int CountOf(int id) const { return static_cast<int>(ViewsOf(id).size()); }
+  // Names of the clips played since the start (or the last ClearPlays).
+  std::vector<std::string> Played() const;
+
+  FPSPlayer& player();
+  FPSRigidBodyWalker& walker();
+  InputControl& input();
+  PlayerWeapons& weapons();
+
+  engine::Ref<FakeHud> hud;
+  engine::Ref<HudButtons> buttons;
+  std::vector<ViewEvent> views;
+  std::shared_ptr<engine::SilentAudioBackend> audio;
+
+ private:
+  void CopyContent();
+  std::shared_ptr<QM05::GamePanelMediator> mediator_;
+  engine::Ref<engine::SceneObject> playerObject_;
+};

@@ -1,0 +1,166 @@
+#include <string>
+#include <vector>
+
+#include "PlayerFixture.h"
+#include "engine/scene/SceneObject.h"
+#include "player/FPSPlayer.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/InputControl.h"
+#include "player/PlayerViewEvents.h"
+#include "player/PlayerWeapons.h"
+#include "player/weapons/WeaponBehavior.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/PlayerModel.h"
+#include "profile/PlayerModelProxy.h"
+#include "profile/WeaponProxy.h"
+
+namespace {
+
+class WeaponRack : public PlayerFixture {};
+
+QM01::WeaponModel* Record(const char* name) {
+  return QM01::WeaponProxy::Instance().FindWeaponByWeaponNameEnum(
+      *engine::EnumNames<WeaponEnum>::Parse(name));
+}
+
+struct FirstCase {
+  QM01::WeaponType lastType;
+  GameMode mode;
+  int position;
+};
+
+class FirstWeapon : public PlayerFixture, public ::testing::WithParamInterface<FirstCase> {};
+
+}  // namespace
+
+TEST_F(WeaponRack, EquippedRecordsFillTheirPositions) {
+  SpawnPlayer();
+  const std::vector<std::pair<int, const char*>> expected = {
+      {0, "Dagger"}, {1, "AKMS"}, {2, "M40A5"}, {3, "RPG"}, {4, "M1911"}};
+  for (const auto& [position, name] : expected) {
+    ASSERT_TRUE(weapons().weaponOrder[position]) << name;
+    EXPECT_EQ(weapons().weaponOrder[position]->name, name);
+    EXPECT_EQ(weapons().WeaponAt(position)->weaponNumber, position);
+    EXPECT_EQ(weapons().WeaponAt(position)->WeaponName, name);
+  }
+  EXPECT_TRUE(weapons().weaponOrder[6] == weapons().Unarmed);
+  const QM01::WeaponModel* akms = Record("AKMS");
+  const WeaponBehavior& gun = *weapons().WeaponAt(1);
+  EXPECT_FLOAT_EQ(gun.damage, static_cast<float>(static_cast<int>(akms->Damage)));
+  EXPECT_EQ(gun.bulletsLeft(), akms->MagazineCapacity);
+  EXPECT_EQ(gun.ammo, akms->Ammo);
+  EXPECT_FLOAT_EQ(gun.fireRate, 1.0f / akms->FireRate);
+  EXPECT_EQ(weapons().WeaponAt(3)->bulletsPerClip, 1);  // the rocket launcher holds one
+  EXPECT_EQ(CountOf(PlayerViewEvents::SwitchEquipWeapon), 5);
+}
+
+TEST_F(WeaponRack, SwitchingBySlotIdDrawsThatWeaponOnly) {
+  SpawnPlayer();
+  Step(120);  // past the level's first 2 s, so switches wait their 0.2 s
+  views.clear();
+  Send(QM05::CmdEnum::SwitchWeapon, 1);  // slot 1 = position 2, the sniper rifle
+  Step(15);
+  EXPECT_EQ(weapons().CurWeaponId(), 2);
+  EXPECT_EQ(weapons().currentWeapon, 2);
+  EXPECT_EQ(weapons().LastWeaponId(), 1);
+  EXPECT_EQ(PlayerWeapons::firstWeapon, 2);
+  EXPECT_TRUE(weapons().weaponOrder[2]->activeSelf());
+  EXPECT_FALSE(weapons().weaponOrder[1]->activeSelf());
+  EXPECT_EQ(QM01::PlayerModelProxy::Instance().PlayerModel().LastEquipWeaponType(),
+            QM01::WeaponType::Sniper);
+  ASSERT_EQ(CountOf(PlayerViewEvents::RefreshWeaponType), 1);
+  EXPECT_EQ(engine::PayloadCast<int>(ViewsOf(PlayerViewEvents::RefreshWeaponType)[0].payload), 1);
+  EXPECT_FLOAT_EQ(walker().walkSpeed, Record("M40A5")->MoveSpeedBonus * 5.0f);
+  EXPECT_FALSE(weapons().WeaponAt(0)->haveWeapon);  // the knife is put away
+
+  views.clear();
+  Send(QM05::CmdEnum::SwitchWeapon, 1);  // already in hand: nothing
+  Step(15);
+  EXPECT_EQ(CountOf(PlayerViewEvents::RefreshWeaponType), 0);
+}
+
+TEST_F(WeaponRack, ReplacingAPositionDestroysTheOldWeaponAndRenumbers) {
+  SpawnPlayer();
+  Step(10);
+  engine::Ref<engine::SceneObject> old = weapons().weaponOrder[1];
+  Send(QM05::CmdEnum::SwitchEquipWeapon,
+       std::vector<engine::Payload>{QM01::WeaponType::Assault, Record("M4A1")->Id});
+  Step();
+  EXPECT_FALSE(old);
+  EXPECT_EQ(weapons().weaponOrder[1]->name, "M4A1");
+  for (int i = 0; i < 7; ++i) {
+    if (!(weapons().weaponOrder[i] == weapons().Unarmed)) {
+      EXPECT_EQ(weapons().WeaponAt(i)->weaponNumber, i);
+    }
+  }
+  EXPECT_EQ(weapons().CurWeaponId(), 1);
+  EXPECT_EQ(weapons().CurrentWeaponBehaviorComponent->WeaponName, "M4A1");
+}
+
+TEST_F(WeaponRack, ZombieArmTakesThePickUpPositionAndReplacesTheLastArm) {
+  SpawnPlayer();
+  Step(10);
+  weapons().CreateZombieArm(0);
+  Step();
+  engine::Ref<engine::SceneObject> first = weapons().weaponOrder[6];
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->name, "ZombieArm0");
+  EXPECT_EQ(weapons().CurWeaponId(), 6);
+  EXPECT_EQ(weapons().WeaponAt(6)->WeaponName, "ZombieArm");
+  EXPECT_TRUE(weapons().Unarmed);  // the placeholder survives
+
+  weapons().CreateZombieArm(2);
+  Step();
+  EXPECT_FALSE(first);  // the earlier arm does not linger outside the rack
+  EXPECT_EQ(weapons().weaponOrder[6]->name, "ZombieArm2");
+  EXPECT_EQ(weapons().CurWeaponId(), 6);
+}
+
+TEST_P(FirstWeapon, MatchStartsWithTheWeaponOfTheRules) {
+  const FirstCase c = GetParam();
+  QM01::PlayerModelProxy::Instance().PlayerModel().SetLastEquipWeaponType(c.lastType);
+  QM01::GameInfoProxy::Instance().GameMode = c.mode;
+  SpawnPlayer();
+  Step();
+  EXPECT_EQ(weapons().currentWeapon, c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstWeapon,
+    ::testing::Values(FirstCase{QM01::WeaponType::RPG, GameMode::Team, 1},
+                      FirstCase{QM01::WeaponType::RPG, GameMode::Zombie, 3},
+                      FirstCase{QM01::WeaponType::Knife, GameMode::Team, 1},
+                      FirstCase{QM01::WeaponType::Knife, GameMode::Knife, 0},
+                      FirstCase{QM01::WeaponType::Knife, GameMode::Annihilate, 0},
+                      FirstCase{QM01::WeaponType::Sniper, GameMode::BattleGrounds, 0},
+                      FirstCase{QM01::WeaponType::Pistol, GameMode::PVE, 4},
+                      // A consumable type has no position: the assault rifle, not nothing.
+                      FirstCase{QM01::WeaponType::Prop, GameMode::Team, 1}));
+
+TEST_F(WeaponRack, NextMatchStartsWithTheWeaponUsedLast) {
+  SpawnPlayer();
+  Send(QM05::CmdEnum::SwitchWeapon, 3);  // pistol
+  Step(20);
+  EXPECT_EQ(PlayerWeapons::firstWeapon, 4);
+  EXPECT_EQ(PlayerWeapons::ChooseFirstWeapon(PlayerWeapons::firstWeapon, QM01::WeaponType::Sniper,
+                                             GameMode::Team),
+            4);
+}
+
+TEST_F(WeaponRack, PendingGrenadePressSelectsOnceAGrenadeIsOwned) {
+  SpawnPlayer();
+  Step(120);
+  Send(QM05::CmdEnum::SwitchWeapon, 3);
+  Step(30);
+  weapons().WeaponAt(5)->ammo = 0;
+  Send(QM05::CmdEnum::Grenade);
+  Step(30);
+  EXPECT_EQ(weapons().currentWeapon, 4);
+  EXPECT_TRUE(input().selectGrenPress);
+  Send(QM05::CmdEnum::GetGrenade, 1);
+  Step(30);
+  EXPECT_EQ(weapons().currentWeapon, 5);
+  EXPECT_FALSE(input().selectGrenPress);
+  EXPECT_EQ(weapons().prevWepToGrenIndex, 4);
+  EXPECT_EQ(weapons().LastWeaponId(), 4);
+}
