@@ -133,3 +133,13 @@ TEST_F(WeaponFireCycle, AReserveWeaponShootsFromItsReserve) {
 }
 
 }  // namespace
+namespace {
+TEST_F(WeaponFireCycle, Dbg) {
+  MakeGun();
+  input->fireHold = true;
+  for (int i = 0; i < 20; ++i) {
+    Step();
+    printf("t=%.3f dsp=%.3f time=%.3f L=%.3f N=%.3f left=%d canShoot=%d rec=%.3f old=%.3f\n", engine::Time::time(), 0.0, gun->time, gun->lastFireTime, gun->nextFireTime, gun->bulletsLeft(), gun->canShoot, gun->recoveryTime, gun->oldTime);
+  }
+}
+}
