@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "framework/CommandDispatcher.h"
 #include "framework/mvc/CmdManagerBase.h"
+#include "match/GameManager.h"
 #include "profile/CmdEnum.h"
 #include "profile/CmdManager.h"
 #include "profile/GameInfoProxy.h"
@@ -212,7 +213,7 @@ TEST_F(PVPRosterTest, TeamMatchesAreWonOnAtLeastTheOtherCampsKills) {
     int redKills;
     bool won;
   };
-  GameInfoProxy::Instance().GameMode = GameMode::Team;
+  ASSERT_EQ(GameManager::Instance().CurGameMode(), GameMode::Team);
   for (const Case& c : {Case{PVPCamp::BLUE, 2, 3, 5, true}, Case{PVPCamp::BLUE, 1, 3, 5, false},
                         Case{PVPCamp::RED, 0, 4, 4, true}, Case{PVPCamp::RED, 3, 9, 5, false}}) {
     PVPInfoModel roster;
@@ -228,7 +229,11 @@ TEST_F(PVPRosterTest, TeamMatchesAreWonOnAtLeastTheOtherCampsKills) {
 }
 
 TEST_F(PVPRosterTest, OtherModesKeepTheResultTheMatchSet) {
+  // The running match decides, not the mode the menu has chosen since.
+  GameManager::SetNpcManagerFactory([](GameMode) { return std::shared_ptr<NpcManager>(); });
   GameInfoProxy::Instance().GameMode = GameMode::Zombie;
+  GameManager::Instance().Init();
+  GameInfoProxy::Instance().GameMode = GameMode::Team;
   PVPInfoModel roster;
   roster.PlayerInfo->SetKillNumber(9);
   Model().SetCurWinningStreak(5);
