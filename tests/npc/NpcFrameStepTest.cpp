@@ -3,6 +3,8 @@
 #include "NpcFixture.h"
 #include "engine/anim/AimIK.h"
 #include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -92,6 +94,37 @@ TEST_F(NpcFrameStep, AFinishedMatchOnlyKeepsTheAnimationInLine) {
   Step(60);
   EXPECT_FALSE(npc->GetAtkTarget());
   EXPECT_TRUE(npc->m_Animator->GetBool("Idle"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NpcFrameStep, ABattleRoyaleNpcRidesThePlaneFallsOpensAndLands) {
+  SetMode(GameMode::BattleGrounds);
+  Ref<Npc> npc = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::None);
+  npc->m_NavMeshAgent->SetEnabled(false);
+  npc->Rigidbody()->isKinematic = false;
+  npc->Plane = Dummy({0, 100, 0}, "Plane");
+  npc->FallPoint = Dummy({6, 0, 0}, "FallPoint");
+  npc->CreateParachute();
+  npc->BrollyHop();
+  Step(5);
+  EXPECT_EQ(npc->transform().position(), engine::Vector3(0, 100, 0));
+
+  npc->BrollyHopStart();
+  float openedAt = -1.0f;
+  for (int frame = 0; frame < 60 * 20 && npc->isLanding; ++frame) {
+    Step(1);
+    if (openedAt < 0.0f && npc->isOpenParachute) openedAt = npc->transform().position().y;
+  }
+  EXPECT_NEAR(openedAt, 60.0f, 1.0f) << "40 below the plane";
+  EXPECT_FALSE(npc->isLanding);
+  EXPECT_TRUE(npc->m_NavMeshAgent->enabled());
+  EXPECT_TRUE(npc->m_AimIK->enabled());
+  // Steered most of the way; the physics body keeps a little of where it was.
+  EXPECT_GT(npc->transform().position().x, 4.0f);
+  EXPECT_NEAR(npc->transform().position().y, 0.0f, 0.5f);
 }
 
 }  // namespace
