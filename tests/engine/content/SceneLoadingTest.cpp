@@ -241,13 +241,14 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST_F(SceneLoading, TheBuildListCountsTheShippedScenes) {
+TEST_F(SceneLoading, TheShippedBuildListStartsWithTheBootSceneAndTheMenu) {
   SceneFiles::SetFolder(std::filesystem::path(FPS_CONTENT_DIR) / "Scenes");
 
-  EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
-  SceneManager::LoadScene("UIScene");
-  Step();
-  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+  const std::vector<std::string> scenes = SceneFiles().BuildList();
+  ASSERT_GE(scenes.size(), 2u);
+  EXPECT_EQ(scenes[0], "Boot");
+  EXPECT_EQ(scenes[1], "UIScene");
+  EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), static_cast<int>(scenes.size()));
 }
 
 }  // namespace

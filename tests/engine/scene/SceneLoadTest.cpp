@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/content/SceneFiles.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneManager.h"
@@ -44,6 +46,11 @@ class SceneLoadSequences : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // Scenes of our own: the shipped ones hold game components this library does not link.
+    engine::SceneFiles::SetFolder(tempDir());
+    std::ofstream(tempDir() / "build.json") << R"({"scenes": ["Start", "Arena"]})";
+    std::ofstream(tempDir() / "Start.json") << R"({"objects": []})";
+    std::ofstream(tempDir() / "Arena.json") << R"({"objects": [{"name": "Floor"}]})";
     auto keeper = SceneObject::Create("keeper");
     engine::DontDestroyOnLoad(keeper);
     persistent = keeper->AddComponent<Loader>();
@@ -57,23 +64,23 @@ class SceneLoadSequences : public EngineTest {
 TEST_F(SceneLoadSequences, PersistentHostKeepsRunningThroughALoad) {
   persistent->StartSequence(persistent->Tick());
   level->StartSequence(level->Tick());
-  SceneManager::LoadScene("UIScene");
+  SceneManager::LoadScene("Arena");
   Step(3);
   EXPECT_FALSE(level);
   EXPECT_EQ(persistent->trace.size(), 4u);
   EXPECT_EQ(engine::SequenceScheduler::runningCount(), 1u);
-  EXPECT_EQ(SceneManager::GetActiveScene().name, "UIScene");
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Arena");
 }
 
 TEST_F(SceneLoadSequences, PersistentHostAwaitsAHeldAsyncLoad) {
-  persistent->StartSequence(persistent->LoadAndWait("UIScene"));
+  persistent->StartSequence(persistent->LoadAndWait("Arena"));
   // Frame 1 prepares the load and holds it at 0.9; the sequence lets it go.
   Step(1);
   EXPECT_EQ(persistent->trace, (std::vector<std::string>{"held"}));
   EXPECT_TRUE(level);
   // Frame 2 activates it at its start and resumes the waiting sequence in its sequence phase.
   Step(1);
-  EXPECT_EQ(persistent->trace, (std::vector<std::string>{"held", "loaded UIScene"}));
+  EXPECT_EQ(persistent->trace, (std::vector<std::string>{"held", "loaded Arena"}));
   EXPECT_FALSE(level);
 }
 
