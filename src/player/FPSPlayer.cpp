@@ -10,6 +10,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
@@ -28,6 +29,7 @@
 #include "player/PlayerEntity.h"
 #include "player/PlayerViewEvents.h"
 #include "player/PlayerWeapons.h"
+#include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PlayerModelProxy.h"
@@ -154,6 +156,28 @@ engine::Ref<engine::Rigidbody> FPSPlayer::rigidbody() {
 void FPSPlayer::Update() {
   if (m_InvincibleTime > 0.0f)
     SetInvincibleTime(engine::Mathf::Max(0.0f, m_InvincibleTime - engine::Time::deltaTime()));
+  if (MatchOver()) return;
+  UpdateHitmarker();
+}
+
+void FPSPlayer::UpdateHitmarker() {
+  const bool melee = WeaponBehaviorComponent && (WeaponBehaviorComponent->meleeSwingDelay != 0.0f ||
+                                                 WeaponBehaviorComponent->meleeActive);
+  if (engine::Time::time() < hitTime + 0.3f && !hitMarkerState && !melee) {
+    if (hitmarkfx) hitmarkfx->PlayOneShot(hitMarker, 1.0f);
+    hitMarkerState = true;
+  }
+}
+
+// The death camera looks at the player from behind, in front of any wall in the way.
+void FPSPlayer::LateUpdate() {
+  if (!DeathCamera) return;
+  const engine::Vector3 eye = transform().position() + engine::Vector3::up() * 1.2f;
+  const engine::Vector3 back = -transform().forward();
+  engine::RaycastHit hit;
+  const bool blocked = engine::Physics::Raycast(eye, back, hit, 2.7f, 1 << 31);
+  DeathCamera->SetPosition(blocked ? hit.point + transform().forward() * 0.2f : eye + back * 2.7f);
+  DeathCamera->LookAt(transform().position());
 }
 
 void FPSPlayer::SetHitPoints(float value) {
@@ -275,6 +299,7 @@ void FPSPlayer::Revive(engine::Ref<engine::Transform> revivePoint) {
   SetHitPoints(maximumHitPoints);
   if (FPSWalkerComponent) FPSWalkerComponent->cancelSprint = false;
   if (PlayerWeaponsComponent) PlayerWeaponsComponent->offhandThrowActive = false;
+  if (SmoothMouseLook::Instance) SmoothMouseLook::Instance->SetEnabled(true);
   if (revivePoint) {
     transform().SetPosition(revivePoint->position() + engine::Vector3::up() * 0.2f);
     if (auto body = rigidbody()) body->SetVelocity(engine::Vector3::zero());
@@ -290,6 +315,7 @@ void FPSPlayer::Revive(engine::Ref<engine::Transform> revivePoint) {
   }
   if (isInfected) {
     if (PlayerWeaponsComponent) PlayerWeaponsComponent->SwitchWeapon(5);
+    if (SmoothMouseLook::Instance) SmoothMouseLook::Instance->m_PlayerRange = 1.0f;
     RaiseView(PlayerViewEvents::ChangeZombieUI);
   }
 }

@@ -137,6 +137,8 @@ class FPSPlayer : public engine::Component {
   void Revive(engine::Ref<engine::Transform> revivePoint);
   void HealPlayer(float healAmt, bool isHungryThirsty);
   void UpdateHitTime();
+  // Plays the hit marker once within 0.3 s of a hit made with a gun.
+  void UpdateHitmarker();
   void AddKillTips(const std::string& killerName, const std::string& victimName, bool isEnemy,
                    const std::string& weaponName, bool headShoot);
 
@@ -150,6 +152,7 @@ class FPSPlayer : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   void ChooseCamp();

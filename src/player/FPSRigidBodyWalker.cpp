@@ -25,6 +25,7 @@
 #include "player/PlayerEntity.h"
 #include "player/PlayerViewEvents.h"
 #include "player/PlayerWeapons.h"
+#include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
 
 ENGINE_COMPONENT(FPSRigidBodyWalker)
@@ -128,8 +129,12 @@ void FPSRigidBodyWalker::SetTrigger(const char* name) const {
 void FPSRigidBodyWalker::Update() {
   if (capsule) capsuleCheckRadius = capsule->radius * 0.9f;
   eyePos = transform().position() + transform().up() * eyeHeight;
-  if (CameraObj && !CameraObj->IsChildOf(transform()))
+  if (CameraObj) {
+    // The camera rig may hang under the body: turning the body must not turn the view.
+    const engine::Quaternion view = CameraObj->rotation();
     transform().SetRotation(engine::Quaternion::Euler(0.0f, CameraObj->eulerAngles().y, 0.0f));
+    CameraObj->SetRotation(view);
+  }
   CrouchToggle();
   if (CameraObj)
     crouchRisen = CameraObj->position().y - transform().position().y > crouchingCamHeight * 0.5f;
@@ -383,9 +388,14 @@ void FPSRigidBodyWalker::FindGround() {
 
 void FPSRigidBodyWalker::Move(float dt) {
   const bool nearGround = grounded || engine::Time::time() < airTime + 0.45f;
+  if (FPSPlayerComponent &&
+      (FPSPlayerComponent->hitPoints() < 1.0f || FPSPlayerComponent->restarting)) {
+    // The revive turns the look control back on.
+    if (SmoothMouseLook::Instance) SmoothMouseLook::Instance->SetEnabled(false);
+    return;
+  }
   const bool alive = FPSPlayerComponent && FPSPlayerComponent->hitPoints() > 1.0f;
   if (!nearGround || !alive || !body_) return;
-  if (FPSPlayerComponent->restarting) return;
   moveDirection = transform().TransformDirection(
       Vector3(inputXSmoothed * limitStrafeSpeed, 0.0f, inputYSmoothed * limitStrafeSpeed));
   ::PlayerEntity* entity = FPSPlayerComponent->PlayerEntity();

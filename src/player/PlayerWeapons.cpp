@@ -21,6 +21,7 @@
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
 #include "player/PlayerViewEvents.h"
+#include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PlayerModelProxy.h"
@@ -270,8 +271,10 @@ void PlayerWeapons::StartSelect(int index, bool isOffhandThrow, bool endOffhandT
 }
 
 void PlayerWeapons::ApplyRecordToWalkerAndHud(const WeaponBehavior& weapon) {
+  SmoothMouseLook* look = SmoothMouseLook::Instance.get();
   if (weapon.WeaponName.empty() || weapon.WeaponName == "ZombieArm") {
     RaiseView(PlayerViewEvents::RefreshWeaponType, 4);
+    if (look) look->m_PlayerRange = 50.0f;
     return;
   }
   const auto weaponEnum = engine::EnumNames<WeaponEnum>::Parse(weapon.WeaponName);
@@ -283,26 +286,33 @@ void PlayerWeapons::ApplyRecordToWalkerAndHud(const WeaponBehavior& weapon) {
     walker_->walkSpeed = record->MoveSpeedBonus * 5.0f;
     if (player_ && player_->ZombieSpeedUpTime > 0.0f) walker_->walkSpeed *= 1.2f;
   }
+  int hudSlot = -1;
+  float reach = 50.0f;
   switch (record->WeaponType) {
     case QM01::WeaponType::Assault:
-      RaiseView(PlayerViewEvents::RefreshWeaponType, 0);
+      hudSlot = 0;
       break;
     case QM01::WeaponType::Sniper:
-      RaiseView(PlayerViewEvents::RefreshWeaponType, 1);
+      hudSlot = 1;
+      reach = 100.0f;
       break;
     case QM01::WeaponType::RPG:
-      RaiseView(PlayerViewEvents::RefreshWeaponType, 2);
+      hudSlot = 2;
       break;
     case QM01::WeaponType::Pistol:
-      RaiseView(PlayerViewEvents::RefreshWeaponType, 3);
+      hudSlot = 3;
       break;
     case QM01::WeaponType::Prop:
-      RaiseView(PlayerViewEvents::RefreshWeaponType, 4);
+      hudSlot = 4;
+      break;
+    case QM01::WeaponType::Knife:
+      reach = 2.0f;
       break;
     case QM01::WeaponType::Zombie:
-    case QM01::WeaponType::Knife:
-      break;
+      return;
   }
+  if (hudSlot >= 0) RaiseView(PlayerViewEvents::RefreshWeaponType, hudSlot);
+  if (look) look->m_PlayerRange = reach;
 }
 
 engine::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool endOffhandThrow) {
@@ -326,6 +336,7 @@ engine::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, boo
   if (index != 0)
     if (auto knife = WeaponAt(0)) knife->haveWeapon = false;
   if (player_) player_->zoomed = false;
+  if (auto leaving = WeaponAt(currentWeapon)) leaving->StopReload();
   switchTime = engine::Time::time();
   if (engine::Time::timeSinceLevelLoad() > 1.0f && !isOffhandThrow && !displayingGrenade &&
       aSource && changesnd) {

@@ -174,3 +174,30 @@ TEST_F(Damage, NoStoredMedkitTellsTheHudEvenAtFullHealth) {
   ASSERT_EQ(Played().size(), 1u);
   EXPECT_EQ(Played()[0].rfind("EmptyClip_", 0), 0u);
 }
+
+TEST_F(Damage, ReviveWhileInfectedTakesTheZombieArm) {
+  weapons().CreateZombieArm(1);
+  player().isInfected = true;
+  Hit(500);
+  views.clear();
+  player().Revive({});
+  EXPECT_EQ(weapons().CurWeaponId(), 6);
+  EXPECT_EQ(CountOf(PlayerViewEvents::SwitchWeaponType), 0);
+  EXPECT_EQ(CountOf(PlayerViewEvents::ChangeZombieUI), 1);
+}
+
+TEST_F(Damage, SightHidesTheGunPartsAndTellsTheHudOnlyOnChange) {
+  Step(5);
+  auto& mesh = player().WeaponBehaviorComponent->weaponMesh->transform();
+  ASSERT_GE(mesh.childCount(), 4);
+  player().SetIsShowSight(true);
+  EXPECT_FALSE(mesh.GetChild(2)->gameObject().activeSelf());
+  EXPECT_FALSE(mesh.GetChild(3)->gameObject().activeSelf());
+  EXPECT_TRUE(mesh.GetChild(1)->gameObject().activeSelf());
+  player().SetIsShowSight(true);
+  ASSERT_EQ(CountOf(PlayerViewEvents::ShowSight), 1);
+  EXPECT_TRUE(engine::PayloadCast<bool>(ViewsOf(PlayerViewEvents::ShowSight)[0].payload));
+  player().SetIsShowSight(false);
+  EXPECT_TRUE(mesh.GetChild(3)->gameObject().activeSelf());
+  EXPECT_EQ(CountOf(PlayerViewEvents::ShowSight), 2);
+}

@@ -1,6 +1,8 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Vector2.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
@@ -198,6 +200,23 @@ TEST_F(Movement, PushingIntoAWallKeepsTheForwardInputBackingAwayPasses) {
   Send(QM05::CmdEnum::PlayerMove, engine::Vector3(0, -0.5f, 0));
   Step();
   EXPECT_FLOAT_EQ(walker().inputY, -0.5f);
+}
+
+TEST_F(Movement, BodyTurnsWithTheViewAndWalksWhereItLooks) {
+  auto& rig = *walker().CameraObj;
+  Send(QM05::CmdEnum::PlayerRotate, engine::Vector2(300, 0));
+  Step(10);
+  Send(QM05::CmdEnum::PlayerRotate, engine::Vector2(0, 0));
+  Step();
+  const float yaw = rig.eulerAngles().y;
+  ASSERT_GT(engine::Mathf::Abs(engine::Mathf::DeltaAngle(0.0f, yaw)), 10.0f);
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(player().transform().eulerAngles().y, yaw), 0.0f, 0.01f);
+  HoldStick(0, 1, 2.0f);
+  engine::Vector3 v = player().rigidbody()->velocity();
+  v.y = 0;
+  engine::Vector3 look = rig.forward();
+  look.y = 0;
+  EXPECT_GT(engine::Vector3::Dot(v.normalized(), look.normalized()), 0.999f);
 }
 
 TEST_F(Movement, UpwardSpeedIsCapped) {
