@@ -58,9 +58,8 @@ TEST_P(NpcTemplate, HasTheLayoutTheBodyLooksUp) {
 
   Ref<Transform> hand = Expand::FindAllChild(root, "Bip001 R Hand");
   if (c.human) {
-    // Waking the body has already taken its aim target out into the world.
-    Ref<Npc> body = npc->GetComponent<Npc>();
-    ASSERT_TRUE(body);
+    EXPECT_FALSE(npc->GetComponent<Npc>()) << "the mode managers add the body";
+    Ref<Npc> body = npc->AddComponent<Npc>();
     ASSERT_TRUE(body->m_IKTarget);
     EXPECT_EQ(body->m_IKTarget->gameObject().name, "Target");
     EXPECT_TRUE(Expand::FindAllChild(root, "Scabbard"));

@@ -41,7 +41,7 @@ Ref<Npc> NpcFixture::Spawn(const std::string& templatePath, Vector3 position, Np
   EXPECT_TRUE(tmpl) << templatePath;
   Ref<engine::SceneObject> object =
       engine::Instantiate(tmpl, position, engine::Quaternion::identity());
-  Ref<Npc> npc = object->GetComponent<Npc>();
+  Ref<Npc> npc = object->AddComponent<Npc>();
   npc->Init("Bot" + std::to_string(enemies.size()), &avoidPoints, &enemies, camp, 150, 1.0f, isPve,
             true, invincibleTime);
   npc->SetEquipWeapon(weapon, 0.65f);

@@ -22,7 +22,6 @@ class ZombieTest : public NpcFixture {
         engine::ResourceFolder::Load<engine::ObjectTemplate>("Npc/Zombie/" + std::to_string(id));
     Ref<engine::SceneObject> object =
         engine::Instantiate(tmpl, position, engine::Quaternion::identity());
-    EXPECT_FALSE(object->GetComponent<Npc>()) << "the zombie templates carry no body component";
     Ref<ZombieNpc> zombie = object->AddComponent<ZombieNpc>();
     zombie->zombieID = id;
     zombie->Init("Zombie" + std::to_string(id), &avoidPoints, &humans, NpcCamp::Terrorist, 400,
