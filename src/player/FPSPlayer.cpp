@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
@@ -116,6 +117,8 @@ void FPSPlayer::Start() {
   if (painFadeObj) {
     painFadeComponent = painFadeObj->GetComponent<PainFade>();
     painFadeObj->SetActive(true);
+    if (painFadeComponent && painFadeComponent->painImageComponent)
+      PainColor = painFadeComponent->painImageComponent->color;
     if (painFadeComponent) painFadeComponent->SetColor(PainColor);
     painFadeObj->SetActive(false);
   }

@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "framework/CommandDispatcher.h"
+#include "framework/mvc/CmdManagerBase.h"
+#include "player/CmdManager.h"
 #include "player/FPSPlayer.h"
 #include "player/InputControl.h"
 #include "player/PlayerEntity.h"
@@ -164,4 +168,22 @@ TEST_F(Commands, SwitchEquipWeaponFillsTheSlotOfItsType) {
   weapons().SetCurWeaponId(3);
   Send(QM05::CmdEnum::SwitchEquipWeapon, std::vector<engine::Payload>{QM01::WeaponType::Prop, 0});
   EXPECT_EQ(weapons().CurWeaponId(), -1);
+}
+
+TEST(InMatchCommands, ManagerRegistersAllNineteenThenTheMenuCommands) {
+  engine::StaticState::ResetAll();
+  HxFramework::MVC::CmdManagerBase::Create<CmdManager>();
+  auto& dispatcher = HxFramework::MVC::CommandDispatcher::Instance();
+  for (int key = 0; key <= 18; ++key) EXPECT_TRUE(dispatcher.HasKey(key)) << key;
+  EXPECT_FALSE(dispatcher.HasKey(19));
+  EXPECT_TRUE(dispatcher.HasKey(1000));  // EquipWeapon, from the menu's manager
+  // Without a player in the scene the handlers do nothing.
+  for (int key : {0, 3, 5, 8, 12, 15, 17}) {
+    engine::Payload payload;
+    if (key == 0) payload = engine::Vector3(1, 1, 0);
+    if (key == 3) payload = true;
+    if (key == 17) payload = 1;
+    EXPECT_NO_THROW(dispatcher.Dispatch(key, payload)) << key;
+  }
+  engine::StaticState::ResetAll();
 }
