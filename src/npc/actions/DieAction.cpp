@@ -1,0 +1,22 @@
+#include "npc/actions/DieAction.h"
+
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "npc/actions/ActionSteps.h"
+
+void DieAction::Enter() {
+  NpcAction::Enter();
+  if (!m_NavMeshAgent) {
+    if (const engine::Ref<engine::Transform> self = TransformOrNone(GameDataType::Self))
+      m_NavMeshAgent = self->GetComponent<engine::NavMeshAgent>();
+  }
+  // A ragdolled body off the mesh is left alone.
+  if (m_NavMeshAgent && m_NavMeshAgent->isOnNavMesh())
+    ActionSteps::StopInPlace(m_NavMeshAgent.get());
+}
+
+void DieAction::Execute() {
+  NpcAction::Execute();
+  m_WaitTime -= engine::Time::deltaTime();
+  if (m_WaitTime <= 0.0f) Finish();
+}

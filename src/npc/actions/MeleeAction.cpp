@@ -1,0 +1,51 @@
+#include "npc/actions/MeleeAction.h"
+
+#include <limits>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "match/GameAudioControl.h"
+#include "npc/Npc.h"
+#include "npc/actions/ActionSteps.h"
+
+void MeleeAction::Enter() {
+  NpcAction::Enter();
+  Guarded(GameDataType::Self, m_SelfTran);
+  if (m_SelfTran) {
+    selfBody_ = m_SelfTran->GetComponent<Npc>();
+    m_AudioSource = m_SelfTran->GetComponent<engine::AudioSource>();
+    GameAudioControl::AddToAudioList(m_AudioSource);
+  }
+  engine::Ref<engine::Transform> self = m_SelfTran;
+  Guarded(GameDataType::Self, self);
+  if (self) m_Animator = self->GetComponent<engine::Animator>();
+  if (!m_NavMeshAgent && m_SelfTran)
+    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  ActionSteps::StopInPlace(m_NavMeshAgent.get());
+  m_Time = ActionSteps::ShootTime();
+  isAtk = false;
+}
+
+void MeleeAction::Execute() {
+  NpcAction::Execute();
+  if (!Has(GameDataType::AtkTarget)) {
+    Finish();
+    return;
+  }
+  m_TargetTran = TransformOrNone(GameDataType::AtkTarget);
+  m_Time -= engine::Time::deltaTime();
+  if (m_Time <= 0.0f) Finish();
+  if (!m_TargetTran) {
+    Remove(GameDataType::AtkTarget);
+    Finish();
+    return;
+  }
+  Atk();
+}
+
+float MeleeAction::SqrDistanceToTarget() const {
+  if (!m_SelfTran || !m_TargetTran) return std::numeric_limits<float>::infinity();
+  return (m_TargetTran->position() - m_SelfTran->position()).sqrMagnitude();
+}

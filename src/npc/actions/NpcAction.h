@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "npc/ActionEnum.h"
+#include "npc/GameDataType.h"
+#include "npc/ai/ActionBase.h"
+
+// The base of the NPC actions: the finished flag that every entry lowers, and blackboard access
+// by key.
+class NpcAction : public Hx::AI::ActionBase<ActionEnum> {
+ public:
+  explicit NpcAction(Hx::AI::GameDataPtr gameData) : ActionBase(std::move(gameData)) {}
+
+  bool IsFinished() const override { return isFinished_; }
+  void SetIsFinished(bool value) override { isFinished_ = value; }
+
+  void Enter() override {
+    ActionBase::Enter();
+    isFinished_ = false;
+  }
+
+ protected:
+  // Logs a missing key and keeps the cache.
+  template <class T>
+  bool Guarded(GameDataType key, T& cache) const {
+    return ReadGameData(GameDataKey(key), cache);
+  }
+  // Leaves the cache alone when the key is missing.
+  template <class T>
+  bool Silent(GameDataType key, T& cache) const {
+    return TryReadGameData(GameDataKey(key), cache);
+  }
+  bool Has(GameDataType key) const { return _gameData->contains(GameDataKey(key)); }
+  void Remove(GameDataType key) { _gameData->erase(std::string(GameDataKey(key))); }
+  // The transform under the key; empty when the key is missing.
+  engine::Ref<engine::Transform> TransformOrNone(GameDataType key) const {
+    engine::Ref<engine::Transform> value;
+    Silent(key, value);
+    return value;
+  }
+  void Finish() { isFinished_ = true; }
+
+ private:
+  bool isFinished_ = false;
+};

@@ -1,0 +1,72 @@
+#include "npc/actions/ThrowGrenadesAction.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+#include "npc/Npc.h"
+#include "npc/actions/ActionSteps.h"
+#include "npc/actions/HandModels.h"
+#include "player/OrbObjectPool.h"
+
+namespace {
+constexpr float kReleaseTime = 0.25f;
+constexpr float kLift = 2.0f;
+constexpr float kUnitLength = 0.00001f;
+}  // namespace
+
+void ThrowGrenadesAction::Enter() {
+  NpcAction::Enter();
+  if (Guarded(GameDataType::Self, m_SelfTran) && m_SelfTran)
+    m_SelfNpc = m_SelfTran->GetComponent<Npc>();
+  Guarded(GameDataType::AtkTarget, m_TargetTran);
+  engine::Ref<engine::Transform> self = m_SelfTran;
+  Guarded(GameDataType::Self, self);
+  if (self) m_Animator = self->GetComponent<engine::Animator>();
+  if (!m_NavMeshAgent && m_SelfTran)
+    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  HandModels::Find(m_SelfTran, *_gameData, m_Grenade, m_EquipWeapon);
+  Silent(GameDataType::GrenadeDamage, m_Damage);
+  // Nobody to throw at: the weapon stays in hand and the action ends.
+  if (!m_SelfTran || !m_TargetTran) {
+    Finish();
+    return;
+  }
+  m_ThrowDistance = engine::Vector3::Distance(m_TargetTran->position(), m_SelfTran->position());
+  HandModels::Show(m_Grenade, true);
+  HandModels::Show(m_EquipWeapon, false);
+  ActionSteps::StopInPlace(m_NavMeshAgent.get());
+  m_TargetPos = ActionSteps::AimPoint(*m_TargetTran);
+}
+
+void ThrowGrenadesAction::Execute() {
+  NpcAction::Execute();
+  const engine::AnimatorStateInfo state = ActionSteps::UpperState(m_Animator);
+  if (!state.IsName("ThrowGrenades")) return;
+  const bool inHand = m_Grenade && m_Grenade->gameObject().activeSelf();
+  if (inHand && state.normalizedTime >= kReleaseTime) {
+    HandModels::Show(m_Grenade, false);
+    // With no grenade to spare the throw is empty and ends here.
+    if (!CreateGrenade()) Finish();
+  } else if (state.normalizedTime >= 1.0f) {
+    Finish();
+  }
+}
+
+void ThrowGrenadesAction::Exit() {
+  NpcAction::Exit();
+  HandModels::Show(m_EquipWeapon, true);
+}
+
+bool ThrowGrenadesAction::CreateGrenade() {
+  if (!OrbObjectPool::instance || !m_SelfTran) return false;
+  const engine::Ref<engine::SceneObject> grenade = OrbObjectPool::instance->SpawnPooledObj(
+      kGrenadePool, m_Grenade->position(), m_Grenade->rotation());
+  if (!grenade) return false;
+  const engine::Vector3 aim = m_TargetPos - m_SelfTran->position();
+  const engine::Vector3 direction =
+      aim.magnitude() > kUnitLength ? aim / aim.magnitude() : engine::Vector3::zero();
+  if (const engine::Ref<engine::Rigidbody> body = grenade->GetComponent<engine::Rigidbody>())
+    body->SetVelocity(direction * m_ThrowDistance + engine::Vector3::up() * kLift);
+  return true;
+}
