@@ -219,6 +219,18 @@ TEST_F(Movement, BodyTurnsWithTheViewAndWalksWhereItLooks) {
   EXPECT_GT(engine::Vector3::Dot(v.normalized(), look.normalized()), 0.999f);
 }
 
+TEST_F(Movement, ClimbsALowStepButNotAWall) {
+  const float floorY = player().transform().position().y;
+  AddBox({0, 0.15f, 6}, {6, 0.3f, 10});    // a 0.3 m step from z = 1 to 11
+  AddBox({0, 0.9f, 10.5f}, {6, 1.2f, 1});  // on it, a wall 1.2 m high
+  HoldStick(0, 1, 1.0f);
+  EXPECT_GT(player().transform().position().z, 3.0f);
+  EXPECT_NEAR(player().transform().position().y, floorY + 0.3f, 0.05f);
+  HoldStick(0, 1, 2.0f);
+  EXPECT_LT(player().transform().position().z, 10.0f - 0.45f);
+  EXPECT_NEAR(player().transform().position().y, floorY + 0.3f, 0.05f);
+}
+
 TEST_F(Movement, UpwardSpeedIsCapped) {
   player().rigidbody()->SetVelocity({0, 30, 0});
   Step();
