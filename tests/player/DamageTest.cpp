@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/GameDispatcher.h"
 #include "framework/Handler.h"
+#include "match/GameManager.h"
 #include "player/FPSPlayer.h"
 #include "player/InputControl.h"
 #include "player/PlayerEntity.h"
@@ -99,6 +100,14 @@ TEST_F(Damage, ExactlyOneHitPointIsAlive) {
   EXPECT_FLOAT_EQ(player().hitPoints(), 1.0f);
   EXPECT_EQ(CountOf(PlayerViewEvents::AddKillTips), 0);
   EXPECT_FALSE(player().DeathCamera->gameObject().activeSelf());
+  EXPECT_TRUE(player().painFadeObj->activeSelf());  // the pain tint shows
+}
+
+TEST_F(Damage, NothingLandsOnceTheMatchIsOver) {
+  GameManager::Instance().GameOver(false);
+  Hit(50, true);
+  EXPECT_TRUE(views.empty());
+  EXPECT_FLOAT_EQ(player().hitPoints(), 400.0f);
 }
 
 TEST_F(Damage, ReviveRestoresHealthAmmoAndThreeSecondsOfSafety) {
