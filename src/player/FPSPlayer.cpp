@@ -12,11 +12,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/Image.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "framework/GameDispatcher.h"
 #include "framework/ViewDispatcher.h"
 #include "hud/GamePanelMediator.h"
@@ -102,7 +102,6 @@ void FPSPlayer::ChooseCamp() {
 }
 
 void FPSPlayer::Start() {
-  m_MedKitFx = engine::Ref<engine::SceneObject>();
   if (auto blood = transform().Find("Blood"))
     m_MedKitFx = engine::Ref<engine::SceneObject>(blood->gameObject());
   PlayerModel = &QM01::PlayerModelProxy::Instance().PlayerModel();
