@@ -67,8 +67,7 @@ bool Npc::CanSee(const Transform& target) const {
 
 bool Npc::IsDeadTarget(const Transform& target) const {
   if (Ref<Npc> npc = target.gameObject().GetComponent<Npc>()) return npc->Hp() <= 0;
-  return target.gameObject().CompareTag("Player") && NpcPlayerLink::Transform().get() == &target &&
-         NpcPlayerLink::IsDead();
+  return NpcPlayerLink::Transform().get() == &target && NpcPlayerLink::IsDead();
 }
 
 bool Npc::HasAtkTarget() {

@@ -104,6 +104,13 @@ TEST_F(NpcSight, ADeadOrUnlistedTargetIsNotValid) {
   victim->Hit("Bot", "AKMS", 500, false, {}, {});
   EXPECT_FALSE(npc->HasAtkTarget());
   EXPECT_TRUE(npc->GetAtkTarget()) << "a dead target stays in the blackboard";
+  MakePlayer({20, 0, 20}, NpcCamp::Terrorist);
+  enemies.push_back(Ref<Transform>(player->transform()));
+  npc->AppointAtkTarget(Ref<Transform>(player->transform()));
+  EXPECT_TRUE(npc->HasAtkTarget());
+  player->SetHitPoints(0.0f);
+  EXPECT_FALSE(npc->HasAtkTarget());
+
   npc->AppointAtkTarget(Dummy({3, 0, 3}));
   EXPECT_FALSE(npc->HasAtkTarget());
   EXPECT_FALSE(npc->GetAtkTarget()) << "an unlisted target is forgotten";
