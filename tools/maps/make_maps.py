@@ -1,0 +1,387 @@
+#!/usr/bin/env python3
+"""Builds the team-match map scenes (content/Scenes/<Name>.json) from the layouts in layouts/.
+
+Run from anywhere: python3 tools/maps/make_maps.py
+The output is committed; edit a layout and run the script again. New maps are appended to
+content/Scenes/build.json (existing entries are kept as they are).
+
+A layout is a few header lines and a grid of cells (one character per cell, rows run north to
+south, columns west to east):
+
+    name Cargoship           the scene name
+    cell 4                   cell size in metres
+    sky 0.55 0.70 0.86       background colour
+    sun 50 -30 1.0 0.96 0.88 1.1   light pitch, yaw, colour, intensity
+    grid
+    ####...
+
+Cells:
+    #  wall (4 m)             H  crate stack (2.4 m)      C  low wall (1.2 m, full cell)
+    c  cover block in the middle of a floor cell (1.2 m, walk round it)
+    .  floor                  p  floor with a path point
+    R  red spawn              B  blue spawn
+    D  door in a wall line (a trigger the player opens; bots walk through)
+    ^  raised deck (1.2 m)    q  raised deck with a path point
+Each deck region gets jump links to the floor next to it (at most two).
+"""
+
+import json
+import os
+import sys
+from collections import deque
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+SCENES = os.path.join(ROOT, "content", "Scenes")
+POOL_TEMPLATE = os.path.join(ROOT, "content", "Resources", "Pool", "OrbObjectPool.json")
+
+WORLD = 31
+DOOR_LAYER = 2  # off the world layer: shots and sight checks pass the open doorway
+WALL_HEIGHT = 4.0
+CRATE_HEIGHT = 2.4
+LOW_HEIGHT = 1.2
+DECK_HEIGHT = 1.2
+COVER_SIZE = 1.6
+FLOOR_THICKNESS = 1.0
+POINT_LIFT = 0.0
+
+BLOCKING = {"#": WALL_HEIGHT, "H": CRATE_HEIGHT, "C": LOW_HEIGHT}
+FLOOR = set(".pRBcD")
+DECK = set("^q")
+MIN_SPAWNS = 5
+MIN_PATH_POINTS = 20
+
+
+class LayoutError(Exception):
+    pass
+
+
+def read_layout(path):
+    header, grid, in_grid = {}, [], False
+    with open(path, encoding="utf-8") as f:
+        for raw in f:
+            line = raw.rstrip("\n")
+            if in_grid:
+                if line.strip():
+                    grid.append(line)
+                continue
+            if not line.strip() or line.startswith(";"):
+                continue
+            if line.strip() == "grid":
+                in_grid = True
+                continue
+            key, _, value = line.partition(" ")
+            header[key] = value.split()
+    for key in ("name", "cell", "sky", "sun"):
+        if key not in header:
+            raise LayoutError(f"{path}: missing '{key}'")
+    widths = {len(row) for row in grid}
+    if len(widths) != 1:
+        raise LayoutError(f"{path}: rows differ in width {sorted(widths)}")
+    return header, grid
+
+
+class Map:
+    def __init__(self, header, grid, source):
+        self.source = source
+        self.name = header["name"][0]
+        self.cell = float(header["cell"][0])
+        self.sky = [float(v) for v in header["sky"]]
+        sun = [float(v) for v in header["sun"]]
+        self.sun_rotation = [sun[0], sun[1], 0]
+        self.sun_color = sun[2:5]
+        self.sun_intensity = sun[5]
+        self.grid = grid
+        self.rows = len(grid)
+        self.cols = len(grid[0])
+        self.width = self.cols * self.cell
+        self.depth = self.rows * self.cell
+
+    def at(self, r, c):
+        if 0 <= r < self.rows and 0 <= c < self.cols:
+            return self.grid[r][c]
+        return "#"
+
+    # Cell centre in world space: the map is centred on the origin, row 0 at the north (+z).
+    def centre(self, r, c):
+        x = (c + 0.5) * self.cell - self.width / 2
+        z = self.depth / 2 - (r + 0.5) * self.cell
+        return x, z
+
+    def cells(self, chars):
+        return [(r, c) for r in range(self.rows) for c in range(self.cols)
+                if self.grid[r][c] in chars]
+
+
+def merge_rects(m, chars):
+    """Greedy rectangles over the cells whose character is in `chars`."""
+    used = [[False] * m.cols for _ in range(m.rows)]
+    rects = []
+    for r in range(m.rows):
+        for c in range(m.cols):
+            if used[r][c] or m.grid[r][c] not in chars:
+                continue
+            w = 1
+            while c + w < m.cols and not used[r][c + w] and m.grid[r][c + w] in chars:
+                w += 1
+            h = 1
+            while r + h < m.rows and all(
+                    not used[r + h][c + i] and m.grid[r + h][c + i] in chars for i in range(w)):
+                h += 1
+            for dr in range(h):
+                for dc in range(w):
+                    used[r + dr][c + dc] = True
+            rects.append((r, c, w, h))
+    return rects
+
+
+def box(name, m, rect, bottom, height, layer=WORLD):
+    r, c, w, h = rect
+    x0, z0 = m.centre(r, c)
+    x1, z1 = m.centre(r + h - 1, c + w - 1)
+    return {
+        "name": name,
+        "layer": layer,
+        "transform": {"position": rnd([(x0 + x1) / 2, bottom + height / 2, (z0 + z1) / 2]),
+                      "scale": rnd([w * m.cell, height, h * m.cell])},
+        "components": [{"type": "BoxCollider"}, {"type": "MeshRenderer", "mesh": "Cube"}],
+    }
+
+
+def rnd(values):
+    return [round(v, 3) + 0.0 for v in values]
+
+
+def yaw_towards_centre(x, z):
+    import math
+    return round(math.degrees(math.atan2(-x, -z)), 1) + 0.0
+
+
+def point(name, x, y, z, yaw=0.0):
+    return {"name": name, "transform": {"position": rnd([x, y, z]), "rotation": [0, yaw, 0]}}
+
+
+def walkable_regions(m):
+    """Labels floor and deck regions (4-connected cells of the same level)."""
+    label = {}
+    regions = []
+    for start in m.cells(FLOOR | DECK):
+        if start in label:
+            continue
+        deck = m.at(*start) in DECK
+        queue, members = deque([start]), []
+        label[start] = len(regions)
+        while queue:
+            r, c = queue.popleft()
+            members.append((r, c))
+            for dr, dc in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                n = (r + dr, c + dc)
+                ch = m.at(*n)
+                if n in label or (ch in DECK) != deck or (ch not in FLOOR and ch not in DECK):
+                    continue
+                label[n] = len(regions)
+                queue.append(n)
+        regions.append((deck, members))
+    return label, regions
+
+
+def deck_links(m, label, regions):
+    """Up to two jump links per deck region: deck edge cell -> the floor cell beside it."""
+    links = []
+    for index, (deck, members) in enumerate(regions):
+        if not deck:
+            continue
+        candidates = []
+        for r, c in members:
+            for dr, dc in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                n = (r + dr, c + dc)
+                if m.at(*n) in FLOOR and m.at(*n) != "D":
+                    candidates.append(((r, c), n, (dr, dc)))
+        if not candidates:
+            raise LayoutError(f"{m.source}: deck at {members[0]} has no floor beside it")
+        picks = [candidates[0]]
+        if len(candidates) > 1:
+            picks.append(candidates[-1])
+        for deck_cell, floor_cell, direction in picks:
+            links.append((index, deck_cell, floor_cell, direction))
+    return links
+
+
+def check_connected(m, label, regions, links):
+    graph = {i: set() for i in range(len(regions))}
+    for index, _, floor_cell, _ in links:
+        other = label[floor_cell]
+        graph[index].add(other)
+        graph[other].add(index)
+    seen, queue = {0}, deque([0])
+    while queue:
+        for n in graph[queue.popleft()]:
+            if n not in seen:
+                seen.add(n)
+                queue.append(n)
+    if len(seen) != len(regions):
+        cut = [regions[i][1][0] for i in range(len(regions)) if i not in seen]
+        raise LayoutError(f"{m.source}: walkable cells cut off from the rest at {cut}")
+
+
+def check_layout(m):
+    for r in range(m.rows):
+        for c in range(m.cols):
+            ch = m.grid[r][c]
+            edge = r in (0, m.rows - 1) or c in (0, m.cols - 1)
+            if edge and ch != "#":
+                raise LayoutError(f"{m.source}: the border must be wall, '{ch}' at {r},{c}")
+            if ch not in FLOOR | DECK and ch not in BLOCKING:
+                raise LayoutError(f"{m.source}: unknown cell '{ch}' at {r},{c}")
+    for ch, least in (("R", MIN_SPAWNS), ("B", MIN_SPAWNS)):
+        if len(m.cells(ch)) < least:
+            raise LayoutError(f"{m.source}: fewer than {least} '{ch}' cells")
+    if len(m.cells("pq")) < MIN_PATH_POINTS:
+        raise LayoutError(f"{m.source}: {len(m.cells('pq'))} path points, need {MIN_PATH_POINTS}")
+    for r, c in m.cells("D"):
+        across = m.at(r, c - 1) == "#" and m.at(r, c + 1) == "#"
+        along = m.at(r - 1, c) == "#" and m.at(r + 1, c) == "#"
+        if not (across or along):
+            raise LayoutError(f"{m.source}: door at {r},{c} is not in a wall line")
+
+
+def door(m, index, r, c):
+    x, z = m.centre(r, c)
+    # A door between walls to its west and east spans x; otherwise it spans z.
+    spans_x = m.at(r, c - 1) == "#" and m.at(r, c + 1) == "#"
+    yaw = 0 if spans_x else 90
+    return {
+        "name": f"Door{index}",
+        "layer": DOOR_LAYER,
+        "transform": {"position": rnd([x, 0, z]), "rotation": [0, yaw, 0]},
+        "components": [
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 0],
+             "size": rnd([m.cell, 3, 2.5])},
+            {"type": "Animator", "enabled": False},
+            {"type": "InteractionItem", "doorType": "Iron" if index % 2 else "Wooden"},
+        ],
+        "children": [
+            {"name": "Tips", "transform": {"position": [0, 2.2, 0.3], "scale": [0.8, 0.4, 1]},
+             "components": [{"type": "MeshRenderer", "mesh": "Quad"}]},
+        ],
+    }
+
+
+def link_object(m, index, deck_cell, floor_cell, direction):
+    dr, dc = direction
+    # Ends 0.9 m either side of the deck's edge, on the deck top and on the floor.
+    x, z = m.centre(*deck_cell)
+    edge_x = x + dc * m.cell / 2
+    edge_z = z - dr * m.cell / 2
+    step_x, step_z = dc * 0.9, -dr * 0.9
+    mid = [edge_x, 0, edge_z]
+    return {
+        "name": f"Jump{index}",
+        "transform": {"position": rnd(mid)},
+        "components": [{"type": "OffMeshLink", "startTransform": f"@Jump{index}/Start",
+                        "endTransform": f"@Jump{index}/End", "biDirectional": True}],
+        "children": [
+            point("Start", -step_x, DECK_HEIGHT, -step_z),
+            point("End", step_x, 0, step_z),
+        ],
+    }
+
+
+def pool_object():
+    with open(POOL_TEMPLATE, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def build(m):
+    check_layout(m)
+    label, regions = walkable_regions(m)
+    links = deck_links(m, label, regions)
+    check_connected(m, label, regions, links)
+
+    objects = [
+        {"name": "Sky", "transform": {"position": [0, 30, 0]},
+         "components": [{"type": "Camera", "depth": -100, "cullingMask": 0,
+                         "backgroundColor": m.sky}]},
+        {"name": "Sun", "transform": {"rotation": m.sun_rotation},
+         "components": [{"type": "Light", "lightType": "Directional", "color": m.sun_color,
+                         "intensity": m.sun_intensity}]},
+        {"name": "Ground", "layer": WORLD,
+         "transform": {"position": [0, -FLOOR_THICKNESS / 2, 0],
+                       "scale": rnd([m.width, FLOOR_THICKNESS, m.depth])},
+         "components": [{"type": "BoxCollider"}, {"type": "MeshRenderer", "mesh": "Cube"}]},
+    ]
+    geometry = []
+    for ch, height in BLOCKING.items():
+        kind = {"#": "Wall", "H": "Crates", "C": "LowWall"}[ch]
+        for i, rect in enumerate(merge_rects(m, ch)):
+            geometry.append(box(f"{kind}{i}", m, rect, 0, height))
+    for i, rect in enumerate(merge_rects(m, DECK)):
+        geometry.append(box(f"Deck{i}", m, rect, 0, DECK_HEIGHT))
+    for i, (r, c) in enumerate(m.cells("c")):
+        x, z = m.centre(r, c)
+        geometry.append({
+            "name": f"Cover{i}", "layer": WORLD,
+            "transform": {"position": rnd([x, LOW_HEIGHT / 2, z]),
+                          "scale": [COVER_SIZE, LOW_HEIGHT, COVER_SIZE]},
+            "components": [{"type": "BoxCollider"}, {"type": "MeshRenderer", "mesh": "Cube"}],
+        })
+    objects.append({"name": "Level", "children": geometry})
+    objects += [link_object(m, i, *link[1:]) for i, link in enumerate(links)]
+    objects += [door(m, i, r, c) for i, (r, c) in enumerate(m.cells("D"))]
+
+    def spawn_group(name, ch):
+        children = []
+        for i, (r, c) in enumerate(m.cells(ch)):
+            x, z = m.centre(r, c)
+            children.append(point(f"{name}_{i}", x, POINT_LIFT, z, yaw_towards_centre(x, z)))
+        return {"name": name, "children": children}
+
+    objects.append(spawn_group("PVPPoint01", "R"))
+    objects.append(spawn_group("PVPPoint02", "B"))
+    path = []
+    for i, (r, c) in enumerate(m.cells("pq")):
+        x, z = m.centre(r, c)
+        y = DECK_HEIGHT if m.at(r, c) == "q" else 0
+        path.append(point(f"Point{i}", x, y + POINT_LIFT, z))
+    objects.append({"name": "PathPoint", "children": path})
+    # The pools and points exist before the level manager wakes and builds the match.
+    objects.append(pool_object())
+    objects.append({"name": "InitGame", "components": [{"type": "InitGame"}]})
+    objects.append({"name": "LevelManager", "components": [{"type": "LevelManager"}]})
+    return {"objects": objects}
+
+
+def write_json(path, data):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    layouts = sorted(os.listdir(os.path.join(HERE, "layouts")))
+    names = []
+    try:
+        for file in layouts:
+            if not file.endswith(".map"):
+                continue
+            header, grid = read_layout(os.path.join(HERE, "layouts", file))
+            m = Map(header, grid, file)
+            write_json(os.path.join(SCENES, m.name + ".json"), build(m))
+            names.append(m.name)
+    except LayoutError as e:
+        print(f"error: {e}", file=sys.stderr)
+        return 1
+    build_path = os.path.join(SCENES, "build.json")
+    with open(build_path, encoding="utf-8") as f:
+        build_list = json.load(f)
+    for name in names:
+        if name not in build_list["scenes"]:
+            build_list["scenes"].append(name)
+    with open(build_path, "w", encoding="utf-8") as f:
+        f.write('{\n  "scenes": [' + ", ".join(f'"{n}"' for n in build_list["scenes"]) + "]\n}\n")
+    print(f"wrote {len(names)} scenes: {' '.join(names)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
