@@ -167,16 +167,22 @@ TEST_F(Movement, JumpWaitsForTheGroundAndTheLandingPause) {
   EXPECT_FALSE(input().jumpPress);
   EXPECT_LT(player().rigidbody()->velocity().y, rising);
   float top = 0;
-  for (int i = 0; i < 60; ++i) {
+  int frames2 = 0;
+  while (walker().jumping && frames2 < 120) {
     Step();
+    ++frames2;
     top = std::max(top, player().transform().position().y);
   }
+  ASSERT_LT(frames2, 120);
   EXPECT_LT(top, floorY + 2.0f);  // no second lift from the air
   EXPECT_TRUE(walker().grounded);
-  EXPECT_FALSE(walker().jumping);
 
-  Press(QM05::CmdEnum::Jump);  // landed long ago: jumps again
-  Step(3);
+  Press(QM05::CmdEnum::Jump);  // just landed: the landing pause drops it
+  Step(2);
+  EXPECT_FALSE(walker().jumping);
+  Step(20);  // 0.4 s after the landing
+  Press(QM05::CmdEnum::Jump);
+  Step(2);
   EXPECT_TRUE(walker().jumping);
 }
 
