@@ -132,11 +132,15 @@ TEST_F(ActionFramework, GuardedReadsLogAMissingKeyAndKeepTheCache) {
   EXPECT_EQ(damage, 15);
 }
 
-TEST_F(ActionFramework, TheNpcManagerSharesItsBlackboard) {
+TEST_F(ActionFramework, TheNpcManagerHoldsOneActionPerLabelOverItsBlackboard) {
   ActionManager npcManager(data);
   EXPECT_EQ(npcManager.GameData, data);
   EXPECT_EQ(npcManager.CurAction(), nullptr);
-  npcManager.FrameFun();
+  for (int label = 0; label <= static_cast<int>(ActionEnum::PickUpWeapons); ++label) {
+    auto action = npcManager.GetAction(static_cast<ActionEnum>(label));
+    ASSERT_TRUE(action) << label;
+    EXPECT_EQ(action->Label(), static_cast<ActionEnum>(label));
+  }
 }
 
 }  // namespace
