@@ -140,6 +140,9 @@ TEST_F(ActionFramework, TheNpcManagerHoldsOneActionPerLabelOverItsBlackboard) {
     auto action = npcManager.GetAction(static_cast<ActionEnum>(label));
     ASSERT_TRUE(action) << label;
     EXPECT_EQ(action->Label(), static_cast<ActionEnum>(label));
+    const bool walks =
+        label == 1 || label == 3 || label == 10 || label == 15 || label == 17 || label == 21;
+    EXPECT_EQ(action->Priority(), walks ? 1 : 0) << label;
   }
 }
 
