@@ -17,11 +17,22 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw WindowError(what + ": " + SDL_GetError()); }
 
+// SDL's video and the GL driver load once and stay for the whole process: windows come and go
+// (tests open many), and unloading the driver between them gains nothing.
+void StartVideo() {
+  static const bool started = [] {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("cannot load OpenGL");
+    return true;
+  }();
+  (void)started;
+}
+
 }  // namespace
 
 Window::Window(const WindowSettings& settings) : touches_(settings.width, settings.height) {
   const LeakCheckPause pause;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
+  StartVideo();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -32,14 +43,10 @@ Window::Window(const WindowSettings& settings) : touches_(settings.width, settin
   if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              settings.width, settings.height, flags);
-  if (!window_) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    Fail("cannot open the window");
-  }
+  if (!window_) Fail("cannot open the window");
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Fail("cannot create an OpenGL 3.3 context");
   }
   // Screenshots and benchmarks measure the renderer, not the display's refresh.
@@ -51,7 +58,6 @@ Window::~Window() {
   const LeakCheckPause pause;
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::SyncSize() {

@@ -22,6 +22,8 @@ class Window {
   void FeedInput();
   void Present();
   void ToggleFullScreen();
+  // Tells Screen and the touch mapper the drawable size; also after static state was reset.
+  void SyncSize();
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -29,7 +31,6 @@ class Window {
 
  private:
   void Handle(const SDL_Event& event);
-  void SyncSize();
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;

@@ -77,6 +77,22 @@ TEST_F(MixerAudioBackendTest, APlayedSourcePlaysUntilItsClipEnds) {
   EXPECT_GT(backend->dspTime(), 0.25);
 }
 
+// The generated placeholder clips read back through the engine's WAV reader and play.
+TEST_F(MixerAudioBackendTest, ShippedPlaceholderClipsLoadAndPlay) {
+  for (const char* path : {"Sounds/Shot", "Sounds/Footstep", "Audio/Game/btn", "Audio/Game/BGM"}) {
+    const std::shared_ptr<AudioClip> clip = AudioClip::Load(path);
+    ASSERT_TRUE(clip) << path;
+    EXPECT_EQ(clip->frequency(), 22050) << path;
+    EXPECT_GT(clip->length(), 0.02f) << path;
+  }
+  engine::Ref<AudioSource> click = Source(AudioClip::Load("Audio/Game/btn"));
+  click->Play();
+  Step();
+  EXPECT_TRUE(click->isPlaying());
+  RunUntil([&] { return !click->isPlaying(); }, 2.0f, [this] { Step(); });
+  EXPECT_FALSE(click->isPlaying());
+}
+
 TEST_F(MixerAudioBackendTest, LoopsKeepPlayingAndStopEndsThem) {
   engine::Ref<AudioSource> source = Source(Tone(0.1f));
   source->loop = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,10 @@
 #include "engine/window/Window.h"
 #include "support/EngineTest.h"
 
-// A hidden 1280x720 window (SDL's offscreen driver in CI) whose renderer draws every frame.
+// A hidden 1280x720 window (SDL's offscreen driver in CI) whose renderer draws every frame. The
+// window is opened once for the whole test program, and the software GL driver rasterises on
+// the calling thread: with its pool of worker threads the leak checker's thread walk at exit
+// crashes in sanitized builds.
 class WindowFixture : public EngineTest {
  protected:
   static constexpr int kWidth = 1280;
@@ -21,8 +25,11 @@ class WindowFixture : public EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    window = std::make_unique<engine::Window>(
-        engine::WindowSettings{"test", kWidth, kHeight, false, true});
+    setenv("LP_NUM_THREADS", "0", 0);
+    static engine::Window* const shared =
+        new engine::Window(engine::WindowSettings{"test", kWidth, kHeight, false, true});
+    window = shared;
+    window->SyncSize();
     renderer = std::make_unique<engine::FrameRenderer>();
     engine::FrameLoop::AddHook(engine::FramePhase::Render,
                                [this] { renderer->Render(window->width(), window->height()); });
@@ -31,7 +38,6 @@ class WindowFixture : public EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     renderer.reset();
-    window.reset();
   }
 
   // Runs frames and reads back the last one.
@@ -70,6 +76,6 @@ class WindowFixture : public EngineTest {
            std::abs(a.b - b.b) <= tolerance;
   }
 
-  std::unique_ptr<engine::Window> window;
+  engine::Window* window = nullptr;
   std::unique_ptr<engine::FrameRenderer> renderer;
 };
