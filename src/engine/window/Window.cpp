@@ -8,6 +8,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/ui/InputField.h"
 #include "engine/window/LeakCheckPause.h"
 #include "engine/window/WindowError.h"
 
@@ -26,6 +28,13 @@ void StartVideo() {
     return true;
   }();
   (void)started;
+}
+
+// Typed text goes to the input field being edited, if any.
+void Type(const std::string& typed) {
+  for (const Ref<InputField>& field : FindObjectsOfType<InputField>()) {
+    if (field->isFocused()) field->AppendInput(typed);
+  }
 }
 
 }  // namespace
@@ -99,6 +108,8 @@ void Window::Handle(const SDL_Event& event) {
     ToggleFullScreen();
     return;
   }
+  if (event.type == SDL_TEXTINPUT) Type(event.text.text);
+  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) Type("\b");
   touches_.Handle(event);
 }
 

@@ -1,0 +1,53 @@
+#include "engine/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/InputField.h"
+
+namespace {
+
+class WindowTest : public WindowFixture {
+ protected:
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+};
+
+TEST_F(WindowTest, ScreenTakesTheDrawableSize) {
+  EXPECT_EQ(engine::Screen::width(), kWidth);
+  EXPECT_EQ(engine::Screen::height(), kHeight);
+}
+
+TEST_F(WindowTest, QueuedEventsBecomeTheNextFramesTouches) {
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 100;
+  down.button.y = 20;
+  Push(down);
+  ASSERT_TRUE(window->PumpEvents());
+  window->FeedInput();
+  Step();
+  ASSERT_EQ(engine::Input::touchCount(), 1);
+  EXPECT_EQ(engine::Input::GetTouch(0).position, engine::Vector2(100, kHeight - 20));
+}
+
+TEST_F(WindowTest, TypedTextAndBackspaceReachTheFieldBeingEdited) {
+  auto object = engine::SceneObject::Create("Name");
+  object->AddComponent<engine::RectTransform>();
+  engine::InputField& field = *object->AddComponent<engine::InputField>();
+  field.ActivateInputField();
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "ab\xC3\xA9");
+  Push(text);
+  SDL_Event back{};
+  back.type = SDL_KEYDOWN;
+  back.key.keysym.sym = SDLK_BACKSPACE;
+  Push(back);
+  window->PumpEvents();
+  EXPECT_EQ(field.text(), "ab");
+}
+
+}  // namespace
