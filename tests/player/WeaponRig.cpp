@@ -129,7 +129,9 @@ Ref<Npc> WeaponRig::SpawnNpc(NpcCamp camp, Vector3 position, int maxHp, float in
   auto tmpl = engine::ResourceFolder::Load<engine::ObjectTemplate>(path);
   Ref<SceneObject> obj =
       engine::Instantiate(tmpl, position, engine::Quaternion::Euler(Vector3{0.0f, 180.0f, 0.0f}));
+  // The mode managers put the body component on the template's copy.
   Ref<Npc> npc = obj->GetComponent<Npc>();
+  if (!npc) npc = obj->AddComponent<Npc>();
   npc->Init("Bot" + std::to_string(enemies.size()), &avoidPoints, &enemies, camp, maxHp, 1.0f,
             false, true, invincibleTime);
   npc->SetEquipWeapon(NpcWeapon::AKMS, 0.65f);

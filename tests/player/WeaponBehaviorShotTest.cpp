@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "WeaponRig.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "player/FPSPlayer.h"
+#include "player/InputControl.h"
+#include "player/SmoothMouseLook.h"
+#include "player/weapons/WeaponBehavior.h"
+
+namespace {
+
+using engine::Vector3;
+
+TEST(WeaponFallOff, LosesFivePerWholeTenUnitsAndNeverHeals) {
+  const struct {
+    float distance;
+    int damage;
+  } cases[] = {{0.0f, 40}, {9.9f, 40}, {10.0f, 35}, {25.0f, 30},
+               {79.9f, 5}, {80.0f, 0}, {100.0f, 0}, {500.0f, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(WeaponBehavior::FallOffDamage(40, c.distance), c.damage) << c.distance;
+}
+
+class WeaponHits : public WeaponRig {
+ protected:
+  void Shoot() {
+    Press(true);
+    Step();
+    Press(false);
+    Step();
+  }
+  void MakeRifle(float damage = 40.0f) {
+    MakeGun([damage](WeaponBehavior& w) {
+      w.damage = damage;
+      w.semiAuto = true;
+      // The camera jolt would walk later shots off the target.
+      w.useWeaponKick = false;
+    });
+  }
+};
+
+TEST_F(WeaponHits, DamageFallsOffWithTheMuzzleDistance) {
+  const struct {
+    float z;
+    int dealt;
+  } cases[] = {{8.0f, 40}, {15.0f, 35}, {28.0f, 30}, {95.0f, 0}};
+  MakeRifle();
+  for (const auto& c : cases) {
+    engine::Ref<Npc> npc = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, c.z});
+    Step();
+    Shoot();
+    EXPECT_EQ(npc->Hp(), 150 - c.dealt) << c.z;
+    ASSERT_FALSE(hud->damages.empty());
+    EXPECT_EQ(hud->damages.back().text, std::to_string(c.dealt)) << c.z;
+    EXPECT_FALSE(hud->damages.back().headShoot);
+    engine::DestroyImmediate(engine::Ref<engine::SceneObject>(npc->gameObject()));
+    StepSeconds(0.2f);
+  }
+}
+
+TEST_F(WeaponHits, AHeadShotShowsDoubleAndTheBodyDoublesItOnce) {
+  look->transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+  MakeRifle();
+  engine::Ref<Npc> npc = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 8.0f});
+  Step();
+  Shoot();
+  ASSERT_FALSE(hud->damages.empty());
+  EXPECT_EQ(hud->damages.back().text, "80");
+  EXPECT_TRUE(hud->damages.back().headShoot);
+  EXPECT_EQ(npc->Hp(), 70);
+}
+
+TEST_F(WeaponHits, AnInvincibleNpcShowsInvincibleAndKeepsItsHealth) {
+  MakeRifle();
+  engine::Ref<Npc> npc = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 8.0f}, 150, 3.0f);
+  Step();
+  Shoot();
+  ASSERT_FALSE(hud->damages.empty());
+  EXPECT_EQ(hud->damages.back().text, "Invincible");
+  EXPECT_FALSE(hud->damages.back().headShoot);
+  EXPECT_EQ(npc->Hp(), 150);
+}
+
+TEST_F(WeaponHits, ShotsPassThroughThePlayersOwnSide) {
+  const struct {
+    NpcCamp player;
+    NpcCamp npc;
+    bool hit;
+  } cases[] = {
+      {NpcCamp::Terrorist, NpcCamp::Terrorist, false}, {NpcCamp::Terrorist, NpcCamp::Police, true},
+      {NpcCamp::Police, NpcCamp::Terrorist, true},     {NpcCamp::Police, NpcCamp::Police, false},
+      {NpcCamp::None, NpcCamp::Terrorist, true},       {NpcCamp::None, NpcCamp::Police, true}};
+  for (const auto& c : cases) {
+    player->Camp = c.player;
+    MakeRifle();
+    engine::Ref<Npc> npc = SpawnNpc(c.npc, {0.0f, 0.0f, 8.0f});
+    Step();
+    Shoot();
+    EXPECT_EQ(npc->Hp() < 150, c.hit)
+        << static_cast<int>(c.player) << " on " << static_cast<int>(c.npc);
+    engine::DestroyImmediate(engine::Ref<engine::SceneObject>(npc->gameObject()));
+    gun->gameObject().SetActive(false);
+  }
+}
+
+TEST_F(WeaponHits, PelletsOfOneShotEachHit) {
+  MakeGun([](WeaponBehavior& w) {
+    w.damage = 10.0f;
+    w.semiAuto = true;
+    w.projectileCount = 6;
+    w.isShotGun = true;
+    w.useWeaponKick = false;
+  });
+  engine::Ref<Npc> npc = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 5.0f});
+  Step();
+  Shoot();
+  EXPECT_EQ(npc->Hp(), 150 - 6 * 10);
+  EXPECT_EQ(gun->bulletsLeft(), 999) << "one round for all pellets";
+}
+
+TEST_F(WeaponHits, NothingHappensToNpcsAfterTheCloseUpHasStarted) {
+  MakeRifle();
+  engine::Ref<Npc> npc = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 8.0f});
+  Step();
+  gun->over = true;
+  Shoot();
+  EXPECT_EQ(npc->Hp(), 150);
+  EXPECT_TRUE(hud->damages.empty());
+}
+
+}  // namespace
