@@ -255,11 +255,10 @@ const GlTexture& SceneRenderer::TextureOf(const Material* material) {
 }
 
 void SceneRenderer::AddParticles(const ParticleSystem& system, const View& view) {
-  static thread_local std::vector<Particle> buffer;
-  buffer.resize(static_cast<std::size_t>(system.particleCount()));
-  const int count = system.GetParticles(buffer);
+  particleBuffer_.resize(static_cast<std::size_t>(system.particleCount()));
+  const int count = system.GetParticles(particleBuffer_);
   for (int i = 0; i < count; ++i) {
-    const Particle& p = buffer[static_cast<std::size_t>(i)];
+    const Particle& p = particleBuffer_[static_cast<std::size_t>(i)];
     const Vector3 right = view.right * (p.startSize / 2.0f);
     const Vector3 up = view.up * (p.startSize / 2.0f);
     const Vertex a{p.position - right - up, {0, 0}, p.startColor};

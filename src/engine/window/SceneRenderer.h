@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/Particle.h"
 #include "engine/window/GlProgram.h"
 #include "engine/window/MeshBuffers.h"
 #include "engine/window/SpriteTextures.h"
@@ -84,6 +85,7 @@ class SceneRenderer {
   std::vector<ParticleSystem*> particles_;
   std::vector<Terrain*> terrains_;
   std::vector<Vertex> strips_;
+  std::vector<Particle> particleBuffer_;
 };
 
 }  // namespace engine

@@ -201,7 +201,14 @@ Touch TouchMapper::Report(Finger& finger) {
 InputFrame TouchMapper::TakeFrame() {
   InputFrame frame;
   std::vector<Finger> staying;
+  std::set<int> shown;
   for (Finger& finger : fingers_) {
+    // A second press of the mouse before its first one has shown its Ended waits a frame, so
+    // no frame holds finger 0 twice.
+    if (!shown.insert(finger.id).second) {
+      staying.push_back(finger);
+      continue;
+    }
     const Touch touch = Report(finger);
     frame.touches.push_back(touch);
     // A finger that went down and up between two frames showed Began now; it stays one more

@@ -99,6 +99,13 @@ void Window::Handle(const SDL_Event& event) {
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         Application::SetFocus(true);
         break;
+      // A minimised window is the desktop's app in the background.
+      case SDL_WINDOWEVENT_MINIMIZED:
+        Application::SetPaused(true);
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+        Application::SetPaused(false);
+        break;
       default:
         break;
     }
