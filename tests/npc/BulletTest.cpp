@@ -9,6 +9,7 @@
 #include "match/SystemEnum.h"
 #include "npc/Bullet.h"
 #include "player/FPSPlayer.h"
+#include "player/WeaponEffects.h"
 
 using engine::Ref;
 using engine::Vector3;
@@ -73,10 +74,16 @@ TEST_F(BulletFlight, SceneryStopsTheBulletWithoutHurtingAnyone) {
   Ref<Npc> shooter = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
   Ref<Npc> behind = Spawn("Npc/Police/0", {0, 0, 12}, NpcCamp::Police);
   Cover({0, 1.5f, 6}, {4, 3, 0.5f});
+  Ref<WeaponEffects> effects =
+      engine::SceneObject::Create("WeaponRoot")->AddComponent<WeaponEffects>();
+  effects->metalImpact = engine::SceneObject::Create("MetalImpact");
+  effects->metalImpact->SetActive(false);
   Ref<Bullet> bullet = Fire(shooter, 1.4f, 25);
   StepSeconds(0.3f);
   EXPECT_FALSE(bullet);
   EXPECT_EQ(behind->Hp(), 150);
+  ASSERT_TRUE(effects->metalImpact->activeSelf()) << "the impact effect plays at the wall";
+  EXPECT_NEAR(effects->metalImpact->transform().position().z, 5.75f, 0.01f);
 }
 
 TEST_F(BulletFlight, ABulletThatMeetsNothingEndsAfterAThousandMetres) {

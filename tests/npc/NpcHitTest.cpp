@@ -7,6 +7,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/GameDispatcher.h"
 #include "framework/Handler.h"
@@ -14,6 +15,7 @@
 #include "match/GameManager.h"
 #include "match/SystemEnum.h"
 #include "npc/NpcViewEvents.h"
+#include "player/DropWeapon.h"
 #include "player/FPSPlayer.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
@@ -161,6 +163,33 @@ TEST_F(NpcHits, OnlyThePlayersHeadShotRaisesTheHeadShotEvent) {
   EXPECT_EQ(reports, (std::vector<std::string>{"radar", "feed:Bot7>Bot0:M9:head:blue",
                                                "record:Bot7>Bot0:head"}));
 }
+
+struct DropCase {
+  GameMode mode;
+  NpcWeapon weapon;
+  const char* dropped;  // nullptr: no drop
+};
+
+class DeathDrop : public NpcHits, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DeathDrop, ATeamMatchNpcDropsItsGun) {
+  const DropCase& c = GetParam();
+  SetMode(c.mode);
+  Ref<Npc> npc = Spawn("Npc/Terrorist/0", {2, 0, 3}, NpcCamp::Terrorist, c.weapon);
+  npc->Hit("Bot3", "AKMS", 500, false, {}, {});
+  Ref<DropWeapon> drop = engine::FindObjectOfType<DropWeapon>();
+  ASSERT_EQ(static_cast<bool>(drop), c.dropped != nullptr);
+  if (!drop) return;
+  EXPECT_EQ(drop->WeaponName, c.dropped);
+  EXPECT_FALSE(drop->IsInfinite);
+  EXPECT_EQ(drop->transform().position(),
+            npc->transform().position() + engine::Vector3(0, 0.5f, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DeathDrop,
+                         ::testing::Values(DropCase{GameMode::Team, NpcWeapon::AKMS, "AKMS"},
+                                           DropCase{GameMode::Team, NpcWeapon::AWM, "AWP"},
+                                           DropCase{GameMode::Knife, NpcWeapon::AKMS, nullptr}));
 
 TEST_F(NpcHits, TheBattleRoyaleLeavesALootBox) {
   SetMode(GameMode::BattleGrounds);
