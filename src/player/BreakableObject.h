@@ -2,11 +2,8 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class ParticleSystem;
-}
 
 // Scenery that breaks once its hit points are gone: a burst of pieces, a sound, then it is
 // hidden and no longer solid.
