@@ -1,6 +1,7 @@
 #include "engine/window/GameWindow.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"

@@ -19,6 +19,7 @@ namespace engine {
 class Camera;
 class LineRenderer;
 class Material;
+class Mesh;
 class MeshRenderer;
 class ParticleSystem;
 class Terrain;
@@ -60,7 +61,7 @@ class SceneRenderer {
   void DrawCamera(const Camera& camera);
   void DrawMesh(const MeshRenderer& renderer, const View& view);
   void DrawTerrain(const Terrain& terrain, const View& view);
-  void DrawSolid(const std::shared_ptr<const class Mesh>& mesh, const Matrix4x4& model,
+  void DrawSolid(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& model,
                  const Material* material, Color color, const View& view);
   void AddParticles(const ParticleSystem& system, const View& view);
   void AddLine(const LineRenderer& line, const View& view);
