@@ -36,7 +36,9 @@ out vec2 vUv;
 void main() {
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
   vNormal = uNormalMatrix * aNormal;
-  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  // Pictures are uploaded top row first; texture coordinates count from the bottom.
+  vec2 placed = aUv * uUvTransform.xy + uUvTransform.zw;
+  vUv = vec2(placed.x, 1.0 - placed.y);
 })";
 
 constexpr const char* kLitFragment = R"(#version 330 core

@@ -139,6 +139,19 @@ TEST_F(SceneRendererTest, LinesAndParticlesFaceTheCamera) {
   EXPECT_TRUE(Near(ScreenPixel(shot, camera->WorldToScreenPoint({0, 0, 0})), Color::black()));
 }
 
+TEST_F(SceneRendererTest, MaterialTextureOffsetShiftsThePicture) {
+  MakeCamera({0, 0, -1.2f}, {0, 0, 0}, Color::black());
+  Ref<MeshRenderer> quad =
+      MakeMesh("Poster", PrimitiveType::Quad, {0, 0, 0}, {1, 1, 1}, Color::white());
+  quad->material().mainTexture = "UI/TestSprite";
+  const engine::Screenshot plain = Frame();
+  // The sprite's middle is its dark star; half a picture to the side is the blue tile's edge.
+  EXPECT_LT(plain.At(640, 360).b, 0.3f);
+  quad->material().SetMainTextureOffset({0.5f, 0.0f});
+  const Color shifted = Frame().At(640, 360);
+  EXPECT_TRUE(Dominant(shifted, 2));
+}
+
 TEST_F(SceneRendererTest, NoCameraClearsToBlack) {
   MakeMesh("Box", PrimitiveType::Cube, {0, 0, 0}, {1, 1, 1}, Color::red());
   EXPECT_TRUE(Near(Frame().At(640, 360), Color::black()));
