@@ -1,0 +1,421 @@
+#include "match/PvpNpcManager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/content/ObjectTemplate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Payload.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/store/KeyValueStore.h"
+#include "framework/LoadManager.h"
+#include "framework/ViewDispatcher.h"
+#include "hud/GamePanelExpan.h"
+#include "hud/GamePanelMediator.h"
+#include "match/GameAudioControl.h"
+#include "match/GameManager.h"
+#include "npc/AIConfig.h"
+#include "npc/ActionEnum.h"
+#include "npc/ActionManager.h"
+#include "npc/Npc.h"
+#include "npc/NpcWeapon.h"
+#include "player/FPSPlayer.h"
+#include "player/SmoothMouseLook.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/PlayerModel.h"
+#include "profile/PlayerModelProxy.h"
+#include "sdk/SDKMgr.h"
+
+namespace {
+
+using engine::Ref;
+using engine::Transform;
+
+constexpr int kViewAddNpcToRader = 0;
+constexpr int kViewSetPlayer = 2;
+constexpr int kViewRefreshRedScore = 4;
+constexpr int kViewRefreshBlueScore = 5;
+constexpr int kViewSetGameModeIsPve = 8;
+constexpr int kViewOpenSwitchWeaponPanle = 9;
+constexpr int kViewOpenTestWeaponPanle = 31;
+
+constexpr int kNpcHp = 150;
+constexpr float kNpcInvincibleSeconds = 2.0f;
+constexpr int kScorePerMinute = 15;
+constexpr float kMinDeviation = 0.05f;
+
+constexpr int kTerroristLayer = 13;
+constexpr int kPoliceLayer = 29;
+constexpr int kWorldLayer = 31;
+
+int MaskOf(int layer) { return static_cast<int>(1u << layer); }
+
+void RaiseView(int id, engine::Payload payload = {}) {
+  HxFramework::MVC::ViewDispatcher::Instance().Dispatch(id, std::move(payload));
+}
+
+bool IsLive(const Ref<Transform>& t) { return static_cast<bool>(t); }
+
+void Erase(std::vector<Ref<Transform>>& list, const Ref<Transform>& item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace
+
+void PvpNpcManager::AddCreatePoint() {
+  for (auto [name, list] : {std::pair{"PVPPoint01", &m_RedCreatePointList},
+                            std::pair{"PVPPoint02", &m_BlueCreatePointList}}) {
+    const Ref<engine::SceneObject> group = engine::SceneObject::Find(name);
+    if (!group) {
+      engine::Log::Warning(std::string("no ") + name + " in the scene: that camp cannot spawn");
+      continue;
+    }
+    for (int i = 0; i < group->transform().childCount(); ++i) {
+      list->push_back(group->transform().GetChild(i));
+    }
+  }
+}
+
+void PvpNpcManager::Init() {
+  m_PvpInfoModel = QM01::GameInfoProxy::Instance().PVPInfo;
+  if (!m_PvpInfoModel) {
+    // A team match needs the menu's set-up; without one the player fights alone.
+    engine::Log::Error("team match without a set-up: no bots");
+    m_PvpInfoModel = std::make_shared<QM01::PVPInfoModel>();
+    m_PvpInfoModel->CreatePlayerInfo(QM01::PVPInfoModel::CurPvpCamp());
+  }
+  m_PlayerInfo = m_PvpInfoModel->PlayerInfo;
+  m_PlayerModel = &QM01::PlayerModelProxy::Instance().PlayerModel();
+  Player = CreatePlayer();
+
+  const bool blue = PlayerCamp() == PVPCamp::BLUE;
+  (blue ? m_BlueNpcList : m_RedNpcList).push_back(Player);
+  if (SmoothMouseLook::Instance) {
+    if (blue) {
+      SmoothMouseLook::Instance->SetNpcList(&m_RedNpcList,
+                                            MaskOf(kTerroristLayer) | MaskOf(kWorldLayer));
+    } else {
+      SmoothMouseLook::Instance->SetNpcList(&m_BlueNpcList,
+                                            MaskOf(kPoliceLayer) | MaskOf(kWorldLayer));
+    }
+  }
+  for (const auto& info : m_PvpInfoModel->BlueCampAIList)
+    m_BlueNpcInfoDic.emplace_back(info, Ref<Transform>());
+  for (const auto& info : m_PvpInfoModel->RedCampAIList)
+    m_RedNpcInfoDic.emplace_back(info, Ref<Transform>());
+
+  m_WinScore = QM01::PVPInfoModel::PvpGameMin() * kScorePerMinute;
+  SetRedScore(0);
+  SetBlueScore(0);
+  RaiseView(kViewOpenTestWeaponPanle, false);
+  RaiseView(kViewSetPlayer, Player);
+  RaiseView(kViewSetGameModeIsPve, false);
+  OpenSwitchWeaponPanel();
+  m_RandomPlaySoundCd = static_cast<float>(engine::Random::Range(30, 100)) * 0.1f;
+
+  engine::KeyValueStore& store = engine::KeyValueStore::Current();
+  const int firstPvp = store.GetInt(FirstPvpStr, 0);
+  if (firstPvp <= 0) {
+    isFirstPlay = true;
+    store.SetInt(FirstPvpStr, firstPvp + 1);
+  }
+}
+
+PVPCamp PvpNpcManager::PlayerCamp() const {
+  return m_PlayerInfo ? m_PlayerInfo->Camp : PVPCamp::RED;
+}
+
+Ref<Transform> PvpNpcManager::CreatePlayer() {
+  const bool blue = PlayerCamp() == PVPCamp::BLUE;
+  std::vector<Ref<Transform>>& points = blue ? m_BlueCreatePointList : m_RedCreatePointList;
+  int& next = blue ? m_BlueCreatNum : m_RedCreatNum;
+  const auto body =
+      HxFramework::LoadManager::Instance().Load<engine::ObjectTemplate>("Player/Player");
+  if (!body || points.empty()) return {};
+  const Ref<Transform> point = points[next];
+  const Ref<engine::SceneObject> object =
+      engine::Instantiate(body, point->position(), point->rotation());
+  next = (next + 1) % static_cast<int>(points.size());
+  return object->transform().Find("FPS Player");
+}
+
+void PvpNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& point,
+                              const std::shared_ptr<QM01::PVPAIInfo>& info) {
+  const bool red = info->Camp == PVPCamp::RED;
+  const NpcCamp camp = red ? NpcCamp::Terrorist : NpcCamp::Police;
+  const auto body = HxFramework::LoadManager::Instance().Load<engine::ObjectTemplate>(
+      std::string("Npc/") + (red ? "Terrorist" : "Police") + "/" +
+      std::to_string(engine::Random::Range(0, 3)));
+  if (!body) return;
+  const Ref<engine::SceneObject> object =
+      engine::Instantiate(body, point->position(), point->rotation());
+  Ref<Npc> npc = object->GetComponent<Npc>();
+  if (!npc) npc = object->AddComponent<Npc>();
+  const bool enemy = red != (PlayerCamp() == PVPCamp::RED);
+  npc->Init(name, &AvoidPointList, red ? &m_BlueNpcList : &m_RedNpcList, camp, kNpcHp, 1.0f, false,
+            enemy, kNpcInvincibleSeconds);
+  const Ref<Transform> self(object->transform());
+  (red ? m_RedNpcList : m_BlueNpcList).push_back(self);
+  for (auto& entry : red ? m_RedNpcInfoDic : m_BlueNpcInfoDic) {
+    if (entry.first == info) entry.second = self;
+  }
+  if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->Warp(point->position());
+
+  const int weaponDraw = engine::Random::Range(0, 100);
+  const NpcWeapon weapon = weaponDraw <= 14   ? NpcWeapon::AWM
+                           : weaponDraw <= 29 ? NpcWeapon::M9
+                                              : NpcWeapon::AKMS;
+  npc->SetEquipWeapon(weapon, 1.0f);
+  if (!AvoidPointList.empty()) {
+    npc->SetTargetPosition(
+        AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);
+  }
+  npc->GetActionManager().ExcuteNewState(engine::Random::Range(0, 100) < 15
+                                             ? ActionEnum::HoldGrenadeMoveToHidePoint
+                                             : ActionEnum::MoveToHidePoint);
+  NpcList.push_back(npc);
+  RaiseView(kViewAddNpcToRader, std::vector<engine::Payload>{self, enemy});
+}
+
+void PvpNpcManager::FrameFun() {
+  NpcManager::FrameFun();
+  Respawn(m_RedNpcInfoDic, m_RedCreatePointList, m_RedCreatNum);
+  Respawn(m_BlueNpcInfoDic, m_BlueCreatePointList, m_BlueCreatNum);
+  PlayerReviveCountDown();
+  SwitchWeaponCountDown();
+  RandomPlaySound();
+  FirstPlayChangeDeviation();
+}
+
+void PvpNpcManager::Respawn(Roster& roster, const std::vector<Ref<Transform>>& points, int& next) {
+  if (points.empty()) return;
+  for (auto& [info, object] : roster) {
+    if (IsLive(object)) continue;
+    CreateNpc(info->Name, points[next], info);
+    next = (next + 1) % static_cast<int>(points.size());
+  }
+}
+
+void PvpNpcManager::FrameFunAction(const Ref<Npc>& npc) {
+  if (!npc) return;
+  const auto action = npc->GetActionManager().CurAction();
+  if (!action || !action->IsFinished()) return;
+  const int c = engine::Random::Range(0, 10000) % 100;
+  const float p = m_MoveProbability;
+  const float f = (100.0f - m_ThrowGrenadesProbability) / 100.0f;
+  const float t1 = p * f * 0.5f;
+  const float t2 = p * f + (100.0f - p) * f * 0.5f;
+  const auto targetDistance = [&npc] {
+    const Ref<Transform> target = npc->GetAtkTarget();
+    return target ? (target->position() - npc->transform().position()).sqrMagnitude() : 0.0f;
+  };
+  const auto near = [&] {
+    return targetDistance() < AIConfig::ForPlayerDir * AIConfig::ForPlayerDir;
+  };
+  ActionManager& actions = npc->GetActionManager();
+  switch (action->Label()) {
+    case ActionEnum::MoveToHidePoint:
+    case ActionEnum::HoldGrenadeMoveToHidePoint:
+      if (c < p) {
+        actions.ExcuteNewState(ActionEnum::RandonMove);
+      } else {
+        const int d = engine::Random::Range(0, 100);
+        actions.ExcuteNewState(AIConfig::SquatRate > d ? ActionEnum::SquatIdle : ActionEnum::Idle);
+      }
+      break;
+    case ActionEnum::Shoot:
+    case ActionEnum::MoveRunShoot:
+    case ActionEnum::SquatShoot:
+      if (!npc->HasAtkTarget()) {
+        MoveOrWander(*npc, c);
+      } else if (c < t1 || near()) {
+        actions.ExcuteNewState(ActionEnum::MoveRunShoot);
+      } else if (c < t2) {
+        actions.ExcuteNewState(ActionEnum::Shoot);
+      } else {
+        actions.ExcuteNewState(targetDistance() > 25.0f ? ActionEnum::ThrowGrenades
+                                                        : ActionEnum::Shoot);
+      }
+      break;
+    case ActionEnum::Idle:
+    case ActionEnum::RandonMove:
+    case ActionEnum::SquatIdle:
+      MoveOrWander(*npc, c);
+      break;
+    case ActionEnum::Reload:
+    case ActionEnum::MoveReload:
+    case ActionEnum::ThrowGrenades:
+      if (!npc->HasAtkTarget()) {
+        MoveOrWander(*npc, c);
+      } else {
+        actions.ExcuteNewState(c < p || near() ? ActionEnum::MoveRunShoot : ActionEnum::Shoot);
+      }
+      break;
+    case ActionEnum::Die:
+      RemoveDead(npc);
+      break;
+    default:
+      break;
+  }
+}
+
+void PvpNpcManager::MoveOrWander(Npc& npc, int c) {
+  if (c < m_MovePointProbability && !AvoidPointList.empty()) {
+    npc.SetTargetPosition(
+        AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);
+    npc.GetActionManager().ExcuteNewState(ActionEnum::MoveToHidePoint);
+  } else {
+    npc.GetActionManager().ExcuteNewState(ActionEnum::RandonMove);
+  }
+}
+
+void PvpNpcManager::RemoveDead(const Ref<Npc>& npc) {
+  NpcList.erase(std::remove(NpcList.begin(), NpcList.end(), npc), NpcList.end());
+  const Ref<Transform> self(npc->transform());
+  const NpcCamp camp = npc->CurCamp();
+  if (camp != NpcCamp::None) {
+    const bool red = camp == NpcCamp::Terrorist;
+    Erase(red ? m_RedNpcList : m_BlueNpcList, self);
+    for (auto& entry : red ? m_RedNpcInfoDic : m_BlueNpcInfoDic) {
+      if (entry.second == self) entry.second = {};
+    }
+  }
+  engine::Destroy(Ref<engine::SceneObject>(npc->gameObject()));
+}
+
+void PvpNpcManager::KillRecord(const std::string& killName, const std::string& victimName,
+                               bool /*isHeadShoot*/) {
+  const auto walk = [&](Roster& roster, void (PvpNpcManager::*setScore)(int), int score) {
+    for (auto& [info, object] : roster) {
+      if (info->Name == killName) {
+        (this->*setScore)(score + 1);
+        info->SetKillNumber(info->KillNumber() + 1);
+        return;
+      }
+      if (info->Name == victimName) {
+        info->SetDieNumber(info->DieNumber() + 1);
+        return;
+      }
+    }
+  };
+  walk(m_BlueNpcInfoDic, &PvpNpcManager::SetBlueScore, m_BlueScore);
+  walk(m_RedNpcInfoDic, &PvpNpcManager::SetRedScore, m_RedScore);
+  if (!m_PlayerInfo || !m_PlayerModel) return;
+  const std::string& curName = m_PlayerModel->CurName();
+  if (curName == killName) {
+    m_PlayerInfo->SetKillNumber(m_PlayerInfo->KillNumber() + 1);
+    if (PlayerCamp() == PVPCamp::BLUE) {
+      SetBlueScore(m_BlueScore + 1);
+    } else {
+      SetRedScore(m_RedScore + 1);
+    }
+  } else if (curName == victimName) {
+    m_PlayerInfo->SetDieNumber(m_PlayerInfo->DieNumber() + 1);
+  }
+}
+
+void PvpNpcManager::SetRedScore(int value) {
+  m_RedScore = value;
+  RaiseView(kViewRefreshRedScore, value);
+  if (value >= m_WinScore && !IsGameOver) {
+    GameAudioControl::PlaySound("terwin", 1.0f);
+    GameOver(PlayerCamp() == PVPCamp::RED);
+  }
+}
+
+void PvpNpcManager::SetBlueScore(int value) {
+  m_BlueScore = value;
+  RaiseView(kViewRefreshBlueScore, value);
+  if (value >= m_WinScore && !IsGameOver) {
+    GameAudioControl::PlaySound("ctwin", 1.0f);
+    GameOver(PlayerCamp() == PVPCamp::BLUE);
+  }
+}
+
+void PvpNpcManager::PlayerReviveCountDown() {
+  if (!FPSPlayer::Instance || FPSPlayer::Instance->hitPoints() >= 1.0f) return;
+  if (m_CurPlayerReviveTime <= 0.0f) {
+    SetCurPlayerReviveTime(m_PlayerReviveTime);
+  } else {
+    SetCurPlayerReviveTime(m_CurPlayerReviveTime - engine::Time::deltaTime());
+  }
+}
+
+void PvpNpcManager::SetCurPlayerReviveTime(float value) {
+  if (value <= 0.0f) {
+    const bool blue = PlayerCamp() == PVPCamp::BLUE;
+    const std::vector<Ref<Transform>>& points = blue ? m_BlueCreatePointList : m_RedCreatePointList;
+    int& next = blue ? m_BlueCreatNum : m_RedCreatNum;
+    if (FPSPlayer::Instance && !points.empty()) {
+      FPSPlayer::Instance->Revive(points[next]);
+      next = (next + 1) % static_cast<int>(points.size());
+    }
+    if (GameManager::Instance().CanShowReviveAD()) {
+      // The ad may end after this match is gone.
+      const std::weak_ptr<PvpNpcManager> self = weak_from_this();
+      HxSDK::SDKMgr::Instance()->ShowInterstitial(
+          "GamePanel",
+          [self] {
+            if (const auto manager = self.lock()) manager->OpenSwitchWeaponPanel();
+          },
+          true, 1.0f);
+    } else {
+      OpenSwitchWeaponPanel();
+    }
+  }
+  if (!IsGameOver) {
+    if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
+      hud->ShowReviveTime(value / m_PlayerReviveTime);
+    }
+  }
+  m_CurPlayerReviveTime = value;
+}
+
+void PvpNpcManager::OpenSwitchWeaponPanel() {
+  SetCurPlayerSwitchWeaponTime(m_PlayerSwitchWeaponTime);
+  m_SwitchWeaponForTiming = engine::Time::time();
+  RaiseView(kViewOpenSwitchWeaponPanle);
+  if (FPSPlayer::Instance) FPSPlayer::Instance->isReviveOver = false;
+}
+
+void PvpNpcManager::SwitchWeaponCountDown() {
+  if (m_CurPlayerSwitchWeaponTime <= 0 || engine::Time::time() - m_SwitchWeaponForTiming < 1.0f) {
+    return;
+  }
+  m_SwitchWeaponForTiming = engine::Time::time();
+  SetCurPlayerSwitchWeaponTime(m_CurPlayerSwitchWeaponTime - 1);
+}
+
+void PvpNpcManager::SetCurPlayerSwitchWeaponTime(int value) {
+  if (!IsGameOver) {
+    if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
+      hud->SwitchWeaponCountDown(value);
+    }
+  }
+  m_CurPlayerSwitchWeaponTime = value;
+}
+
+void PvpNpcManager::RandomPlaySound() {
+  if (m_RandomPlaySoundCd >= 0.0f) {
+    m_RandomPlaySoundCd -= engine::Time::deltaTime();
+    return;
+  }
+  static const std::array<const char*, 4> kCalls = {"followme", "hitassist", "TA_Bomb-2",
+                                                    "taking_fire_need_assistance2"};
+  GameAudioControl::PlaySound(kCalls[engine::Random::Range(0, 4)], 1.0f);
+  m_RandomPlaySoundCd = static_cast<float>(engine::Random::Range(50, 200)) * 0.1f;
+}
+
+void PvpNpcManager::FirstPlayChangeDeviation() {
+  const bool blue = PlayerCamp() == PVPCamp::BLUE;
+  const int own = blue ? m_BlueScore : m_RedScore;
+  const int enemy = blue ? m_RedScore : m_BlueScore;
+  const float deviation =
+      AIConfig::PvpShootDeviation() * 0.9f * (1.0f + 0.07f * static_cast<float>(enemy - own));
+  AIConfig::SetShootDeviation(std::max(deviation, kMinDeviation));
+}
