@@ -121,4 +121,14 @@ TEST_F(HoldActionsTest, DeathHoldsTwoSecondsOnceOnly) {
   EXPECT_EQ(StepsToFinish(10), 1);
 }
 
+TEST_F(HoldActionsTest, MissingSelfIsLoggedAndThePreviousPartsServe) {
+  Enter(*npc, ActionEnum::Reload);
+  npc->GameData()->erase(std::string(GameDataKey(GameDataType::Self)));
+  Enter(*npc, ActionEnum::Reload);
+  EXPECT_TRUE(log().Contains("GameData 不存在 Self key值"));
+  Upper(*npc, "ReloadTree", 1.0f);
+  Execute(*npc);
+  EXPECT_TRUE(npc->GetActionManager().CurAction()->IsFinished());
+}
+
 }  // namespace
