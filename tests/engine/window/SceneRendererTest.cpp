@@ -8,6 +8,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Terrain.h"
+#include "engine/render/TerrainData.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -150,6 +152,22 @@ TEST_F(SceneRendererTest, MaterialTextureOffsetShiftsThePicture) {
   quad->material().SetMainTextureOffset({0.5f, 0.0f});
   const Color shifted = Frame().At(640, 360);
   EXPECT_TRUE(Dominant(shifted, 2));
+}
+
+TEST_F(SceneRendererTest, TerrainCoversItsExtentFromItsCorner) {
+  MakeCamera({0, 10, 0}, {90, 0, 0}, Color::black());  // looking straight down
+  auto ground = SceneObject::Create("Terrain");
+  ground->transform().SetPosition({0, 0, 0});
+  Ref<engine::Terrain> terrain = ground->AddComponent<engine::Terrain>();
+  terrain->terrainData = std::make_shared<engine::TerrainData>(1, 1, 1);
+  terrain->terrainData->size = {20, 1, 20};
+  const engine::Screenshot shot = Frame();
+  Ref<Camera> camera = Camera::main();
+  const Color inside = ScreenPixel(shot, camera->WorldToScreenPoint({5, 0, 5}));
+  EXPECT_GT(inside.g, 0.2f);  // the terrain's earthy green
+  EXPECT_GT(inside.g, inside.r);
+  EXPECT_GT(inside.g, inside.b);
+  EXPECT_TRUE(Near(ScreenPixel(shot, camera->WorldToScreenPoint({-5, 0, -5})), Color::black()));
 }
 
 TEST_F(SceneRendererTest, NoCameraClearsToBlack) {
