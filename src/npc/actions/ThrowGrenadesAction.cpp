@@ -4,9 +4,12 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
+#include "npc/AIConfig.h"
 #include "npc/Npc.h"
 #include "npc/actions/ActionSteps.h"
 #include "npc/actions/HandModels.h"
+#include "player/ExplosiveObject.h"
+#include "player/GrenadeObject.h"
 #include "player/OrbObjectPool.h"
 
 namespace {
@@ -68,5 +71,12 @@ bool ThrowGrenadesAction::CreateGrenade() {
       aim.magnitude() > kUnitLength ? aim / aim.magnitude() : engine::Vector3::zero();
   if (const engine::Ref<engine::Rigidbody> body = grenade->GetComponent<engine::Rigidbody>())
     body->SetVelocity(direction * m_ThrowDistance + engine::Vector3::up() * kLift);
+  // Its blast is the thrower's: damage, side and name for the kill report.
+  if (const engine::Ref<GrenadeObject> fuse = grenade->GetComponent<GrenadeObject>()) {
+    fuse->fuseTimeAmt = AIConfig::GrenadeFuseTime;
+    if (const engine::Ref<ExplosiveObject> blast = grenade->GetComponent<ExplosiveObject>())
+      blast->explosionDamage = static_cast<float>(m_Damage);
+    if (m_SelfNpc) fuse->SetNpcInformation(m_SelfNpc->CurCamp(), m_SelfNpc->NpcName());
+  }
   return true;
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "ActionFixture.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/ResourceFolder.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "npc/actions/ThrowGrenadesAction.h"
+#include "player/ExplosiveObject.h"
+#include "player/GrenadeObject.h"
 #include "player/OrbObjectPool.h"
 
 using engine::Ref;
@@ -22,14 +26,21 @@ class ThrowGrenadesActionTest : public ActionFixture {
     hand = thrower->transform().Find("Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 R Hand");
   }
 
-  // A pool registry whose grenade pool holds `count` bare bodies.
-  void MakeGrenadePool(int count) {
+  // A pool registry whose grenade pool holds `count` bare bodies, or shipped grenades.
+  void MakeGrenadePool(int count, bool shipped = false) {
     Ref<engine::SceneObject> registry = engine::SceneObject::Create("OrbObjectPool");
     Ref<OrbObjectPool> pool = registry->AddComponent<OrbObjectPool>();
     pool->objRegistry.resize(ThrowGrenadesAction::kGrenadePool + 1);
     for (int n = 0; n < count; ++n) {
-      Ref<engine::SceneObject> grenade = engine::SceneObject::Create("NpcGrenade");
-      grenade->AddComponent<engine::Rigidbody>()->useGravity = false;
+      Ref<engine::SceneObject> grenade;
+      if (shipped) {
+        grenade = engine::Instantiate(
+            engine::ResourceFolder::Load<engine::ObjectTemplate>("Pool/NpcGrenade"),
+            Vector3(0.0f, -50.0f, 0.0f), engine::Quaternion::identity());
+      } else {
+        grenade = engine::SceneObject::Create("NpcGrenade");
+        grenade->AddComponent<engine::Rigidbody>()->useGravity = false;
+      }
       grenade->SetActive(false);
       pool->objRegistry.back().pooledObjs.push_back(grenade);
       grenades.push_back(grenade);
@@ -84,6 +95,21 @@ TEST_F(ThrowGrenadesActionTest, GrenadeFliesAtTheDistanceAsSpeedWithALift) {
   EXPECT_LT(Vector3::Distance(grenade->velocity(), aim), 1e-3f);
   EXPECT_LT(Vector3::Distance(grenade->transform().position(), hand->Find("Grenade")->position()),
             1e-4f);
+}
+
+TEST_F(ThrowGrenadesActionTest, ShippedGrenadeCarriesTheThrowersFuseDamageAndName) {
+  MakeGrenadePool(1, true);
+  Enter(*thrower, ActionEnum::ThrowGrenades);
+  Upper(*thrower, "ThrowGrenades", 0.25f);
+  Execute(*thrower);
+  ASSERT_EQ(ThrownCount(), 1);
+  Ref<GrenadeObject> fuse = grenades[0]->GetComponent<GrenadeObject>();
+  Ref<ExplosiveObject> blast = grenades[0]->GetComponent<ExplosiveObject>();
+  ASSERT_TRUE(fuse && blast);
+  EXPECT_FLOAT_EQ(fuse->fuseTimeAmt, 4.0f);
+  EXPECT_FLOAT_EQ(blast->explosionDamage, 100.0f);
+  EXPECT_EQ(blast->m_NpcCamp, NpcCamp::Terrorist);
+  EXPECT_EQ(blast->m_NpcName, thrower->NpcName());
 }
 
 TEST_F(ThrowGrenadesActionTest, EachEntryThrowsOnce) {
