@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "WeaponRig.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "player/BreakableObject.h"
 #include "player/FPSPlayer.h"
 #include "player/InputControl.h"
+#include "player/Shell.h"
 #include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
 
@@ -127,6 +131,45 @@ TEST_F(WeaponHits, NothingHappensToNpcsAfterTheCloseUpHasStarted) {
   gun->over = true;
   Shoot();
   EXPECT_EQ(npc->Hp(), 150);
+  EXPECT_TRUE(hud->damages.empty());
+}
+
+// The side masks leave out layers 0 and 1, so the hit is cast by hand here.
+TEST_F(WeaponHits, BreakableSceneryTakesTheHitAndTheHitTimeIsNoted) {
+  MakeRifle(30.0f);
+  for (int layer : {0, 1}) {
+    engine::Ref<engine::SceneObject> crate = engine::SceneObject::Create("Crate");
+    crate->SetLayer(layer);
+    crate->transform().SetPosition({0.0f, 1.45f, 6.0f});
+    crate->AddComponent<engine::BoxCollider>();
+    engine::Ref<BreakableObject> breakable = crate->AddComponent<BreakableObject>();
+    breakable->hitPoints = 100.0f;
+    engine::Physics::SyncTransforms();
+    player->hitTime = -10.0f;
+    engine::RaycastHit hit;
+    ASSERT_TRUE(
+        engine::Physics::Raycast(camera->position(), camera->forward(), hit, 50.0f, 1 << layer));
+    gun->HitObject(hit, camera->forward(), false);
+    EXPECT_FLOAT_EQ(breakable->hitPoints, 70.0f) << "layer " << layer;
+    EXPECT_GT(player->hitTime, 0.0f) << "layer " << layer;
+    engine::DestroyImmediate(crate);
+  }
+}
+
+TEST_F(WeaponHits, ARocketLauncherLaunchesARocketInsteadOfARay) {
+  MakeGun([](WeaponBehavior& w) {
+    w.isRPG = true;
+    w.semiAuto = true;
+    w.damage = 250.0f;
+    w.useWeaponKick = false;
+  });
+  engine::Ref<Npc> npc = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 20.0f});
+  Step();
+  Shoot();
+  engine::Ref<Shell> rocket = engine::FindObjectOfType<Shell>();
+  ASSERT_TRUE(rocket);
+  EXPECT_NEAR(rocket->m_EndPos.z, 100.0f, 1.0f);
+  EXPECT_EQ(npc->Hp(), 150) << "the rocket has not arrived yet";
   EXPECT_TRUE(hud->damages.empty());
 }
 

@@ -61,7 +61,7 @@ PER_WEAPON = {
     "CROSSBOW": dict(fireOnRelease=True, pullTime=0.3, releaseTime=0.1, maxHoldTime=1.0,
                      pullSnd="Audio/Weapon/BowPull", fireSnd="Audio/Weapon/BowRelease",
                      kickUp=3, kickSide=0.5, reloadTime=1.5),
-    "MGL140": dict(isRPG=False, projectilePoolIndex=3, reloadTime=3.0),
+    "MGL140": dict(isRPG=False, projectilePoolIndex=5, projectileForce=25.0, reloadTime=3.0),
     "Axe": dict(meleeSwingDelay=0.25, model=(0.05, 0.12, 0.45)),
     "Baton": dict(model=(0.03, 0.03, 0.45)),
     "Katana": dict(meleeSwingDelay=0.1, bladeSweep=True, model=(0.02, 0.04, 0.8)),
@@ -74,7 +74,7 @@ COMPONENT_KEYS = [
     "semiAuto", "burstFire", "burstShots", "fireOnRelease", "pullTime", "releaseTime",
     "maxHoldTime", "meleeSwingDelay", "TrailWaitTime", "TrailShowTime", "isRPG", "isShotGun",
     "isDual", "PistolSprintAnim", "canJumpZoom", "readyTime", "range", "projectileCount",
-    "projectilePoolIndex", "shotSpread", "useRecoilIncrease", "useViewClimb", "viewClimbRight",
+    "projectilePoolIndex", "projectileForce", "shotSpread", "useRecoilIncrease", "useViewClimb", "viewClimbRight",
     "fireModeSelectable", "kickUp", "kickSide", "reloadTime",
 ]
 

@@ -49,6 +49,12 @@ void WeaponBehavior::Describe(engine::Fields& f) {
   f("fireRate", &WeaponBehavior::fireRate);
   f("projectileCount", &WeaponBehavior::projectileCount);
   f("projectilePoolIndex", &WeaponBehavior::projectilePoolIndex);
+  f("projectileForce", &WeaponBehavior::projectileForce);
+  f("minimumProjForce", &WeaponBehavior::minimumProjForce);
+  f("pullProjectileForce", &WeaponBehavior::pullProjectileForce);
+  f("projRotUp", &WeaponBehavior::projRotUp);
+  f("projRotSide", &WeaponBehavior::projRotSide);
+  f("fuseTime", &WeaponBehavior::fuseTime);
   f("semiAuto", &WeaponBehavior::semiAuto);
   f("burstFire", &WeaponBehavior::burstFire);
   f("burstShots", &WeaponBehavior::burstShots);

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Animator;
+class Rigidbody;
 class AudioSource;
 class SceneObject;
 class Transform;
@@ -54,6 +55,14 @@ class WeaponBehavior : public engine::Component {
   // Shots.
   int projectileCount = 1;
   int projectilePoolIndex = 0;
+  engine::Ref<engine::SceneObject> projectile;
+  engine::Ref<engine::Rigidbody> projBody;
+  float projectileForce = 0.0f;
+  float minimumProjForce = 1.5f;
+  bool pullProjectileForce = false;
+  float projRotUp = 0.0f;
+  float projRotSide = 0.0f;
+  float fuseTime = 2.0f;
   bool semiAuto = false;
   std::optional<bool> m_SemiAuto;
   bool semiState = false;
@@ -275,6 +284,9 @@ class WeaponBehavior : public engine::Component {
   engine::Sequence MeleeCast();
   engine::Sequence BladeSweep();
   void CastGunRay();
+  void LaunchProjectile();
+  void LaunchRocket();
+  void DamageScenery(const engine::RaycastHit& hit, int layer);
   void ResolveWithWater(const engine::RaycastHit& hit, engine::Vector3 pushDirection);
   void HitNpc(const engine::RaycastHit& hit);
   void StartCloseUp(Npc& npc, engine::Vector3 muzzle, engine::Vector3 hitPoint, int damage,

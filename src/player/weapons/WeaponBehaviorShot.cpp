@@ -22,10 +22,18 @@
 #include "match/GameAudioControl.h"
 #include "match/GameManager.h"
 #include "npc/Npc.h"
+#include "player/AppleFall.h"
+#include "player/BreakableObject.h"
 #include "player/BulletCloseUp.h"
+#include "player/ExplosiveObject.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/GrenadeObject.h"
+#include "player/MineExplosion.h"
+#include "player/OrbObjectPool.h"
+#include "player/PlayerBullet.h"
 #include "player/PlayerWeapons.h"
+#include "player/Shell.h"
 #include "player/SmoothMouseLook.h"
 #include "player/WeaponEffects.h"
 #include "player/weapons/IKillTarget.h"
@@ -108,8 +116,13 @@ engine::Sequence WeaponBehavior::FireOneShot() {
       co_await BladeSweep();
       co_return;
     }
-    if (projectilePoolIndex != 0 || isRPG) continue;
-    if (IsMelee())
+    if (projectilePoolIndex != 0) {
+      LaunchProjectile();
+      continue;
+    }
+    if (isRPG)
+      LaunchRocket();
+    else if (IsMelee())
       co_await MeleeCast();
     else
       CastGunRay();
@@ -188,10 +201,84 @@ engine::Sequence WeaponBehavior::BladeSweep() {
 void WeaponBehavior::CastGunRay() {
   const auto camera = CameraTransform();
   if (!camera) return;
+  const auto muzzle = CurrentMuzzle();
+  const Vector3 from = muzzle ? muzzle->position() : origin;
   RaycastHit hit;
-  if (!Physics::Raycast(camera->position(), camera->forward() + direction, hit, range, bulletMask))
+  if (!Physics::Raycast(camera->position(), camera->forward() + direction, hit, range,
+                        bulletMask)) {
+    PlayerBullet::CreateBullet(from, camera->position() + weaponLookDirection + direction * 100.0f);
     return;
+  }
   ResolveWithWater(hit, weaponLookDirection + direction);
+  PlayerBullet::CreateBullet(from, hit.point);
+}
+
+void WeaponBehavior::LaunchRocket() {
+  const auto camera = CameraTransform();
+  if (!camera) return;
+  const Vector3 from = muzzleFlash ? muzzleFlash->position() : origin;
+  const NpcCamp camp = FPSPlayer::Instance ? FPSPlayer::Instance->Camp : NpcCamp::None;
+  Shell::CreateShell(from, camera->position() + camera->forward() * 100.0f, camp, PlayerName(),
+                     WeaponName, damage);
+}
+
+void WeaponBehavior::LaunchProjectile() {
+  const auto camera = CameraTransform();
+  OrbObjectPool* pool = OrbObjectPool::instance.get();
+  if (!camera || !pool) return;
+  const Vector3 at = camera->position() + camera->right() * 0.01f + camera->forward() * 0.5f;
+  projectile = pool->SpawnPooledObj(projectilePoolIndex, at, camera->rotation());
+  if (!projectile) return;
+  SetBulletsLeft(m_BulletsLeft);
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  if (player && player->FPSWalkerComponent && player->FPSWalkerComponent->capsule)
+    if (Ref<engine::Collider> own = projectile->GetComponent<engine::Collider>())
+      engine::Physics::IgnoreCollision(*own, *player->FPSWalkerComponent->capsule);
+  projBody = projectile->GetComponent<engine::Rigidbody>();
+  if (projBody) {
+    projBody->SetVelocity(Vector3::zero());
+    projBody->SetAngularVelocity(Vector3::zero());
+    const float impulse =
+        pullProjectileForce ? projectileForce * fireHoldMult + minimumProjForce : projectileForce;
+    projBody->AddForce(direction.normalized() * impulse, engine::ForceMode::Impulse);
+    if (projRotUp > 0.0f || projRotSide > 0.0f) {
+      projBody->maxAngularVelocity = 10.0f;
+      projBody->AddRelativeTorque(Vector3::up() *
+                                  engine::Random::Range(projRotSide, 1.5f * projRotSide));
+      projBody->AddRelativeTorque(Vector3::right() *
+                                  engine::Random::Range(projRotUp, 1.5f * projRotUp));
+    }
+  }
+  if (Ref<GrenadeObject> grenade = projectile->GetComponent<GrenadeObject>()) {
+    grenade->fuseTimeAmt = fuseTime * (1.0f - fireHoldMult) + 0.2f;
+    grenade->SetNpcInformation(player ? player->Camp : NpcCamp::None, PlayerName());
+  }
+  fireHoldTimer = 0.0f;
+  fireHoldMult = 0.0f;
+}
+
+// Breakable and explosive scenery takes the hit's damage.
+void WeaponBehavior::DamageScenery(const RaycastHit& hit, int layer) {
+  engine::SceneObject& obj = hit.collider->gameObject();
+  bool damaged = false;
+  if (layer == 0)
+    if (Ref<AppleFall> apple = obj.GetComponent<AppleFall>()) {
+      apple->ApplyDamage(damageAmt);
+      damaged = true;
+    }
+  if (Ref<BreakableObject> breakable = obj.GetComponent<BreakableObject>()) {
+    breakable->ApplyDamage(damageAmt);
+    damaged = true;
+  } else if (layer == 0) {
+    if (Ref<ExplosiveObject> explosive = obj.GetComponent<ExplosiveObject>()) {
+      explosive->ApplyDamage(damageAmt);
+      damaged = true;
+    } else if (Ref<MineExplosion> mine = obj.GetComponent<MineExplosion>()) {
+      mine->ApplyDamage(damageAmt);
+      damaged = true;
+    }
+  }
+  if (damaged && FPSPlayer::Instance) FPSPlayer::Instance->UpdateHitTime();
 }
 
 void WeaponBehavior::ResolveWithWater(const RaycastHit& hit, Vector3 pushDirection) {
@@ -280,6 +367,7 @@ void WeaponBehavior::HitObject(const RaycastHit& hit, Vector3 pushDirection, boo
         pushDirection * (static_cast<float>(force) / (Time::fixedDeltaTime() * 100.0f)), hit.point);
   damageAmt = damage;
   const int layer = hit.collider->gameObject().layer();
+  if (layer == 0 || layer == 1) DamageScenery(hit, layer);
   if (IsNpcBodyLayer(layer)) {
     if (over) return;
     HitNpc(hit);
