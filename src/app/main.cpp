@@ -14,6 +14,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/window/DesktopUrlOpener.h"
 #include "engine/window/GameWindow.h"
 
 namespace {
@@ -71,16 +72,35 @@ void LoadFirstScene(const Options& options) {
   }
 }
 
-// Screenshots leave the player's save alone; the window plays on it.
-void RunWindow(const Options& options) {
-  engine::WindowSettings settings;
-  settings.hidden = options.screenshot.has_value();
-  if (options.screenshot) {
+// Headless runs and screenshots leave the player's save alone; the window plays on it.
+void InstallStore(bool throwaway) {
+  if (throwaway) {
     engine::KeyValueStore::Install(std::make_shared<engine::MemoryStore>());
   } else {
     engine::KeyValueStore::Install(std::make_shared<engine::SqliteStore>(
         engine::SqliteStore::DefaultPath(engine::Application::productName())));
   }
+}
+
+// Components say goodbye to the modules they use while those still exist, not during the
+// unordered teardown of static state at exit.
+void DestroyAllObjects() {
+  engine::ObjectRegistry::DestroyNonPersistent();
+  engine::ObjectRegistry::DestroyScene(engine::ObjectRegistry::kPersistentScene);
+}
+
+void RunHeadless(const Options& options) {
+  InstallStore(true);
+  LoadFirstScene(options);
+  engine::Runtime::Run(options.frames);
+  DestroyAllObjects();
+}
+
+void RunWindow(const Options& options) {
+  engine::WindowSettings settings;
+  settings.hidden = options.screenshot.has_value();
+  InstallStore(options.screenshot.has_value());
+  engine::Application::SetUrlOpener(engine::DesktopUrlOpener::Open);
   engine::GameWindow window(settings);
   LoadFirstScene(options);
   if (options.screenshot) {
@@ -88,10 +108,7 @@ void RunWindow(const Options& options) {
   } else {
     window.Run(options.frames);
   }
-  // Components say goodbye to the modules they use while those still exist, not during the
-  // unordered teardown of static state at exit.
-  engine::ObjectRegistry::DestroyNonPersistent();
-  engine::ObjectRegistry::DestroyScene(engine::ObjectRegistry::kPersistentScene);
+  DestroyAllObjects();
 }
 
 }  // namespace
@@ -103,12 +120,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    if (!options->headless) {
+    if (options->headless) {
+      RunHeadless(*options);
+    } else {
       RunWindow(*options);
-      return 0;
     }
-    LoadFirstScene(*options);
-    engine::Runtime::Run(options->frames);
   } catch (const engine::EngineError& e) {
     std::fprintf(stderr, "fps: %s\n", e.what());
     return 1;

@@ -24,6 +24,7 @@ struct ApplicationState {
   bool focused = true;
   bool paused = false;
   std::vector<std::string> openedURLs;
+  std::function<void(std::string_view)> urlOpener;
 };
 
 ApplicationState& State() {
@@ -153,7 +154,15 @@ void Application::SetPaused(bool paused) {
   ObjectRegistry::BroadcastApplicationPause(paused);
 }
 
-void Application::OpenURL(std::string_view url) { State().openedURLs.emplace_back(url); }
+void Application::OpenURL(std::string_view url) {
+  ApplicationState& state = State();
+  state.openedURLs.emplace_back(url);
+  if (state.urlOpener) state.urlOpener(url);
+}
+
+void Application::SetUrlOpener(std::function<void(std::string_view)> opener) {
+  State().urlOpener = std::move(opener);
+}
 
 const std::vector<std::string>& Application::openedURLs() { return State().openedURLs; }
 

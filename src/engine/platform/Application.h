@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,9 @@ class Application {
   static void SetFocus(bool focused);
   static void SetPaused(bool paused);
 
-  // Recorded; the desktop opener is wired in by the window.
+  // Recorded, then handed to the opener the window installs (headless runs have none).
   static void OpenURL(std::string_view url);
+  static void SetUrlOpener(std::function<void(std::string_view)> opener);
   static const std::vector<std::string>& openedURLs();
 };
 

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/StaticState.h"
 #include "engine/platform/Application.h"
@@ -106,13 +109,18 @@ TEST_F(ApplicationEvents, ReachActiveComponentsOncePerChange) {
   EXPECT_TRUE(Application::isQuitting());
 }
 
-TEST_F(ApplicationEvents, OpenUrlIsRecordedInOrder) {
+TEST_F(ApplicationEvents, OpenUrlIsRecordedInOrderAndHandedToTheOpener) {
+  std::vector<std::string> opened;
+  Application::SetUrlOpener([&](std::string_view url) { opened.emplace_back(url); });
   Application::OpenURL("https://example.org/a");
   Application::OpenURL("mailto:team@example.org");
-  EXPECT_EQ(Application::openedURLs(),
-            (std::vector<std::string>{"https://example.org/a", "mailto:team@example.org"}));
+  const std::vector<std::string> expected{"https://example.org/a", "mailto:team@example.org"};
+  EXPECT_EQ(Application::openedURLs(), expected);
+  EXPECT_EQ(opened, expected);
   engine::StaticState::ResetAll();
   EXPECT_TRUE(Application::openedURLs().empty());
+  Application::OpenURL("https://example.org/b");
+  EXPECT_EQ(opened.size(), 2u);
 }
 
 }  // namespace
