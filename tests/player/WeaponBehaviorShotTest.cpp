@@ -173,4 +173,52 @@ TEST_F(WeaponHits, ARocketLauncherLaunchesARocketInsteadOfARay) {
   EXPECT_TRUE(hud->damages.empty());
 }
 
+class WeaponMelee : public WeaponHits {
+ protected:
+  void MakeKnife(bool sweep) {
+    MakeGun([this, sweep](WeaponBehavior& w) {
+      w.WeaponName = sweep ? "Katana" : "Knife";
+      w.WeaponType = QM01::WeaponType::Knife;
+      w.damage = 30.0f;
+      w.range = 2.0f;
+      w.meleeSwingDelay = 0.1f;
+      w.TrailWaitTime = 0.05f;
+      w.fireRate = 0.5f;
+      if (!sweep) return;
+      engine::Ref<engine::SceneObject> tip = engine::SceneObject::Create("BladeTip");
+      tip->transform().SetParent(camera, false);
+      tip->transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+      w.KinfeRayPoint = engine::Ref<engine::Transform>(tip->transform());
+    });
+  }
+};
+
+TEST_F(WeaponMelee, ASwingCastsAfterItsDelayAndHitsWithinReach) {
+  MakeKnife(false);
+  engine::Ref<Npc> close = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 1.7f});
+  Step();
+  Press(true);
+  Step();
+  Press(false);
+  EXPECT_EQ(close->Hp(), 150) << "the blade lands after the swing delay";
+  StepSeconds(0.3f);
+  EXPECT_EQ(close->Hp(), 120);
+  EXPECT_EQ(gun->bulletsLeft(), 1000) << "a blade uses no rounds";
+  engine::DestroyImmediate(engine::Ref<engine::SceneObject>(close->gameObject()));
+  engine::Ref<Npc> away = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 4.0f});
+  StepSeconds(0.5f);
+  Shoot();
+  StepSeconds(0.3f);
+  EXPECT_EQ(away->Hp(), 150) << "out of reach";
+}
+
+TEST_F(WeaponMelee, ABladeSweepHitsEachNpcOnce) {
+  MakeKnife(true);
+  engine::Ref<Npc> npc = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 1.7f});
+  Step();
+  Shoot();
+  StepSeconds(0.8f);
+  EXPECT_EQ(npc->Hp(), 120) << "touched every frame of the sweep, hurt once";
+}
+
 }  // namespace
