@@ -1,0 +1,5 @@
+#include "player/CamAndWeapAnims.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+ENGINE_COMPONENT(CamAndWeapAnims)
