@@ -43,12 +43,22 @@ float CampDeviation(NpcCamp camp) {
                                        : AIConfig::ShootDeviation();
 }
 
-// Normalised, or zero for a vector too short to have a direction.
-Vector3 Direction(Vector3 v) {
-  return v.magnitude() > kUnitLength ? v / v.magnitude() : Vector3::zero();
+}  // namespace
+
+void ActionSteps::CacheAgent(const engine::Ref<engine::Transform>& self,
+                             engine::Ref<engine::NavMeshAgent>& agent) {
+  if (!agent && self) agent = self->GetComponent<engine::NavMeshAgent>();
 }
 
-}  // namespace
+void ActionSteps::WalkTo(engine::NavMeshAgent* agent, Vector3 destination) {
+  if (!agent) return;
+  agent->SetDestination(destination);
+  agent->SetIsStopped(false);
+}
+
+Vector3 ActionSteps::Direction(Vector3 v) {
+  return v.magnitude() > kUnitLength ? v / v.magnitude() : Vector3::zero();
+}
 
 void ActionSteps::StopInPlace(engine::NavMeshAgent* agent) {
   if (!agent) return;

@@ -34,8 +34,15 @@ class ActionSteps {
   static constexpr float kArrival = 2.0f;
   static constexpr float kOwnCampDeviation = 0.6f;
 
+  // The NPC's agent, looked up only while none is cached: once per NPC.
+  static void CacheAgent(const engine::Ref<engine::Transform>& self,
+                         engine::Ref<engine::NavMeshAgent>& agent);
   // Brakes the agent where it stands.
   static void StopInPlace(engine::NavMeshAgent* agent);
+  // Gives the agent its destination and sets it going.
+  static void WalkTo(engine::NavMeshAgent* agent, engine::Vector3 destination);
+  // Normalised, or zero for a vector too short to have a direction.
+  static engine::Vector3 Direction(engine::Vector3 v);
   // The upper-body layer's current state; empty without an animator.
   static engine::AnimatorStateInfo UpperState(const engine::Ref<engine::Animator>& animator);
   // The reload state has played to its end.

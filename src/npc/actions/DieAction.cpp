@@ -6,10 +6,7 @@
 
 void DieAction::Enter() {
   NpcAction::Enter();
-  if (!m_NavMeshAgent) {
-    if (const engine::Ref<engine::Transform> self = TransformOrNone(GameDataType::Self))
-      m_NavMeshAgent = self->GetComponent<engine::NavMeshAgent>();
-  }
+  ActionSteps::CacheAgent(TransformOrNone(GameDataType::Self), m_NavMeshAgent);
   // A ragdolled body off the mesh is left alone.
   if (m_NavMeshAgent && m_NavMeshAgent->isOnNavMesh())
     ActionSteps::StopInPlace(m_NavMeshAgent.get());

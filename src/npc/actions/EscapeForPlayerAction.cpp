@@ -8,30 +8,23 @@ namespace {
 constexpr StuckRule kStuck{0.2f, false, false};
 constexpr float kArrival = 0.25f;
 constexpr float kFleeDistance = 5.0f;
-constexpr float kUnitLength = 0.00001f;
 }  // namespace
 
 void EscapeForPlayerAction::Enter() {
   NpcAction::Enter();
   Guarded(GameDataType::Self, m_SelfTran);
-  if (!m_NavMeshAgent && m_SelfTran)
-    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   if (!m_SelfTran) return;
   engine::Vector3 candidate = m_SelfTran->position() + engine::Random::insideUnitSphere();
   m_TargetTran = TransformOrNone(GameDataType::AtkTarget);
   if (m_TargetTran) {
     const engine::Vector3 away = candidate - m_TargetTran->position();
     if (away.sqrMagnitude() < kFleeDistance * kFleeDistance) {
-      const engine::Vector3 direction =
-          away.magnitude() > kUnitLength ? away / away.magnitude() : engine::Vector3::zero();
-      candidate = m_TargetTran->position() + direction * kFleeDistance;
+      candidate = m_TargetTran->position() + ActionSteps::Direction(away) * kFleeDistance;
     }
   }
   m_TargetPos = ActionSteps::NavPoint(candidate);
-  if (m_NavMeshAgent) {
-    m_NavMeshAgent->SetDestination(m_TargetPos);
-    m_NavMeshAgent->SetIsStopped(false);
-  }
+  ActionSteps::WalkTo(m_NavMeshAgent.get(), m_TargetPos);
   m_MoveTime = 0.0f;
 }
 

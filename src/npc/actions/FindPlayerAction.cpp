@@ -2,12 +2,12 @@
 
 #include "engine/nav/NavMeshAgent.h"
 #include "npc/NpcPlayerLink.h"
+#include "npc/actions/ActionSteps.h"
 
 void FindPlayerAction::Enter() {
   NpcAction::Enter();
   Guarded(GameDataType::Self, m_SelfTran);
-  if (!m_NavMeshAgent && m_SelfTran)
-    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   m_TargetTran = NpcPlayerLink::Transform();
   if (!m_NavMeshAgent) return;
   if (m_TargetTran) m_NavMeshAgent->SetDestination(m_TargetTran->position());

@@ -47,11 +47,6 @@ void GunAction::ReadShot() {
   Silent(GameDataType::WeaponSound, weaponSound);
 }
 
-void GunAction::FindAgent() {
-  if (!m_NavMeshAgent && m_SelfTran)
-    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
-}
-
 void GunAction::FindMuzzleFlash() {
   NpcWeapon weapon{};
   if (m_MuzzleFlash || !m_SelfTran || !Silent(GameDataType::EquipWeapon, weapon)) return;

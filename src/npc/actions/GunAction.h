@@ -48,7 +48,6 @@ class GunAction : public NpcAction {
   // Damage and shot sound, each when the blackboard has it.
   void ReadShot();
   // Looked up until found: once per NPC, so a later change of weapon keeps the first flash.
-  void FindAgent();
   void FindMuzzleFlash();
   // Hides the flash once its time is up.
   void FlashUpkeep();

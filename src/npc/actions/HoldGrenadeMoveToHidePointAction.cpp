@@ -12,14 +12,10 @@ constexpr StuckRule kStuck{0.2f, true, true};
 void HoldGrenadeMoveToHidePointAction::Enter() {
   NpcAction::Enter();
   Guarded(GameDataType::Self, m_SelfTran);
-  if (!m_NavMeshAgent && m_SelfTran)
-    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   Guarded(GameDataType::MoveTarget, m_TargetTran);
   HandModels::Find(m_SelfTran, *_gameData, m_Grenade, m_EquipWeapon);
-  if (m_NavMeshAgent && m_TargetTran) {
-    m_NavMeshAgent->SetDestination(m_TargetTran->position());
-    m_NavMeshAgent->SetIsStopped(false);
-  }
+  if (m_TargetTran) ActionSteps::WalkTo(m_NavMeshAgent.get(), m_TargetTran->position());
   m_MoveTime = 0.0f;
   HandModels::Show(m_Grenade, true);
   HandModels::Show(m_EquipWeapon, false);

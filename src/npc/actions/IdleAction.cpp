@@ -5,6 +5,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "match/GameManager.h"
 #include "npc/AIConfig.h"
+#include "npc/actions/ActionSteps.h"
 #include "profile/GameInfoProxy.h"
 
 namespace {
@@ -20,8 +21,7 @@ bool IsEarlyPveLevel() {
 void IdleAction::Enter() {
   NpcAction::Enter();
   Guarded(GameDataType::Self, m_SelfTran);
-  if (!m_NavMeshAgent && m_SelfTran)
-    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   // Placing the agent anew drops whatever path it had.
   if (m_NavMeshAgent && m_SelfTran) m_NavMeshAgent->Warp(m_SelfTran->position());
   IdleTime = engine::Random::Range(AIConfig::MinIdleTime, AIConfig::MaxIdleTime);

@@ -5,10 +5,7 @@
 
 void InfectedAction::Enter() {
   NpcAction::Enter();
-  if (!m_NavMeshAgent) {
-    if (const engine::Ref<engine::Transform> self = TransformOrNone(GameDataType::Self))
-      m_NavMeshAgent = self->GetComponent<engine::NavMeshAgent>();
-  }
+  ActionSteps::CacheAgent(TransformOrNone(GameDataType::Self), m_NavMeshAgent);
   ActionSteps::StopInPlace(m_NavMeshAgent.get());
 }
 

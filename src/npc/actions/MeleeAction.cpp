@@ -21,8 +21,7 @@ void MeleeAction::Enter() {
   engine::Ref<engine::Transform> self = m_SelfTran;
   Guarded(GameDataType::Self, self);
   if (self) m_Animator = self->GetComponent<engine::Animator>();
-  if (!m_NavMeshAgent && m_SelfTran)
-    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   ActionSteps::StopInPlace(m_NavMeshAgent.get());
   m_Time = ActionSteps::ShootTime();
   isAtk = false;

@@ -13,8 +13,7 @@ constexpr float kWanderRadius = 3.0f;
 void MoveReloadAction::Enter() {
   NpcAction::Enter();
   Guarded(GameDataType::Self, m_SelfTran);
-  if (!m_NavMeshAgent && m_SelfTran)
-    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   engine::Ref<engine::Transform> self = m_SelfTran;
   Guarded(GameDataType::Self, self);
   if (self) m_Animator = self->GetComponent<engine::Animator>();
@@ -22,10 +21,7 @@ void MoveReloadAction::Enter() {
   if (!m_SelfTran) return;
   m_TargetPos = ActionSteps::NavPoint(
       ActionSteps::EvasiveCandidate(m_SelfTran->position(), m_TargetTran.get()));
-  if (m_NavMeshAgent) {
-    m_NavMeshAgent->SetDestination(m_TargetPos);
-    m_NavMeshAgent->SetIsStopped(false);
-  }
+  ActionSteps::WalkTo(m_NavMeshAgent.get(), m_TargetPos);
 }
 
 void MoveReloadAction::Execute() {

@@ -11,16 +11,13 @@ void MoveRunShootAction::Enter() {
   GunAction::Enter();
   ReadSelf();
   ReadShot();
-  FindAgent();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   FindMuzzleFlash();
   if (m_SelfTran) {
     const engine::Ref<engine::Transform> target = TransformOrNone(GameDataType::AtkTarget);
     m_TargetPos =
         ActionSteps::NavPoint(ActionSteps::EvasiveCandidate(m_SelfTran->position(), target.get()));
-    if (m_NavMeshAgent) {
-      m_NavMeshAgent->SetDestination(m_TargetPos);
-      m_NavMeshAgent->SetIsStopped(false);
-    }
+    ActionSteps::WalkTo(m_NavMeshAgent.get(), m_TargetPos);
   }
   m_ShootNormalizedTime = ActionSteps::UpperState(m_Animator).normalizedTime;
   m_MoveTime = 0.0f;

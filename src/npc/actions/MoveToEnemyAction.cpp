@@ -10,8 +10,7 @@ constexpr StuckRule kStuck{0.2f, true, false};
 void MoveToEnemyAction::Enter() {
   NpcAction::Enter();
   Guarded(GameDataType::Self, m_SelfTran);
-  if (!m_NavMeshAgent && m_SelfTran)
-    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   Guarded(GameDataType::AtkTarget, m_TargetTran);
   if (m_NavMeshAgent) m_NavMeshAgent->SetIsStopped(false);
   m_MoveTime = 0.0f;

@@ -21,13 +21,9 @@ bool IsAvoidPoint(const engine::Ref<engine::Transform>& point) {
 void MoveToHidePointAction::Enter() {
   NpcAction::Enter();
   Guarded(GameDataType::Self, m_SelfTran);
-  if (!m_NavMeshAgent && m_SelfTran)
-    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   Guarded(GameDataType::MoveTarget, m_TargetTran);
-  if (m_NavMeshAgent && m_TargetTran) {
-    m_NavMeshAgent->SetDestination(m_TargetTran->position());
-    m_NavMeshAgent->SetIsStopped(false);
-  }
+  if (m_TargetTran) ActionSteps::WalkTo(m_NavMeshAgent.get(), m_TargetTran->position());
   m_MoveTime = 0.0f;
 }
 

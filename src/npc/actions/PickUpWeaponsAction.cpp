@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "npc/Npc.h"
+#include "npc/actions/ActionSteps.h"
 
 namespace {
 constexpr float kReach = 2.0f;
@@ -13,8 +14,7 @@ constexpr float kDamageRatio = 0.65f;
 void PickUpWeaponsAction::Enter() {
   NpcAction::Enter();
   Guarded(GameDataType::Self, m_SelfTran);
-  if (!m_NavMeshAgent && m_SelfTran)
-    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   Guarded(GameDataType::MoveTarget, m_TargetTran);
   if (!m_NavMeshAgent) return;
   if (m_TargetTran) m_NavMeshAgent->SetDestination(m_TargetTran->position());

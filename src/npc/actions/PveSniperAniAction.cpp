@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "framework/ViewDispatcher.h"
+#include "npc/AIConfig.h"
 #include "npc/NpcViewEvents.h"
 #include "npc/actions/ActionSteps.h"
 
@@ -15,14 +16,12 @@ namespace {
 // The HUD's sniper warning marker: [transform, seconds].
 constexpr int kAddPveSniperTip = 18;
 constexpr int kCoverMask = static_cast<int>(1u << 31);
-constexpr float kEyeHeight = 1.3f;
 }  // namespace
 
 void PveSniperAniAction::Enter() {
   NpcAction::Enter();
   Guarded(GameDataType::Self, m_SelfTran);
-  if (!m_NavMeshAgent && m_SelfTran)
-    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   ActionSteps::StopInPlace(m_NavMeshAgent.get());
   m_AniTime = kAimTime;
   HxFramework::MVC::ViewDispatcher::Instance().Dispatch(
@@ -33,8 +32,9 @@ void PveSniperAniAction::Execute() {
   NpcAction::Execute();
   const engine::Ref<engine::Camera> camera = engine::Camera::main();
   if (m_SelfTran && camera &&
-      engine::Physics::Linecast(m_SelfTran->position() + engine::Vector3::up() * kEyeHeight,
-                                camera->transform().position(), kCoverMask)) {
+      engine::Physics::Linecast(
+          m_SelfTran->position() + engine::Vector3::up() * AIConfig::CharacterHight,
+          camera->transform().position(), kCoverMask)) {
     HxFramework::MVC::ViewDispatcher::Instance().Dispatch(NpcViewEvents::RemovePveSniperTip,
                                                           engine::Payload(m_SelfTran));
     Finish();

@@ -13,7 +13,7 @@ void PveSniperShootAction::Enter() {
   ReadSelf();
   Silent(GameDataType::WeaponSound, weaponSound);
   FindMuzzleFlash();
-  FindAgent();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   // The sniper's bullet carries the blackboard damage in every mode.
   Silent(GameDataType::Damage, m_Damage);
   ActionSteps::StopInPlace(m_NavMeshAgent.get());

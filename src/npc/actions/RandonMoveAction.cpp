@@ -12,16 +12,12 @@ constexpr float kWanderRadius = 3.0f;
 void RandonMoveAction::Enter() {
   NpcAction::Enter();
   Guarded(GameDataType::Self, m_SelfTran);
-  if (!m_NavMeshAgent && m_SelfTran)
-    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   if (m_SelfTran) {
     m_TargetPos = ActionSteps::NavPoint(m_SelfTran->position() +
                                         engine::Random::insideUnitSphere() * kWanderRadius);
   }
-  if (m_NavMeshAgent) {
-    m_NavMeshAgent->SetDestination(m_TargetPos);
-    m_NavMeshAgent->SetIsStopped(false);
-  }
+  ActionSteps::WalkTo(m_NavMeshAgent.get(), m_TargetPos);
   m_MoveTime = 0.0f;
 }
 

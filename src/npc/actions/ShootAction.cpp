@@ -9,7 +9,7 @@ void ShootAction::Enter() {
   ReadSelf();
   ReadShot();
   FindMuzzleFlash();
-  FindAgent();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   ActionSteps::StopInPlace(m_NavMeshAgent.get());
   m_Time = ActionSteps::ShootTime();
   m_ShootNormalizedTime = FirstShotReference();

@@ -15,7 +15,6 @@
 namespace {
 constexpr float kReleaseTime = 0.25f;
 constexpr float kLift = 2.0f;
-constexpr float kUnitLength = 0.00001f;
 }  // namespace
 
 void ThrowGrenadesAction::Enter() {
@@ -26,8 +25,7 @@ void ThrowGrenadesAction::Enter() {
   engine::Ref<engine::Transform> self = m_SelfTran;
   Guarded(GameDataType::Self, self);
   if (self) m_Animator = self->GetComponent<engine::Animator>();
-  if (!m_NavMeshAgent && m_SelfTran)
-    m_NavMeshAgent = m_SelfTran->GetComponent<engine::NavMeshAgent>();
+  ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   HandModels::Find(m_SelfTran, *_gameData, m_Grenade, m_EquipWeapon);
   Silent(GameDataType::GrenadeDamage, m_Damage);
   // Nobody to throw at: the weapon stays in hand and the action ends.
@@ -66,9 +64,7 @@ bool ThrowGrenadesAction::CreateGrenade() {
   const engine::Ref<engine::SceneObject> grenade = OrbObjectPool::instance->SpawnPooledObj(
       kGrenadePool, m_Grenade->position(), m_Grenade->rotation());
   if (!grenade) return false;
-  const engine::Vector3 aim = m_TargetPos - m_SelfTran->position();
-  const engine::Vector3 direction =
-      aim.magnitude() > kUnitLength ? aim / aim.magnitude() : engine::Vector3::zero();
+  const engine::Vector3 direction = ActionSteps::Direction(m_TargetPos - m_SelfTran->position());
   if (const engine::Ref<engine::Rigidbody> body = grenade->GetComponent<engine::Rigidbody>())
     body->SetVelocity(direction * m_ThrowDistance + engine::Vector3::up() * kLift);
   // Its blast is the thrower's: damage, side and name for the kill report.
