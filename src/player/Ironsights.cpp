@@ -76,7 +76,11 @@ void Ironsights::Update() {
   const bool aimed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
   if (WeaponBehaviorComponent) KickBack(*WeaponBehaviorComponent, aimed);
   MoveFov();
-  if (!aimed) StanceFov();
+  if (!aimed) {
+    StanceFov();
+    // The hold-back counts while the player stays aimed; each new aim gets its own.
+    waitHideAim = 0.0f;
+  }
 
   if (aimed && WeaponBehaviorComponent && SightReady(*WeaponBehaviorComponent)) {
     ShowSight(*WeaponBehaviorComponent);

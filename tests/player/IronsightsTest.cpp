@@ -1,0 +1,146 @@
+#include "player/Ironsights.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PlayerFixture.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "player/FPSPlayer.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/PlayerWeapons.h"
+#include "player/SmoothMouseLook.h"
+#include "player/weapons/WeaponBehavior.h"
+
+using engine::Ref;
+
+namespace {
+
+class IronsightsTest : public PlayerFixture {
+ protected:
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    SpawnPlayer();
+    sights = player().gameObject().AddComponent<Ironsights>();
+    Step(150);                             // past the level start and the first weapon's draw
+    Send(QM05::CmdEnum::SwitchWeapon, 1);  // the sniper rifle
+    Step(90);
+    sniper = weapons().CurrentWeaponBehaviorComponent;
+    ASSERT_TRUE(sniper);
+    sniper->fireRate = 1.5f;
+  }
+
+  float Fov() { return engine::Camera::main()->fieldOfView; }
+
+  // Steps until the sight shows, at most the given seconds; returns the seconds it took.
+  float SecondsUntilSight(bool shown, float most) {
+    const float start = engine::Time::time();
+    for (int i = 0; i < static_cast<int>(most * 60.0f) + 1; ++i) {
+      if (player().IsShowSight() == shown) break;
+      Step();
+    }
+    return engine::Time::time() - start;
+  }
+
+ public:
+  Ref<Ironsights> sights;
+  Ref<WeaponBehavior> sniper;
+};
+
+TEST_F(IronsightsTest, AimingSmoothsTheViewTowardTheAimedFieldOfView) {
+  ASSERT_NEAR(Fov(), 75.0f, 0.5f);
+  player().zoomed = true;
+  std::vector<float> seen;
+  for (int i = 0; i < 30; ++i) {
+    Step();
+    seen.push_back(Fov());
+  }
+  EXPECT_TRUE(player().IsShowSight());
+  for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_LE(seen[i], seen[i - 1]);
+  EXPECT_GT(seen[1], 31.0f) << "smoothed, not set at once";
+  EXPECT_NEAR(seen.back(), Ironsights::CameraFov, 0.5f);
+
+  Ironsights::CameraFov = 5.0f;  // the mountain-snipe slider
+  Step(30);
+  EXPECT_NEAR(Fov(), 5.0f, 0.5f);
+
+  player().zoomed = false;
+  Step(60);
+  EXPECT_FALSE(player().IsShowSight());
+  EXPECT_NEAR(Fov(), 75.0f, 0.5f);
+}
+
+TEST_F(IronsightsTest, AimedSensitivityComesFromTheWeapon) {
+  SmoothMouseLook& look = *SmoothMouseLook::Instance;
+  player().zoomed = true;
+  Step(2);
+  ASSERT_NE(sniper->zoomSensitivity, 1.0f);
+  EXPECT_FLOAT_EQ(look.sensitivityAmt, look.sensitivity * sniper->zoomSensitivity);
+  EXPECT_TRUE(walker().zoomSpeed);
+  player().zoomed = false;
+  Step(2);
+  EXPECT_FLOAT_EQ(look.sensitivityAmt, look.sensitivity);
+  EXPECT_FALSE(walker().zoomSpeed);
+}
+
+TEST_F(IronsightsTest, ABoltActionSightDropsAfterEachShotAndReturnsBeforeTheNext) {
+  player().zoomed = true;
+  Step(2);
+  ASSERT_TRUE(player().IsShowSight());
+  const float shot = engine::Time::time();
+  sniper->shootStartTime = shot;
+  EXPECT_NEAR(SecondsUntilSight(false, 2.0f), 0.5f, 0.05f) << "held back, then dropped";
+  SecondsUntilSight(true, 2.0f);
+  EXPECT_NEAR(engine::Time::time() - shot, 1.4f, 0.05f);
+}
+
+TEST_F(IronsightsTest, NoSightWithoutTheConditions) {
+  struct Case {
+    const char* what;
+    std::function<void(IronsightsTest&)> arrange;
+  };
+  const std::vector<Case> cases = {
+      {"one hit point", [](IronsightsTest& t) { t.player().SetHitPoints(1.0f); }},
+      {"reloading", [](IronsightsTest& t) { t.sights->reloading = true; }},
+      {"last cartridge",
+       [](IronsightsTest& t) { t.sniper->reloadLastStartTime = engine::Time::time() + 5.0f; }},
+      {"drawing", [](IronsightsTest& t) { t.weapons().switchTime = engine::Time::time() + 5.0f; }}};
+  for (const Case& c : cases) {
+    c.arrange(*this);
+    player().zoomed = true;
+    Step(15);
+    EXPECT_FALSE(player().IsShowSight()) << c.what;
+    EXPECT_LT(Fov(), 60.0f) << c.what << ": the view zooms while the sight is held back";
+    Step(45);
+    EXPECT_FALSE(player().IsShowSight()) << c.what;
+    Step(60);
+    EXPECT_GT(Fov(), 70.0f) << c.what << ": after 0.5 s the aimed view is left";
+    player().zoomed = false;
+    sights->reloading = false;
+    player().SetHitPoints(400.0f);
+    sniper->reloadLastStartTime = -16.0f;
+    weapons().switchTime = -10.0f;
+    Step(60);
+  }
+}
+
+TEST_F(IronsightsTest, SightSoundsAlternateUpAndDown) {
+  sights->sightsUpSnd = std::make_shared<engine::AudioClip>("Up", 1, 8000, std::vector<short>(80));
+  sights->sightsDownSnd =
+      std::make_shared<engine::AudioClip>("Down", 1, 8000, std::vector<short>(80));
+  audio->ClearPlays();
+  for (int i = 0; i < 2; ++i) {
+    player().zoomed = true;
+    Step(10);
+    player().zoomed = false;
+    Step(10);
+  }
+  std::vector<std::string> sight;
+  for (const std::string& name : Played())
+    if (name == "Up" || name == "Down") sight.push_back(name);
+  EXPECT_EQ(sight, (std::vector<std::string>{"Up", "Down", "Up", "Down"}));
+}
+
+}  // namespace
