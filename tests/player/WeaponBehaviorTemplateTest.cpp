@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WeaponRig.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/ResourceFolder.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "player/weapons/WeaponBehavior.h"
+#include "profile/WeaponModel.h"
+#include "profile/WeaponProxy.h"
+
+namespace {
+
+using engine::Ref;
+using QM01::WeaponType;
+
+using WeaponTemplates = WeaponRig;
+
+bool Equippable(WeaponType type) {
+  return type == WeaponType::Pistol || type == WeaponType::Assault || type == WeaponType::Sniper ||
+         type == WeaponType::RPG || type == WeaponType::Knife;
+}
+
+// Every weapon the player can equip or pick up has a template the rack and the shot sequence
+// can use: the record's type, three sources, a model with an animator, and its muzzle or blade.
+TEST_F(WeaponTemplates, EveryEquippableRecordHasAWorkingTemplate) {
+  int checked = 0;
+  for (const QM01::WeaponModel* record : QM01::WeaponProxy::Instance().WeaponList()) {
+    if (!Equippable(record->WeaponType)) continue;
+    ++checked;
+    const std::string path = "WeaponPrefab/" + record->Name;
+    auto tmpl = engine::ResourceFolder::Load<engine::ObjectTemplate>(path);
+    ASSERT_TRUE(tmpl) << path;
+    Ref<engine::SceneObject> copy = engine::Instantiate(tmpl, camera);
+    Ref<WeaponBehavior> weapon = copy->GetComponent<WeaponBehavior>();
+    ASSERT_TRUE(weapon) << path;
+    EXPECT_EQ(weapon->WeaponType, record->WeaponType) << path;
+    EXPECT_TRUE(weapon->haveWeapon) << path;
+    EXPECT_EQ(copy->GetComponents<engine::AudioSource>().size(), 3u) << path;
+    ASSERT_TRUE(weapon->weaponMesh) << path;
+    EXPECT_TRUE(weapon->weaponMesh->GetComponent<engine::Animator>()) << path;
+    EXPECT_GE(weapon->weaponMesh->transform().childCount(), 4) << path << ": the gun is child 3";
+    EXPECT_TRUE(weapon->readySnd) << path;
+    if (record->WeaponType == WeaponType::Knife) {
+      EXPECT_GT(weapon->meleeSwingDelay, 0.0f) << path;
+      EXPECT_TRUE(copy->transform().Find("Arm01/Gun/Trail")) << path;
+      EXPECT_TRUE(weapon->meleeSnd) << path;
+    } else {
+      EXPECT_TRUE(weapon->muzzleFlash) << path;
+      EXPECT_TRUE(weapon->fireSnd) << path;
+      EXPECT_TRUE(weapon->reloadSnd) << path;
+      EXPECT_EQ(weapon->meleeSwingDelay, 0.0f) << path;
+    }
+    if (weapon->isDual) EXPECT_TRUE(weapon->muzzleFlashL && weapon->muzzleFlashR) << path;
+    if (record->WeaponType == WeaponType::RPG)
+      EXPECT_TRUE(copy->transform().Find("Arm01/RPG/MagazinePoint")) << path;
+    weapon->SetWeaponAttribute(record->WeaponType, record->Name, record->Damage,
+                               record->MagazineCapacity, record->Ammo, record->Range,
+                               record->FireRate, record->MoveSpeedBonus);
+    EXPECT_GT(weapon->bulletsLeft(), 0) << path;
+    engine::DestroyImmediate(copy);
+  }
+  EXPECT_EQ(checked, 40);
+}
+
+TEST_F(WeaponTemplates, TheCloseUpBulletsLoad) {
+  for (const char* path : {"Props3D/Bullet", "Props3D/Shotgun_bullet"})
+    EXPECT_TRUE(engine::ResourceFolder::Load<engine::ObjectTemplate>(path)) << path;
+}
+
+}  // namespace
