@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "data/tables/PVPMapData.h"
+#include "profile/PVPCamp.h"
+#include "profile/PVPInfoModel.h"
+#include "profile/PlayerModel.h"
+#include "profile/PlayerModelProxy.h"
+#include "support/GameTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One match-runner run: its result line and what it wrote beside it.
+struct RunnerOutput {
+  int exitCode = -1;
+  nlohmann::json result;
+  std::vector<std::string> kills;
+  bool tuned = false;
+  float savedDeviation = 0.0f;
+};
+
+// The runner is built next to this test program.
+fs::path RunnerPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "match-runner"; }
+
+RunnerOutput PlayMatch(const std::string& map, int seed, const fs::path& scratch) {
+  RunnerOutput run;
+  const fs::path out = scratch / ("out_" + map + std::to_string(seed));
+  const fs::path err = scratch / ("err_" + map + std::to_string(seed));
+  const std::string command = RunnerPath().string() + " --mode Team --map " + map + " --seed " +
+                              std::to_string(seed) + " >" + out.string() + " 2>" + err.string();
+  const int status = std::system(command.c_str());
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream resultFile(out);
+  std::string line;
+  if (std::getline(resultFile, line)) run.result = nlohmann::json::parse(line, nullptr, false);
+  std::ifstream sideFile(err);
+  while (std::getline(sideFile, line)) {
+    if (line.rfind("kill ", 0) == 0) run.kills.push_back(line.substr(5));
+    if (line.rfind("saved PvpShootDeviation ", 0) == 0) {
+      run.tuned = true;
+      run.savedDeviation = std::stof(line.substr(24));
+    }
+  }
+  return run;
+}
+
+std::vector<std::string> TeamMaps() {
+  const PVPMapData table;
+  std::vector<std::string> names;
+  for (int row = 0; row < table.GetDataNum(); ++row) {
+    names.push_back(table.GetMapName(std::to_string(row)));
+  }
+  return names;
+}
+
+class TeamMatchRun : public GameTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    ASSERT_TRUE(fs::exists(RunnerPath())) << "build the match-runner target first";
+  }
+};
+
+constexpr int kSeed = 11;
+// One minute of play, the 3 s to settlement and the clock's last frames.
+constexpr double kMatchSeconds = 60.0 + 3.0 + 0.5;
+
+TEST_P(TeamMatchRun, PlaysToSettlementWithKillsOnBothSidesAndScoresFromTheKillFeed) {
+  const RunnerOutput run = PlayMatch(GetParam(), kSeed, tempDir());
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_TRUE(run.result.is_object());
+  const nlohmann::json& r = run.result;
+  for (const char* key :
+       {"mode", "map", "seed", "result", "player_kills", "player_deaths", "red_score", "blue_score",
+        "sim_seconds", "frames", "frame_ms_median", "frame_ms_p99"}) {
+    EXPECT_TRUE(r.contains(key)) << key;
+  }
+  EXPECT_EQ(r["mode"], "Team");
+  EXPECT_EQ(r["map"], GetParam());
+  EXPECT_EQ(r["seed"], kSeed);
+  EXPECT_LE(r["sim_seconds"].get<double>(), kMatchSeconds);
+  EXPECT_GT(r["frames"].get<int>(), 0);
+
+  const int red = r["red_score"];
+  const int blue = r["blue_score"];
+  EXPECT_GT(red, 0);
+  EXPECT_GT(blue, 0);
+  EXPECT_EQ(red + blue, static_cast<int>(run.kills.size())) << "one point per kill";
+  const std::string player = QM01::PlayerModelProxy::Instance().PlayerModel().CurName();
+  int playerKills = 0, playerDeaths = 0;
+  for (const std::string& kill : run.kills) {
+    if (kill.rfind(player + " -> ", 0) == 0) ++playerKills;
+    if (kill.size() > player.size() &&
+        kill.substr(kill.size() - player.size() - 4) == " -> " + player) {
+      ++playerDeaths;
+    }
+  }
+  EXPECT_EQ(r["player_kills"], playerKills);
+  EXPECT_EQ(r["player_deaths"], playerDeaths);
+
+  // The runner plays the camp a new profile starts with.
+  const bool blueSide = QM01::PVPInfoModel::CurPvpCamp() == PVPCamp::BLUE;
+  const int own = blueSide ? blue : red;
+  const int other = blueSide ? red : blue;
+  if (own != other) EXPECT_EQ(r["result"], own > other ? "win" : "lose");
+  ASSERT_TRUE(run.tuned) << "the bots' aim is tuned after the match";
+  EXPECT_GE(run.savedDeviation, 0.05f);
+  EXPECT_LE(run.savedDeviation, 5.0f);
+  if (r["result"] == "win") EXPECT_LT(run.savedDeviation, 0.8f) << "a win makes the bots deadlier";
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, TeamMatchRun, ::testing::ValuesIn(TeamMaps()),
+                         [](const auto& info) { return info.param; });
+
+class MatchRunnerRepeat : public GameTest {};
+
+TEST_F(MatchRunnerRepeat, TheSameSeedPlaysTheSameMatch) {
+  ASSERT_TRUE(fs::exists(RunnerPath()));
+  fs::create_directories(tempDir() / "a");
+  fs::create_directories(tempDir() / "b");
+  RunnerOutput first = PlayMatch("Cargoship", 5, tempDir() / "a");
+  RunnerOutput second = PlayMatch("Cargoship", 5, tempDir() / "b");
+  ASSERT_EQ(first.exitCode, 0);
+  ASSERT_EQ(second.exitCode, 0);
+  for (RunnerOutput* run : {&first, &second}) {
+    run->result.erase("frame_ms_median");
+    run->result.erase("frame_ms_p99");
+  }
+  EXPECT_EQ(first.result, second.result);
+  EXPECT_EQ(first.kills, second.kills);
+}
+
+TEST_F(MatchRunnerRepeat, RefusesArgumentsItCannotPlay) {
+  ASSERT_TRUE(fs::exists(RunnerPath()));
+  struct Case {
+    const char* args;
+    int exitCode;
+  };
+  for (const Case& c : {Case{"--mode Team --map Nowhere", 2}, Case{"--mode Sideways", 2},
+                        Case{"--mode Team --seed x", 2}, Case{"--mode", 2}}) {
+    const std::string command = RunnerPath().string() + " " + c.args + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.exitCode) << c.args;
+  }
+}
+
+}  // namespace

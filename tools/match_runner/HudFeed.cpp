@@ -1,0 +1,93 @@
+#include "HudFeed.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Payload.h"
+#include "framework/Handler.h"
+#include "framework/ViewDispatcher.h"
+
+namespace {
+
+using engine::Payload;
+using engine::PayloadCast;
+using engine::Ref;
+using engine::Transform;
+using List = std::vector<Payload>;
+
+// The in-match view ids of the HUD.
+enum View : int {
+  AddNpcToRader = 0,
+  RemoveNpcToRader = 1,
+  SetPlayer = 2,
+  RefreshHp = 3,
+  RefreshRedScore = 4,
+  RefreshBlueScore = 5,
+  AddKillTips = 7,
+  OpenSwitchWeaponPanle = 9,
+  GameOver = 12,
+  RefreshGrenadeNum = 14,
+  RefreshMedkitNum = 15,
+  OpenSupplyAmmoPanel = 21,
+  WinTip = 26,
+};
+
+}  // namespace
+
+HudFeed::HudFeed(std::string playerName) : playerName_(std::move(playerName)) {
+  Listen(AddNpcToRader, &HudFeed::OnAddNpc);
+  Listen(RemoveNpcToRader, &HudFeed::OnRemoveNpc);
+  Listen(SetPlayer, &HudFeed::OnSetPlayer);
+  Listen(RefreshHp, &HudFeed::OnHp);
+  Listen(RefreshRedScore, &HudFeed::OnRedScore);
+  Listen(RefreshBlueScore, &HudFeed::OnBlueScore);
+  Listen(AddKillTips, &HudFeed::OnKillTip);
+  Listen(OpenSwitchWeaponPanle, &HudFeed::OnSwitchWindow);
+  Listen(GameOver, &HudFeed::OnSettlement);
+  Listen(RefreshGrenadeNum, &HudFeed::OnGrenades);
+  Listen(RefreshMedkitNum, &HudFeed::OnMedkits);
+  Listen(OpenSupplyAmmoPanel, &HudFeed::OnAmmoOffer);
+  Listen(WinTip, &HudFeed::OnWinTip);
+}
+
+HudFeed::~HudFeed() {
+  for (int key : keys_) HxFramework::MVC::ViewDispatcher::Instance().RemoveEventListener(key);
+}
+
+void HudFeed::Listen(int id, void (HudFeed::*handler)(const engine::Payload&)) {
+  HxFramework::MVC::ViewDispatcher::Instance().AddEventListener(
+      id, HxFramework::Handler([this, handler](const Payload& p) { (this->*handler)(p); }));
+  keys_.push_back(id);
+}
+
+void HudFeed::OnAddNpc(const engine::Payload& p) {
+  const List& list = PayloadCast<List>(p);
+  if (list.size() < 2 || !PayloadCast<bool>(list[1])) return;
+  enemies.push_back(PayloadCast<Ref<Transform>>(list[0]));
+}
+
+void HudFeed::OnRemoveNpc(const engine::Payload& p) {
+  const Ref<Transform> gone = PayloadCast<Ref<Transform>>(p);
+  enemies.erase(std::remove(enemies.begin(), enemies.end(), gone), enemies.end());
+}
+
+void HudFeed::OnSetPlayer(const engine::Payload& p) { player = PayloadCast<Ref<Transform>>(p); }
+void HudFeed::OnHp(const engine::Payload& p) { hp = PayloadCast<float>(p); }
+void HudFeed::OnRedScore(const engine::Payload& p) { redScore = PayloadCast<int>(p); }
+void HudFeed::OnBlueScore(const engine::Payload& p) { blueScore = PayloadCast<int>(p); }
+void HudFeed::OnSwitchWindow(const engine::Payload&) { switchWindowOpened = true; }
+void HudFeed::OnGrenades(const engine::Payload& p) { grenades = PayloadCast<int>(p); }
+void HudFeed::OnMedkits(const engine::Payload& p) { medkits = PayloadCast<int>(p); }
+void HudFeed::OnAmmoOffer(const engine::Payload&) { ammoOffered = true; }
+void HudFeed::OnWinTip(const engine::Payload& p) { isWin = PayloadCast<bool>(p); }
+void HudFeed::OnSettlement(const engine::Payload&) { settled = true; }
+
+void HudFeed::OnKillTip(const engine::Payload& p) {
+  const List& list = PayloadCast<List>(p);
+  if (list.size() < 2) return;
+  const std::string& killer = PayloadCast<std::string>(list[0]);
+  const std::string& victim = PayloadCast<std::string>(list[1]);
+  killFeed.push_back(killer + " -> " + victim);
+  if (killer == playerName_) ++playerKills;
+  if (victim == playerName_) ++playerDeaths;
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Payload.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+
+// What the match tells its HUD through view events, collected the way the HUD's mediator would
+// receive it: the player, the radar's enemies, health and supplies, scores, the kill feed and the
+// end of the match.
+class HudFeed {
+ public:
+  explicit HudFeed(std::string playerName);
+  ~HudFeed();
+  HudFeed(const HudFeed&) = delete;
+  HudFeed& operator=(const HudFeed&) = delete;
+
+  engine::Ref<engine::Transform> player;
+  std::vector<engine::Ref<engine::Transform>> enemies;
+  float hp = 1.0f;
+  int grenades = 0;
+  int medkits = 0;
+  int redScore = 0;
+  int blueScore = 0;
+  int playerKills = 0;
+  int playerDeaths = 0;
+  // The kill feed, "killer -> victim", in order.
+  std::vector<std::string> killFeed;
+  // Raised when the weapon-switch window opens; the pilot closes it.
+  bool switchWindowOpened = false;
+  bool ammoOffered = false;
+  std::optional<bool> isWin;
+  bool settled = false;
+
+ private:
+  void Listen(int id, void (HudFeed::*handler)(const engine::Payload&));
+  void OnAddNpc(const engine::Payload& p);
+  void OnRemoveNpc(const engine::Payload& p);
+  void OnSetPlayer(const engine::Payload& p);
+  void OnHp(const engine::Payload& p);
+  void OnRedScore(const engine::Payload& p);
+  void OnBlueScore(const engine::Payload& p);
+  void OnKillTip(const engine::Payload& p);
+  void OnSwitchWindow(const engine::Payload& p);
+  void OnGrenades(const engine::Payload& p);
+  void OnMedkits(const engine::Payload& p);
+  void OnAmmoOffer(const engine::Payload& p);
+  void OnWinTip(const engine::Payload& p);
+  void OnSettlement(const engine::Payload& p);
+
+  std::string playerName_;
+  std::vector<int> keys_;
+};

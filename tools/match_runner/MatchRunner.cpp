@@ -1,0 +1,151 @@
+#include "MatchRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "HudFeed.h"
+#include "PlayerPilot.h"
+#include "RunnerHud.h"
+#include "data/tables/PVPMapData.h"
+#include "engine/content/SceneFiles.h"
+#include "engine/core/EngineError.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "framework/CommandDispatcher.h"
+#include "framework/mvc/HxMVCApplication.h"
+#include "hud/GamePanelMediator.h"
+#include "profile/CmdEnum.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/GameMode.h"
+#include "profile/PVPInfoModel.h"
+#include "profile/PlayerModel.h"
+#include "profile/PlayerModelProxy.h"
+
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+// Settlement comes 3 s after the end; a little more for the clock's last second.
+constexpr float kSettleMargin = 10.0f;
+
+std::string TeamMapName(const std::string& requested) {
+  const PVPMapData table;
+  for (int row = 0; row < table.GetDataNum(); ++row) {
+    const std::string& name = table.GetMapName(std::to_string(row));
+    if (requested.empty() || name == requested) return name;
+  }
+  throw engine::EngineError("no team map named \"" + requested + "\"");
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const auto index =
+      static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(index, values.size() - 1)];
+}
+
+// Stands in for the menu scene: the run's application root and an open HUD, both kept across the
+// map load.
+engine::Ref<RunnerHud> OpenMenuAndHud() {
+  const auto rootObject = engine::SceneObject::Create("HxMVCApplication");
+  const auto root = rootObject->AddComponent<HxFramework::MVC::HxMVCApplication>();
+  const auto panel = engine::SceneObject::Create("GamePanel");
+  const auto hud = panel->AddComponent<RunnerHud>();
+  engine::DontDestroyOnLoad(panel);
+  root->RegisterMediator(std::make_shared<QM05::GamePanelMediator>(hud));
+  return hud;
+}
+
+}  // namespace
+
+std::string MatchRunResult::ToJson() const {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer,
+                "{\"mode\": \"%s\", \"map\": \"%s\", \"seed\": %u, \"result\": \"%s\", "
+                "\"player_kills\": %d, \"player_deaths\": %d, \"red_score\": %d, "
+                "\"blue_score\": %d, \"sim_seconds\": %.3f, \"frames\": %d, "
+                "\"frame_ms_median\": %.4f, \"frame_ms_p99\": %.4f}",
+                mode.c_str(), map.c_str(), seed, result.c_str(), playerKills, playerDeaths,
+                redScore, blueScore, static_cast<double>(simSeconds), frames, frameMsMedian,
+                frameMsP99);
+  return buffer;
+}
+
+MatchRunner::MatchRunner(MatchRunOptions options) : options_(std::move(options)) {}
+
+MatchRunResult MatchRunner::Run() {
+  const auto mode = engine::EnumNames<GameMode>::Parse(options_.mode);
+  if (!mode) throw engine::EngineError("unknown mode \"" + options_.mode + "\"");
+  if (*mode != GameMode::Team) {
+    throw engine::EngineError("the runner plays only Team matches so far");
+  }
+  MatchRunResult result;
+  result.mode = options_.mode;
+  result.map = TeamMapName(options_.map);
+  result.seed = options_.seed;
+
+  const bool logging = engine::Log::IsEnabled();
+  engine::StaticState::ResetAll();
+  engine::Log::SetEnabled(logging);
+  engine::KeyValueStore::Install(std::make_shared<engine::MemoryStore>());
+  engine::SceneFiles::Install();
+  engine::Random::InitState(options_.seed);
+  engine::Runtime::SetFrameTime(kFrameTime);
+
+  const engine::Ref<RunnerHud> hud = OpenMenuAndHud();
+  // The mode panel: the game mode, then the team set-up command.
+  QM01::GameInfoProxy::Instance().GameMode = GameMode::Team;
+  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
+      static_cast<int>(QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
+  HudFeed feed(QM01::PlayerModelProxy::Instance().PlayerModel().CurName());
+  PlayerPilot pilot;
+
+  const float limit =
+      options_.maxSeconds > 0.0f
+          ? options_.maxSeconds
+          : static_cast<float>(QM01::PVPInfoModel::PvpGameMin() * 60) + kSettleMargin;
+  const auto load = engine::SceneManager::LoadSceneAsync(result.map);
+  while (!load->isDone()) engine::Runtime::Step();
+  const float start = engine::Time::time();
+
+  std::vector<double> frameMs;
+  while (!feed.settled && engine::Time::time() - start < limit) {
+    pilot.Step(feed, *hud);
+    const auto begin = std::chrono::steady_clock::now();
+    engine::Runtime::Step();
+    const auto end = std::chrono::steady_clock::now();
+    frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+  }
+  result.result = feed.isWin ? (*feed.isWin ? "win" : "lose") : "none";
+  if (!feed.settled) result.result = "none";
+  result.playerKills = feed.playerKills;
+  result.playerDeaths = feed.playerDeaths;
+  result.killFeed = feed.killFeed;
+  const engine::KeyValueStore& store = engine::KeyValueStore::Current();
+  if (store.HasKey("PvpShootDeviation")) {
+    result.savedPvpShootDeviation = store.GetFloat("PvpShootDeviation");
+  }
+  result.redScore = feed.redScore;
+  result.blueScore = feed.blueScore;
+  result.simSeconds = engine::Time::time() - start;
+  result.frames = static_cast<int>(frameMs.size());
+  result.frameMsMedian = Percentile(frameMs, 0.5);
+  result.frameMsP99 = Percentile(frameMs, 0.99);
+  // Every object goes before the program's statics do.
+  engine::StaticState::ResetAll();
+  engine::Log::SetEnabled(logging);
+  return result;
+}

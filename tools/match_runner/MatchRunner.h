@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One headless match, set up and played the way the menu and the HUD would.
+struct MatchRunOptions {
+  std::string mode = "Team";
+  std::string map;  // empty: the mode's first map
+  std::uint32_t seed = 1;
+  // Stop after this much game time even without a settlement; 0 = the match length plus a
+  // margin.
+  float maxSeconds = 0.0f;
+};
+
+struct MatchRunResult {
+  std::string mode;
+  std::string map;
+  std::uint32_t seed = 0;
+  std::string result;  // "win", "lose", or "none" when the match did not settle
+  int playerKills = 0;
+  int playerDeaths = 0;
+  // Beside the result line, for checking it: the kill feed and the bots' saved aim after the
+  // match (empty when nothing was saved).
+  std::vector<std::string> killFeed;
+  std::optional<float> savedPvpShootDeviation;
+  int redScore = 0;
+  int blueScore = 0;
+  float simSeconds = 0.0f;
+  int frames = 0;
+  double frameMsMedian = 0.0;
+  double frameMsP99 = 0.0;
+
+  std::string ToJson() const;
+};
+
+class MatchRunner {
+ public:
+  explicit MatchRunner(MatchRunOptions options);
+  // Throws engine::EngineError for an unknown mode or map.
+  MatchRunResult Run();
+
+ private:
+  MatchRunOptions options_;
+};
