@@ -173,6 +173,41 @@ TEST_F(WeaponHits, ARocketLauncherLaunchesARocketInsteadOfARay) {
   EXPECT_TRUE(hud->damages.empty());
 }
 
+// Third person: the camera floats ahead of the player here, so the aim from above the player's
+// root falls short where the camera's own ray would reach.
+TEST_F(WeaponHits, InThirdPersonOnlyTheAimFromThePlayerDecides) {
+  look->transform().SetLocalPosition({0.0f, 1.45f, 5.0f});
+  look->thirdPerson = true;
+  const struct {
+    float range;
+    bool hurt;
+  } cases[] = {{12.0f, false}, {40.0f, true}};
+  for (const auto& c : cases) {
+    MakeRifle();
+    gun->range = c.range;
+    engine::Ref<Npc> npc = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 14.0f});
+    Step();
+    Shoot();
+    EXPECT_EQ(npc->Hp() < 150, c.hurt) << "range " << c.range;
+    engine::DestroyImmediate(engine::Ref<engine::SceneObject>(npc->gameObject()));
+    gun->gameObject().SetActive(false);
+  }
+}
+
+TEST_F(WeaponHits, ThirdPersonShrinksTheFirstPersonModelAndShortensTheDraw) {
+  MakeRifle();
+  engine::Ref<engine::SceneObject> mesh = engine::SceneObject::Create("Mesh");
+  mesh->transform().SetParent(engine::Ref<engine::Transform>(gun->transform()), false);
+  gun->weaponMesh = mesh;
+  look->thirdPerson = true;
+  Step();
+  EXPECT_NEAR(mesh->transform().localScale().x, 0.001f, 1e-6f);
+  EXPECT_FLOAT_EQ(gun->readyTimeAmt, 0.2f * gun->readyTime);
+  look->thirdPerson = false;
+  Step();
+  EXPECT_FLOAT_EQ(mesh->transform().localScale().x, 1.0f);
+}
+
 class WeaponMelee : public WeaponHits {
  protected:
   void MakeKnife(bool sweep) {

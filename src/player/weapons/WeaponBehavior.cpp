@@ -19,6 +19,7 @@
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
 #include "player/PlayerWeapons.h"
+#include "player/SmoothMouseLook.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PlayerModel.h"
 
@@ -306,6 +307,10 @@ int WeaponBehavior::MaskForCamp() const {
   if (camp == NpcCamp::Terrorist) return kPoliceBody | kWorld;
   if (camp == NpcCamp::Police) return kTerroristBody | kWorld;
   return kTerroristBody | kPoliceBody | kWorld;
+}
+
+bool WeaponBehavior::ThirdPerson() const {
+  return SmoothMouseLook::Instance && SmoothMouseLook::Instance->thirdPerson;
 }
 
 bool WeaponBehavior::PlayerAlive() const {

@@ -140,6 +140,7 @@ class WeaponBehavior : public engine::Component {
   engine::Vector3 weaponLookDirection;
   engine::Vector3 weaponRayOrigin;
   engine::Vector3 weaponRayDirection;
+  engine::Vector3 lookDirection;
   engine::Ref<engine::Transform> muzzleFlash;
   engine::Ref<engine::Transform> muzzleFlashL;
   engine::Ref<engine::Transform> muzzleFlashR;
@@ -284,6 +285,11 @@ class WeaponBehavior : public engine::Component {
   engine::Sequence MeleeCast();
   engine::Sequence BladeSweep();
   void CastGunRay();
+  // Third person: the aim from above the player's root toward where the camera looks.
+  engine::Vector3 ThirdPersonAimOrigin() const;
+  void AimThirdPerson();
+  void CastThirdPersonRay();
+  void UpdateThirdPersonModel();
   void LaunchProjectile();
   void LaunchRocket();
   void DamageScenery(const engine::RaycastHit& hit, int layer);
@@ -296,6 +302,8 @@ class WeaponBehavior : public engine::Component {
 
   // Shared look-ups.
   bool IsMelee() const { return meleeSwingDelay > 0.0f; }
+  // The camera control tells the look control while the third-person view is on.
+  bool ThirdPerson() const;
   bool PlayerAlive() const;
   bool Zoomed() const;
   bool Crouched() const;
@@ -313,5 +321,7 @@ class WeaponBehavior : public engine::Component {
   int m_BulletsLeft = 0;
   bool started_ = false;
   bool poseFrame_ = false;
+  bool thirdPersonModel_ = false;
+  engine::Vector3 modelScale_ = engine::Vector3::one();
   float noammoAt_ = -1.0f;
 };

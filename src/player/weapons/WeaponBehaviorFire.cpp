@@ -22,6 +22,7 @@
 #include "profile/SettingProxy.h"
 
 using engine::Time;
+using engine::Vector3;
 
 namespace {
 
@@ -74,6 +75,7 @@ void WeaponBehavior::UpdateTimers() {
     vertical = player->FPSWalkerComponent->inputY;
   }
   UpdateAim();
+  UpdateThirdPersonModel();
   if (!doReload && !nonReloadWeapon && ammo < 1)
     if (FPSPlayer* player = FPSPlayer::Instance.get(); player && player->FPSWalkerComponent)
       player->FPSWalkerComponent->hideWeapon = true;
@@ -100,6 +102,21 @@ void WeaponBehavior::UpdateAim() {
     origin = muzzle->position() - muzzle->forward() * shotOriginDist;
   else
     origin = camera->position();
+}
+
+void WeaponBehavior::UpdateThirdPersonModel() {
+  const bool third = ThirdPerson();
+  if (third) readyTimeAmt = 0.2f * readyTime;
+  if (third == thirdPersonModel_) return;
+  thirdPersonModel_ = third;
+  if (!weaponMesh) return;
+  // The first-person model shrinks out of sight while the body's own weapon is shown.
+  if (third) {
+    modelScale_ = weaponMesh->transform().localScale();
+    weaponMesh->transform().SetLocalScale(Vector3{0.001f, 0.001f, 0.001f});
+  } else {
+    weaponMesh->transform().SetLocalScale(modelScale_);
+  }
 }
 
 void WeaponBehavior::UpdatePose() {
@@ -253,7 +270,7 @@ bool WeaponBehavior::ReadyToShoot() const {
   const float now = Time::time();
   const bool releaseShot = doReleaseFire;
   if (!((canShoot && !RackSwitching()) || releaseShot)) return false;
-  if (!releaseShot && now <= recoveryTime + recoveryTimeAmt) return false;
+  if (!releaseShot && !ThirdPerson() && now <= recoveryTime + recoveryTimeAmt) return false;
   return Drawn();
 }
 

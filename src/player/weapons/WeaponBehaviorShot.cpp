@@ -106,12 +106,13 @@ engine::Sequence WeaponBehavior::FireOneShot() {
       if (auto executer = MainThreadExecuter::Instance())
         executer->StartSequence(TrailSequence(trail, TrailWaitTime, TrailShowTime));
     SwingMelee();
-    co_await engine::WaitSeconds(meleeSwingDelay);
+    co_await engine::WaitSeconds(ThirdPerson() ? tpMeleeSwingDelay : meleeSwingDelay);
   } else {
     ConsumeRound();
   }
   for (int ray = 0; ray < projectileCount; ++ray) {
     direction = SprayDirection();
+    if (ThirdPerson()) AimThirdPerson();
     if (KinfeRayPoint) {
       co_await BladeSweep();
       co_return;
@@ -124,6 +125,8 @@ engine::Sequence WeaponBehavior::FireOneShot() {
       LaunchRocket();
     else if (IsMelee())
       co_await MeleeCast();
+    else if (ThirdPerson())
+      CastThirdPersonRay();
     else
       CastGunRay();
   }
@@ -213,6 +216,46 @@ void WeaponBehavior::CastGunRay() {
   PlayerBullet::CreateBullet(from, hit.point);
 }
 
+Vector3 WeaponBehavior::ThirdPersonAimOrigin() const {
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  if (!player) return origin;
+  return player->transform().position() + player->transform().up() * 0.8f;
+}
+
+void WeaponBehavior::AimThirdPerson() {
+  const auto camera = CameraTransform();
+  if (!camera) return;
+  const Vector3 aimOrigin = ThirdPersonAimOrigin();
+  const Vector3 along = camera->forward() + direction;
+  // Start the camera's ray level with the player so nothing between them is aimed at.
+  const Vector3 from =
+      camera->position() + camera->forward() * Vector3::Distance(camera->position(), aimOrigin);
+  RaycastHit hit;
+  const Vector3 aimPoint = Physics::Raycast(from, along, hit, range, bulletMask)
+                               ? hit.point
+                               : camera->position() + along * 20.0f;
+  lookDirection = (aimPoint - aimOrigin).normalized();
+}
+
+void WeaponBehavior::CastThirdPersonRay() {
+  const auto camera = CameraTransform();
+  if (!camera) return;
+  RaycastHit hit;
+  if (!Physics::Raycast(ThirdPersonAimOrigin(), lookDirection, hit, range, bulletMask)) return;
+  if (hit.distance < 1.5f) {
+    ResolveWithWater(hit, lookDirection);
+    return;
+  }
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  const float toPlayer =
+      player ? Vector3::Distance(camera->position(), player->transform().position()) : 0.0f;
+  const Vector3 along = camera->forward() + direction;
+  RaycastHit far;
+  if (Physics::Raycast(camera->position() + camera->forward() * (0.9f * toPlayer), along, far,
+                       range, bulletMask))
+    ResolveWithWater(far, along);
+}
+
 void WeaponBehavior::LaunchRocket() {
   const auto camera = CameraTransform();
   if (!camera) return;
@@ -240,7 +283,8 @@ void WeaponBehavior::LaunchProjectile() {
     projBody->SetAngularVelocity(Vector3::zero());
     const float impulse =
         pullProjectileForce ? projectileForce * fireHoldMult + minimumProjForce : projectileForce;
-    projBody->AddForce(direction.normalized() * impulse, engine::ForceMode::Impulse);
+    const auto launch = ThirdPerson() ? camera->forward() : direction.normalized();
+    projBody->AddForce(launch * impulse, engine::ForceMode::Impulse);
     if (projRotUp > 0.0f || projRotSide > 0.0f) {
       projBody->maxAngularVelocity = 10.0f;
       projBody->AddRelativeTorque(Vector3::up() *
@@ -315,7 +359,7 @@ Vector3 WeaponBehavior::SprayDirection() {
 }
 
 void WeaponBehavior::WeaponKick() {
-  if (SmoothMouseLook::Instance && SmoothMouseLook::Instance->thirdPerson) return;
+  if (ThirdPerson()) return;
   if (Zoomed() && !IsMelee()) {
     kickUpAmt = kickUp;
     kickSideAmt = kickSide;
