@@ -332,6 +332,17 @@ TEST_F(TeamMatch, ThePlayerRevivesAtItsCampsNextPointThreeSecondsAfterDying) {
   EXPECT_EQ(hud->switchTimes.back(), 10) << "the weapon-switch window opens again";
   EXPECT_FALSE(player.isReviveOver);
   EXPECT_EQ(manager->m_PlayerInfo->DieNumber(), 1);
+
+  // Three seconds untouchable, then it fights on and can be hurt again.
+  const float full = player.hitPoints();
+  const float revivedAt = engine::Time::time();
+  const std::string enemy = manager->m_RedNpcInfoDic[0].first->Name;
+  player.ApplyDamage(Vector3{0, 0, 1}, enemy, "AKMS", 50, false);
+  EXPECT_EQ(player.hitPoints(), full);
+  while (engine::Time::time() - revivedAt < 3.1f) Step();
+  const float before = player.hitPoints();
+  player.ApplyDamage(Vector3{0, 0, 1}, enemy, "AKMS", 50, false);
+  EXPECT_LT(player.hitPoints(), before);
 }
 
 TEST_F(TeamMatch, TheSwitchWindowCountsDownOncePerSecondOfGameTime) {
