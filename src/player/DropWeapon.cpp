@@ -12,6 +12,7 @@
 #include "framework/ViewDispatcher.h"
 #include "npc/AIConfig.h"
 #include "player/EffectsViewEvents.h"
+#include "player/FPSPlayer.h"
 
 ENGINE_COMPONENT(DropWeapon)
 
@@ -63,6 +64,7 @@ void DropWeapon::Update() {
 
 void DropWeapon::OnTriggerEnter(engine::Collider&) {
   Raise(EffectsViewEvents::GetDrowWweapon, WeaponName);
+  if (FPSPlayer::Instance) FPSPlayer::Instance->SetPickUpWeapon(engine::Ref<DropWeapon>(*this));
 }
 
 void DropWeapon::OnTriggerExit(engine::Collider&) {

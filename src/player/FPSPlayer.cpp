@@ -156,9 +156,12 @@ engine::Ref<engine::Rigidbody> FPSPlayer::rigidbody() {
 }
 
 void FPSPlayer::Update() {
+  ZombieBuff();
   if (m_InvincibleTime > 0.0f)
     SetInvincibleTime(engine::Mathf::Max(0.0f, m_InvincibleTime - engine::Time::deltaTime()));
   if (MatchOver()) return;
+  DropStep();
+  FallRecovery();
   UpdateHitmarker();
 }
 
@@ -173,6 +176,7 @@ void FPSPlayer::UpdateHitmarker() {
 
 // The death camera looks at the player from behind, in front of any wall in the way.
 void FPSPlayer::LateUpdate() {
+  GuideArrowStep();
   if (!DeathCamera) return;
   const engine::Vector3 eye = transform().position() + engine::Vector3::up() * 1.2f;
   const engine::Vector3 back = -transform().forward();
@@ -356,8 +360,3 @@ void FPSPlayer::UpdateHitTime() {
   hitTime = engine::Time::time();
   hitMarkerState = false;
 }
-
-// The battle-royale pick-ups and the zombie skill build on these; the core player has none.
-void FPSPlayer::PickUpTheWeapon(const std::string& /*name*/) {}
-void FPSPlayer::SwitchNextWeapon() {}
-void FPSPlayer::OpenZombieBuff() {}

@@ -20,6 +20,7 @@ class PlayerModel;
 class PVPPlayerInfoModel;
 }  // namespace QM01
 
+class DropWeapon;
 class FPSRigidBodyWalker;
 class InputControl;
 class PainFade;
@@ -84,6 +85,16 @@ class FPSPlayer : public engine::Component {
   bool isInfected = false;
   float zombieInvincibleTime = 0.0f;
   float ZombieSpeedUpTime = 0.0f;
+  // Battle-royale drop, infection and pick-ups (FPSPlayerModes.cpp).
+  bool isLanding = false;
+  engine::Ref<engine::Transform> Plane;
+  bool StartFalling = false;
+  engine::Ref<engine::Transform> FallPoint;
+  bool isOpenParachute = false;
+  engine::Vector3 LastPos;
+  int zombieArmID = 0;
+  float zombieBuffCD = 0.0f;
+  engine::Ref<DropWeapon> PickUpWeapon;  // weak: a drop destroyed meanwhile is never taken
 
   // Switched-off features: their switches stay off, so nothing reads the rest.
   bool regenerateHealth = false;
@@ -146,6 +157,10 @@ class FPSPlayer : public engine::Component {
   void PickUpTheWeapon(const std::string& name);
   void SwitchNextWeapon();
   void OpenZombieBuff();
+  void BrollyHopStart(engine::Ref<engine::Transform> fallPoint);
+  void Infected();
+  void ZombieBuff();
+  void SetPickUpWeapon(engine::Ref<DropWeapon> weapon) { PickUpWeapon = weapon; }
 
   FPSPlayer();
   ~FPSPlayer() override;
@@ -155,6 +170,12 @@ class FPSPlayer : public engine::Component {
   void LateUpdate() override;
 
  private:
+  void DropStep();
+  void Land();
+  void OpenParachute();
+  void FallRecovery();
+  void GuideArrowStep();
+  void SwapToZombieBody();
   void ChooseCamp();
   void KickCamera();
   void PlayEmptyClip() const;
