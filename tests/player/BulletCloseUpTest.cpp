@@ -119,7 +119,8 @@ TEST_F(LastKillCloseUp, OnlyTheLevelsLastKillFromAfarGetsIt) {
   }
 }
 
-TEST_F(LastKillCloseUp, AShotThatDidNotKillLeavesTheGunAbleToHurt) {
+// The mountain level's hit takes the damage unclamped while the body's kill test clamps it.
+TEST_F(LastKillCloseUp, AShotThatWillNotKillGetsNoCloseUpAndTheGunStillHurts) {
   SetMode(GameMode::MountainSnipe);
   manager->need = 1;
   manager->kills = 0;
@@ -132,15 +133,15 @@ TEST_F(LastKillCloseUp, AShotThatDidNotKillLeavesTheGunAbleToHurt) {
   gun->damage = 30.0f;
   StepSeconds(0.5f);
   Shoot();
-  FlyUntilDead(*npc);
-  StepSeconds(0.2f);
-  EXPECT_EQ(npc->Hp(), 5);
+  EXPECT_FALSE(engine::FindObjectOfType<BulletCloseUp>());
   EXPECT_FALSE(gun->over);
+  EXPECT_EQ(npc->Hp(), 5);
   EXPECT_EQ(Time::timeScale(), 1.0f);
   StepSeconds(0.5f);
   Shoot();
+  EXPECT_TRUE(gun->over) << "the killing shot gets its close-up";
   FlyUntilDead(*npc);
-  EXPECT_LE(npc->Hp(), 0) << "the next shot still lands";
+  EXPECT_LE(npc->Hp(), 0);
 }
 
 }  // namespace

@@ -295,6 +295,8 @@ class WeaponBehavior : public engine::Component {
   void DamageScenery(const engine::RaycastHit& hit, int layer);
   void ResolveWithWater(const engine::RaycastHit& hit, engine::Vector3 pushDirection);
   void HitNpc(const engine::RaycastHit& hit);
+  // Whether the body's hit will kill: the close-up is only for the shot that does.
+  bool WillKill(Npc& npc, int dealt, bool headShoot) const;
   void StartCloseUp(Npc& npc, engine::Vector3 muzzle, engine::Vector3 hitPoint, int damage,
                     bool headShoot, engine::Ref<engine::Rigidbody> body);
   void SwingMelee();

@@ -432,6 +432,13 @@ void WeaponBehavior::HitObject(const RaycastHit& hit, Vector3 pushDirection, boo
   if (!hit.collider->isTrigger) effects->BulletMarks(hit, IsMelee());
 }
 
+bool WeaponBehavior::WillKill(Npc& npc, int dealt, bool headShoot) const {
+  if (!npc.CanKill(dealt, headShoot, WeaponName) || npc.isInvincible) return false;
+  // Outside PVE the hit itself takes the damage unclamped, so the close-up must judge it so too.
+  return GameManager::Instance().CurGameMode() == ::GameMode::PVE ||
+         dealt * (headShoot ? 2 : 1) >= npc.Hp();
+}
+
 void WeaponBehavior::HitNpc(const RaycastHit& hit) {
   Ref<Npc> npc = hit.collider->gameObject().GetComponentInParent<Npc>();
   if (!npc) return;
@@ -452,7 +459,7 @@ void WeaponBehavior::HitNpc(const RaycastHit& hit) {
       hud->CreateDamage(invincible ? "Invincible" : std::to_string(headShoot ? dealt * 2 : dealt),
                         screen, !invincible && headShoot);
     }
-  const bool kills = npc->CanKill(dealt, headShoot, WeaponName);
+  const bool kills = WillKill(*npc, dealt, headShoot);
   if (kills && LastKillPending() && (hit.point - from).sqrMagnitude() > 4.0f) {
     StartCloseUp(*npc, from, hit.point, dealt, headShoot, hit.rigidbody);
     return;
@@ -470,16 +477,13 @@ void WeaponBehavior::StartCloseUp(Npc& npc, Vector3 muzzlePos, Vector3 hitPoint,
   const auto muzzle = CurrentMuzzle();
   const Vector3 strike = muzzle ? muzzle->forward() : Vector3::forward();
   Ref<Npc> target(npc);
-  Ref<WeaponBehavior> self(*this);
   const std::string killer = PlayerName();
   const std::string weapon = WeaponName;
-  auto deliver = [target, self, killer, weapon, dealt, headShoot, strike, body] {
+  auto deliver = [target, killer, weapon, dealt, headShoot, strike, body] {
     if (target) target->Hit(killer, weapon, dealt, headShoot, strike, body);
     if (FPSPlayer::Instance && GameManager::Instance().CurGameMode() == ::GameMode::PVE)
       FPSPlayer::Instance->ShowPahtTime = -8.0f;
     Time::SetTimeScale(1.0f);
-    // A close-up for a shot that did not kill must not leave the gun harmless.
-    if (self && target && target->Hp() > 0) self->over = false;
   };
   if (!bullet) {
     deliver();
