@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/ResourceFolder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
@@ -234,6 +236,24 @@ TEST_F(WeaponEffectsTest, ExplosionRestartsAtThePoint) {
   EXPECT_TRUE(blast->activeSelf());
   EXPECT_EQ(blast->transform().position(), (Vector3{5.0f, 0.0f, 5.0f}));
   EXPECT_EQ(system->particleCount(), 20);
+}
+
+TEST_F(WeaponEffectsTest, TheShippedEffectObjectIsWired) {
+  auto tmpl = engine::ResourceFolder::Load<engine::ObjectTemplate>("FX/WeaponEffects");
+  ASSERT_TRUE(tmpl);
+  Ref<WeaponEffects> shipped = engine::Instantiate(tmpl)->GetComponent<WeaponEffects>();
+  ASSERT_TRUE(shipped);
+  for (const auto& impact :
+       {shipped->dirtImpact, shipped->metalImpact, shipped->woodImpact, shipped->waterImpact,
+        shipped->glassImpact, shipped->fleshImpact, shipped->stoneImpact, shipped->explosion}) {
+    ASSERT_TRUE(impact);
+    EXPECT_FALSE(impact->activeSelf());
+    EXPECT_GT(impact->transform().childCount(), 0);
+  }
+  EXPECT_TRUE(shipped->playerTracerParticles && shipped->npcTracerParticles);
+  EXPECT_FALSE(shipped->defaultImpactSounds.empty());
+  EXPECT_EQ(shipped->dirtMarksID, std::vector<int>{1});
+  EXPECT_TRUE(engine::ResourceFolder::Load<engine::ObjectTemplate>("Parachute"));
 }
 
 }  // namespace
