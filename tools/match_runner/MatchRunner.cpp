@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "EngineProbe.h"
 #include "HudFeed.h"
 #include "PlayerPilot.h"
 #include "RunnerHud.h"
@@ -120,14 +121,21 @@ MatchRunResult MatchRunner::Run() {
   const auto load = engine::SceneManager::LoadSceneAsync(result.map);
   while (!load->isDone()) engine::Runtime::Step();
   const float start = engine::Time::time();
+  engine::Ref<EngineProbe> probe;
+  if (options_.probeEngine) {
+    probe = hud->gameObject().AddComponent<EngineProbe>();
+    probe->Begin();
+  }
 
   std::vector<double> frameMs;
+  std::vector<double> engineMs;
   while (!feed.settled && engine::Time::time() - start < limit) {
     pilot.Step(feed, *hud);
     const auto begin = std::chrono::steady_clock::now();
     engine::Runtime::Step();
     const auto end = std::chrono::steady_clock::now();
     frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+    if (probe) engineMs.push_back(probe->TakeMs());
   }
   result.result = feed.isWin ? (*feed.isWin ? "win" : "lose") : "none";
   if (!feed.settled) result.result = "none";
@@ -144,6 +152,9 @@ MatchRunResult MatchRunner::Run() {
   result.frames = static_cast<int>(frameMs.size());
   result.frameMsMedian = Percentile(frameMs, 0.5);
   result.frameMsP99 = Percentile(frameMs, 0.99);
+  result.engineMsMedian = Percentile(engineMs, 0.5);
+  for (double ms : frameMs) result.frameMsTotal += ms;
+  for (double ms : engineMs) result.engineMsTotal += ms;
   // Every object goes before the program's statics do.
   engine::StaticState::ResetAll();
   engine::Log::SetEnabled(logging);

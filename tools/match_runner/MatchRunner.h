@@ -12,6 +12,8 @@ struct MatchRunOptions {
   // Stop after this much game time even without a settlement; 0 = the match length plus a
   // margin.
   float maxSeconds = 0.0f;
+  // Also time the physics steps and the navigation update of every frame.
+  bool probeEngine = false;
 };
 
 struct MatchRunResult {
@@ -31,6 +33,10 @@ struct MatchRunResult {
   int frames = 0;
   double frameMsMedian = 0.0;
   double frameMsP99 = 0.0;
+  // With probeEngine: the same frames' physics and navigation time.
+  double engineMsMedian = 0.0;
+  double engineMsTotal = 0.0;
+  double frameMsTotal = 0.0;
 
   std::string ToJson() const;
 };
