@@ -51,13 +51,15 @@ HudFeed::HudFeed(std::string playerName) : playerName_(std::move(playerName)) {
 }
 
 HudFeed::~HudFeed() {
-  for (int key : keys_) HxFramework::MVC::ViewDispatcher::Instance().RemoveEventListener(key);
+  for (const auto& [key, handler] : handlers_) {
+    HxFramework::MVC::ViewDispatcher::Instance().RemoveEventListener(key, handler);
+  }
 }
 
 void HudFeed::Listen(int id, void (HudFeed::*handler)(const engine::Payload&)) {
-  HxFramework::MVC::ViewDispatcher::Instance().AddEventListener(
-      id, HxFramework::Handler([this, handler](const Payload& p) { (this->*handler)(p); }));
-  keys_.push_back(id);
+  const HxFramework::Handler callback([this, handler](const Payload& p) { (this->*handler)(p); });
+  HxFramework::MVC::ViewDispatcher::Instance().AddEventListener(id, callback);
+  handlers_.emplace_back(id, callback);
 }
 
 void HudFeed::OnAddNpc(const engine::Payload& p) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Payload.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "framework/Handler.h"
 
 // What the match tells its HUD through view events, collected the way the HUD's mediator would
 // receive it: the player, the radar's enemies, health and supplies, scores, the kill feed and the
@@ -51,5 +53,5 @@ class HudFeed {
   void OnSettlement(const engine::Payload& p);
 
   std::string playerName_;
-  std::vector<int> keys_;
+  std::vector<std::pair<int, HxFramework::Handler>> handlers_;
 };
