@@ -207,7 +207,8 @@ def main():
         "components": [{"type": "MeshRenderer", "mesh": "Quad"}, {"type": "FadeOutDecals"}]}]})
     write("Pool/Shell", {"name": "ShellCasing", "components": [
         {"type": "Rigidbody", "mass": 0.02},
-        {"type": "CapsuleCollider", "radius": 0.006, "height": 0.03, "direction": 2}],
+        {"type": "CapsuleCollider", "radius": 0.006, "height": 0.03, "direction": 2},
+        {"type": "ShellEjection", "shellSounds": ["FX/Sounds/ShellDrop"]}],
         "children": [box("Model", [0, 0, 0], [0.012, 0.015, 0.012], "WeaponPrefab/Gold",
                          "Cylinder")]})
 

@@ -1,0 +1,65 @@
+#include "player/ShellEjection.h"
+
+#include <filesystem>
+
+#include "PlayerFixture.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/ResourceFolder.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "player/CameraControl.h"
+#include "player/FPSPlayer.h"
+#include "player/PlayerWeapons.h"
+
+using engine::Ref;
+
+namespace {
+
+class ShellEjectionTest : public PlayerFixture {
+ protected:
+  Ref<ShellEjection> Eject() {
+    auto tmpl = engine::ResourceFolder::Load<engine::ObjectTemplate>("Pool/Shell");
+    Ref<engine::SceneObject> obj = engine::Instantiate(tmpl);
+    obj->GetComponent<engine::Rigidbody>()->useGravity = false;
+    obj->transform().SetParent(Ref<engine::Transform>(weapons().transform()), false);
+    Ref<ShellEjection> shell = obj->GetComponent<ShellEjection>();
+    shell->InitializeShell();
+    return shell;
+  }
+
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    namespace fs = std::filesystem;
+    for (const char* folder : {"FX", "Npc"})
+      fs::copy(fs::path(FPS_CONTENT_DIR) / "Resources" / folder, tempDir() / "Resources" / folder,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    SpawnPlayer();
+    engine::Camera::main()->gameObject().AddComponent<CameraControl>();
+    Step(120);
+  }
+};
+
+TEST_F(ShellEjectionTest, RidesWithTheWeaponForHalfASecond) {
+  Ref<ShellEjection> shell = Eject();
+  EXPECT_EQ(shell->playerObj, Ref<engine::SceneObject>(player().gameObject()));
+  Step(20);  // 0.4 s
+  EXPECT_TRUE(shell->parentState);
+  EXPECT_TRUE(shell->transform().parent());
+  Step(6);
+  EXPECT_FALSE(shell->parentState);
+  EXPECT_FALSE(shell->transform().parent());
+  EXPECT_FLOAT_EQ(shell->shellRemovalTime - shell->startTime, 5.0f);
+}
+
+TEST_F(ShellEjectionTest, AWeaponSwitchReleasesItAtOnce) {
+  Ref<ShellEjection> shell = Eject();
+  weapons().SwitchWeapon(1);
+  Step(2);
+  ASSERT_LT(engine::Time::time() - shell->startTime, 0.1f);
+  EXPECT_FALSE(shell->parentState);
+  EXPECT_FALSE(shell->transform().parent());
+}
+
+}  // namespace
