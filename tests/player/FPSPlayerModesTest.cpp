@@ -165,4 +165,20 @@ TEST_F(FPSPlayerModes, NextWeaponCyclesTheGunsAndFallsBackToTheAssaultRifle) {
   }
 }
 
+TEST_F(FPSPlayerModes, OutsideThePoisonCircleTheArrowPointsToItsCentreForAWhile) {
+  SpawnPlayer({20.0f, 1.05f, 0.0f});
+  Step(5);
+  ASSERT_TRUE(player().ArrowPath);
+  EXPECT_FALSE(player().ArrowPath->activeSelf());
+  player().ShowPahtTime = 1.5f;  // a poison tick
+  Step();
+  ASSERT_TRUE(player().ArrowPath->activeSelf());
+  const engine::Transform& arrow = player().ArrowPath->transform();
+  Vector3 toCentre = Vector3::zero() - arrow.position();
+  toCentre.y = 0.0f;
+  EXPECT_NEAR(Vector3::Angle(arrow.forward(), toCentre), 0.0f, 1.0f);
+  Step(80);  // 1.6 s
+  EXPECT_FALSE(player().ArrowPath->activeSelf());
+}
+
 }  // namespace
