@@ -110,11 +110,11 @@ TEST_P(TeamMatchRun, PlaysToSettlementWithKillsOnBothSidesAndScoresFromTheKillFe
   const bool blueSide = QM01::PVPInfoModel::CurPvpCamp() == PVPCamp::BLUE;
   const int own = blueSide ? blue : red;
   const int other = blueSide ? red : blue;
-  if (own != other) EXPECT_EQ(r["result"], own > other ? "win" : "lose");
+  EXPECT_EQ(r["result"], own >= other ? "win" : "lose") << "a tie is a win";
   ASSERT_TRUE(run.tuned) << "the bots' aim is tuned after the match";
   EXPECT_GE(run.savedDeviation, 0.05f);
   EXPECT_LE(run.savedDeviation, 5.0f);
-  if (r["result"] == "win") EXPECT_LT(run.savedDeviation, 0.8f) << "a win makes the bots deadlier";
+  if (own > other) EXPECT_LT(run.savedDeviation, 0.8f) << "a clear win makes the bots deadlier";
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, TeamMatchRun, ::testing::ValuesIn(TeamMaps()),
