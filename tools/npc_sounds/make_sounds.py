@@ -5,24 +5,20 @@ Each sound is a few synthesised partials with an envelope, seeded per name so th
 the same files. Run from anywhere: python3 tools/npc_sounds/make_sounds.py
 """
 import math
-import os
 import random
-import struct
-import wave
+import sys
+from pathlib import Path
 
-RATE = 22050
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Resources",
-                    "Audio", "Game")
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "sound"))
+
+import clips  # noqa: E402
+from clips import RATE  # noqa: E402
+
+ROOT = Path(__file__).resolve().parents[2] / "content" / "Resources" / "Audio" / "Game"
 
 
 def write(name, samples):
-    path = os.path.join(ROOT, name + ".wav")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with wave.open(path, "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(2)
-        out.setframerate(RATE)
-        out.writeframes(b"".join(struct.pack("<h", int(max(-1.0, min(1.0, s)) * 30000)) for s in samples))
+    clips.write(ROOT / (name + ".wav"), samples, 30000)
 
 
 def shot(seed, length, pitch, noise):

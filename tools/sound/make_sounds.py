@@ -8,45 +8,21 @@ Weapon/*, headshoot, fire_in_the_hole) come from tools/npc_sounds instead.
 """
 
 import math
-import random
-import struct
-import wave
 from pathlib import Path
 
+import clips
+from clips import RATE, frames, glide, noise
+
 RESOURCES = Path(__file__).resolve().parents[2] / "content" / "Resources"
-RATE = 22050
-
-
-def seconds(duration):
-    return range(int(duration * RATE))
-
-
-def noise_burst(duration, decay, seed, low_pass=0.0):
-    """White noise fading exponentially; low_pass (0..1) smooths it towards a thud."""
-    rng = random.Random(seed)
-    out, last = [], 0.0
-    for i in seconds(duration):
-        last = low_pass * last + (1.0 - low_pass) * rng.uniform(-1.0, 1.0)
-        out.append(last * math.exp(-i / RATE / decay))
-    return out
 
 
 def tone(frequency, duration, decay, harmonics=(1.0,)):
     """A note with a 5 ms attack, fading exponentially."""
     out = []
-    for i in seconds(duration):
+    for i in frames(duration):
         t = i / RATE
         v = sum(a * math.sin(2 * math.pi * frequency * (k + 1) * t) for k, a in enumerate(harmonics))
         out.append(v * min(1.0, t / 0.005) * math.exp(-t / decay) / sum(harmonics))
-    return out
-
-
-def sweep(start, end, duration, decay):
-    out, phase = [], 0.0
-    for i in seconds(duration):
-        t = i / RATE
-        phase += 2 * math.pi * (start + (end - start) * t / duration) / RATE
-        out.append(math.sin(phase) * math.exp(-t / decay))
     return out
 
 
@@ -73,31 +49,31 @@ def voice(pitches, syllable=0.16):
 
 
 def click(frequency=2400, duration=0.04):
-    return mix((0, tone(frequency, duration, 0.008)), (0, noise_burst(duration, 0.004, 7)))
+    return mix((0, tone(frequency, duration, 0.008)), (0, noise(duration, 0.004, 7)))
 
 
 def shot():
-    return mix((0, noise_burst(0.35, 0.06, 1)), (0, sweep(160, 50, 0.3, 0.08)))
+    return mix((0, noise(0.35, 0.06, 1)), (0, glide(160, 50, 0.3, 0.08)))
 
 
 def reload():
-    return mix((0, click(1800)), (0.12, noise_burst(0.18, 0.05, 2, 0.6)), (0.42, click(1400, 0.06)))
+    return mix((0, click(1800)), (0.12, noise(0.18, 0.05, 2, 0.6)), (0.42, click(1400, 0.06)))
 
 
 def footstep():
-    return mix((0, noise_burst(0.12, 0.025, 3, 0.85)), (0, tone(90, 0.1, 0.03)))
+    return mix((0, noise(0.12, 0.025, 3, 0.85)), (0, tone(90, 0.1, 0.03)))
 
 
 def impact():
-    return mix((0, noise_burst(0.2, 0.03, 4, 0.3)), (0, tone(220, 0.2, 0.05, (1.0, 0.5))))
+    return mix((0, noise(0.2, 0.03, 4, 0.3)), (0, tone(220, 0.2, 0.05, (1.0, 0.5))))
 
 
 def metal_door():
-    return mix((0, tone(310, 0.8, 0.3, (1.0, 0.7, 0.5, 0.4))), (0, noise_burst(0.15, 0.04, 5)))
+    return mix((0, tone(310, 0.8, 0.3, (1.0, 0.7, 0.5, 0.4))), (0, noise(0.15, 0.04, 5)))
 
 
 def wind(duration, seed):
-    out = noise_burst(duration, 1e9, seed, 0.97)
+    out = noise(duration, 1e9, seed, 0.97)
     return [v * math.sin(math.pi * i / len(out)) * 3.0 for i, v in enumerate(out)]
 
 
@@ -132,8 +108,8 @@ SOUNDS = {
     "Audio/Game/EmptyClip_2": lambda: click(1100, 0.05),
     "Audio/Game/EmptyClip_3": lambda: click(1200, 0.05),
     "Audio/Game/knife_hit": impact,
-    "Audio/Game/OpenWooddoor": lambda: mix((0, noise_burst(0.5, 0.15, 6, 0.9)),
-                                           (0, sweep(140, 90, 0.5, 0.2))),
+    "Audio/Game/OpenWooddoor": lambda: mix((0, noise(0.5, 0.15, 6, 0.9)),
+                                           (0, glide(140, 90, 0.5, 0.2))),
     "Audio/Game/OpenMetaldoor": metal_door,
     "Audio/Game/GetProp": lambda: sequence([E5, G5, C6], 0.07),
     "Audio/Game/GetCoin": lambda: sequence([B5, E5 * 2], 0.06),
@@ -148,22 +124,17 @@ SOUNDS = {
     "Audio/Game/TA_Bomb-2": lambda: voice([196, 196, 247, 220]),
     "Audio/Game/taking_fire_need_assistance2": lambda: voice([262, 247, 220, 247, 262, 294, 262]),
     "Audio/Game/DropWind": lambda: wind(2.0, 8),
-    "Audio/Game/OpenParachute": lambda: mix((0, noise_burst(0.4, 0.12, 9, 0.5)), (0.05, wind(0.8, 10))),
-    "Audio/Game/bala_slow_motion_2": lambda: mix((0, sweep(400, 60, 1.5, 0.8)), (0, wind(1.5, 11))),
+    "Audio/Game/OpenParachute": lambda: mix((0, noise(0.4, 0.12, 9, 0.5)), (0.05, wind(0.8, 10))),
+    "Audio/Game/bala_slow_motion_2": lambda: mix((0, glide(400, 60, 1.5, 0.8)), (0, wind(1.5, 11))),
     "Audio/Game/BGM": music,
 }
 
 
 def write(target, samples):
+    """Scaled to a peak of 0.8."""
     peak = max(1e-9, max(abs(v) for v in samples))
     gain = 0.8 / peak
-    frames = b"".join(struct.pack("<h", int(v * gain * 32767)) for v in samples)
-    target.parent.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(target), "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(2)
-        out.setframerate(RATE)
-        out.writeframes(frames)
+    clips.write(target, [v * gain for v in samples])
 
 
 def main():
