@@ -4,7 +4,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "match/GameAudioControl.h"
 #include "npc/Npc.h"
@@ -29,19 +28,7 @@ void MeleeAction::Enter() {
 
 void MeleeAction::Execute() {
   NpcAction::Execute();
-  if (!Has(GameDataType::AtkTarget)) {
-    Finish();
-    return;
-  }
-  m_TargetTran = TransformOrNone(GameDataType::AtkTarget);
-  m_Time -= engine::Time::deltaTime();
-  if (m_Time <= 0.0f) Finish();
-  if (!m_TargetTran) {
-    Remove(GameDataType::AtkTarget);
-    Finish();
-    return;
-  }
-  Atk();
+  if (TickAttackBout(m_TargetTran, m_Time)) Atk();
 }
 
 float MeleeAction::SqrDistanceToTarget() const {

@@ -39,6 +39,10 @@ class NpcAction : public Hx::AI::ActionBase<ActionEnum> {
     return value;
   }
   void Finish() { isFinished_ = true; }
+  // One frame of an attack bout: the attack target read again and the bout's clock run down,
+  // finishing when either is gone; a vanished target's key is dropped. True while there is a
+  // target to attack this frame, the frame the clock runs out included.
+  bool TickAttackBout(engine::Ref<engine::Transform>& target, float& time);
 
  private:
   bool isFinished_ = false;

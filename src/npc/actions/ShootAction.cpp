@@ -1,6 +1,5 @@
 #include "npc/actions/ShootAction.h"
 
-#include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "npc/actions/ActionSteps.h"
 
@@ -22,18 +21,7 @@ float ShootAction::FirstShotReference() const {
 
 void ShootAction::Execute() {
   GunAction::Execute();
-  if (!Has(GameDataType::AtkTarget)) {
-    Finish();
-    return;
-  }
-  m_TargetTran = TransformOrNone(GameDataType::AtkTarget);
-  m_Time -= engine::Time::deltaTime();
-  if (m_Time <= 0.0f) Finish();
-  if (!m_TargetTran) {
-    Remove(GameDataType::AtkTarget);
-    Finish();
-    return;
-  }
+  if (!TickAttackBout(m_TargetTran, m_Time)) return;
   FindTarget();
   Fire();
 }
