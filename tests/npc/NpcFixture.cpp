@@ -3,13 +3,18 @@
 #include <cmath>
 
 #include "RecordingAction.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "match/GameAudioControl.h"
 #include "match/GameManager.h"
 #include "player/FPSPlayer.h"
 #include "player/weapons/WeaponBehavior.h"
@@ -97,3 +102,24 @@ void NpcFixture::HoldWeapon(QM01::WeaponType type) {
 }
 
 void NpcFixture::StepSeconds(float seconds) { Step(static_cast<int>(std::ceil(seconds * 60.0f))); }
+
+void NpcFixture::AddMatchAudio() {
+  auto object = engine::SceneObject::CreateDormant("GameAudioControl");
+  Ref<engine::AudioSource> sound = object->AddComponent<engine::AudioSource>();
+  sound->playOnAwake = false;
+  object->AddComponent<GameAudioControl>()->m_AudioSource = sound;
+  object->Wake();
+  Ref<engine::SceneObject> camera = engine::SceneObject::Create("Camera");
+  camera->tag = "MainCamera";
+  camera->AddComponent<engine::Camera>();
+}
+
+std::vector<NpcFixture::PlayedSound> NpcFixture::PlayedSounds() {
+  std::vector<PlayedSound> found;
+  for (const auto& play :
+       dynamic_cast<engine::SilentAudioBackend&>(engine::AudioSystem::Backend()).plays()) {
+    if (play.clip)
+      found.push_back({play.clip->name(), static_cast<int>(play.settings.volume * 100 + 0.5f)});
+  }
+  return found;
+}

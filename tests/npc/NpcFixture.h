@@ -36,6 +36,14 @@ class NpcFixture : public GameTest {
   void HoldWeapon(QM01::WeaponType type);
   // Steps whole frames for about this many seconds of game time.
   void StepSeconds(float seconds);
+  // Match audio and a main camera at the origin, so that sounds fade with the distance to it.
+  void AddMatchAudio();
+  // A start the silent backend recorded: its clip's name and its volume in whole percent.
+  struct PlayedSound {
+    std::string clip;
+    int volume = 0;
+  };
+  static std::vector<PlayedSound> PlayedSounds();
 
   std::vector<engine::Ref<engine::Transform>> enemies;
   std::vector<engine::Ref<engine::Transform>> avoidPoints;

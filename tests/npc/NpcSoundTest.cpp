@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "NpcFixture.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SilentAudioBackend.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "match/GameAudioControl.h"
 #include "npc/ZombieNpc.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
@@ -22,25 +17,15 @@ class NpcSounds : public NpcFixture {
  protected:
   void SetUp() override {
     NpcFixture::SetUp();
-    auto object = engine::SceneObject::CreateDormant("GameAudioControl");
-    Ref<engine::AudioSource> sound = object->AddComponent<engine::AudioSource>();
-    sound->playOnAwake = false;
-    object->AddComponent<GameAudioControl>()->m_AudioSource = sound;
-    object->Wake();
-    Ref<engine::SceneObject> camera = engine::SceneObject::Create("Camera");
-    camera->tag = "MainCamera";
-    camera->AddComponent<engine::Camera>();
+    AddMatchAudio();
   }
 
   // The one-shots whose clip name starts with prefix, as "name@volume" with the volume in percent.
   std::vector<std::string> Played(const std::string& prefix) {
     std::vector<std::string> found;
-    for (const auto& play :
-         dynamic_cast<engine::SilentAudioBackend&>(engine::AudioSystem::Backend()).plays()) {
-      if (play.clip && play.clip->name().rfind(prefix, 0) == 0) {
-        found.push_back(play.clip->name() + "@" +
-                        std::to_string(static_cast<int>(play.settings.volume * 100 + 0.5f)));
-      }
+    for (const PlayedSound& play : PlayedSounds()) {
+      if (play.clip.rfind(prefix, 0) == 0)
+        found.push_back(play.clip + "@" + std::to_string(play.volume));
     }
     return found;
   }

@@ -4,12 +4,6 @@
 #include <vector>
 
 #include "ActionFixture.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SilentAudioBackend.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/SceneObject.h"
-#include "match/GameAudioControl.h"
 #include "profile/GameInfoProxy.h"
 
 using engine::Ref;
@@ -29,22 +23,13 @@ class ShotSound : public ActionFixture, public testing::WithParamInterface<Sound
  protected:
   void SetUp() override {
     ActionFixture::SetUp();
-    auto object = engine::SceneObject::CreateDormant("GameAudioControl");
-    Ref<engine::AudioSource> sound = object->AddComponent<engine::AudioSource>();
-    sound->playOnAwake = false;
-    object->AddComponent<GameAudioControl>()->m_AudioSource = sound;
-    object->Wake();
-    Ref<engine::SceneObject> camera = engine::SceneObject::Create("Camera");
-    camera->tag = "MainCamera";
-    camera->AddComponent<engine::Camera>();
+    AddMatchAudio();
   }
 
   std::vector<int> ShotVolumes() {
     std::vector<int> found;
-    for (const auto& play :
-         dynamic_cast<engine::SilentAudioBackend&>(engine::AudioSystem::Backend()).plays()) {
-      if (play.clip && play.clip->name() == "AKMS_shoot")
-        found.push_back(static_cast<int>(play.settings.volume * 100 + 0.5f));
+    for (const PlayedSound& play : PlayedSounds()) {
+      if (play.clip == "AKMS_shoot") found.push_back(play.volume);
     }
     return found;
   }
