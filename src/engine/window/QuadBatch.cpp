@@ -1,10 +1,8 @@
 #include "engine/window/QuadBatch.h"
 
-#include <cstddef>
 #include <cstdint>
 
 #include "engine/window/GlTexture.h"
-#include "engine/window/LeakCheckPause.h"
 
 namespace engine {
 
@@ -35,27 +33,9 @@ void main() { outColor = texture(uTexture, vUv) * vColor; })";
 QuadBatch::QuadBatch() : program_(kVertex, kFragment) {
   const std::uint8_t white[4] = {255, 255, 255, 255};
   white_ = std::make_unique<GlTexture>(1, 1, white);
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, color)));
-  glBindVertexArray(0);
 }
 
-QuadBatch::~QuadBatch() {
-  glDeleteBuffers(1, &vbo_);
-  glDeleteVertexArrays(1, &vao_);
-}
+QuadBatch::~QuadBatch() = default;
 
 void QuadBatch::Begin(int screenWidth, int screenHeight) {
   program_.Use();
@@ -100,15 +80,7 @@ void QuadBatch::Quad(const GlTexture& texture, Vector2 min, Vector2 max, Vector2
 void QuadBatch::Flush() {
   if (vertices_.empty() || !texture_) return;
   texture_->Bind();
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-               vertices_.data(), GL_STREAM_DRAW);
-  {
-    const LeakCheckPause pause;  // the driver builds its shader variants at a first draw
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  }
-  glBindVertexArray(0);
+  triangles_.Draw(vertices_);
   vertices_.clear();
   ++drawCalls_;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/window/GlProgram.h"
+#include "engine/window/TriangleStream.h"
 
 namespace engine {
 
@@ -42,8 +43,7 @@ class QuadBatch {
   void Flush();
 
   GlProgram program_;
-  GLuint vao_ = 0;
-  GLuint vbo_ = 0;
+  TriangleStream triangles_ = TriangleStream::Of<Vertex>();
   std::vector<Vertex> vertices_;
   const GlTexture* texture_ = nullptr;
   std::unique_ptr<GlTexture> white_;

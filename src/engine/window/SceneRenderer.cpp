@@ -1,7 +1,6 @@
 #include "engine/window/SceneRenderer.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Log.h"
@@ -99,27 +98,9 @@ SceneRenderer::SceneRenderer()
     : lit_(kLitVertex, kLitFragment), unlit_(kUnlitVertex, kUnlitFragment) {
   const std::uint8_t white[4] = {255, 255, 255, 255};
   white_ = std::make_unique<GlTexture>(1, 1, white, true);
-  glGenVertexArrays(1, &stripVao_);
-  glGenBuffers(1, &stripVbo_);
-  glBindVertexArray(stripVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
-  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, color)));
-  glBindVertexArray(0);
 }
 
-SceneRenderer::~SceneRenderer() {
-  glDeleteBuffers(1, &stripVbo_);
-  glDeleteVertexArrays(1, &stripVao_);
-}
+SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Gather() {
   meshRenderers_.clear();
@@ -323,15 +304,7 @@ void SceneRenderer::FlushStrips(const View& view) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  glBindVertexArray(stripVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(strips_.size() * sizeof(Vertex)),
-               strips_.data(), GL_STREAM_DRAW);
-  {
-    const LeakCheckPause pause;  // the driver builds its shader variants at a first draw
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(strips_.size()));
-  }
-  glBindVertexArray(0);
+  stripTriangles_.Draw(strips_);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

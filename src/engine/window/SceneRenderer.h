@@ -13,6 +13,7 @@
 #include "engine/window/GlProgram.h"
 #include "engine/window/MeshBuffers.h"
 #include "engine/window/SpriteTextures.h"
+#include "engine/window/TriangleStream.h"
 
 namespace engine {
 
@@ -75,8 +76,7 @@ class SceneRenderer {
   GlProgram unlit_;
   MeshBuffers meshes_;
   SpriteTextures textures_{true};
-  GLuint stripVao_ = 0;
-  GLuint stripVbo_ = 0;
+  TriangleStream stripTriangles_ = TriangleStream::Of<Vertex>();
   std::unique_ptr<GlTexture> white_;
   std::set<std::string> missingTextures_;
   Sunlight sun_;

@@ -1,0 +1,39 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+// Triangles uploaded afresh at every draw, from vertices of a position (2 or 3 floats), texture
+// coordinates and a colour, read at attributes 0, 1 and 2.
+class TriangleStream {
+ public:
+  template <class Vertex>
+  static TriangleStream Of() {
+    return TriangleStream(static_cast<GLint>(sizeof(Vertex::position) / sizeof(float)),
+                          static_cast<GLsizei>(sizeof(Vertex)), offsetof(Vertex, position),
+                          offsetof(Vertex, uv), offsetof(Vertex, color));
+  }
+
+  ~TriangleStream();
+  TriangleStream(const TriangleStream&) = delete;
+  TriangleStream& operator=(const TriangleStream&) = delete;
+
+  // With the program and texture already bound.
+  template <class Vertex>
+  void Draw(const std::vector<Vertex>& vertices) {
+    Draw(vertices.data(), vertices.size() * sizeof(Vertex), vertices.size());
+  }
+
+ private:
+  TriangleStream(GLint positionSize, GLsizei stride, std::size_t positionOffset,
+                 std::size_t uvOffset, std::size_t colorOffset);
+  void Draw(const void* vertices, std::size_t bytes, std::size_t count);
+
+  GLuint vao_ = 0;
+  GLuint vbo_ = 0;
+};
+
+}  // namespace engine
