@@ -48,7 +48,8 @@ std::string WeaponTemplate(const std::string& name, const std::string& extra) {
 void PlayerFixture::CopyContent() {
   const fs::path shipped = fs::path(FPS_CONTENT_DIR) / "Resources";
   const fs::path root = tempDir() / "Resources";
-  for (const char* folder : {"Player", "Player3D", "WeaponPrefab", "Pool"})
+  // The pool templates use effect sounds (FX) and NPC materials (Npc).
+  for (const char* folder : {"Player", "Player3D", "WeaponPrefab", "Pool", "FX", "Npc"})
     fs::copy(shipped / folder, root / folder,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   for (const QM01::WeaponModel* record : QM01::WeaponProxy::Instance().WeaponList()) {
