@@ -3,11 +3,13 @@
 #include "engine/scene/SceneObject.h"
 #include "npc/ZombieNpc.h"
 #include "npc/actions/ActionSteps.h"
+#include "player/FPSPlayer.h"
 
 namespace {
 constexpr float kBiteTime = 0.7f;
 constexpr float kSqrReach = 4.0f;
 constexpr int kNpcBodyLayer = 15;
+constexpr int kPlayerLayer = 10;
 constexpr float kBiteAnimations = 3.0f;
 }  // namespace
 
@@ -25,11 +27,15 @@ void ZombieAtkAction::Atk() {
   if (state.normalizedTime >= 1.0f) Finish();
 }
 
-// The player's own infection comes with its zombie-mode features; until then a bitten player
-// only ends the bite.
 void ZombieAtkAction::Bite() {
+  const int layer = m_TargetTran->gameObject().layer();
+  if (layer == kPlayerLayer) {
+    if (const engine::Ref<FPSPlayer> player = m_TargetTran->GetComponent<FPSPlayer>())
+      player->Infected();
+    return;
+  }
   const engine::Ref<Npc> self = SelfBody();
-  if (m_TargetTran->gameObject().layer() != kNpcBodyLayer || !self) return;
+  if (layer != kNpcBodyLayer || !self) return;
   if (const engine::Ref<Npc> victim = m_TargetTran->GetComponent<Npc>())
     victim->Infected(self->NpcName());
 }

@@ -132,6 +132,38 @@ TEST_F(MeleeActionsTest, BiteWithinTwoInfectsBeyondItEndsAtSevenTenths) {
   }
 }
 
+struct PlayerBiteCase {
+  float distance;
+  int layer;
+  bool infected;
+};
+
+class PlayerBite : public MeleeActionsTest, public testing::WithParamInterface<PlayerBiteCase> {};
+
+// Only the player's root layer counts as the player; its body layer is for bullets.
+TEST_P(PlayerBite, InfectsThePlayerWithinReachOnItsRootLayer) {
+  SetMode(GameMode::Zombie);
+  Ref<FPSPlayer> player = MakePlayer({0.0f, 0.0f, 30.0f}, NpcCamp::Police);
+  player->gameObject().SetLayer(GetParam().layer);
+  Ref<ZombieNpc> zombie = Zombie({-10.0f, 0.0f, -10.0f});
+  player->transform().SetPosition(zombie->transform().position() +
+                                  Vector3(GetParam().distance, 0.0f, 0.0f));
+  zombie->AppointAtkTarget(Ref<engine::Transform>(player->transform()));
+  Enter(*zombie, ActionEnum::ZombieAtk);
+  Upper(*zombie, "ShootTree", 0.7f);
+  Execute(*zombie);
+  EXPECT_EQ(player->isInfected, GetParam().infected);
+  EXPECT_EQ(player->Camp, GetParam().infected ? NpcCamp::Terrorist : NpcCamp::Police);
+  Upper(*zombie, "ShootTree", 0.75f);
+  Execute(*zombie);
+  EXPECT_TRUE(Finished(*zombie));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, PlayerBite,
+                         testing::Values(PlayerBiteCase{2.0f, 10, true},
+                                         PlayerBiteCase{2.01f, 10, false},
+                                         PlayerBiteCase{1.0f, 11, false}));
+
 TEST_F(MeleeActionsTest, BitesCycleThroughThreeAnimations) {
   Ref<ZombieNpc> zombie = Zombie({-10.0f, 0.0f, -10.0f});
   zombie->AppointAtkTarget(Dummy({-9.0f, 0.0f, -10.0f}));
