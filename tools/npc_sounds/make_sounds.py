@@ -9,6 +9,7 @@ import random
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # no cache folder left beside the shared module
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "sound"))
 
 import clips  # noqa: E402

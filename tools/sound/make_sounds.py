@@ -8,10 +8,13 @@ Weapon/*, headshoot, fire_in_the_hole) come from tools/npc_sounds instead.
 """
 
 import math
+import sys
 from pathlib import Path
 
-import clips
-from clips import RATE, frames, glide, noise
+sys.dont_write_bytecode = True  # no cache folder left beside the shared module
+
+import clips  # noqa: E402
+from clips import RATE, frames, glide, noise  # noqa: E402
 
 RESOURCES = Path(__file__).resolve().parents[2] / "content" / "Resources"
 
