@@ -23,7 +23,7 @@ class IronsightsTest : public PlayerFixture {
   void SetUp() override {
     PlayerFixture::SetUp();
     SpawnPlayer();
-    sights = player().gameObject().AddComponent<Ironsights>();
+    sights = player().GetComponent<Ironsights>();
     Step(150);                             // past the level start and the first weapon's draw
     Send(QM05::CmdEnum::SwitchWeapon, 1);  // the sniper rifle
     Step(90);

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "PlayerFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "player/CameraControl.h"
+#include "player/FPSPlayer.h"
+#include "player/Ironsights.h"
+#include "player/PlayerWeapons.h"
+#include "player/WeaponEffects.h"
+
+using engine::Ref;
+
+namespace {
+
+class PlayerRigTest : public PlayerFixture {
+ protected:
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    SpawnPlayer();
+  }
+  Ref<engine::SceneObject> PlayerObject() {
+    return Ref<engine::SceneObject>(player().gameObject());
+  }
+};
+
+// The shots look for the effects on the weapon rack's object, the NPC bullets and blasts
+// search the scene: both must reach the one copy in the rig.
+TEST_F(PlayerRigTest, TheWeaponEffectsSitOnTheRackWithTheirOwnParts) {
+  Ref<WeaponEffects> effects = weapons().GetComponent<WeaponEffects>();
+  ASSERT_TRUE(effects);
+  EXPECT_EQ(engine::FindObjectsOfType<WeaponEffects>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectOfType<WeaponEffects>(true), effects);
+  for (const Ref<engine::SceneObject>& part :
+       {effects->explosion, effects->dirtImpact, effects->fleshImpact, effects->stoneImpact}) {
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->transform().parent(), Ref<engine::Transform>(weapons().transform()));
+  }
+  EXPECT_TRUE(effects->playerTracerParticles);
+  EXPECT_TRUE(effects->npcTracerParticles);
+}
+
+TEST_F(PlayerRigTest, TheCameraControlFindsThePlayerSightsAndRack) {
+  Ref<CameraControl> control = engine::Camera::main()->GetComponent<CameraControl>();
+  ASSERT_TRUE(control);
+  EXPECT_EQ(control->playerObj, PlayerObject());
+  EXPECT_EQ(control->FPSPlayerComponent, FPSPlayer::Instance);
+  EXPECT_EQ(control->weaponObj, Ref<engine::SceneObject>(weapons().gameObject()));
+  ASSERT_TRUE(control->IronsightsComponent);
+  EXPECT_EQ(control->IronsightsComponent, player().GetComponent<Ironsights>());
+  EXPECT_TRUE(control->MouseLookComponent);
+}
+
+TEST_F(PlayerRigTest, TheSightsRunOnThePlayerObject) {
+  Ref<Ironsights> sights = player().GetComponent<Ironsights>();
+  ASSERT_TRUE(sights);
+  EXPECT_EQ(player().GetComponents<Ironsights>().size(), 1u);
+  EXPECT_EQ(sights->FPSPlayerComponent, FPSPlayer::Instance);
+  EXPECT_EQ(sights->PlayerWeaponsComponent, player().PlayerWeaponsComponent);
+  EXPECT_FLOAT_EQ(sights->defaultFov, 75.0f);
+}
+
+}  // namespace
