@@ -1,0 +1,102 @@
+#pragma once
+#include <string_view>
+
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+#include "player/ThirdPersonWeapons.h"
+
+namespace engine {
+class Animator;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+class CameraControl;
+class FPSPlayer;
+class FPSRigidBodyWalker;
+class InputControl;
+class PlayerWeapons;
+class SmoothMouseLook;
+class WeaponBehavior;
+
+// The player's animated body: dressed for the player's side, carrying the parachute in the battle
+// royale, showing the current weapon's third-person model and fed from the walker, the look
+// control and the weapon.
+class PlayerCharacter : public engine::Component {
+ public:
+  engine::Ref<engine::Transform> headBone, chestBone, spineBone;
+
+  engine::Ref<engine::SceneObject> playerObj;
+  engine::Ref<engine::Transform> playerTransform;
+  engine::Ref<engine::SceneObject> weaponObj;  // root of the third-person weapon models
+  engine::Ref<InputControl> InputComponent;
+  engine::Ref<FPSRigidBodyWalker> walkerComponent;
+  engine::Ref<FPSPlayer> FPSPlayerComponent;
+  engine::Ref<SmoothMouseLook> SmoothMouseLookComponent;
+  engine::Ref<CameraControl> CameraControlComponent;
+  engine::Ref<WeaponBehavior> WeaponBehaviorComponent;
+  engine::Ref<PlayerWeapons> PlayerWeaponsComponent;
+  engine::Ref<engine::Transform> myTransform;
+  engine::Ref<engine::Transform> mainCamTransform;
+
+  ThirdPersonWeapons weaponModels;
+  engine::Vector3 weaponModelParentAngles;
+  int lastWeapon = -1;
+
+  engine::Ref<engine::SceneObject> PoliceBody, PoliceBid, TerroristBody, TerroristBid;
+  engine::Ref<engine::SceneObject> ZombieBody, ZombieBid;
+  engine::Ref<engine::SceneObject> Parachute;
+
+  float idleYawAng = 0.0f;
+  float modelPitch = 0.0f, modelPitchCrouch = 0.0f;
+  float modelForward = 0.0f, modelForwardCrouch = 0.0f;
+  float modelUp = 0.0f, modelUpCrouch = 0.0f;
+  float modelStandScale = 1.0f, modelCrouchScale = 1.0f;
+  float sprintStrafeRight = 0.0f;
+  float modelPosSmoothSpeed = 0.0f;
+
+  engine::Vector3 chestAngles, spineAngles;
+  float headRotation = 0.0f, headRotationCrouch = 0.0f;
+  bool rotateHead = false;
+  float boneAng1Amt = 1.0f;
+  float torsoLayerWeight = 1.0f, torsoLayerWeight2 = 1.0f;
+
+  int moveDir = 0, moveState = 0, proneTransition = 0;
+  float forwardSpeedAmt = 0.0f, swimBlendAmt = 0.0f;
+
+  static void Describe(engine::Fields& f);
+
+  // Looked up below the body on first use and kept.
+  engine::Ref<engine::Animator> anim();
+
+  void ChangeBody();
+  void CreateParachute();
+  void SelectCurrentWeapon();
+
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  void FindPlayer();
+  void MountWeaponModels();
+  void FollowPlayer(float dt);
+  void SmoothOffsets(float dt);
+  void SendParameters(float dt);
+  void SendWeaponActions();
+  void ShowForView();
+  int ComputeMoveState() const;
+  int ComputeMoveDir() const;
+  void SetTrigger(std::string_view name);
+
+  engine::Ref<engine::Animator> _anim;
+  engine::Vector3 basePosition_;
+  engine::Quaternion baseRotation_;
+  float yawAmt_ = 0.0f, pitchAmt_ = 0.0f, upAmt_ = 0.0f, scaleAmt_ = 1.0f;
+  float forwardAmt_ = 0.0f, sideAmt_ = 0.0f;
+  engine::Vector3 posVelocity_;
+  float lastShot_ = -16.0f;
+  bool wasReloading_ = false;
+  bool wasThirdPerson_ = false;
+};
