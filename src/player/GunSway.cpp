@@ -1,0 +1,112 @@
+#include "player/GunSway.h"
+
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "player/CameraControl.h"
+#include "player/FPSPlayer.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/InputControl.h"
+#include "player/Ironsights.h"
+#include "player/SmoothMouseLook.h"
+#include "player/weapons/WeaponBehavior.h"
+
+ENGINE_COMPONENT(GunSway)
+
+using engine::Mathf;
+using engine::Ref;
+using engine::Time;
+
+namespace {
+// Weapons carry no sway factors of their own yet; both are 1 by default.
+constexpr float kSwayUnzoomed = 1.0f;
+constexpr float kSwayZoomed = 1.0f;
+constexpr float kRollKickSmoothTime = 0.075f;
+}  // namespace
+
+void GunSway::Describe(engine::Fields& f) {
+  f("swayAmount", &GunSway::swayAmount);
+  f("dampSpeed", &GunSway::dampSpeed);
+}
+
+void GunSway::Start() {
+  myTransform = Ref<engine::Transform>(transform());
+  if (auto camera = engine::Camera::main()) {
+    CameraControlComponent = camera->GetComponent<CameraControl>();
+    if (auto rig = camera->transform().parent())
+      cameraObj = Ref<engine::SceneObject>(rig->gameObject());
+  }
+  if (CameraControlComponent) playerObj = CameraControlComponent->playerObj;
+  if (!playerObj && FPSPlayer::Instance)
+    playerObj = Ref<engine::SceneObject>(FPSPlayer::Instance->gameObject());
+  if (!playerObj) return;
+  FPSWalkerComponent = playerObj->GetComponent<FPSRigidBodyWalker>();
+  IronsightsComponent = playerObj->GetComponent<Ironsights>();
+  FPSPlayerComponent = playerObj->GetComponent<FPSPlayer>();
+  InputComponent = playerObj->GetComponent<InputControl>();
+}
+
+void GunSway::Update() {
+  if (!FPSPlayerComponent || !cameraObj) return;
+  WeaponBehaviorComponent = FPSPlayerComponent->WeaponBehaviorComponent;
+  swayVal = FPSPlayerComponent->zoomed ? swayAmount * 0.5f : swayAmount;
+  const float dt = Time::deltaTime();
+  if (Time::timeScale() <= 0.0f || dt <= 0.0f) return;
+  ChooseStrength();
+  FollowRig(dt);
+  SwayOffsets(dt);
+  side = Mathf::Clamp(localSide, -swingAmt, swingAmt);
+  raise = Mathf::Clamp(localRaise, -swingAmt, swingAmt);
+  targetRotation2.x = Mathf::SmoothDampAngle(targetRotation2.x, targetRotation.x, dampVelocity1,
+                                             dampSpeed, Mathf::Infinity, dt);
+  targetRotation2.y = Mathf::SmoothDampAngle(targetRotation2.y, targetRotation.y, dampVelocity2,
+                                             dampSpeed, Mathf::Infinity, dt);
+  const bool shooting = WeaponBehaviorComponent && WeaponBehaviorComponent->shooting;
+  const float kick = shooting ? WeaponBehaviorComponent->randZkick : 0.0f;
+  zDamp = Mathf::SmoothDampAngle(zDamp, kick, zDampVel, kRollKickSmoothTime, Mathf::Infinity, dt);
+  // The game has no leaning, so the lean term of the tilt stays 0.
+  tempEulerAngles = {targetRotation.x, targetRotation.y, zDamp + targetRotation.z};
+  transform().SetLocalEulerAngles(tempEulerAngles);
+}
+
+void GunSway::ChooseStrength() {
+  const bool running = FPSWalkerComponent && FPSWalkerComponent->sprintActive;
+  const bool gun = WeaponBehaviorComponent && WeaponBehaviorComponent->meleeSwingDelay == 0.0f;
+  const bool reloading = IronsightsComponent && IronsightsComponent->reloading;
+  if (running) {
+    swingAmt = 0.02f * swayVal * kSwayUnzoomed;
+    swingSpeed = 0.000025f * swayVal * kSwayUnzoomed;
+  } else if (FPSPlayerComponent->zoomed && gun && !reloading) {
+    swingAmt = 0.025f * swayVal * kSwayZoomed;
+    swingSpeed = 0.0001f * swayVal * kSwayZoomed;
+  } else {
+    swingAmt = 0.035f * swayVal * kSwayUnzoomed;
+    swingSpeed = 0.00015f * swayVal * kSwayUnzoomed;
+  }
+}
+
+void GunSway::FollowRig(float dt) {
+  const engine::Transform& rig = cameraObj->transform();
+  zAxis1 = CameraControlComponent ? CameraControlComponent->transform().localEulerAngles().z : 0.0f;
+  zAxis2 = rig.localEulerAngles().z;
+  targetRotation.x = rig.eulerAngles().x;
+  targetRotation.y =
+      FPSPlayerComponent->removePrefabRoot ? rig.eulerAngles().y : rig.localEulerAngles().y;
+  targetRotation.z = Mathf::MoveTowardsAngle(zAxis1, zAxis2, 0.0625f * dt);
+}
+
+// Right after a view switch the rig jumps, which is no turn the weapon should lag behind.
+void GunSway::SwayOffsets(float dt) {
+  const auto& look = SmoothMouseLook::Instance;
+  if (look && Time::time() - look->playerMovedTime <= 0.2f * Time::timeScale()) return;
+  if (dzAiming) {
+    localSide = InputComponent ? -0.002f * InputComponent->lookX : 0.0f;
+    localRaise = InputComponent ? -0.002f * InputComponent->lookY : 0.0f;
+    return;
+  }
+  localRaise = swingSpeed / dt * Mathf::DeltaAngle(targetRotation2.x, targetRotation.x);
+  localSide = -(swingSpeed / dt * Mathf::DeltaAngle(targetRotation2.y, targetRotation.y));
+}
