@@ -26,6 +26,7 @@
 #include "player/PlayerViewEvents.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
+#include "player/WeaponPivot.h"
 #include "player/weapons/WeaponBehavior.h"
 
 ENGINE_COMPONENT(FPSRigidBodyWalker)
@@ -203,6 +204,8 @@ void FPSRigidBodyWalker::Jump() {
       jumpfxstate = false;
     }
     SetTrigger("CamJump");
+    if (auto pivot = CameraObj ? CameraObj->GetComponentInChildren<WeaponPivot>() : nullptr)
+      pivot->PlayJumpAnim();
     if (body_) {
       const float up = Mathf::Sqrt(-2.0f * jumpSpeed * engine::Physics::gravity.y);
       body_->AddForce(Vector3(0.0f, up, 0.0f), engine::ForceMode::VelocityChange);
@@ -218,6 +221,8 @@ void FPSRigidBodyWalker::Land() {
     landState = true;
   }
   SetTrigger("CamLand");
+  if (auto pivot = CameraObj ? CameraObj->GetComponentInChildren<WeaponPivot>() : nullptr)
+    pivot->PlayLandAnim();
   jumpfxstate = true;
   jumpBtn = false;
   jumping = false;

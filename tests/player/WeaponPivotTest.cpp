@@ -1,0 +1,78 @@
+#include "player/WeaponPivot.h"
+
+#include <gtest/gtest.h>
+
+#include "PlayerFixture.h"
+#include "engine/core/Mathf.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "player/GunSway.h"
+#include "player/InputControl.h"
+#include "player/PlayerWeapons.h"
+#include "player/SmoothMouseLook.h"
+#include "player/weapons/WeaponBehavior.h"
+
+using engine::Ref;
+
+namespace {
+
+class WeaponPivotTest : public PlayerFixture {
+ protected:
+  void Spawn(bool deadzoneLooking) {
+    SpawnPlayer();
+    sway = weapons().gameObject().AddComponent<GunSway>();
+    Ref<engine::Transform> pivotObj = weapons().transform().Find("WeaponPivot");
+    ASSERT_TRUE(pivotObj);
+    pivot = pivotObj->gameObject().AddComponent<WeaponPivot>();
+    pivot->deadzoneLooking = deadzoneLooking;
+    Step();
+    auto weapon = weapons().CurrentWeaponBehaviorComponent;
+    ASSERT_TRUE(weapon);
+    weapon->unarmed = false;
+  }
+
+  float PivotYaw() const {
+    return engine::Mathf::DeltaAngle(0.0f, pivot->transform().localEulerAngles().y);
+  }
+
+  Ref<GunSway> sway;
+  Ref<WeaponPivot> pivot;
+};
+
+TEST_F(WeaponPivotTest, WithTheDefaultsLookInputNeverMovesTheWeapon) {
+  Spawn(false);
+  const float strength = sway->swayAmount;
+  for (int i = 0; i < 20; ++i) {
+    input().lookX = 6.0f;
+    input().lookY = -3.0f;
+    Step();
+    EXPECT_NEAR(PivotYaw(), 0.0f, 1e-3f) << "frame " << i;
+  }
+  EXPECT_FALSE(pivot->raycastCrosshair);
+  EXPECT_FLOAT_EQ(sway->swayAmount, strength);
+  EXPECT_FALSE(SmoothMouseLook::Instance->dzAiming);
+}
+
+TEST_F(WeaponPivotTest, DeadzoneLookingYawsTheWeaponUpToTheBoxThenTurnsTheView) {
+  Spawn(true);
+  ASSERT_TRUE(SmoothMouseLook::Instance->dzAiming);
+  auto& look = *SmoothMouseLook::Instance;
+  look.SetEnabled(false);  // keeps rotationX as the pivot leaves it
+  float lastView = look.rotationX;
+  for (int i = 1; i <= 8; ++i) {
+    input().lookX = 10.0f;
+    Step();
+    const float expectedSum = engine::Mathf::Min(10.0f * i, 48.0f);
+    EXPECT_NEAR(pivot->sumX, expectedSum, 1e-3f) << "frame " << i;
+    EXPECT_NEAR(PivotYaw(), expectedSum, 0.05f) << "frame " << i;
+    const bool pastEdge = 10.0f * i > 48.0f;
+    if (pastEdge)
+      EXPECT_GT(look.rotationX, lastView) << "frame " << i;
+    else
+      EXPECT_FLOAT_EQ(look.rotationX, lastView) << "frame " << i;
+    lastView = look.rotationX;
+  }
+  EXPECT_TRUE(sway->dzAiming);
+}
+
+}  // namespace
