@@ -24,7 +24,8 @@ class GunSwayTest : public PlayerFixture {
     look = SmoothMouseLook::Instance;
     look->SetEnabled(false);
     look->playerMovedTime = -10.0f;
-    sway = weapons().gameObject().AddComponent<GunSway>();
+    sway = weapons().GetComponent<GunSway>();
+    ASSERT_TRUE(sway);
     Step();
   }
 

@@ -162,4 +162,31 @@ TEST_F(PlayerCharacterTest, ShowsTheThirdPersonModelOfTheCurrentWeapon) {
   EXPECT_EQ(character->lastWeapon, current);
 }
 
+TEST_F(PlayerCharacterTest, TheRigsBodiesFollowTheSide) {
+  struct Case {
+    GameMode mode;
+    bool roster;
+    bool police;
+  };
+  for (const Case& c :
+       {Case{GameMode::Team, true, true}, Case{GameMode::MountainSnipe, false, true},
+        Case{GameMode::Team, false, false}}) {
+    SCOPED_TRACE(std::string(engine::EnumNames<GameMode>::Name(c.mode)) +
+                 (c.roster ? " with roster" : ""));
+    TearDown();
+    SetUp();
+    auto& info = QM01::GameInfoProxy::Instance();
+    info.GameMode = c.mode;
+    if (c.roster) {
+      info.PVPInfo = std::make_shared<QM01::PVPInfoModel>();
+      info.PVPInfo->CreatePlayerInfo(PVPCamp::BLUE);
+    }
+    SpawnPlayer();
+    Step();
+    ASSERT_TRUE(player().PoliceBody && player().TerroristBody);
+    EXPECT_EQ(player().PoliceBody->gameObject().activeSelf(), c.police);
+    EXPECT_EQ(player().TerroristBody->gameObject().activeSelf(), !c.police);
+  }
+}
+
 }  // namespace

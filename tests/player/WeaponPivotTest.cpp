@@ -4,6 +4,7 @@
 
 #include "PlayerFixture.h"
 #include "engine/core/Mathf.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "player/GunSway.h"
@@ -20,9 +21,11 @@ class WeaponPivotTest : public PlayerFixture {
  protected:
   void Spawn(bool deadzoneLooking) {
     SpawnPlayer();
-    sway = weapons().gameObject().AddComponent<GunSway>();
+    sway = weapons().GetComponent<GunSway>();
     Ref<engine::Transform> pivotObj = weapons().transform().Find("WeaponPivot");
-    ASSERT_TRUE(pivotObj);
+    ASSERT_TRUE(sway && pivotObj);
+    // A fresh pivot, so that the template switch is set before it starts.
+    engine::DestroyImmediate(pivotObj->GetComponent<WeaponPivot>());
     pivot = pivotObj->gameObject().AddComponent<WeaponPivot>();
     pivot->deadzoneLooking = deadzoneLooking;
     Step();
