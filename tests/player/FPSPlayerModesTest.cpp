@@ -60,8 +60,10 @@ TEST_F(FPSPlayerModes, TheDropFallsOpensTheParachuteAndStartsTheGameOnLanding) {
       openedAt = player().transform().position().y;
       EXPECT_LT(player().rigidbody()->velocity().y, -2.0f);
     }
-    if (player().isOpenParachute && player().isLanding && player().transform().position().y > 2.0f)
+    if (player().isOpenParachute && player().isLanding &&
+        player().transform().position().y > 2.0f) {
       EXPECT_NEAR(player().rigidbody()->velocity().y, -3.0f, 0.5f);
+    }
   }
   EXPECT_FALSE(player().isLanding);
   EXPECT_TRUE(GameManager::Instance().IsGameStart());

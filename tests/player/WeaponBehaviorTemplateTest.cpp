@@ -56,9 +56,12 @@ TEST_F(WeaponTemplates, EveryEquippableRecordHasAWorkingTemplate) {
       EXPECT_TRUE(weapon->reloadSnd) << path;
       EXPECT_EQ(weapon->meleeSwingDelay, 0.0f) << path;
     }
-    if (weapon->isDual) EXPECT_TRUE(weapon->muzzleFlashL && weapon->muzzleFlashR) << path;
-    if (record->WeaponType == WeaponType::RPG)
+    if (weapon->isDual) {
+      EXPECT_TRUE(weapon->muzzleFlashL && weapon->muzzleFlashR) << path;
+    }
+    if (record->WeaponType == WeaponType::RPG) {
       EXPECT_TRUE(copy->transform().Find("Arm01/RPG/MagazinePoint")) << path;
+    }
     weapon->SetWeaponAttribute(record->WeaponType, record->Name, record->Damage,
                                record->MagazineCapacity, record->Ammo, record->Range,
                                record->FireRate, record->MoveSpeedBonus);

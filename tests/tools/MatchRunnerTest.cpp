@@ -114,7 +114,9 @@ TEST_P(TeamMatchRun, PlaysToSettlementWithKillsOnBothSidesAndScoresFromTheKillFe
   ASSERT_TRUE(run.tuned) << "the bots' aim is tuned after the match";
   EXPECT_GE(run.savedDeviation, 0.05f);
   EXPECT_LE(run.savedDeviation, 5.0f);
-  if (own > other) EXPECT_LT(run.savedDeviation, 0.8f) << "a clear win makes the bots deadlier";
+  if (own > other) {
+    EXPECT_LT(run.savedDeviation, 0.8f) << "a clear win makes the bots deadlier";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, TeamMatchRun, ::testing::ValuesIn(TeamMaps()),

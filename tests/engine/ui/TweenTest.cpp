@@ -94,7 +94,9 @@ TEST_F(TweenRun, SequenceCallbacksFireAtTheirTimes) {
   seq->OnComplete([&] { fired.emplace_back('E', frame); });
   for (frame = 1; frame <= 9; ++frame) {
     Step();
-    if (frame == 6) EXPECT_FLOAT_EQ(value, 0.5f);
+    if (frame == 6) {
+      EXPECT_FLOAT_EQ(value, 0.5f);
+    }
   }
   const std::vector<std::pair<char, int>> expected{{'C', 2}, {'A', 4}, {'B', 8}, {'E', 8}};
   EXPECT_EQ(fired, expected);
