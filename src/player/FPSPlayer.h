@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Color.h"
@@ -10,6 +12,7 @@
 
 namespace engine {
 class AudioSource;
+class Collider;
 class Rigidbody;
 class SceneObject;
 class Transform;
@@ -26,6 +29,7 @@ class InputControl;
 class PainFade;
 class PlayerEntity;
 class PlayerWeapons;
+class Prop;
 class WeaponBehavior;
 
 // The player character at the root of the rig: health, camp, loadout, damage from NPCs, death,
@@ -55,6 +59,8 @@ class FPSPlayer : public engine::Component {
 
   // Aim and revive.
   bool zoomed = false;
+  // Set by the weapon pivot's dead-zone and sway-leading modes.
+  bool dzAiming = false, raycastCrosshair = false;
   bool isReviveOver = true;
   engine::Ref<engine::Transform> DeathCamera;
   engine::Ref<engine::Transform> TerroristBody;
@@ -168,6 +174,9 @@ class FPSPlayer : public engine::Component {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+  // Battle-royale loot (FPSPlayerLoot.cpp).
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
 
  private:
   void DropStep();
@@ -179,10 +188,13 @@ class FPSPlayer : public engine::Component {
   void ChooseCamp();
   void KickCamera();
   void PlayEmptyClip() const;
+  void PickUpProp(Prop& prop);
 
   float _hitPoints = 400.0f;
   float m_InvincibleTime = 0.0f;
   bool m_IsShowSight = false;
   std::unique_ptr<::PlayerEntity> m_PlayerEntity;
   engine::Ref<engine::Rigidbody> rigidbody_;
+  // Loot triggers touched, with how many of the body's colliders touch each.
+  std::vector<std::pair<engine::Ref<engine::Collider>, int>> m_LootTouches;
 };
