@@ -20,6 +20,7 @@
 #include "match/MatchHooks.h"
 #include "match/OPEN_SETTING_POS.h"
 #include "match/PvpNpcManager.h"
+#include "match/ZombieNpcManager.h"
 #include "npc/AIConfig.h"
 #include "player/InputControl.h"
 #include "profile/GameInfoProxy.h"
@@ -121,6 +122,7 @@ void RecordClearance(const std::shared_ptr<QM01::PVEInfoModel>& info, int second
 // The mode managers join here as they are written.
 std::shared_ptr<NpcManager> MakeModeManager(GameMode mode) {
   if (mode == GameMode::Team) return NpcManager::Create<PvpNpcManager>();
+  if (mode == GameMode::Zombie) return NpcManager::Create<ZombieNpcManager>();
   engine::Log::Warning("no mode manager for " +
                        std::string(engine::EnumNames<GameMode>::Name(mode)));
   return nullptr;

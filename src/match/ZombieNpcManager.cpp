@@ -1,0 +1,472 @@
+#include "match/ZombieNpcManager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/content/ObjectTemplate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Payload.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/LoadManager.h"
+#include "framework/ViewDispatcher.h"
+#include "hud/GamePanelExpan.h"
+#include "hud/GamePanelMediator.h"
+#include "match/GameAudioControl.h"
+#include "npc/AIConfig.h"
+#include "npc/ActionManager.h"
+#include "npc/Npc.h"
+#include "npc/NpcWeapon.h"
+#include "npc/ZombieNpc.h"
+#include "player/FPSPlayer.h"
+#include "player/SmoothMouseLook.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/PlayerModel.h"
+#include "profile/PlayerModelProxy.h"
+
+namespace {
+
+using engine::Ref;
+using engine::Transform;
+
+constexpr int kViewAddNpcToRader = 0;
+constexpr int kViewSetPlayer = 2;
+constexpr int kViewRefreshRedScore = 4;
+constexpr int kViewRefreshBlueScore = 5;
+constexpr int kViewSetGameModeIsPve = 8;
+constexpr int kViewOpenTestWeaponPanle = 31;
+
+constexpr int kZombieHp = 400;
+constexpr int kHumanHp = 150;
+constexpr float kDamageRatio = 0.65f;
+constexpr int kZombieKillWorth = 3;
+// Zombies beyond this many raise the attack bonus the HUD shows.
+constexpr int kFreeZombies = 2;
+// The bots that can be drawn at the end of the countdown: every human but the player (index 0).
+constexpr int kDrawnBots = 9;
+
+constexpr int kTerroristLayer = 13;
+constexpr int kHumanBodyLayer = 29;
+constexpr int kWorldLayer = 31;
+
+int MaskOf(int layer) { return static_cast<int>(1u << layer); }
+
+void RaiseView(int id, engine::Payload payload = {}) {
+  HxFramework::MVC::ViewDispatcher::Instance().Dispatch(id, std::move(payload));
+}
+
+void Erase(std::vector<Ref<Transform>>& list, const Ref<Transform>& item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+// The point at the list's turn index; the index then moves on and wraps.
+Ref<Transform> TakeTurn(const std::vector<Ref<Transform>>& points, int& next) {
+  if (points.empty()) return {};
+  const Ref<Transform> point = points[static_cast<std::size_t>(next) % points.size()];
+  next = (next + 1) % static_cast<int>(points.size());
+  return point;
+}
+
+void SetLayerBelow(Transform& parent, int layer) {
+  parent.gameObject().SetLayer(layer);
+  for (int i = 0; i < parent.childCount(); ++i) SetLayerBelow(*parent.GetChild(i), layer);
+}
+
+Ref<engine::SceneObject> InstantiateAt(const std::string& path, const Transform& point) {
+  const auto body = HxFramework::LoadManager::Instance().Load<engine::ObjectTemplate>(path);
+  if (!body) return {};
+  return engine::Instantiate(body, point.position(), point.rotation());
+}
+
+}  // namespace
+
+void ZombieNpcManager::AddCreatePoint() {
+  const Ref<engine::SceneObject> pathPoint = engine::SceneObject::Find("PathPoint");
+  if (!pathPoint) {
+    engine::Log::Warning("no PathPoint in the scene: nobody can spawn");
+    return;
+  }
+  for (int i = 0; i < pathPoint->transform().childCount(); ++i) {
+    const Ref<Transform> point = pathPoint->transform().GetChild(i);
+    m_RedCreatePointList.push_back(point);
+    m_BlueCreatePointList.push_back(point);
+  }
+}
+
+void ZombieNpcManager::Init() {
+  m_PvpInfoModel = QM01::GameInfoProxy::Instance().PVPInfo;
+  if (!m_PvpInfoModel) {
+    // A zombie match needs the menu's set-up; without one the player stands alone.
+    engine::Log::Error("zombie match without a set-up: no bots");
+    m_PvpInfoModel = std::make_shared<QM01::PVPInfoModel>();
+    m_PvpInfoModel->CreatePlayerInfo(QM01::PVPInfoModel::CurPvpCamp());
+  }
+  m_PlayerInfo = m_PvpInfoModel->PlayerInfo;
+  m_PlayerModel = &QM01::PlayerModelProxy::Instance().PlayerModel();
+  if (!m_BlueCreatePointList.empty()) {
+    m_BlueCreatNum = engine::Random::Range(0, static_cast<int>(m_BlueCreatePointList.size()));
+  }
+  Player = CreatePlayer();
+  if (Player) m_BlueNpcList.push_back(Player);
+  if (SmoothMouseLook::Instance) {
+    SmoothMouseLook::Instance->SetNpcList(&m_RedNpcList,
+                                          MaskOf(kTerroristLayer) | MaskOf(kWorldLayer));
+  }
+  for (const auto& info : m_PvpInfoModel->BlueCampAIList)
+    m_BlueNpcInfoDic.emplace_back(info, Ref<Transform>());
+  for (const auto& info : m_PvpInfoModel->RedCampAIList)
+    m_BlueNpcInfoDic.emplace_back(info, Ref<Transform>());
+  AIConfig::SetShootDeviation(AIConfig::ZombieShootDeviation());
+  RaiseView(kViewOpenTestWeaponPanle, true);
+  RaiseView(kViewSetPlayer, Player);
+  RaiseView(kViewSetGameModeIsPve, false);
+  m_RandomPlaySoundCd = static_cast<float>(engine::Random::Range(30, 100)) * 0.1f;
+}
+
+PVPCamp ZombieNpcManager::PlayerCamp() const {
+  return m_PlayerInfo ? m_PlayerInfo->Camp : PVPCamp::RED;
+}
+
+std::vector<Ref<Transform>>& ZombieNpcManager::PlayerPoints() {
+  return PlayerCamp() == PVPCamp::BLUE ? m_BlueCreatePointList : m_RedCreatePointList;
+}
+
+int& ZombieNpcManager::PlayerPointIndex() {
+  return PlayerCamp() == PVPCamp::BLUE ? m_BlueCreatNum : m_RedCreatNum;
+}
+
+Ref<Transform> ZombieNpcManager::CreatePlayer() {
+  const Ref<Transform> point = TakeTurn(PlayerPoints(), PlayerPointIndex());
+  if (!point) return {};
+  const Ref<engine::SceneObject> object = InstantiateAt("Player/Player", *point);
+  if (!object) return {};
+  return object->transform().Find("FPS Player");
+}
+
+Ref<ZombieNpc> ZombieNpcManager::CreateZombie(const std::string& name,
+                                              const Ref<Transform>& createPoint,
+                                              const std::shared_ptr<QM01::PVPAIInfo>& aiInfo) {
+  if (!createPoint) return {};
+  const int model = engine::Random::Range(0, 3);
+  const Ref<engine::SceneObject> object =
+      InstantiateAt("Npc/Zombie/" + std::to_string(model), *createPoint);
+  if (!object) return {};
+  const Ref<ZombieNpc> zombie = object->AddComponent<ZombieNpc>();
+  zombie->Init(name, &AvoidPointList, &m_BlueNpcList, NpcCamp::Terrorist, kZombieHp, 1.0f, false,
+               false, 0.0f);
+  zombie->zombieID = model;
+  const Ref<Transform> self(object->transform());
+  m_RedNpcList.push_back(self);
+  for (auto& entry : m_RedNpcInfoDic) {
+    if (entry.first == aiInfo) entry.second = self;
+  }
+  if (zombie->m_NavMeshAgent) zombie->m_NavMeshAgent->Warp(createPoint->position());
+  zombie->GetActionManager().ExcuteNewState(ActionEnum::Idle);
+  NpcList.push_back(zombie);
+  RaiseView(kViewAddNpcToRader, std::vector<engine::Payload>{self, PlayerCamp() != PVPCamp::RED});
+  return zombie;
+}
+
+void ZombieNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& createPoint,
+                                 const std::shared_ptr<QM01::PVPAIInfo>& aiInfo) {
+  if (!createPoint) return;
+  const bool red = aiInfo->Camp == PVPCamp::RED;
+  const Ref<engine::SceneObject> object =
+      InstantiateAt(std::string("Npc/") + (red ? "Terrorist" : "Police") + "/" +
+                        std::to_string(engine::Random::Range(0, 3)),
+                    *createPoint);
+  if (!object) return;
+  Ref<Npc> npc = object->GetComponent<Npc>();
+  if (!npc) npc = object->AddComponent<Npc>();
+  npc->Init(name, &AvoidPointList, &m_RedNpcList, NpcCamp::Police, kHumanHp, 1.0f, false, false,
+            0.0f);
+  const Ref<Transform> self(object->transform());
+  m_BlueNpcList.push_back(self);
+  for (auto& entry : m_BlueNpcInfoDic) {
+    if (entry.first == aiInfo) entry.second = self;
+  }
+  // A terrorist body fights on the human side: the infected player's aim assist looks for
+  // humans on the police layer.
+  if (red && self->childCount() > 0) SetLayerBelow(*self->GetChild(0), kHumanBodyLayer);
+  if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->Warp(createPoint->position());
+
+  const int weaponDraw = engine::Random::Range(0, 100);
+  const NpcWeapon weapon = weaponDraw < 15   ? NpcWeapon::AWM
+                           : weaponDraw < 30 ? NpcWeapon::M9
+                                             : NpcWeapon::AKMS;
+  npc->SetEquipWeapon(weapon, kDamageRatio);
+  MoveToRandomPoint(*npc);
+  npc->GetActionManager().ExcuteNewState(engine::Random::Range(0, 100) < 15
+                                             ? ActionEnum::HoldGrenadeMoveToHidePoint
+                                             : ActionEnum::MoveToHidePoint);
+  NpcList.push_back(npc);
+  RaiseView(kViewAddNpcToRader, std::vector<engine::Payload>{self, PlayerCamp() != PVPCamp::BLUE});
+}
+
+void ZombieNpcManager::MoveToRandomPoint(Npc& npc) {
+  if (AvoidPointList.empty()) return;
+  npc.SetTargetPosition(
+      AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);
+}
+
+void ZombieNpcManager::FrameFun() {
+  NpcManager::FrameFun();
+  SetRedNum(static_cast<int>(m_RedNpcList.size()));
+  SetBlueNum(static_cast<int>(m_BlueNpcList.size()));
+  if (m_ZombieCountDown > 0.0f) SetZombieCountDown(m_ZombieCountDown - engine::Time::deltaTime());
+  if (m_BlueNpcList.empty() && !IsGameOver) GameOver(false);
+  for (auto& [info, body] : m_RedNpcInfoDic) {
+    if (body || m_RedCreatePointList.empty()) continue;
+    CreateZombie(info->Name, TakeTurn(m_RedCreatePointList, m_RedCreatNum), info);
+  }
+  for (auto& [info, body] : m_BlueNpcInfoDic) {
+    if (body || m_BlueCreatePointList.empty()) continue;
+    CreateNpc(info->Name, TakeTurn(m_BlueCreatePointList, m_BlueCreatNum), info);
+  }
+  PlayerReviveCountDown();
+  RandomPlaySound();
+}
+
+void ZombieNpcManager::SetRedNum(int value) {
+  if (value == m_RedNum) return;
+  SetAtkUp(std::max(0, value - kFreeZombies));
+  RaiseView(kViewRefreshRedScore, value);
+  m_RedNum = value;
+}
+
+void ZombieNpcManager::SetBlueNum(int value) {
+  if (value == m_BlueNum) return;
+  RaiseView(kViewRefreshBlueScore, value);
+  m_BlueNum = value;
+}
+
+void ZombieNpcManager::SetAtkUp(int value) {
+  if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
+    hud->ZombieAttackUp(value);
+  }
+  m_AtkUp = value;
+}
+
+void ZombieNpcManager::SetZombieCountDown(float value) {
+  if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
+    hud->ZombieCountDown(value);
+  }
+  if (value <= 0.0f) {
+    std::vector<int> bots;
+    for (int i = 1; i <= kDrawnBots; ++i) bots.push_back(i);
+    const auto first = bots.begin() + engine::Random::Range(0, kDrawnBots);
+    const int i1 = *first;
+    bots.erase(first);
+    const int i2 = bots[static_cast<std::size_t>(engine::Random::Range(0, kDrawnBots - 1))];
+    for (const int index : {i1, i2}) {
+      // A short roster has no bot at that place.
+      if (index >= static_cast<int>(m_BlueNpcList.size())) continue;
+      const Ref<Transform> bot = m_BlueNpcList[static_cast<std::size_t>(index)];
+      const Ref<Npc> npc = bot ? bot->GetComponent<Npc>() : Ref<Npc>();
+      if (npc) npc->Infected("");
+    }
+  }
+  m_ZombieCountDown = value;
+}
+
+void ZombieNpcManager::FrameFunAction(const Ref<Npc>& npc) {
+  if (!npc) return;
+  const auto action = npc->GetActionManager().CurAction();
+  if (!action || !action->IsFinished()) return;
+  const int c = engine::Random::Range(0, 10000) % 100;
+  if (npc->CurCamp() == NpcCamp::Police) {
+    if (action->Label() == ActionEnum::Infected) {
+      ConvertInfected(npc);
+    } else {
+      HumanDecision(*npc, action->Label(), c);
+    }
+  } else if (action->Label() == ActionEnum::Die) {
+    RemoveDeadZombie(npc);
+  } else {
+    ZombieDecision(*npc, action->Label());
+  }
+}
+
+void ZombieNpcManager::HumanDecision(Npc& npc, ActionEnum finished, int c) {
+  ActionManager& actions = npc.GetActionManager();
+  const auto hide = [&] {
+    MoveToRandomPoint(npc);
+    actions.ExcuteNewState(ActionEnum::MoveToHidePoint);
+  };
+  switch (finished) {
+    case ActionEnum::Idle:
+    case ActionEnum::SquatIdle:
+      hide();
+      break;
+    case ActionEnum::MoveToHidePoint:
+    case ActionEnum::HoldGrenadeMoveToHidePoint: {
+      const int d = engine::Random::Range(0, 100);
+      actions.ExcuteNewState(AIConfig::SquatRate > d ? ActionEnum::SquatIdle : ActionEnum::Idle);
+      break;
+    }
+    case ActionEnum::RandonMove:
+      if (c < m_MovePointProbability) {
+        hide();
+      } else {
+        actions.ExcuteNewState(ActionEnum::RandonMove);
+      }
+      break;
+    case ActionEnum::FindPlayer:
+      actions.ExcuteNewState(ActionEnum::Shoot);
+      break;
+    case ActionEnum::Shoot:
+    case ActionEnum::MoveRunShoot:
+    case ActionEnum::SquatShoot:
+      if (!npc.HasAtkTarget()) {
+        hide();
+      } else if (c <= 24) {
+        actions.ExcuteNewState(ActionEnum::Shoot);
+      } else if (c <= 74) {
+        actions.ExcuteNewState(ActionEnum::Reload);
+      } else {
+        const Ref<Transform> target = npc.GetAtkTarget();
+        const bool far =
+            target && (target->position() - npc.transform().position()).sqrMagnitude() > 25.0f;
+        actions.ExcuteNewState(far ? ActionEnum::ThrowGrenades : ActionEnum::Shoot);
+      }
+      break;
+    case ActionEnum::Reload:
+    case ActionEnum::MoveReload:
+    case ActionEnum::ThrowGrenades:
+      if (!npc.HasAtkTarget()) {
+        hide();
+      } else {
+        actions.ExcuteNewState(ActionEnum::Shoot);
+      }
+      break;
+    case ActionEnum::Escape: {
+      const auto before = actions.PreAction();
+      actions.ExcuteNewState(before && before->Label() == ActionEnum::Reload ? ActionEnum::Idle
+                                                                             : ActionEnum::Reload);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void ZombieNpcManager::ZombieDecision(Npc& npc, ActionEnum finished) {
+  ActionManager& actions = npc.GetActionManager();
+  switch (finished) {
+    case ActionEnum::Idle:
+    case ActionEnum::Escape:
+    case ActionEnum::MoveToEnemy:
+      if (!npc.HasAtkTarget()) {
+        actions.ExcuteNewState(ActionEnum::Idle);
+      } else {
+        actions.ExcuteNewState(npc.CanAtk() ? ActionEnum::ZombieAtk : ActionEnum::MoveToEnemy);
+      }
+      break;
+    case ActionEnum::ZombieAtk:
+      actions.ExcuteNewState(npc.HasAtkTarget() ? ActionEnum::MoveToEnemy : ActionEnum::Idle);
+      break;
+    default:
+      break;
+  }
+}
+
+void ZombieNpcManager::ConvertInfected(const Ref<Npc>& npc) {
+  const Ref<Transform> self(npc->transform());
+  NpcList.erase(std::remove(NpcList.begin(), NpcList.end(), npc), NpcList.end());
+  Erase(m_BlueNpcList, self);
+  const auto entry = std::find_if(m_BlueNpcInfoDic.begin(), m_BlueNpcInfoDic.end(),
+                                  [&self](const auto& e) { return e.second == self; });
+  if (entry != m_BlueNpcInfoDic.end()) {
+    const std::shared_ptr<QM01::PVPAIInfo> info = entry->first;
+    m_RedNpcInfoDic.emplace_back(info, Ref<Transform>());
+    // The zombie rises where the human stood, facing the same way.
+    if (const Ref<ZombieNpc> zombie = CreateZombie(info->Name, self, info)) {
+      if (const Ref<Transform> birth = zombie->transform().Find("ZombieBirth")) {
+        birth->gameObject().SetActive(true);
+      }
+    }
+    m_BlueNpcInfoDic.erase(entry);
+  }
+  engine::Destroy(Ref<engine::SceneObject>(npc->gameObject()));
+}
+
+void ZombieNpcManager::RemoveDeadZombie(const Ref<Npc>& npc) {
+  const Ref<Transform> self(npc->transform());
+  NpcList.erase(std::remove(NpcList.begin(), NpcList.end(), npc), NpcList.end());
+  Erase(m_RedNpcList, self);
+  for (auto& entry : m_RedNpcInfoDic) {
+    if (entry.second == self) entry.second = {};
+  }
+  engine::Destroy(Ref<engine::SceneObject>(npc->gameObject()));
+}
+
+void ZombieNpcManager::KillRecord(const std::string& killName, const std::string& victimName,
+                                  bool /*isHeadShoot*/) {
+  const auto walk = [&](Roster& roster, int killWorth) {
+    for (auto& [info, body] : roster) {
+      if (info->Name == killName) {
+        info->SetKillNumber(info->KillNumber() + killWorth);
+        return;
+      }
+      if (info->Name == victimName) {
+        info->SetDieNumber(info->DieNumber() + 1);
+        return;
+      }
+    }
+  };
+  walk(m_BlueNpcInfoDic, 1);
+  walk(m_RedNpcInfoDic, kZombieKillWorth);
+  if (!m_PlayerInfo || !m_PlayerModel) return;
+  const std::string& curName = m_PlayerModel->CurName();
+  if (curName == killName) {
+    m_PlayerInfo->SetKillNumber(m_PlayerInfo->KillNumber() +
+                                (PlayerCamp() == PVPCamp::BLUE ? 1 : kZombieKillWorth));
+  } else if (curName == victimName) {
+    m_PlayerInfo->SetDieNumber(m_PlayerInfo->DieNumber() + 1);
+  }
+}
+
+void ZombieNpcManager::PlayerReviveCountDown() {
+  if (!FPSPlayer::Instance || FPSPlayer::Instance->hitPoints() >= 1.0f) return;
+  if (m_CurPlayerReviveTime <= 0.0f) {
+    SetCurPlayerReviveTime(m_PlayerReviveTime);
+  } else {
+    SetCurPlayerReviveTime(m_CurPlayerReviveTime - engine::Time::deltaTime());
+  }
+}
+
+void ZombieNpcManager::SetCurPlayerReviveTime(float value) {
+  if (value <= 0.0f && FPSPlayer::Instance) {
+    if (const Ref<Transform> point = TakeTurn(PlayerPoints(), PlayerPointIndex())) {
+      FPSPlayer::Instance->Revive(point);
+    }
+  }
+  if (!IsGameOver) {
+    if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
+      hud->ShowReviveTime(value / m_PlayerReviveTime);
+    }
+  }
+  m_CurPlayerReviveTime = value;
+}
+
+void ZombieNpcManager::PlayerInfected() {
+  if (!Player) return;
+  Erase(m_BlueNpcList, Player);
+  if (std::find(m_RedNpcList.begin(), m_RedNpcList.end(), Player) == m_RedNpcList.end()) {
+    m_RedNpcList.push_back(Player);
+  }
+}
+
+void ZombieNpcManager::RandomPlaySound() {
+  if (m_RandomPlaySoundCd >= 0.0f) {
+    m_RandomPlaySoundCd -= engine::Time::deltaTime();
+    return;
+  }
+  static const std::array<const char*, 4> kCalls = {"followme", "hitassist", "TA_Bomb-2",
+                                                    "taking_fire_need_assistance2"};
+  GameAudioControl::PlaySound(kCalls[engine::Random::Range(0, 4)], 1.0f);
+  m_RandomPlaySoundCd = static_cast<float>(engine::Random::Range(50, 200)) * 0.1f;
+}
