@@ -23,6 +23,7 @@
 #include "match/GameAudioControl.h"
 #include "match/GameManager.h"
 #include "match/SystemEnum.h"
+#include "match/ZombieNpcManager.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
 #include "player/LevelLoadFade.h"
@@ -321,6 +322,10 @@ void FPSPlayer::Revive(engine::Ref<engine::Transform> revivePoint) {
   }
   if (isInfected) {
     if (PlayerWeaponsComponent) PlayerWeaponsComponent->SwitchWeapon(5);
+    if (const auto zombieMode =
+            std::dynamic_pointer_cast<ZombieNpcManager>(GameManager::Instance().NpcManager())) {
+      zombieMode->PlayerInfected();
+    }
     if (SmoothMouseLook::Instance) SmoothMouseLook::Instance->m_PlayerRange = 1.0f;
     RaiseView(PlayerViewEvents::ChangeZombieUI);
   }

@@ -21,6 +21,7 @@
 #include "match/GameAudioControl.h"
 #include "match/GameManager.h"
 #include "match/NpcManager.h"
+#include "match/ZombieNpcManager.h"
 #include "npc/Npc.h"
 #include "player/CameraControl.h"
 #include "player/DropWeapon.h"
@@ -175,8 +176,18 @@ void FPSPlayer::Infected() {
     PlayerWeaponsComponent->CreateZombieArm(zombieArmID);
     PlayerWeaponsComponent->SwitchWeapon(5);
   }
+  const auto zombieMode =
+      std::dynamic_pointer_cast<ZombieNpcManager>(GameManager::Instance().NpcManager());
+  if (zombieMode) zombieMode->PlayerInfected();
   Camp = NpcCamp::Terrorist;
-  if (SmoothMouseLook::Instance) SmoothMouseLook::Instance->m_PlayerRange = 1.0f;
+  if (SmoothMouseLook::Instance) {
+    if (zombieMode) {
+      // The human bodies' layer and the blocking world.
+      constexpr int kHumansAndWorld = static_cast<int>((1u << 29) | (1u << 31));
+      SmoothMouseLook::Instance->SetNpcList(&zombieMode->m_BlueNpcList, kHumansAndWorld);
+    }
+    SmoothMouseLook::Instance->m_PlayerRange = 1.0f;
+  }
   isInfected = true;
   HxFramework::MVC::ViewDispatcher::Instance().Dispatch(PlayerViewEvents::ChangeZombieUI, {});
   SwapToZombieBody();
