@@ -15,6 +15,7 @@
 #include "player/OrbObjectPool.h"
 #include "player/PlayAudioAtPos.h"
 #include "player/PlayerWeapons.h"
+#include "player/weapons/WeaponBehavior.h"
 
 ENGINE_COMPONENT(ShellEjection)
 
@@ -39,6 +40,11 @@ void ShellEjection::InitializeShell() {
   }
   if (FPSPlayerComponent) PlayerWeaponsComponent = FPSPlayerComponent->PlayerWeaponsComponent;
   RigidbodyComponent = GetComponent<engine::Rigidbody>();
+  if (WeaponBehaviorComponent) {
+    shellRotateUp = WeaponBehaviorComponent->shellRotateUp;
+    shellRotateSide = WeaponBehaviorComponent->shellRotateSide;
+    shellDuration = WeaponBehaviorComponent->shellDuration;
+  }
   startTime = Time::time();
   shellRemovalTime = startTime + static_cast<float>(shellDuration);
   if (engine::Random::value() < 0.5f) shellRotateUp = -shellRotateUp;
@@ -55,7 +61,8 @@ void ShellEjection::InitializeShell() {
         engine::ForceMode::Impulse);
   }
   parentState = true;
-  StartSequence(Release());
+  // A pooled shell taken over while still riding with the weapon restarts its ride.
+  StartSequence("Release", Release());
 }
 
 engine::Sequence ShellEjection::Release() {

@@ -8,6 +8,9 @@
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
@@ -113,6 +116,65 @@ void WeaponBehavior::Describe(engine::Fields& f) {
   f("maxAmmo", &WeaponBehavior::maxAmmo);
   f("reloadTime", &WeaponBehavior::reloadTime);
   f("reloadLastTime", &WeaponBehavior::reloadLastTime);
+  f("zoomXPosition", &WeaponBehavior::zoomXPosition);
+  f("zoomYPosition", &WeaponBehavior::zoomYPosition);
+  f("zoomZPosition", &WeaponBehavior::zoomZPosition);
+  f("unzoomYPosition", &WeaponBehavior::unzoomYPosition);
+  f("unzoomZPosition", &WeaponBehavior::unzoomZPosition);
+  f("strafeSideZoom", &WeaponBehavior::strafeSideZoom);
+  f("strafeSideUnzoom", &WeaponBehavior::strafeSideUnzoom);
+  f("strafeSideSprint", &WeaponBehavior::strafeSideSprint);
+  f("idleSwayAmt", &WeaponBehavior::idleSwayAmt);
+  f("swimIdleSwayAmt", &WeaponBehavior::swimIdleSwayAmt);
+  f("zoomIdleSwayAmt", &WeaponBehavior::zoomIdleSwayAmt);
+  f("swayAmountUnzoomed", &WeaponBehavior::swayAmountUnzoomed);
+  f("swayAmountZoomed", &WeaponBehavior::swayAmountZoomed);
+  f("walkPositionBob", &WeaponBehavior::walkPositionBob);
+  f("walkAngleBob", &WeaponBehavior::walkAngleBob);
+  f("sprintPositionBob", &WeaponBehavior::sprintPositionBob);
+  f("sprintAngleBob", &WeaponBehavior::sprintAngleBob);
+  f("crouchPositionBob", &WeaponBehavior::crouchPositionBob);
+  f("crouchAngleBob", &WeaponBehavior::crouchAngleBob);
+  f("pronePositionBob", &WeaponBehavior::pronePositionBob);
+  f("proneAngleBob", &WeaponBehavior::proneAngleBob);
+  f("zoomPositionBob", &WeaponBehavior::zoomPositionBob);
+  f("zoomAngleBob", &WeaponBehavior::zoomAngleBob);
+  f("TPmuzzleRenderer", &WeaponBehavior::TPmuzzleRenderer);
+  f("muzzleFlashColor", &WeaponBehavior::muzzleFlashColor);
+  f("muzzleLightObj", &WeaponBehavior::muzzleLightObj);
+  f("muzzleLightDelay", &WeaponBehavior::muzzleLightDelay);
+  f("muzzleLightReduction", &WeaponBehavior::muzzleLightReduction);
+  f("muzzActive", &WeaponBehavior::muzzActive);
+  f("useMuzzleSmoke", &WeaponBehavior::useMuzzleSmoke);
+  f("muzzleSmokeParticles", &WeaponBehavior::muzzleSmokeParticles);
+  f("muzzleSmokeOffset", &WeaponBehavior::muzzleSmokeOffset);
+  f("muzzleSmokeColor", &WeaponBehavior::muzzleSmokeColor);
+  f("muzzleSmokeAlpha", &WeaponBehavior::muzzleSmokeAlpha);
+  f("smokeForward", &WeaponBehavior::smokeForward);
+  f("thirdPersonSmokePos", &WeaponBehavior::thirdPersonSmokePos);
+  f("barrelSmokeParticles", &WeaponBehavior::barrelSmokeParticles);
+  f("barrelSmokeOffset", &WeaponBehavior::barrelSmokeOffset);
+  f("barrelSmokeShots", &WeaponBehavior::barrelSmokeShots);
+  f("barrelSmokeDuration", &WeaponBehavior::barrelSmokeDuration);
+  f("useTracers", &WeaponBehavior::useTracers);
+  f("tracerOffset", &WeaponBehavior::tracerOffset);
+  f("tracerDist", &WeaponBehavior::tracerDist);
+  f("tracerSwimDist", &WeaponBehavior::tracerSwimDist);
+  f("tracerDistTp", &WeaponBehavior::tracerDistTp);
+  f("spawnShell", &WeaponBehavior::spawnShell);
+  f("shellRBPoolIndex", &WeaponBehavior::shellRBPoolIndex);
+  f("shellEjectPosition", &WeaponBehavior::shellEjectPosition);
+  f("shellEjectPositionZoom", &WeaponBehavior::shellEjectPositionZoom);
+  f("shellEjectPositionTP", &WeaponBehavior::shellEjectPositionTP);
+  f("shellScale", &WeaponBehavior::shellScale);
+  f("shellEjectDelay", &WeaponBehavior::shellEjectDelay);
+  f("shellForce", &WeaponBehavior::shellForce);
+  f("shellUp", &WeaponBehavior::shellUp);
+  f("shellSide", &WeaponBehavior::shellSide);
+  f("shellForward", &WeaponBehavior::shellForward);
+  f("shellRotateUp", &WeaponBehavior::shellRotateUp);
+  f("shellRotateSide", &WeaponBehavior::shellRotateSide);
+  f("shellDuration", &WeaponBehavior::shellDuration);
 }
 
 void WeaponBehavior::SetBulletsLeft(int value) {
@@ -263,7 +325,11 @@ void WeaponBehavior::Trigger(std::string_view name) const {
   if (auto animator = weaponMesh->GetComponent<engine::Animator>()) animator->SetTrigger(name);
 }
 
-void WeaponBehavior::OnEnable() { poseFrame_ = false; }
+void WeaponBehavior::OnEnable() {
+  poseFrame_ = false;
+  // A switch stops the barrel smoke with the weapon object; the next burst may start it again.
+  barrelSmokeActive = false;
+}
 
 void WeaponBehavior::Start() {
   started_ = true;
@@ -277,8 +343,9 @@ void WeaponBehavior::Start() {
   if (isDual) {
     muzzleFlash = muzzleFlashR;
     m_FireTrigger = "FireL";
-    SetMuzzleVisible(false);
+    HideDualMuzzles();
   }
+  FindEjectPoints();
   const auto sources = GetComponents<engine::AudioSource>();
   if (!sources.empty()) {
     firefx = sources[0];
@@ -289,10 +356,13 @@ void WeaponBehavior::Start() {
   if (sources.size() > 2) autoFireAsource2 = sources[2];
   for (const auto& source : {otherfx, autoFireAsource1, autoFireAsource2})
     if (source) GameAudioControl::AddToAudioList(source);
-  if (IsMelee())
+  SetUpMuzzle();
+  if (IsMelee()) {
     m_BulletsLeft = bulletsPerClip;
-  else
+  } else {
     m_BulletsLeft = std::clamp(m_BulletsLeft, 0, bulletsPerClip);
+    muzzleFlashReduction = projectileCount >= 2 ? 2.0f : semiAuto ? 3.5f : 6.5f;
+  }
   liquidMask = bulletMask & ~kWater;
   shootStartTime = -1.0f;
   shotSpreadAmt = shotSpread;
@@ -363,9 +433,20 @@ void WeaponBehavior::CameraTrigger(std::string_view name, float speed) const {
   }
 }
 
-void WeaponBehavior::SetMuzzleVisible(bool visible) {
-  for (const auto& muzzle : {muzzleFlash, muzzleFlashL, muzzleFlashR})
-    if (muzzle) muzzle->gameObject().SetActive(visible);
+void WeaponBehavior::HideDualMuzzles() {
+  for (const auto& muzzle : {muzzleFlashL, muzzleFlashR})
+    if (muzzle)
+      if (auto renderer = muzzle->gameObject().GetComponent<engine::Renderer>())
+        renderer->SetEnabled(false);
+}
+
+void WeaponBehavior::FindEjectPoints() {
+  const auto camera = CameraTransform();
+  if (!camera) return;
+  if (auto point = camera->Find("ShellEjectionPositions/ShellEjectPosRifle"))
+    shellEjectPosition = point;
+  if (auto point = camera->Find("ShellEjectionPositions/ShellEjectPosRifleZoom"))
+    shellEjectPositionZoom = point;
 }
 
 void WeaponBehavior::PlayOnOtherfx(const std::shared_ptr<engine::AudioClip>& clip) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Color.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/RaycastHit.h"
@@ -15,6 +16,9 @@ namespace engine {
 class Animator;
 class Rigidbody;
 class AudioSource;
+class Light;
+class ParticleSystem;
+class Renderer;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -24,6 +28,7 @@ class FPSRigidBodyWalker;
 class InputControl;
 class Npc;
 class PlayerWeapons;
+class WeaponEffects;
 
 // One weapon of the player: fire modes and the shot clock, spread and view kick, magazine and
 // reserve, the shot's rays and what they hit. Every value has a default that applies when the
@@ -209,6 +214,73 @@ class WeaponBehavior : public engine::Component {
   float horizontal = 0.0f;
   float vertical = 0.0f;
 
+  // View pose: hip and aimed positions of the weapon object, its strafe shift, idle sway and
+  // its own bob amounts per stance (x sideways, y height, z depth / angles in degrees).
+  float zoomXPosition = -0.12f, zoomYPosition = 0.05f, zoomZPosition = 0.1f;
+  float unzoomYPosition = -0.25f, unzoomZPosition = 0.35f;
+  float strafeSideZoom = 0.1f, strafeSideUnzoom = 0.25f, strafeSideSprint = 0.4f;
+  float idleSwayAmt = 1.0f, swimIdleSwayAmt = 1.0f, zoomIdleSwayAmt = 1.0f;
+  float swayAmountUnzoomed = 1.0f, swayAmountZoomed = 1.0f;
+  engine::Vector3 walkPositionBob{1, 1, 1}, walkAngleBob{1, 1, 1};
+  engine::Vector3 sprintPositionBob{1, 1, 1}, sprintAngleBob{1, 1, 1};
+  engine::Vector3 crouchPositionBob{1, 1, 1}, crouchAngleBob{1, 1, 1};
+  engine::Vector3 pronePositionBob{1, 1, 1}, proneAngleBob{1, 1, 1};
+  engine::Vector3 zoomPositionBob{0.2f, 0.2f, 0.2f}, zoomAngleBob{0.2f, 0.2f, 0.2f};
+
+  // Muzzle flash and light.
+  engine::Ref<engine::Renderer> FPmuzzleRenderer;
+  engine::Ref<engine::Renderer> TPmuzzleRenderer;
+  engine::Ref<engine::Renderer> muzzleRendererComponent;
+  engine::Color muzzleFlashColor{1.0f, 1.0f, 1.0f, 0.0f};
+  float muzzleFlashReduction = 6.5f;
+  engine::Ref<engine::SceneObject> muzzleLightObj;
+  engine::Ref<engine::Light> muzzleLightComponent;
+  float muzzleLightDelay = 0.1f;
+  float muzzleLightReduction = 100.0f;
+  bool muzzActive = true;
+
+  // Muzzle and barrel smoke.
+  bool useMuzzleSmoke = true;
+  engine::Ref<engine::ParticleSystem> muzzleSmokeParticles;
+  engine::Ref<engine::Renderer> muzzleSmokeComponent;
+  engine::Vector3 muzzleSmokeOffset;
+  engine::Color muzzleSmokeColor{1.0f, 1.0f, 1.0f, 1.0f};
+  float muzzleSmokeAlpha = 0.25f;
+  float smokeForward = 0.15f;
+  engine::Ref<engine::Transform> thirdPersonSmokePos;
+  engine::Ref<engine::ParticleSystem> barrelSmokeParticles;
+  engine::Vector3 barrelSmokeOffset;
+  int barrelSmokeShots = 0;
+  float barrelSmokeTime = 0.0f;
+  float barrelSmokeDuration = 0.35f;
+  bool barrelSmokeActive = false;
+
+  // Tracers.
+  bool useTracers = true;
+  engine::Vector3 tracerOffset;
+  float tracerDist = 0.0f;
+  float tracerSwimDist = 0.0f;
+  float tracerDistTp = 0.0f;
+
+  // Shells.
+  bool spawnShell = false;
+  int shellRBPoolIndex = 0;
+  engine::Ref<engine::Transform> shellEjectPosition;
+  engine::Ref<engine::Transform> shellEjectPositionZoom;
+  engine::Ref<engine::Transform> shellEjectPositionTP;
+  engine::Ref<engine::Transform> shellEjectPos;
+  engine::Ref<engine::SceneObject> shell;
+  engine::Vector3 shellEjectDirection;
+  engine::Vector3 shellScale = engine::Vector3::one();
+  float shellEjectDelay = 0.0f;
+  float shellForce = 0.2f;
+  float shellUp = 0.75f;
+  float shellSide = 1.0f;
+  float shellForward = 0.1f;
+  float shellRotateUp = 0.25f;
+  float shellRotateSide = 0.25f;
+  int shellDuration = 5;
+
   static void Describe(engine::Fields& f);
 
   int bulletsLeft() const { return m_BulletsLeft; }
@@ -302,6 +374,19 @@ class WeaponBehavior : public engine::Component {
   void SwingMelee();
   void ConsumeRound();
 
+  // Effects.
+  void SetUpMuzzle();
+  void MuzzFlash();
+  void MuzzleFlashFade();
+  engine::Sequence BarrelSmoke();
+  void BulletTracer();
+  engine::Sequence EjectShell();
+  // The camera point moved by an offset along the camera's right and up axes (unless `aimed`),
+  // by smokeForward ahead and by the offset's z along the weapon's look.
+  engine::Vector3 SmokePoint(engine::Vector3 offset, bool aimed) const;
+  bool DeadzoneZooming() const;
+  engine::Ref<WeaponEffects> Effects() const;
+
   // Shared look-ups.
   bool IsMelee() const { return meleeSwingDelay > 0.0f; }
   // The camera control tells the look control while the third-person view is on.
@@ -316,7 +401,9 @@ class WeaponBehavior : public engine::Component {
   engine::Ref<engine::Transform> CameraTransform() const;
   engine::Ref<engine::Transform> CurrentMuzzle() const;
   void CameraTrigger(std::string_view name, float speed) const;
-  void SetMuzzleVisible(bool visible);
+  void HideDualMuzzles();
+  // The camera's shell eject points, when the rig has them.
+  void FindEjectPoints();
   void PlayOnOtherfx(const std::shared_ptr<engine::AudioClip>& clip);
   int MaskForCamp() const;
 

@@ -43,7 +43,8 @@ void WeaponBehavior::Update() {
   const float dt = Time::deltaTime();
   if (changeCd > 0.0f) changeCd -= dt;
   if (GameManager::Instance().IsGameOver()) {
-    SetMuzzleVisible(false);
+    if (muzzleFlash) muzzleFlash->gameObject().SetActive(false);
+    if (isDual) HideDualMuzzles();
     return;
   }
   zoomSensitivity = QM01::SettingProxy::Instance().Setting().SniperSensitivity() * 0.5f + 0.5f;
@@ -51,6 +52,7 @@ void WeaponBehavior::Update() {
   if (running) UpdateTimers();
   UpdateSourcePitch();
   if (Time::timeScale() == 0.0f) return;
+  MuzzleFlashFade();
   if (!FPSPlayer::Instance || FPSPlayer::Instance->hitPoints() > 0.0f) {
     InputControl* input = InputControl::Instance.get();
     if (input && input->reloadPress) {
@@ -316,7 +318,11 @@ void WeaponBehavior::ShotLeaves() {
   nextFireTime += fireRate;
   StopReload();
   StartSequence("FireOneShot", FireOneShot());
-  if (!IsMelee()) ++bulletsJustFired;
+  if (!IsMelee()) {
+    ++bulletsJustFired;
+    MuzzFlash();
+    if (spawnShell) StartSequence(EjectShell());
+  }
   shootStartTime = Time::time();
   shooting = true;
   doReleaseFire = false;

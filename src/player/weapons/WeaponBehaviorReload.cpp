@@ -62,7 +62,7 @@ engine::Sequence WeaponBehavior::Reload() {
   const bool magazine = bulletsToReload == bulletsPerClip;
   for (;;) {
     if (WalkerHidesWeapon() || Time::timeSinceLevelLoad() < 2.0f || ammo <= 0) co_return;
-    if (isDual) SetMuzzleVisible(false);
+    if (isDual) HideDualMuzzles();
     if (FPSPlayer::Instance) FPSPlayer::Instance->zoomed = false;
     if (magazine) {
       if (otherfx && reloadSnd && otherfx->enabled()) {

@@ -129,6 +129,7 @@ engine::Sequence WeaponBehavior::FireOneShot() {
       CastThirdPersonRay();
     else
       CastGunRay();
+    if (useTracers && !IsMelee()) BulletTracer();
   }
   if (isRPG)
     if (auto* rockets =
