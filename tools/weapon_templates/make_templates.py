@@ -16,22 +16,24 @@ RESOURCES = ROOT / "content" / "Resources"
 TABLE = ROOT / "content" / "Datas" / "Weapon.txt"
 
 PISTOL, ASSAULT, SNIPER, RPG, KNIFE = 0, 1, 2, 3, 6
+SHELL_POOL = 3  # "Pool/Shell"
+ARROW_POOL = 6  # "Pool/Arrow"
 TYPE_NAMES = {PISTOL: "Pistol", ASSAULT: "Assault", SNIPER: "Sniper", RPG: "RPG", KNIFE: "Knife"}
 FIRST_PERSON_LAYER = 11
 
 # Template values by weapon type; PER_WEAPON below overrides them.
 BY_TYPE = {
     PISTOL: dict(semiAuto=True, shotSpread=0.02, kickUp=5, kickSide=1.5, readyTime=0.4,
-                 reloadTime=1.4, PistolSprintAnim=True, range=100,
+                 reloadTime=1.4, PistolSprintAnim=True, range=100, barrelSmokeShots=3,
                  fireSnd="Audio/Weapon/PistolShot", model=(0.05, 0.1, 0.2)),
     ASSAULT: dict(shotSpread=0.03, useRecoilIncrease=True, useViewClimb=True, kickUp=3,
-                  kickSide=1.5, fireModeSelectable=True, range=150,
+                  kickSide=1.5, fireModeSelectable=True, range=150, barrelSmokeShots=6,
                   fireSnd="Audio/Weapon/RifleShot", model=(0.06, 0.1, 0.6)),
     SNIPER: dict(semiAuto=True, shotSpread=0.0, kickUp=9, kickSide=2, useViewClimb=True,
-                 viewClimbRight=0, reloadTime=2.2, range=500, canJumpZoom=False,
+                 viewClimbRight=0, reloadTime=2.2, range=500, canJumpZoom=False, barrelSmokeShots=1,
                  fireSnd="Audio/Weapon/SniperShot", model=(0.06, 0.1, 0.9)),
     RPG: dict(semiAuto=True, isRPG=True, shotSpread=0.0, kickUp=10, kickSide=1, reloadTime=2.5,
-              range=150, fireSnd="Audio/Weapon/RocketShot", model=(0.12, 0.12, 0.9)),
+              range=150, barrelSmokeShots=1, useTracers=False, spawnShell=False, fireSnd="Audio/Weapon/RocketShot", model=(0.12, 0.12, 0.9)),
     KNIFE: dict(meleeSwingDelay=0.15, TrailWaitTime=0.1, TrailShowTime=0.25, range=2.0,
                 readyTime=0.3, shotSpread=0.0, model=(0.02, 0.03, 0.3)),
 }
@@ -48,20 +50,24 @@ PER_WEAPON = {
     "MAC10": dict(shotSpread=0.045, fireModeSelectable=False), "UMP": dict(shotSpread=0.035),
     "AKMSPRO": dict(color="Dark"), "M4PRO": dict(color="Dark"),
     "AUG": dict(burstFire=True, burstShots=3, fireModeSelectable=False),
-    "M870": dict(isShotGun=True, semiAuto=True, projectileCount=8, shotSpread=0.09,
+    "M870": dict(isShotGun=True, semiAuto=True, projectileCount=8, shotSpread=0.09, barrelSmokeShots=1,
                  useRecoilIncrease=False, fireModeSelectable=False, kickUp=9,
                  fireSnd="Audio/Weapon/ShotgunShot", reloadLastSnd="Audio/Weapon/ShellLast"),
     "XM1014": dict(isShotGun=True, projectileCount=8, shotSpread=0.1, useRecoilIncrease=False,
+                   barrelSmokeShots=2,
                    fireModeSelectable=False, kickUp=7, fireSnd="Audio/Weapon/ShotgunShot",
                    reloadLastSnd="Audio/Weapon/ShellLast"),
     "MK14": dict(shotSpread=0.01), "QBU88": dict(shotSpread=0.01),
     "BOW": dict(fireOnRelease=True, pullTime=0.4, releaseTime=0.2, maxHoldTime=1.5,
                 pullSnd="Audio/Weapon/BowPull", fireSnd="Audio/Weapon/BowRelease",
-                kickUp=2, kickSide=0.5, reloadTime=0.8),
+                kickUp=2, kickSide=0.5, reloadTime=0.8, projectilePoolIndex=ARROW_POOL,
+                projectileForce=30.0, pullProjectileForce=True, bow=True),
     "CROSSBOW": dict(fireOnRelease=True, pullTime=0.3, releaseTime=0.1, maxHoldTime=1.0,
                      pullSnd="Audio/Weapon/BowPull", fireSnd="Audio/Weapon/BowRelease",
-                     kickUp=3, kickSide=0.5, reloadTime=1.5),
-    "MGL140": dict(isRPG=False, projectilePoolIndex=5, projectileForce=25.0, reloadTime=3.0),
+                     kickUp=3, kickSide=0.5, reloadTime=1.5, projectilePoolIndex=ARROW_POOL,
+                     projectileForce=40.0, pullProjectileForce=True, bow=True),
+    "MGL140": dict(isRPG=False, projectilePoolIndex=5, projectileForce=25.0, reloadTime=3.0,
+                   spawnShell=False),
     "Axe": dict(meleeSwingDelay=0.25, model=(0.05, 0.12, 0.45)),
     "Baton": dict(model=(0.03, 0.03, 0.45)),
     "Katana": dict(meleeSwingDelay=0.1, bladeSweep=True, model=(0.02, 0.04, 0.8)),
@@ -74,9 +80,13 @@ COMPONENT_KEYS = [
     "semiAuto", "burstFire", "burstShots", "fireOnRelease", "pullTime", "releaseTime",
     "maxHoldTime", "meleeSwingDelay", "TrailWaitTime", "TrailShowTime", "isRPG", "isShotGun",
     "isDual", "PistolSprintAnim", "canJumpZoom", "readyTime", "range", "projectileCount",
-    "projectilePoolIndex", "projectileForce", "shotSpread", "useRecoilIncrease", "useViewClimb", "viewClimbRight",
-    "fireModeSelectable", "kickUp", "kickSide", "reloadTime",
+    "projectilePoolIndex", "projectileForce", "pullProjectileForce", "shotSpread", "useRecoilIncrease", "useViewClimb", "viewClimbRight",
+    "fireModeSelectable", "kickUp", "kickSide", "reloadTime", "barrelSmokeShots", "useTracers",
 ]
+
+# Muzzle smoke and the barrel smoke after a burst: soft grey puffs drifting up.
+SMOKE = dict(playOnAwake=False, startSpeed=0.3, startLifetime=0.8, startSize=0.06,
+             startColor=[0.8, 0.8, 0.8, 0.25], maxParticles=60)
 
 ANIM_STATES = {
     "Idle": (1.0, True), "Fire": (0.15, False), "FireL": (0.15, False), "FireR": (0.15, False),
@@ -110,9 +120,22 @@ def marker(name, position, children=None):
 
 
 def muzzle_flash(name, position):
-    flash = box(name, position, (0.06, 0.06, 0.1), "Npc/MuzzleFlash", mesh="Sphere")
-    flash["active"] = False
-    return flash
+    """Shown by its renderer, which the weapon hides when it starts and after each flash."""
+    return box(name, position, (0.06, 0.06, 0.1), "Npc/MuzzleFlash", mesh="Sphere")
+
+
+def muzzle_light(position):
+    """Lit for a moment by each shot; the weapon switches it off when it starts."""
+    node = marker("MuzzleLight", position)
+    node["components"] = [{"type": "Light", "lightType": "Point", "color": [1, 0.75, 0.4, 1],
+                           "intensity": 0, "range": 4}]
+    return node
+
+
+def smoke(name, rate):
+    node = marker(name, (0, 0, 0))
+    node["components"] = [dict(type="ParticleSystem", emissionRate=rate, **SMOKE)]
+    return node
 
 
 def gun_model(name, settings, weapon_type):
@@ -137,6 +160,8 @@ def gun_model(name, settings, weapon_type):
         children.append(muzzle_flash("MuzzleFlashR", (0, 0, length + 0.05)))
     else:
         children.append(muzzle_flash("MuzzleFlash", (0, 0, length + 0.05)))
+    if not settings.get("bow"):
+        children.append(muzzle_light((0, 0, length + 0.1)))
     if weapon_type == RPG:
         # The rack shows the loaded round at "Arm01/RPG/MagazinePoint".
         children.append(box("MagazinePoint", (0, 0, length + 0.1), (0.08, 0.08, 0.2), material))
@@ -188,12 +213,31 @@ def weapon_template(record):
             component["muzzleFlashR"] = gun_path + "/MuzzleFlashR"
         else:
             component["muzzleFlash"] = gun_path + "/MuzzleFlash"
+        component.update(muzzle_effects(settings, gun_path))
     component["readySnd"] = "Audio/Weapon/Draw"
     if "pullSnd" in settings:
         component["pullSnd"] = settings["pullSnd"]
     sources = [{"type": "AudioSource", "playOnAwake": False, "spatialBlend": 0} for _ in range(3)]
+    children = [arm_node]
+    if weapon_type != KNIFE and not settings.get("bow"):
+        children += [smoke("MuzzleSmoke", 3), smoke("BarrelSmoke", 1)]
     return {"name": name, "layer": FIRST_PERSON_LAYER, "components": sources + [component],
-            "children": [arm_node]}
+            "children": children}
+
+
+def muzzle_effects(settings, gun_path):
+    """Flash light, smoke, tracer and shell settings of a gun; a bow only flies its arrow."""
+    if settings.get("bow"):
+        return {"muzzActive": False, "useTracers": False}
+    # Offsets from the camera to the muzzle: right, up, and along the look (less smokeForward).
+    muzzle = [0.12, -0.12, settings["model"][2] + 0.2]
+    effects = {"muzzleLightObj": gun_path + "/MuzzleLight", "muzzleSmokeParticles": "@MuzzleSmoke",
+               "muzzleSmokeOffset": muzzle, "barrelSmokeParticles": "@BarrelSmoke",
+               "barrelSmokeOffset": muzzle, "tracerOffset": muzzle, "tracerDist": 3.0,
+               "tracerSwimDist": 1.0, "tracerDistTp": 2.0}
+    if settings.get("spawnShell", True):
+        effects.update(spawnShell=True, shellRBPoolIndex=SHELL_POOL, shellForce=0.04)
+    return effects
 
 
 def animator():

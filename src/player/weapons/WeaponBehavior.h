@@ -23,6 +23,7 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
+class ArrowObject;
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class InputControl;
@@ -363,6 +364,7 @@ class WeaponBehavior : public engine::Component {
   void CastThirdPersonRay();
   void UpdateThirdPersonModel();
   void LaunchProjectile();
+  void ArmArrow(ArrowObject& arrow, const engine::Transform& camera);
   void LaunchRocket();
   void DamageScenery(const engine::RaycastHit& hit, int layer);
   void ResolveWithWater(const engine::RaycastHit& hit, engine::Vector3 pushDirection);

@@ -23,6 +23,7 @@
 #include "match/GameManager.h"
 #include "npc/Npc.h"
 #include "player/AppleFall.h"
+#include "player/ArrowObject.h"
 #include "player/BreakableObject.h"
 #include "player/BulletCloseUp.h"
 #include "player/ExplosiveObject.h"
@@ -278,6 +279,7 @@ void WeaponBehavior::LaunchProjectile() {
   if (player && player->FPSWalkerComponent && player->FPSWalkerComponent->capsule)
     if (Ref<engine::Collider> own = projectile->GetComponent<engine::Collider>())
       engine::Physics::IgnoreCollision(*own, *player->FPSWalkerComponent->capsule);
+  if (Ref<ArrowObject> arrow = projectile->GetComponent<ArrowObject>()) ArmArrow(*arrow, *camera);
   projBody = projectile->GetComponent<engine::Rigidbody>();
   if (projBody) {
     projBody->SetVelocity(Vector3::zero());
@@ -300,6 +302,21 @@ void WeaponBehavior::LaunchProjectile() {
   }
   fireHoldTimer = 0.0f;
   fireHoldMult = 0.0f;
+}
+
+void WeaponBehavior::ArmArrow(ArrowObject& arrow, const Transform& camera) {
+  arrow.InitializeProjectile();
+  arrow.damageAddAmt = arrow.damageAdd * fireHoldMult;
+  // Even a quick release flies at half strength.
+  fireHoldMult = std::max(fireHoldMult, 0.5f);
+  // The force cancels out of the speed share, and a weapon without one must not divide by it.
+  arrow.velFactor = fireHoldMult;
+  arrow.objectPoolIndex = projectilePoolIndex;
+  const Ref<engine::Camera> lens = camera.gameObject().GetComponent<engine::Camera>();
+  const bool closeLens = lens && lens->nearClipPlane < 0.1f;
+  const bool deadZone = FPSPlayer::Instance && FPSPlayer::Instance->dzAiming;
+  // Hidden at first where the arrow would flash up in front of the lens.
+  arrow.visibleDelay = (closeLens || ThirdPerson()) && !deadZone ? 0.2f : 0.0f;
 }
 
 // Breakable and explosive scenery takes the hit's damage.
