@@ -9,6 +9,7 @@ class Collider;
 class MeshRenderer;
 class Rigidbody;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 class FPSPlayer;
@@ -47,7 +48,21 @@ class ArrowObject : public engine::Component {
   // Readies a copy just taken from the pool for a new flight; the weapon then sets damageAddAmt,
   // velFactor, objectPoolIndex and visibleDelay.
   void InitializeProjectile();
+  // Lets a stuck arrow drop as a solid body where it is.
+  void Fall();
 
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
+
+ private:
+  void Fly();
+  bool Ignored(const engine::RaycastHit& rayHit) const;
+  void Strike();
+  void Carry(engine::Transform& target);
+  void DamageTarget();
+  void HitNpc();
+  void Stuck();
+  void ReturnToPool();
+  void DestroyCarrier();
 };

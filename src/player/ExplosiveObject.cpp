@@ -18,6 +18,7 @@
 #include "match/GameAudioControl.h"
 #include "npc/Npc.h"
 #include "player/AppleFall.h"
+#include "player/ArrowObject.h"
 #include "player/BreakableObject.h"
 #include "player/FPSPlayer.h"
 #include "player/FadeOutDecals.h"
@@ -45,6 +46,14 @@ Ref<engine::Transform> FindDeep(engine::Transform& root, const std::string& name
     if (auto found = FindDeep(*child, name)) return found;
   }
   return {};
+}
+
+// Arrows stuck in the object would go out of sight with it; they drop where they are instead.
+void ReleaseArrows(engine::SceneObject& object) {
+  for (const Ref<ArrowObject>& arrow : object.GetComponentsInChildren<ArrowObject>(true)) {
+    arrow->transform().SetParent({}, true);
+    arrow->Fall();
+  }
 }
 
 const std::string& PlayerName() {
@@ -198,6 +207,7 @@ engine::Sequence ExplosiveObject::CleanUp() {
     co_return;
   }
   ReleaseDecals();
+  ReleaseArrows(gameObject());
   if (destroyAfterCleanUp) {
     engine::Destroy(Ref<engine::SceneObject>(gameObject()));
     co_return;

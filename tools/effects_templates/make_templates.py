@@ -113,6 +113,26 @@ BLAST_MASK = (1 << 0) | (1 << 10) | (1 << 15) | (1 << 31)
 BLAST_MASK -= 1 << 32 if BLAST_MASK >= 1 << 31 else 0
 
 
+# Layers an arrow's look-ahead ray tests: scenery 0, breakables 1, NPC bodies 13 and 29, solid
+# scenery 31.
+ARROW_MASK = (1 << 0) | (1 << 1) | (1 << 13) | (1 << 29) | (1 << 31)
+ARROW_MASK -= 1 << 32 if ARROW_MASK >= 1 << 31 else 0
+ARROW_BOX = [0.03, 0.03, 0.7]
+
+
+def arrow():
+    """A pooled bow and crossbow arrow; its pivot is the tip, so a stuck arrow sits in the hit."""
+    return {"name": "Arrow", "layer": 0, "components": [
+        {"type": "Rigidbody", "mass": 0.1, "interpolation": "Interpolate"},
+        {"type": "BoxCollider", "isTrigger": True, "size": ARROW_BOX,
+         "center": [0, 0, -ARROW_BOX[2] / 2]},
+        {"type": "ArrowObject", "damage": 50, "damageAdd": 20, "force": 3, "waitDuration": 30,
+         "scale": [1, 1, 1], "initialColSize": ARROW_BOX, "hitCheckDist": 0.4,
+         "rayMask": ARROW_MASK}],
+        "children": [box("Model", [0, 0, -ARROW_BOX[2] / 2], [0.015, 0.015, ARROW_BOX[2]],
+                         "Npc/WeaponMetal")]}
+
+
 def blast_sound():
     return {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1,
             "clip": "FX/Sounds/Explosion", "minDistance": 3, "maxDistance": 500}
@@ -202,6 +222,7 @@ def main():
         explosive(5, 150, 5, BLAST_MASK),
         {"type": "MGLBullet"}],
         "children": [box("Model", [0, 0, 0], [0.08, 0.08, 0.12], "Npc/WeaponMetal", "Sphere")]})
+    write("Pool/Arrow", arrow())
     write("Pool/MeleeMark", {"name": "MeleeMark", "children": [{
         "name": "Mark", "transform": {"scale": [0.12, 0.12, 0.04]},
         "components": [{"type": "MeshRenderer", "mesh": "Quad"}, {"type": "FadeOutDecals"}]}]})
