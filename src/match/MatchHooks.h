@@ -4,8 +4,6 @@
 // The calls the match flow makes into parts built on top of it that do not exist yet: each owner
 // sets its call once at start-up; an unset call does nothing.
 struct MatchHooks {
-  // The current weapon's muzzle light goes off (FPSPlayer.WeaponBehaviorComponent.muzzleLightObj).
-  std::function<void()> hideMuzzleLight;
   // UIController.LoadUIScene, then InsertAdPanel in the common layer once the menu is back.
   std::function<void()> returnToMenu;
   // QM05::GamePanel in the common layer without open data.

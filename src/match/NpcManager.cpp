@@ -7,11 +7,11 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/GameDispatcher.h"
 #include "framework/LoadManager.h"
-#include "match/MatchHooks.h"
 #include "match/SystemEnum.h"
 #include "npc/ActionManager.h"
 #include "npc/Npc.h"
 #include "player/FPSPlayer.h"
+#include "player/weapons/WeaponBehavior.h"
 
 void NpcManager::FrameFun() {
   for (std::size_t i = NpcList.size(); i-- > 0;) {
@@ -34,8 +34,9 @@ void NpcManager::AddAvoidPoint() {
 }
 
 void NpcManager::GameOver(bool isWin) {
-  const MatchHooks& hooks = MatchHooks::Current();
-  if (hooks.hideMuzzleLight) hooks.hideMuzzleLight();
+  if (FPSPlayer::Instance && FPSPlayer::Instance->WeaponBehaviorComponent)
+    if (const auto light = FPSPlayer::Instance->WeaponBehaviorComponent->muzzleLightObj)
+      light->SetActive(false);
   IsGameOver = true;
   SetIsWin(isWin);
   for (const engine::Ref<Npc>& npc : NpcList) {

@@ -13,6 +13,8 @@
 #include "framework/Handler.h"
 #include "match/MatchFixture.h"
 #include "npc/Npc.h"
+#include "player/FPSPlayer.h"
+#include "player/weapons/WeaponBehavior.h"
 
 namespace {
 
@@ -39,17 +41,30 @@ TEST_F(ModeManagerBase, ASceneWithoutPathPointLeavesNoAvoidPoints) {
 }
 
 TEST_F(ModeManagerBase, GameOverPutsOutTheMuzzleLightBeforeTheResultGoesOut) {
-  auto& hooks = MatchHooks::Current();
-  hooks.hideMuzzleLight = [this] { hookCalls.push_back("hideMuzzleLight"); };
+  auto body = SceneObject::Create("FPS Player");
+  auto player = body->AddComponent<FPSPlayer>();
+  auto weapon = SceneObject::Create("Gun")->AddComponent<WeaponBehavior>();
+  weapon->muzzleLightObj = SceneObject::Create("MuzzleLight");
+  player->WeaponBehaviorComponent = weapon;
   HxFramework::ECS::GameDispatcher::Instance().AddEventListener(
-      0, HxFramework::Handler([this](const engine::Payload& p) {
+      0, HxFramework::Handler([this, weapon](const engine::Payload& p) {
+        hookCalls.push_back(weapon->muzzleLightObj->activeSelf() ? "light on" : "light off");
         hookCalls.push_back(engine::PayloadCast<bool>(p) ? "GameOver(true)" : "GameOver(false)");
       }));
   auto stub = NpcManager::Create<StubModeManager>();
   stub->GameOver(false);
-  EXPECT_EQ(hookCalls, (std::vector<std::string>{"hideMuzzleLight", "GameOver(false)"}));
+  EXPECT_EQ(hookCalls, (std::vector<std::string>{"light off", "GameOver(false)"}));
   EXPECT_TRUE(stub->IsGameOver);
   EXPECT_FALSE(stub->IsWin());
+}
+
+TEST_F(ModeManagerBase, GameOverWithoutAMuzzleLightStillEndsTheMatch) {
+  SceneObject::Create("FPS Player")->AddComponent<FPSPlayer>()->WeaponBehaviorComponent =
+      SceneObject::Create("Knife")->AddComponent<WeaponBehavior>();
+  auto stub = NpcManager::Create<StubModeManager>();
+  stub->GameOver(true);
+  EXPECT_TRUE(stub->IsGameOver);
+  EXPECT_TRUE(stub->IsWin());
 }
 
 // Takes the NPCs named as dead off the list as it visits them, like a mode after a death.
