@@ -121,9 +121,10 @@ ARROW_BOX = [0.03, 0.03, 0.7]
 
 
 def arrow():
-    """A pooled bow and crossbow arrow; its pivot is the tip, so a stuck arrow sits in the hit."""
+    """A pooled bow and crossbow arrow; its pivot is the tip, so a stuck arrow sits in the hit.
+    Its mass keeps the weapons' launch impulses at speeds the look-ahead ray can follow."""
     return {"name": "Arrow", "layer": 0, "components": [
-        {"type": "Rigidbody", "mass": 0.1, "interpolation": "Interpolate"},
+        {"type": "Rigidbody", "mass": 0.6, "interpolation": "Interpolate"},
         {"type": "BoxCollider", "isTrigger": True, "size": ARROW_BOX,
          "center": [0, 0, -ARROW_BOX[2] / 2]},
         {"type": "ArrowObject", "damage": 50, "damageAdd": 20, "force": 3, "waitDuration": 30,
