@@ -12,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/ObjectCloner.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "player/CameraControl.h"
@@ -34,13 +36,32 @@ using engine::Vector3;
 
 namespace {
 
-Ref<Transform> FindBelow(const Transform& root, std::string_view name) {
+constexpr int kFirstPersonBodyLayer = 11;
+
+Ref<Transform> FindBelow(const Transform& root, std::string_view name, bool activeOnly) {
   for (int i = 0; i < root.childCount(); ++i) {
     Ref<Transform> child = root.GetChild(i);
+    if (activeOnly && !child->gameObject().activeSelf()) continue;
     if (child->gameObject().name == name) return child;
-    if (Ref<Transform> found = FindBelow(*child, name)) return found;
+    if (Ref<Transform> found = FindBelow(*child, name, activeOnly)) return found;
   }
   return {};
+}
+
+bool IsBelow(const Transform& t, const Transform& root) {
+  for (const Transform* p = &t; p; p = p->parent().get())
+    if (p == &root) return true;
+  return false;
+}
+
+void SetLayerBelow(Transform& root, int layer) {
+  root.gameObject().SetLayer(layer);
+  for (int i = 0; i < root.childCount(); ++i) SetLayerBelow(*root.GetChild(i), layer);
+}
+
+void SetRenderersEnabled(const SceneObject& obj, bool enabled) {
+  for (auto& renderer : obj.GetComponentsInChildren<engine::Renderer>(true))
+    renderer->SetEnabled(enabled);
 }
 
 void Show(const Ref<SceneObject>& obj, bool shown) {
@@ -70,6 +91,10 @@ void PlayerCharacter::Describe(engine::Fields& f) {
   f("TerroristBid", &PlayerCharacter::TerroristBid);
   f("ZombieBody", &PlayerCharacter::ZombieBody);
   f("ZombieBid", &PlayerCharacter::ZombieBid);
+  f("displayVisibleBody", &PlayerCharacter::displayVisibleBody);
+  f("fpBodyController", &PlayerCharacter::fpBodyController);
+  f("alternateBodyMaterial", &PlayerCharacter::alternateBodyMaterial);
+  f("materialToReplace", &PlayerCharacter::materialToReplace);
   f("idleYawAng", &PlayerCharacter::idleYawAng);
   f("modelPitch", &PlayerCharacter::modelPitch);
   f("modelPitchCrouch", &PlayerCharacter::modelPitchCrouch);
@@ -104,21 +129,26 @@ void PlayerCharacter::Start() {
     CameraControlComponent = camera->GetComponent<CameraControl>();
   }
   if (weaponObj) weaponObj->SetActive(true);
-  if (auto animator = anim()) {
-    headBone = animator->GetBoneTransform(engine::HumanBodyBones::Head);
-    chestBone = animator->GetBoneTransform(engine::HumanBodyBones::Chest);
-    spineBone = animator->GetBoneTransform(engine::HumanBodyBones::Spine);
-    animator->applyRootMotion = false;
-  }
+  FindBones();
   if (!headBone)
     engine::Log::Error(
         "<color=red>Player model avatar error:</color> Please check your player character setup "
         "and animator avatar reference.");
+  if (auto animator = anim()) animator->applyRootMotion = false;
   FindPlayer();
+  CreateFirstPersonBody();
   MountWeaponModels();
   ChangeBody();
   CreateParachute();
   SetTrigger("BrollyHop");
+}
+
+void PlayerCharacter::FindBones() {
+  auto animator = anim();
+  if (!animator) return;
+  headBone = animator->GetBoneTransform(engine::HumanBodyBones::Head);
+  chestBone = animator->GetBoneTransform(engine::HumanBodyBones::Chest);
+  spineBone = animator->GetBoneTransform(engine::HumanBodyBones::Spine);
 }
 
 void PlayerCharacter::FindPlayer() {
@@ -132,6 +162,31 @@ void PlayerCharacter::FindPlayer() {
   InputComponent = playerObj->GetComponent<InputControl>();
   SmoothMouseLookComponent = SmoothMouseLook::Instance;
   if (FPSPlayerComponent) PlayerWeaponsComponent = FPSPlayerComponent->PlayerWeaponsComponent;
+}
+
+void PlayerCharacter::CreateFirstPersonBody() {
+  Transform& body = transform();
+  fpBodyObj = engine::Instantiate(Ref<SceneObject>(gameObject()), body.position(), body.rotation(),
+                                  body.parent());
+  fpBodyTransform = Ref<Transform>(fpBodyObj->transform());
+  Transform& copy = *fpBodyTransform;
+  // Children 2 and 4 of the body are the police and the terrorist model.
+  const bool pve = QM01::GameInfoProxy::Instance().GameMode == GameMode::PVE;
+  const bool blue = PlayerSide(FPSPlayerComponent.get()) == PVPCamp::BLUE;
+  if (copy.childCount() > 2) copy.GetChild(2)->gameObject().SetActive(pve || blue);
+  if (copy.childCount() > 4) copy.GetChild(4)->gameObject().SetActive(!pve && !blue);
+  if (auto own = fpBodyObj->GetComponent<PlayerCharacter>()) {
+    // A weapon root outside the body is the original's, not the copy's.
+    if (own->weaponObj && IsBelow(own->weaponObj->transform(), copy))
+      engine::Destroy(own->weaponObj);
+    engine::Destroy(Ref<engine::Component>(own));
+  }
+  fpBodyAnim = fpBodyObj->GetComponentInChildren<engine::Animator>(true);
+  if (fpBodyAnim && fpBodyController) fpBodyAnim->controller = fpBodyController;
+  SetLayerBelow(copy, kFirstPersonBodyLayer);
+  if (!materialToReplace || !alternateBodyMaterial) return;
+  for (auto& renderer : fpBodyObj->GetComponentsInChildren<engine::Renderer>(true))
+    if (renderer->sharedMaterial == materialToReplace) renderer->SetMaterial(alternateBodyMaterial);
 }
 
 void PlayerCharacter::MountWeaponModels() {
@@ -165,12 +220,17 @@ void PlayerCharacter::ChangeBody() {
   if (!gameObject().activeSelf()) return;
   gameObject().SetActive(false);
   gameObject().SetActive(true);
+  // The bones and the hand found before belong to the skeleton that may just have been hidden.
+  FindBones();
+  MountWeaponModels();
 }
 
 void PlayerCharacter::CreateParachute() {
   if (QM01::GameInfoProxy::Instance().GameMode != GameMode::BattleGrounds) return;
   auto tmpl = engine::ResourceFolder::Load<engine::ObjectTemplate>("Parachute");
-  Ref<Transform> spine = FindBelow(transform(), "Bip001 Spine");
+  // Both skeletons name their bones alike: the visible one carries the parachute.
+  Ref<Transform> spine = FindBelow(transform(), "Bip001 Spine", true);
+  if (!spine) spine = FindBelow(transform(), "Bip001 Spine", false);
   if (!tmpl || !spine) return;
   Parachute = engine::Instantiate(*tmpl, spine);
   Parachute->name = "Parachute";
@@ -191,14 +251,16 @@ void PlayerCharacter::SelectCurrentWeapon() {
     Show(models[i].weaponObject, i == current);
     Show(models[i].weaponObject2, i == current);
   }
-  if (auto animator = anim())
-    animator->SetInteger("WeaponType", static_cast<int>(WeaponBehaviorComponent->WeaponType));
+  const int type = static_cast<int>(WeaponBehaviorComponent->WeaponType);
+  ForEachAnimator([type](engine::Animator& a) { a.SetInteger("WeaponType", type); });
   lastWeapon = current;
 }
 
 void PlayerCharacter::Update() {
   auto animator = anim();
-  if (!animator || !animator->isInitialized() || Time::timeScale() <= 0.0f) return;
+  if (!animator || !animator->isInitialized() || !fpBodyAnim || !fpBodyAnim->isInitialized() ||
+      Time::timeScale() <= 0.0f)
+    return;
   const float dt = Time::deltaTime();
   if (dt <= 0.0f) return;
   SelectCurrentWeapon();
@@ -253,6 +315,10 @@ void PlayerCharacter::FollowPlayer(float dt) {
   transform().SetRotation(engine::Quaternion::Euler(pitchAmt_, yaw + yawAmt_, 0.0f) * parentRot *
                           baseRotation_);
   transform().SetLocalScale(Vector3::one() * scaleAmt_);
+  if (!fpBodyTransform) return;
+  fpBodyTransform->SetPosition(transform().position());
+  fpBodyTransform->SetRotation(transform().rotation());
+  fpBodyTransform->SetLocalScale(transform().localScale());
 }
 
 int PlayerCharacter::ComputeMoveState() const {
@@ -276,6 +342,14 @@ int PlayerCharacter::ComputeMoveDir() const {
   return 0;
 }
 
+int PlayerCharacter::ComputeArmsState() const {
+  const bool hidden = walkerComponent && walkerComponent->hideWeapon;
+  if (!WeaponBehaviorComponent || WeaponBehaviorComponent->unarmed || hidden) return 0;
+  if (walkerComponent && walkerComponent->sprintActive) return 2;
+  if (FPSPlayerComponent && FPSPlayerComponent->zoomed) return 3;
+  return 1;
+}
+
 void PlayerCharacter::SendParameters(float dt) {
   moveState = ComputeMoveState();
   moveDir = ComputeMoveDir();
@@ -283,38 +357,56 @@ void PlayerCharacter::SendParameters(float dt) {
   const float inputY = walkerComponent ? walkerComponent->inputY : 0.0f;
   swimBlendAmt = Mathf::MoveTowards(swimBlendAmt, moveDir == 1 ? 1.0f : 0.0f, 2.0f * dt);
   forwardSpeedAmt = inputY * (moveState == 2 ? 0.85f : 1.0f);
-  auto animator = anim();
-  animator->SetFloat("MoveX", inputX, 0.3f, dt);
-  animator->SetFloat("MoveY", inputY, 0.4f, dt);
-  animator->SetFloat("StrafeAmt", Mathf::Abs(inputY) <= 0.5f ? Mathf::Abs(inputX) : 0.0f, 0.4f, dt);
-  animator->SetInteger("MoveDir", moveDir);
-  animator->SetInteger("MoveState", moveState);
-  animator->SetInteger("ProneTransition", proneTransition);
-  animator->SetFloat("SwimBlend", swimBlendAmt);
-  animator->SetFloat("ForwardSpeed", forwardSpeedAmt);
-  const bool armed = WeaponBehaviorComponent && !WeaponBehaviorComponent->unarmed;
-  animator->SetBool("ShotgunAnim", WeaponBehaviorComponent && WeaponBehaviorComponent->isShotGun);
-  animator->SetBool("OffhandMeleeBash", false);
-  animator->SetInteger("ArmsState", armed ? 1 : 0);
-  if (animator->layerCount() > 1) animator->SetLayerWeight(1, torsoLayerWeight);
-  if (animator->layerCount() > 2) animator->SetLayerWeight(2, torsoLayerWeight2);
+  const float strafe = Mathf::Abs(inputY) <= 0.5f ? Mathf::Abs(inputX) : 0.0f;
+  const bool shotgun = WeaponBehaviorComponent && WeaponBehaviorComponent->isShotGun;
+  const int arms = ComputeArmsState();
+  ForEachAnimator([&](engine::Animator& a) {
+    a.SetFloat("MoveX", inputX, 0.3f, dt);
+    a.SetFloat("MoveY", inputY, 0.4f, dt);
+    a.SetFloat("StrafeAmt", strafe, 0.4f, dt);
+    a.SetInteger("MoveDir", moveDir);
+    a.SetInteger("MoveState", moveState);
+    a.SetInteger("ProneTransition", proneTransition);
+    a.SetFloat("SwimBlend", swimBlendAmt);
+    a.SetFloat("ForwardSpeed", forwardSpeedAmt);
+    a.SetBool("ShotgunAnim", shotgun);
+    a.SetBool("OffhandMeleeBash", false);
+    a.SetInteger("ArmsState", arms);
+    if (a.layerCount() > 1) a.SetLayerWeight(1, torsoLayerWeight);
+    if (a.layerCount() > 2) a.SetLayerWeight(2, torsoLayerWeight2);
+  });
 }
 
-// Fire and reload show on the body from the weapon's own state changes.
+// Fire, reload and pull show on the body from the weapon's own state changes; a newly drawn
+// weapon brings the arms back to idle without replaying what it did before.
 void PlayerCharacter::SendWeaponActions() {
   if (!WeaponBehaviorComponent) return;
   const WeaponBehavior& weapon = *WeaponBehaviorComponent;
-  if (weapon.shootStartTime > lastShot_ && weapon.shootStartTime >= 0.0f) SetTrigger("Fire");
+  const auto trigger = [this](std::string_view name) {
+    ForEachAnimator([name](engine::Animator& a) { a.SetTrigger(name); });
+  };
+  if (!(WeaponBehaviorComponent == trackedWeapon_)) {
+    trackedWeapon_ = WeaponBehaviorComponent;
+    lastShot_ = weapon.shootStartTime;
+    wasReloading_ = weapon.reloading;
+    wasPulling_ = weapon.pullAnimState;
+    trigger("Idle");
+    return;
+  }
+  if (weapon.shootStartTime > lastShot_ && weapon.shootStartTime >= 0.0f) trigger("Fire");
   lastShot_ = weapon.shootStartTime;
-  if (weapon.reloading && !wasReloading_) SetTrigger("Reload");
+  if (weapon.reloading && !wasReloading_) trigger("Reload");
+  if (!weapon.reloading && wasReloading_) trigger("Idle");
   wasReloading_ = weapon.reloading;
+  if (weapon.pullAnimState && !wasPulling_) trigger("Pull");
+  wasPulling_ = weapon.pullAnimState;
 }
 
 void PlayerCharacter::ShowForView() {
   const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
   wasThirdPerson_ = thirdPerson;
-  for (auto& renderer : GetComponentsInChildren<engine::Renderer>(true))
-    renderer->SetEnabled(thirdPerson);
+  SetRenderersEnabled(gameObject(), thirdPerson);
+  if (fpBodyObj) SetRenderersEnabled(*fpBodyObj, !thirdPerson && displayVisibleBody);
 }
 
 void PlayerCharacter::LateUpdate() {
@@ -326,6 +418,11 @@ void PlayerCharacter::LateUpdate() {
   }
   if (spineBone) spineBone->SetLocalEulerAngles(spineBone->localEulerAngles() + spineAngles);
   if (chestBone) chestBone->SetLocalEulerAngles(chestBone->localEulerAngles() + chestAngles);
+}
+
+void PlayerCharacter::ForEachAnimator(const std::function<void(engine::Animator&)>& send) {
+  if (auto body = anim()) send(*body);
+  if (fpBodyAnim) send(*fpBodyAnim);
 }
 
 void PlayerCharacter::SetTrigger(std::string_view name) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Quaternion.h"
@@ -8,6 +10,8 @@
 
 namespace engine {
 class Animator;
+class AnimatorController;
+class Material;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -39,6 +43,15 @@ class PlayerCharacter : public engine::Component {
   engine::Ref<PlayerWeapons> PlayerWeaponsComponent;
   engine::Ref<engine::Transform> myTransform;
   engine::Ref<engine::Transform> mainCamTransform;
+
+  // The copy of the body shown under the first-person camera.
+  engine::Ref<engine::SceneObject> fpBodyObj;
+  engine::Ref<engine::Transform> fpBodyTransform;
+  engine::Ref<engine::Animator> fpBodyAnim;
+  bool displayVisibleBody = false;
+  std::shared_ptr<engine::AnimatorController> fpBodyController;
+  // The copy's renderers drawn with materialToReplace get alternateBodyMaterial instead.
+  std::shared_ptr<engine::Material> alternateBodyMaterial, materialToReplace;
 
   ThirdPersonWeapons weaponModels;
   engine::Vector3 weaponModelParentAngles;
@@ -79,7 +92,9 @@ class PlayerCharacter : public engine::Component {
   void LateUpdate() override;
 
  private:
+  void FindBones();
   void FindPlayer();
+  void CreateFirstPersonBody();
   void MountWeaponModels();
   void FollowPlayer(float dt);
   void SmoothOffsets(float dt);
@@ -88,6 +103,10 @@ class PlayerCharacter : public engine::Component {
   void ShowForView();
   int ComputeMoveState() const;
   int ComputeMoveDir() const;
+  // 0 no weapon in the hands, 1 holding it ready, 2 lowered for the sprint, 3 aiming.
+  int ComputeArmsState() const;
+  // The body's controller and, when it exists, the first-person body's.
+  void ForEachAnimator(const std::function<void(engine::Animator&)>& send);
   void SetTrigger(std::string_view name);
 
   engine::Ref<engine::Animator> _anim;
@@ -98,5 +117,7 @@ class PlayerCharacter : public engine::Component {
   engine::Vector3 posVelocity_;
   float lastShot_ = -16.0f;
   bool wasReloading_ = false;
+  bool wasPulling_ = false;
+  engine::Ref<WeaponBehavior> trackedWeapon_;
   bool wasThirdPerson_ = false;
 };
