@@ -1,5 +1,6 @@
 #include "player/CameraControl.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +13,7 @@
 #include "player/CamAndWeapAnims.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/GunSway.h"
 #include "player/Ironsights.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
@@ -41,6 +43,8 @@ void CameraControl::Describe(engine::Fields& f) {
   f("tpModeSwitchZoomDist", &CameraControl::tpModeSwitchZoomDist);
   f("offset", &CameraControl::offset);
   f("clipMask", &CameraControl::clipMask);
+  f("landTime", &CameraControl::landTime);
+  f("landAmt", &CameraControl::landAmt);
 }
 
 float CameraControl::ClampAngle(float angle, float min, float max) {
@@ -63,6 +67,8 @@ void CameraControl::Start() {
     if (PlayerWeaponsComponent)
       weaponObj = Ref<engine::SceneObject>(PlayerWeaponsComponent->gameObject());
   }
+  if (weaponObj) GunSwayComponent = weaponObj->GetComponent<GunSway>();
+  AnimatorComponent = GetComponent<engine::Animator>();
   if (auto parent = transform().parent()) {
     MouseLookComponent = parent->GetComponent<SmoothMouseLook>();
     CamAndWeapAnimsComponent = parent->GetComponent<CamAndWeapAnims>();
@@ -96,13 +102,18 @@ void CameraControl::LateUpdate() {
       Time::time() <= 0.0f || !playerObjTransform)
     return;
   if (allowThirdPerson) HandleSwitchRequest();
-  const Vector3 target = playerObjTransform->position();
-  if (FPSWalkerComponent)
+  if (AnimatorComponent && AnimatorComponent->GetCurrentAnimatorStateInfo(0).normalizedTime > 0.99f)
+    CameraAnglesAnim = Vector3::zero();
+  Vector3 target = playerObjTransform->position();
+  if (FPSWalkerComponent) {
+    if (!thirdPersonActive) target += playerObjTransform->right() * FPSWalkerComponent->leanPos;
     dampOrg = Mathf::SmoothDamp(dampOrg, FPSWalkerComponent->midPos, dampVelocity, 0.1f);
+  }
   if (thirdPersonActive)
     ThirdPerson(target);
   else
     FirstPerson(target);
+  LandingDip();
 }
 
 void CameraControl::HandleSwitchRequest() {
@@ -129,20 +140,66 @@ void CameraControl::FirstPerson(Vector3 target) {
   PlaceRig(position);
   if (MouseLookComponent) MouseLookComponent->thirdPerson = false;
 
-  // Roll and bob settle back, then this frame's animated angles are added.
-  const float returnSpeed = Time::timeSinceLevelLoad() < 1.0f ? 32.0f : returnSpeedAmt;
-  const float deltaAmt = 75.0f * Time::deltaTime();
+  SettleRoll();
+}
+
+// The view's own rotation eases back to straight ahead, then gains this frame's animated angles,
+// the lean, the strafe roll and a roll with the weapon's lag behind turns.
+void CameraControl::SettleRoll() {
+  const float dt = Time::deltaTime();
+  const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+  const Ironsights* sights = IronsightsComponent.get();
+  const bool sprinting = walker && walker->sprintActive;
+  const bool swimming = walker && walker->swimming;
+  if (Time::timeSinceLevelLoad() < 1.0f)
+    returnSpeedAmt = 32.0f;
+  else if (sights)
+    returnSpeedAmt = swimming ? sights->swimRollReturnSpeed : sights->rollReturnSpeed;
+  float roll = 0.0f;
+  if (walker && sights) {
+    const float rollAmt = sprinting ? sights->sprintStrafeRoll : sights->walkStrafeRoll;
+    const float lookRollAmt =
+        sprinting ? 0.0f : (swimming ? sights->swimLookRoll : sights->lookRoll) * -100.0f;
+    roll = -3.0f * walker->leanAmt - walker->inputX * rollAmt - sights->side * lookRollAmt;
+  }
+  roll *= dt * returnSpeedAmt;
+  const float deltaAmt = 75.0f * dt;
   const Vector3 angleAnim =
       CamAndWeapAnimsComponent ? CamAndWeapAnimsComponent->camAngleAnim : Vector3();
-  const Vector3 angleAmt = IronsightsComponent ? IronsightsComponent->camAngleBobAmt : Vector3();
-  transform().SetLocalRotation(Quaternion::Slerp(
-      transform().localRotation(), Quaternion::identity(), Time::deltaTime() * returnSpeed));
+  const Vector3 angleAmt = sights ? sights->camAngleBobAmt : Vector3();
+  transform().SetLocalRotation(
+      Quaternion::Slerp(transform().localRotation(), Quaternion::identity(), dt * returnSpeedAmt));
   transform().SetLocalRotation(
       transform().localRotation() *
       Quaternion::Euler(
           Vector3{-angleAnim.y * angleAmt.y * deltaAmt + deltaAmt * CameraAnglesAnim.x,
                   -angleAnim.x * angleAmt.x * deltaAmt + deltaAmt * CameraAnglesAnim.y,
-                  -angleAnim.z * angleAmt.z * deltaAmt + deltaAmt * CameraAnglesAnim.z}));
+                  -angleAnim.z * angleAmt.z * deltaAmt + deltaAmt * CameraAnglesAnim.z + roll}));
+}
+
+// A landing dips the weapon for landTime, a third as deep while aimed.
+void CameraControl::LandingDip() {
+  if (!FPSWalkerComponent) return;
+  const float now = Time::time();
+  const float sinceLanding = now - landStartTime;
+  const bool airborne = FPSWalkerComponent->jumping || FPSWalkerComponent->fallingDistance >= 1.25f;
+  if (airborne && sinceLanding >= landTime) landState = false;
+  if (!airborne && !landState) {
+    landState = true;
+    landStartTime = now;
+    landValue = 0.0f;
+  }
+  const float elapsed = now - landStartTime;
+  const float step = landAmt * Mathf::Min(Time::deltaTime(), 0.1f);
+  if (elapsed < landTime * 0.5f)
+    landValue -= step;
+  else if (elapsed < landTime)
+    landValue += step;
+  else
+    landValue = 0.0f;
+  const bool aimed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
+  gunDown = landValue * (aimed ? 0.1f : 0.3f);
+  if (IronsightsComponent) IronsightsComponent->gunDown = gunDown;
 }
 
 void CameraControl::LeaveThirdPerson() {
@@ -162,6 +219,10 @@ void CameraControl::LeaveThirdPerson() {
   MouseLookComponent->xQuaternion = Quaternion::identity();
   MouseLookComponent->yQuaternion = Quaternion::identity();
   MouseLookComponent->originalRotation = Quaternion::identity();
+  if (GunSwayComponent) {
+    GunSwayComponent->SetEnabled(true);
+    GunSwayComponent->localSide = GunSwayComponent->localRaise = 0.0f;
+  }
 }
 
 void CameraControl::EnterThirdPerson() {
@@ -176,6 +237,7 @@ void CameraControl::EnterThirdPerson() {
   zoomDistance = 0.65f * maxZoom;
   const bool sprinting = FPSWalkerComponent && FPSWalkerComponent->sprintActive;
   smoothedDistance = tpModeSwitchZoomDist + (sprinting ? -0.35f : -0.2f);
+  if (GunSwayComponent) GunSwayComponent->SetEnabled(false);
   tpState = true;
 }
 

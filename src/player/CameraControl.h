@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Animator;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -12,6 +13,7 @@ class Transform;
 class CamAndWeapAnims;
 class FPSPlayer;
 class FPSRigidBodyWalker;
+class GunSway;
 class Ironsights;
 class PlayerWeapons;
 class SmoothMouseLook;
@@ -30,8 +32,10 @@ class CameraControl : public engine::Component {
   engine::Ref<FPSPlayer> FPSPlayerComponent;
   engine::Ref<FPSRigidBodyWalker> FPSWalkerComponent;
   engine::Ref<Ironsights> IronsightsComponent;
+  engine::Ref<GunSway> GunSwayComponent;
   engine::Ref<CamAndWeapAnims> CamAndWeapAnimsComponent;
   engine::Ref<PlayerWeapons> PlayerWeaponsComponent;
+  engine::Ref<engine::Animator> AnimatorComponent;
 
   bool allowThirdPerson = true;
   bool allowFirstPerson = true;
@@ -62,6 +66,13 @@ class CameraControl : public engine::Component {
   engine::Vector3 direction;
   float vertical = 0.0f;
   float horizontal = 0.0f;
+  // Landing dip of the weapon: landValue falls and rises again over landTime after a landing.
+  bool landState = true;
+  float landStartTime = -16.0f;
+  float landTime = 0.35f;
+  float landAmt = 1.0f;
+  float landValue = 0.0f;
+  float gunDown = 0.0f;
   float dampOrg = 0.0f;
   float dampVelocity = 0.0f;
   engine::Vector3 CameraAnglesAnim;
@@ -85,6 +96,8 @@ class CameraControl : public engine::Component {
   void ThirdPerson(engine::Vector3 target);
   void EnterThirdPerson();
   void PlaceRig(engine::Vector3 position);
+  void SettleRoll();
+  void LandingDip();
 
   float distanceVelocity_ = 0.0f;
 };

@@ -79,6 +79,7 @@ class FPSRigidBodyWalker : public engine::Component {
   bool cancelSprint = false, canRun = true, sprintActive = false;
   bool proneMove = false, prone = false, swimming = false, climbing = false, holdingObject = false;
   bool hideWeapon = false;
+  float leanPos = 0.0f, leanAmt = 0.0f;
 
   engine::Ref<FPSPlayer> FPSPlayerComponent;
   engine::Ref<InputControl> InputComponent;

@@ -21,9 +21,6 @@ using engine::Ref;
 using engine::Time;
 
 namespace {
-// Weapons carry no sway factors of their own yet; both are 1 by default.
-constexpr float kSwayUnzoomed = 1.0f;
-constexpr float kSwayZoomed = 1.0f;
 constexpr float kRollKickSmoothTime = 0.075f;
 }  // namespace
 
@@ -58,8 +55,10 @@ void GunSway::Update() {
   ChooseStrength();
   FollowRig(dt);
   SwayOffsets(dt);
-  side = Mathf::Clamp(localSide, -swingAmt, swingAmt);
-  raise = Mathf::Clamp(localRaise, -swingAmt, swingAmt);
+  if (IronsightsComponent) {
+    IronsightsComponent->side = Mathf::Clamp(localSide, -swingAmt, swingAmt);
+    IronsightsComponent->raise = Mathf::Clamp(localRaise, -swingAmt, swingAmt);
+  }
   targetRotation2.x = Mathf::SmoothDampAngle(targetRotation2.x, targetRotation.x, dampVelocity1,
                                              dampSpeed, Mathf::Infinity, dt);
   targetRotation2.y = Mathf::SmoothDampAngle(targetRotation2.y, targetRotation.y, dampVelocity2,
@@ -67,8 +66,8 @@ void GunSway::Update() {
   const bool shooting = WeaponBehaviorComponent && WeaponBehaviorComponent->shooting;
   const float kick = shooting ? WeaponBehaviorComponent->randZkick : 0.0f;
   zDamp = Mathf::SmoothDampAngle(zDamp, kick, zDampVel, kRollKickSmoothTime, Mathf::Infinity, dt);
-  // The game has no leaning, so the lean term of the tilt stays 0.
-  tempEulerAngles = {targetRotation.x, targetRotation.y, zDamp + targetRotation.z};
+  const float lean = FPSWalkerComponent ? FPSWalkerComponent->leanPos : 0.0f;
+  tempEulerAngles = {targetRotation.x, targetRotation.y, zDamp + targetRotation.z - 10.0f * lean};
   transform().SetLocalEulerAngles(tempEulerAngles);
 }
 
@@ -76,15 +75,18 @@ void GunSway::ChooseStrength() {
   const bool running = FPSWalkerComponent && FPSWalkerComponent->sprintActive;
   const bool gun = WeaponBehaviorComponent && WeaponBehaviorComponent->meleeSwingDelay == 0.0f;
   const bool reloading = IronsightsComponent && IronsightsComponent->reloading;
+  const float unzoomed =
+      WeaponBehaviorComponent ? WeaponBehaviorComponent->swayAmountUnzoomed : 1.0f;
+  const float zoomed = WeaponBehaviorComponent ? WeaponBehaviorComponent->swayAmountZoomed : 1.0f;
   if (running) {
-    swingAmt = 0.02f * swayVal * kSwayUnzoomed;
-    swingSpeed = 0.000025f * swayVal * kSwayUnzoomed;
+    swingAmt = 0.02f * swayVal * unzoomed;
+    swingSpeed = 0.000025f * swayVal * unzoomed;
   } else if (FPSPlayerComponent->zoomed && gun && !reloading) {
-    swingAmt = 0.025f * swayVal * kSwayZoomed;
-    swingSpeed = 0.0001f * swayVal * kSwayZoomed;
+    swingAmt = 0.025f * swayVal * zoomed;
+    swingSpeed = 0.0001f * swayVal * zoomed;
   } else {
-    swingAmt = 0.035f * swayVal * kSwayUnzoomed;
-    swingSpeed = 0.00015f * swayVal * kSwayUnzoomed;
+    swingAmt = 0.035f * swayVal * unzoomed;
+    swingSpeed = 0.00015f * swayVal * unzoomed;
   }
 }
 

@@ -14,8 +14,8 @@ class InputControl;
 class Ironsights;
 class WeaponBehavior;
 
-// Turns the weapon root with the camera rig, tilts it with the last shot's roll kick, and works
-// out how far the weapon lags behind quick turns (side, raise).
+// Turns the weapon root with the camera rig, tilts it with the last shot's roll kick and the lean,
+// and works out how far the weapon lags behind quick turns (the sights' side and raise).
 class GunSway : public engine::Component {
  public:
   engine::Ref<FPSRigidBodyWalker> FPSWalkerComponent;
@@ -38,8 +38,6 @@ class GunSway : public engine::Component {
   float zDamp = 0.0f, zDampVel = 0.0f;
   engine::Vector3 tempEulerAngles;
   bool dzAiming = false;
-  // The clamped offsets the sights add to the weapon model's sideways position and height.
-  float side = 0.0f, raise = 0.0f;
 
   static void Describe(engine::Fields& f);
 

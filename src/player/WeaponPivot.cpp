@@ -40,7 +40,6 @@ void WeaponPivot::Describe(engine::Fields& f) {
   f("horizontalDZ", &WeaponPivot::horizontalDZ);
   f("verticalDZUpper", &WeaponPivot::verticalDZUpper);
   f("verticalDZLower", &WeaponPivot::verticalDZLower);
-  f("weapAngleBobAmt", &WeaponPivot::weapAngleBobAmt);
 }
 
 void WeaponPivot::Start() {
@@ -182,13 +181,15 @@ void WeaponPivot::OrdinaryStep() {
         Vector3::MoveTowards(childTransform->localPosition(), Vector3::zero(), step));
   const bool sprinting = FPSWalkerComponent && FPSWalkerComponent->sprintActive;
   const bool leading = swayLeadingMode && !Aiming() && !sprinting;
-  raycastCrosshair = swayLeadingMode && swayLeadingFollowCrosshair && !ThirdPerson();
+  if (FPSPlayerComponent)
+    FPSPlayerComponent->raycastCrosshair =
+        swayLeadingMode && swayLeadingFollowCrosshair && !ThirdPerson();
   const float smooth = Time::smoothDeltaTime();
   if (!leading) {
     if (GunSwayComponent) GunSwayComponent->swayAmount = swayAmt;
     float t = rotateAmtNeutral.y * neutralSpeed;
-    if (!swayLeadingMode && !Aiming() && CamAndWeapAnimsComponent)
-      t -= CamAndWeapAnimsComponent->weapAngleAnim.x * weapAngleBobAmt.x;
+    if (!swayLeadingMode && !Aiming() && CamAndWeapAnimsComponent && IronsightsComponent)
+      t -= CamAndWeapAnimsComponent->weapAngleAnim.x * IronsightsComponent->weapAngleBobAmt.x;
     x = Mathf::SmoothDampAngle(x, t, velocity2, smooth);
     y = Mathf::SmoothDampAngle(y, rotateAmtNeutral.x * neutralSpeed, velocity3, smooth);
     return;

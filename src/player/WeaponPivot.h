@@ -39,18 +39,15 @@ class WeaponPivot : public engine::Component {
   // Template switches; all off in ordinary play.
   bool noDeadzoneAiming = false;
   bool deadzoneLooking = false, deadzoneZooming = false, wasDeadzoneZooming = false;
-  bool swayLeadingMode = false, swayLeadingFollowCrosshair = false;
+  bool swayLeadingMode = false, swayLeadingFollowCrosshair = true;
   bool dzAimState = false, dzZoomState = false;
   bool jumpingAnims = true;
-  bool raycastCrosshair = false;  // the crosshair follows the weapon's aim point
 
-  float horizontalSpeed = 1.0f, verticalSpeed = 1.0f, neutralSpeed = 1.0f;
+  float horizontalSpeed = 1.0f, verticalSpeed = 1.0f, neutralSpeed = 0.2f;
   float swayAmount = 1.0f;
   float swayAmt = 1.0f;  // the gun sway's strength at start
   // The dead-zone box in degrees.
   float horizontalDZ = 48.0f, verticalDZUpper = 31.0f, verticalDZLower = 12.0f;
-  // How much of the animated weapon bob yaws the weapon.
-  engine::Vector3 weapAngleBobAmt{1.0f, 1.0f, 1.0f};
   engine::Vector3 animOffsetTarg;
   engine::Vector3 rotateAmtNeutral;
   float cameraParentYaw = 0.0f;

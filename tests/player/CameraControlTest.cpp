@@ -1,12 +1,18 @@
 #include "player/CameraControl.h"
 
+#include <algorithm>
+#include <vector>
 #include "PlayerFixture.h"
+
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/Ironsights.h"
 #include "profile/GameInfoProxy.h"
 
 using engine::Ref;
@@ -19,9 +25,38 @@ class CameraControlTest : public PlayerFixture {
   void Spawn(GameMode mode) {
     QM01::GameInfoProxy::Instance().GameMode = mode;
     SpawnPlayer();
-    camera = engine::Camera::main()->gameObject().AddComponent<CameraControl>();
+    camera = engine::Camera::main()->GetComponent<CameraControl>();
+    ASSERT_TRUE(camera);
     Step(2);
   }
+
+  // The view's own roll, signed.
+  float Roll() { return engine::Mathf::DeltaAngle(0.0f, camera->transform().localEulerAngles().z); }
+
+  struct DipFrame {
+    float sinceLanding, gunDown;
+  };
+
+  // Jumps (aimed or not) and records the landing offset the sights get, from the landing on.
+  std::vector<DipFrame> DipAfterAJump(bool aimed) {
+    player().zoomed = aimed;
+    Press(QM05::CmdEnum::Jump);
+    Step(2);
+    EXPECT_TRUE(walker().jumping);
+    for (int i = 0; i < 180 && walker().jumping; ++i) {
+      EXPECT_FLOAT_EQ(sights().gunDown, 0.0f) << "no dip in the air";
+      Step();
+    }
+    const float landed = engine::Time::time();
+    std::vector<DipFrame> dip;
+    for (int i = 0; i < 30; ++i) {
+      dip.push_back({engine::Time::time() - landed, sights().gunDown});
+      Step();
+    }
+    return dip;
+  }
+
+  Ironsights& sights() { return *player().GetComponent<Ironsights>(); }
 
   Vector3 CameraPos() { return camera->transform().position(); }
   Vector3 PlayerPos() { return player().transform().position(); }
@@ -74,6 +109,50 @@ TEST_F(CameraControlTest, SceneryPullsTheOrbitCameraIn) {
     engine::Physics::SyncTransforms();
   }
   EXPECT_FLOAT_EQ(camera->AdjustLineOfSight(pivot, Vector3::back()), 0.0f);
+}
+
+TEST_F(CameraControlTest, ALandingDipsTheWeaponForAThirdOfASecondAndAThirdAsDeepAimed) {
+  Spawn(GameMode::Team);
+  Step(60);
+  const std::vector<DipFrame> hip = DipAfterAJump(false);
+  Step(30);
+  const std::vector<DipFrame> aimed = DipAfterAJump(true);
+  const auto deeper = [](const DipFrame& a, const DipFrame& b) { return a.gunDown < b.gunDown; };
+  for (const auto* dip : {&hip, &aimed}) {
+    EXPECT_NEAR(std::min_element(dip->begin(), dip->end(), deeper)->sinceLanding, 0.175f, 0.025f)
+        << "down for half the dip, then up";
+    for (const DipFrame& frame : *dip)
+      if (frame.sinceLanding >= 0.35f) EXPECT_FLOAT_EQ(frame.gunDown, 0.0f) << frame.sinceLanding;
+  }
+  const float hipDepth = std::min_element(hip.begin(), hip.end(), deeper)->gunDown;
+  EXPECT_NEAR(hipDepth, -0.3f * 0.175f, 0.01f);
+  EXPECT_NEAR(std::min_element(aimed.begin(), aimed.end(), deeper)->gunDown, hipDepth / 3.0f,
+              0.002f);
+}
+
+TEST_F(CameraControlTest, StrafingAndLeaningRollTheViewWhichReturnsLevel) {
+  Spawn(GameMode::Team);
+  Step(60);  // past the first second, when the roll returns fast
+  struct Case {
+    const char* what;
+    float moveX, lean, roll;
+  };
+  // Each settles where the return cancels the frame's roll: the strafe roll or 3 x the lean.
+  const Ironsights& s = sights();
+  for (const Case& c :
+       {Case{"strafe right", 1.0f, 0.0f, -s.walkStrafeRoll},
+        Case{"strafe left", -1.0f, 0.0f, s.walkStrafeRoll}, Case{"lean", 0.0f, 2.0f, -6.0f}}) {
+    Send(QM05::CmdEnum::PlayerMove, Vector3(c.moveX, 0, 0));
+    walker().leanAmt = c.lean;
+    Step(120);
+    EXPECT_NEAR(Roll(), c.roll, 0.1f) << c.what;
+    Send(QM05::CmdEnum::PlayerMove, Vector3(0, 0, 0));
+    walker().leanAmt = 0.0f;
+    Step(15);
+    EXPECT_LT(std::abs(Roll()), std::abs(c.roll) * 0.5f) << c.what << ": on the way back";
+    Step(75);
+    EXPECT_NEAR(Roll(), 0.0f, 0.05f) << c.what;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "player/FPSPlayer.h"
+#include "player/Ironsights.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
@@ -25,22 +26,25 @@ class GunSwayTest : public PlayerFixture {
     look->SetEnabled(false);
     look->playerMovedTime = -10.0f;
     sway = weapons().GetComponent<GunSway>();
-    ASSERT_TRUE(sway);
+    sights = player().GetComponent<Ironsights>();
+    ASSERT_TRUE(sway && sights);
     Step();
   }
 
   // Turns the rig's yaw at degreesPerSecond for a number of frames.
-  void Turn(float degreesPerSecond, int frames) {
+  void Turn(float degreesPerSecond, int frames) { Rotate({0.0f, degreesPerSecond, 0.0f}, frames); }
+
+  void Rotate(engine::Vector3 degreesPerSecond, int frames) {
     for (int i = 0; i < frames; ++i) {
-      engine::Vector3 angles = look->transform().localEulerAngles();
-      angles.y += degreesPerSecond * engine::Time::deltaTime();
-      look->transform().SetLocalEulerAngles(angles);
+      const engine::Vector3 angles = look->transform().localEulerAngles();
+      look->transform().SetLocalEulerAngles(angles + degreesPerSecond * engine::Time::deltaTime());
       Step();
     }
   }
 
   Ref<SmoothMouseLook> look;
   Ref<GunSway> sway;
+  Ref<Ironsights> sights;
 };
 
 TEST_F(GunSwayTest, TurningLagsTheWeaponByTheTurnRateUpToTheLimit) {
@@ -58,24 +62,24 @@ TEST_F(GunSwayTest, TurningLagsTheWeaponByTheTurnRateUpToTheLimit) {
     SCOPED_TRACE(testing::Message() << "aimed " << c.aimed << " rate " << c.rate);
     player().zoomed = c.aimed;
     Turn(c.rate, 5);
-    EXPECT_NEAR(sway->side, c.side, 1e-4f);
+    EXPECT_NEAR(sights->side, c.side, 1e-4f);
     EXPECT_FLOAT_EQ(sway->swingAmt, c.limit);
     EXPECT_FLOAT_EQ(sway->swayVal, c.aimed ? 0.5f : 1.0f);
     Turn(0.0f, 3);
-    EXPECT_NEAR(sway->side, 0.0f, 1e-4f) << "the lag goes once the turn stops";
+    EXPECT_NEAR(sights->side, 0.0f, 1e-4f) << "the lag goes once the turn stops";
   }
   EXPECT_NEAR(sway->transform().localEulerAngles().y, look->transform().eulerAngles().y, 1e-3f);
 }
 
 TEST_F(GunSwayTest, OffsetsHoldForAFifthOfASecondAfterAViewSwitch) {
   Turn(100.0f, 3);
-  const float before = sway->side;
+  const float before = sights->side;
   ASSERT_NEAR(before, -0.015f, 1e-4f);
   look->playerMovedTime = engine::Time::time();
   Turn(0.0f, 9);  // 0.18 s
-  EXPECT_FLOAT_EQ(sway->side, before);
+  EXPECT_FLOAT_EQ(sights->side, before);
   Turn(0.0f, 3);
-  EXPECT_NEAR(sway->side, 0.0f, 1e-4f);
+  EXPECT_NEAR(sights->side, 0.0f, 1e-4f);
 }
 
 TEST_F(GunSwayTest, RollKickTiltsOnlyWhileShooting) {
@@ -93,6 +97,29 @@ TEST_F(GunSwayTest, RollKickTiltsOnlyWhileShooting) {
   EXPECT_NEAR(sway->zDamp, 4.0f, 0.05f);
   Turn(0.0f, 30);
   EXPECT_NEAR(sway->zDamp, 0.0f, 0.05f);
+}
+
+TEST_F(GunSwayTest, TheLagMovesTheWeaponModel) {
+  struct Case {
+    const char* what;
+    engine::Vector3 rate, shift;
+  };
+  // A quick turn to the right moves the weapon left by the 0.035 limit; pitching down at 60
+  // degrees per second raises it by 0.00015 x 60.
+  const Case cases[] = {{"yaw", {0.0f, 400.0f, 0.0f}, {-0.035f, 0.0f, 0.0f}},
+                        {"pitch", {60.0f, 0.0f, 0.0f}, {0.0f, 0.009f, 0.0f}}};
+  Step(60);  // past the level start, when the sights begin placing the weapon
+  auto weapon = weapons().CurrentWeaponBehaviorComponent;
+  ASSERT_TRUE(weapon);
+  for (const Case& c : cases) {
+    Turn(0.0f, 40);
+    const engine::Vector3 still = weapon->transform().localPosition();
+    Rotate(c.rate, 40);
+    const engine::Vector3 moved = weapon->transform().localPosition() - still;
+    EXPECT_NEAR(moved.x, c.shift.x, 0.003f) << c.what;
+    EXPECT_NEAR(moved.y, c.shift.y, 0.003f) << c.what;
+    Rotate(-c.rate, 40);
+  }
 }
 
 }  // namespace

@@ -5,16 +5,20 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "player/CamAndWeapAnims.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/InputControl.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
 
 using engine::Ref;
+using engine::Vector3;
 
 namespace {
 
@@ -33,6 +37,14 @@ class IronsightsTest : public PlayerFixture {
   }
 
   float Fov() { return engine::Camera::main()->fieldOfView; }
+  // Where the sights put the weapon's object under the pivot.
+  Vector3 WeaponPos() { return sniper->transform().localPosition(); }
+  Vector3 HipPos() {
+    return {sights->horizontalGunOffset, sniper->unzoomYPosition, sniper->unzoomZPosition};
+  }
+  Vector3 AimedPos() {
+    return {sniper->zoomXPosition, sniper->zoomYPosition, sniper->zoomZPosition};
+  }
 
   // Steps until the sight shows, at most the given seconds; returns the seconds it took.
   float SecondsUntilSight(bool shown, float most) {
@@ -141,6 +153,59 @@ TEST_F(IronsightsTest, SightSoundsAlternateUpAndDown) {
   for (const std::string& name : Played())
     if (name == "Up" || name == "Down") sight.push_back(name);
   EXPECT_EQ(sight, (std::vector<std::string>{"Up", "Down", "Up", "Down"}));
+}
+
+TEST_F(IronsightsTest, TheWeaponMovesToItsAimedPositionAndBack) {
+  // Only the idle sway (about a millimetre) keeps it off the exact spot.
+  EXPECT_LT(Vector3::Distance(WeaponPos(), HipPos()), 0.004f);
+  for (const bool aimed : {true, false}) {
+    player().zoomed = aimed;
+    const Vector3 goal = aimed ? AimedPos() : HipPos();
+    float last = Vector3::Distance(WeaponPos(), goal);
+    Step();
+    EXPECT_GT(Vector3::Distance(WeaponPos(), goal), 0.05f) << "smoothed, not placed at once";
+    for (int i = 0; i < 45; ++i) {
+      Step();
+      const float now = Vector3::Distance(WeaponPos(), goal);
+      EXPECT_LE(now, last + 1e-3f) << "aimed " << aimed << " frame " << i;
+      last = now;
+    }
+    EXPECT_LT(last, 0.004f) << "aimed " << aimed;
+  }
+}
+
+TEST_F(IronsightsTest, BobFollowsWalking) {
+  // The rig's clips drive the animated offsets; the test plays their part.
+  engine::SceneObject& rig = SmoothMouseLook::Instance->gameObject();
+  sights->CamAndWeapAnimsComponent = rig.AddComponent<CamAndWeapAnims>();
+  sights->CamAndWeapAnimator = rig.AddComponent<engine::Animator>();
+  CamAndWeapAnims& anims = *sights->CamAndWeapAnimsComponent;
+  const engine::Animator& animator = *sights->CamAndWeapAnimator;
+  Step(60);
+  EXPECT_NEAR(animator.speed, sights->walkBobSpeed * input().deadzone, 0.01f)
+      << "standing, the bob plays slowly";
+  EXPECT_EQ(sights->camPositionBobAmt, sights->walkCamPositionBob);
+
+  Send(QM05::CmdEnum::PlayerMove, Vector3(0, 1, 0));
+  Step(60);
+  EXPECT_NEAR(animator.speed, sights->walkBobSpeed, 0.01f);
+  const Vector3 still = WeaponPos();
+  anims.weapPosAnim = {0.0f, 0.05f, 0.0f};
+  Step();
+  EXPECT_NEAR(WeaponPos().y - still.y, 0.05f * sniper->walkPositionBob.y, 0.002f)
+      << "the animated offset times the weapon's bob amount";
+  anims.weapPosAnim = Vector3::zero();
+
+  player().zoomed = true;
+  Step(60);
+  EXPECT_NEAR(animator.speed, sights->zoomBobSpeed, 0.01f);
+  EXPECT_EQ(sights->camPositionBobAmt, sights->zoomCamPositionBob);
+  EXPECT_EQ(sights->weapPositionBobAmt, sniper->zoomPositionBob);
+
+  Send(QM05::CmdEnum::PlayerMove, Vector3(0, 0, 0));
+  player().zoomed = false;
+  Step(60);
+  EXPECT_NEAR(animator.speed, sights->walkBobSpeed * input().deadzone, 0.01f);
 }
 
 }  // namespace

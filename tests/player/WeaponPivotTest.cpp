@@ -7,6 +7,7 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "player/FPSPlayer.h"
 #include "player/GunSway.h"
 #include "player/InputControl.h"
 #include "player/PlayerWeapons.h"
@@ -51,7 +52,7 @@ TEST_F(WeaponPivotTest, WithTheDefaultsLookInputNeverMovesTheWeapon) {
     Step();
     EXPECT_NEAR(PivotYaw(), 0.0f, 1e-3f) << "frame " << i;
   }
-  EXPECT_FALSE(pivot->raycastCrosshair);
+  EXPECT_FALSE(player().raycastCrosshair);
   EXPECT_FLOAT_EQ(sway->swayAmount, strength);
   EXPECT_FALSE(SmoothMouseLook::Instance->dzAiming);
 }
