@@ -155,6 +155,21 @@ TEST_F(IronsightsTest, SightSoundsAlternateUpAndDown) {
   EXPECT_EQ(sight, (std::vector<std::string>{"Up", "Down", "Up", "Down"}));
 }
 
+class IronsightsLevelStart : public PlayerFixture {};
+
+TEST_F(IronsightsLevelStart, TheWeaponIsLeftAloneWhileTheLevelFadesIn) {
+  SpawnPlayer();
+  Ref<WeaponBehavior> weapon = weapons().CurrentWeaponBehaviorComponent;
+  ASSERT_TRUE(weapon);
+  const Vector3 start = weapon->transform().localPosition();
+  while (engine::Time::timeSinceLevelLoad() < 0.28f) {
+    Step();
+    EXPECT_EQ(weapon->transform().localPosition(), start) << engine::Time::timeSinceLevelLoad();
+  }
+  Step(10);
+  EXPECT_GT(Vector3::Distance(weapon->transform().localPosition(), start), 0.1f);
+}
+
 TEST_F(IronsightsTest, TheWeaponMovesToItsAimedPositionAndBack) {
   // Only the idle sway (about a millimetre) keeps it off the exact spot.
   EXPECT_LT(Vector3::Distance(WeaponPos(), HipPos()), 0.004f);
