@@ -121,8 +121,11 @@ TEST_F(CameraControlTest, ALandingDipsTheWeaponForAThirdOfASecondAndAThirdAsDeep
   for (const auto* dip : {&hip, &aimed}) {
     EXPECT_NEAR(std::min_element(dip->begin(), dip->end(), deeper)->sinceLanding, 0.175f, 0.025f)
         << "down for half the dip, then up";
-    for (const DipFrame& frame : *dip)
-      if (frame.sinceLanding >= 0.35f) EXPECT_FLOAT_EQ(frame.gunDown, 0.0f) << frame.sinceLanding;
+    for (const DipFrame& frame : *dip) {
+      if (frame.sinceLanding >= 0.35f) {
+        EXPECT_FLOAT_EQ(frame.gunDown, 0.0f) << frame.sinceLanding;
+      }
+    }
   }
   const float hipDepth = std::min_element(hip.begin(), hip.end(), deeper)->gunDown;
   EXPECT_NEAR(hipDepth, -0.3f * 0.175f, 0.01f);
