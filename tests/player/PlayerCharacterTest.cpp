@@ -12,8 +12,12 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/PlayerWeapons.h"
@@ -187,6 +191,213 @@ TEST_F(PlayerCharacterTest, TheRigsBodiesFollowTheSide) {
     EXPECT_EQ(player().PoliceBody->gameObject().activeSelf(), c.police);
     EXPECT_EQ(player().TerroristBody->gameObject().activeSelf(), !c.police);
   }
+}
+
+// The player rig's own body, dressed from its template.
+class PlayerBodyRig : public PlayerFixture {
+ protected:
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    fs::copy_file(fs::path(FPS_CONTENT_DIR) / "Resources" / "Parachute.json",
+                  tempDir() / "Resources" / "Parachute.json", fs::copy_options::overwrite_existing);
+  }
+
+  void Spawn(GameMode mode, const PVPCamp* rosterCamp) {
+    auto& info = QM01::GameInfoProxy::Instance();
+    info.GameMode = mode;
+    if (rosterCamp) {
+      info.PVPInfo = std::make_shared<QM01::PVPInfoModel>();
+      info.PVPInfo->CreatePlayerInfo(*rosterCamp);
+    }
+    SpawnPlayer();
+    character = engine::FindObjectOfType<PlayerCharacter>();
+    ASSERT_TRUE(character);
+    body = character->anim();
+    fpBody = character->fpBodyAnim;
+    ASSERT_TRUE(body && fpBody);
+  }
+
+  // The state each body's named layer is in.
+  static bool InState(const engine::Animator& a, const char* layer, const char* state) {
+    return a.GetCurrentAnimatorStateInfo(a.GetLayerIndex(layer)).IsName(state);
+  }
+
+  static bool AllOnLayer(const Transform& t, int layer) {
+    if (t.gameObject().layer() != layer) return false;
+    for (int i = 0; i < t.childCount(); ++i)
+      if (!AllOnLayer(*t.GetChild(i), layer)) return false;
+    return true;
+  }
+
+  static int RenderersOn(const SceneObject& obj) {
+    int on = 0;
+    for (auto& r : obj.GetComponentsInChildren<engine::Renderer>(true)) on += r->enabled() ? 1 : 0;
+    return on;
+  }
+
+  Ref<PlayerCharacter> character;
+  Ref<engine::Animator> body, fpBody;
+};
+
+TEST_F(PlayerBodyRig, TheFirstPersonCopyWearsTheSideModelOnLayer11) {
+  const PVPCamp blue = PVPCamp::BLUE, red = PVPCamp::RED;
+  struct Case {
+    GameMode mode;
+    const PVPCamp* roster;
+    bool police;
+  };
+  for (const Case& c :
+       {Case{GameMode::PVE, &red, true}, Case{GameMode::Team, &blue, true},
+        Case{GameMode::Team, &red, false}, Case{GameMode::MountainSnipe, nullptr, true}}) {
+    SCOPED_TRACE(std::string(engine::EnumNames<GameMode>::Name(c.mode)) +
+                 (c.roster ? " with roster" : ""));
+    TearDown();
+    SetUp();
+    Spawn(c.mode, c.roster);
+    const Ref<SceneObject> copy = character->fpBodyObj;
+    ASSERT_TRUE(copy);
+    ASSERT_FALSE(copy == Ref<SceneObject>(character->gameObject()));
+    EXPECT_FALSE(copy->GetComponent<PlayerCharacter>()) << "the copy has no body model of its own";
+    EXPECT_FALSE(copy->transform().Find("ThirdPersonWeapons"));
+    EXPECT_TRUE(character->weaponObj) << "the body keeps its weapon models";
+    const Ref<Transform> police = copy->transform().Find("PoliceBody");
+    const Ref<Transform> terrorist = copy->transform().Find("TerroristBody");
+    ASSERT_TRUE(police && terrorist);
+    EXPECT_EQ(police->gameObject().activeSelf(), c.police);
+    EXPECT_EQ(terrorist->gameObject().activeSelf(), !c.police);
+    EXPECT_TRUE(AllOnLayer(copy->transform(), 11));
+    EXPECT_EQ(fpBody->controller, character->fpBodyController);
+    EXPECT_NE(fpBody->controller, body->controller);
+  }
+}
+
+TEST_F(PlayerBodyRig, BothBodiesTakeTheStanceAndTheWeapon) {
+  const PVPCamp red = PVPCamp::RED;
+  Spawn(GameMode::Team, &red);
+  Step(5);
+  auto weapon = weapons().CurrentWeaponBehaviorComponent;
+  ASSERT_TRUE(weapon);
+  for (const engine::Animator* a : {body.get(), fpBody.get()}) {
+    EXPECT_EQ(a->GetInteger("MoveState"), 0);
+    EXPECT_EQ(a->GetInteger("ArmsState"), 1);
+    EXPECT_EQ(a->GetInteger("WeaponType"), static_cast<int>(weapon->WeaponType));
+    EXPECT_TRUE(InState(*a, "Base Layer", "Stand"));
+  }
+  walker().SetCrouched(true);
+  Step(2);
+  for (const engine::Animator* a : {body.get(), fpBody.get()}) {
+    EXPECT_EQ(a->GetInteger("MoveState"), 2);
+    EXPECT_TRUE(InState(*a, "Base Layer", "Crouch"));
+  }
+  walker().SetCrouched(false);
+  walker().sprintActive = true;
+  Step(2);
+  for (const engine::Animator* a : {body.get(), fpBody.get()}) {
+    EXPECT_EQ(a->GetInteger("MoveState"), 1);
+    EXPECT_EQ(a->GetInteger("ArmsState"), 2);
+    EXPECT_TRUE(InState(*a, "Torso", "Sprint"));
+  }
+}
+
+TEST_F(PlayerBodyRig, FireReloadAndPullReachBothBodies) {
+  const PVPCamp blue = PVPCamp::BLUE;
+  Spawn(GameMode::Team, &blue);
+  Step(5);
+  auto weapon = weapons().CurrentWeaponBehaviorComponent;
+  ASSERT_TRUE(weapon);
+  const auto expectBoth = [&](const char* state) {
+    EXPECT_TRUE(InState(*body, "Torso", state)) << state;
+    EXPECT_TRUE(InState(*fpBody, "Torso", state)) << state;
+  };
+  expectBoth("Idle");
+  weapon->shootStartTime = engine::Time::time();
+  Step();
+  expectBoth("Fire");
+  Step(30);
+  expectBoth("Idle");
+
+  weapon->reloading = true;
+  Step();
+  expectBoth("Reload");
+  weapon->reloading = false;
+  Step();
+  expectBoth("Idle");
+
+  weapon->pullAnimState = true;
+  Step();
+  expectBoth("Pull");
+}
+
+TEST_F(PlayerBodyRig, ANewlyDrawnWeaponDoesNotReplayItsLastShot) {
+  const PVPCamp blue = PVPCamp::BLUE;
+  Spawn(GameMode::Team, &blue);
+  Step(5);
+  auto first = weapons().CurrentWeaponBehaviorComponent;
+  ASSERT_TRUE(first);
+  Ref<WeaponBehavior> other;
+  for (const auto& w : weapons().weaponBehaviors)
+    if (w && !(w == first)) other = w;
+  ASSERT_TRUE(other);
+  other->shootStartTime = engine::Time::time();
+  other->reloading = true;
+  weapons().CurrentWeaponBehaviorComponent = other;
+  Step();
+  EXPECT_FALSE(InState(*body, "Torso", "Fire"));
+  EXPECT_FALSE(InState(*body, "Torso", "Reload"));
+}
+
+TEST_F(PlayerBodyRig, TheParachuteTriggersWorkThroughAnim) {
+  const PVPCamp red = PVPCamp::RED;
+  Spawn(GameMode::BattleGrounds, &red);
+  Step();
+  ASSERT_TRUE(InState(*character->anim(), "Parachute", "BrollyHop"));
+  character->anim()->SetTrigger("OpenParachute");
+  Step();
+  EXPECT_TRUE(InState(*body, "Parachute", "OpenParachute"));
+  character->anim()->SetTrigger("ToGround");
+  Step();
+  EXPECT_TRUE(InState(*body, "Parachute", "Empty"));
+}
+
+// The template's default skeleton is the police one: a terrorist's parachute, head and hand must
+// be on the terrorist skeleton once it is dressed.
+TEST_F(PlayerBodyRig, ADressedTerroristCarriesEverythingOnItsOwnSkeleton) {
+  const PVPCamp red = PVPCamp::RED;
+  Spawn(GameMode::BattleGrounds, &red);
+  const Transform& skeleton = character->TerroristBid->transform();
+  EXPECT_EQ(skeleton.gameObject().name, "Bip001");
+  const auto below = [&](const Transform* t) {
+    for (; t; t = t->parent().get())
+      if (t == &skeleton) return true;
+    return false;
+  };
+  ASSERT_TRUE(character->Parachute);
+  ASSERT_TRUE(character->headBone);
+  ASSERT_TRUE(character->weaponObj);
+  EXPECT_TRUE(below(&character->Parachute->transform()));
+  EXPECT_TRUE(below(character->headBone.get()));
+  EXPECT_TRUE(below(&character->weaponObj->transform()));
+}
+
+TEST_F(PlayerBodyRig, EachViewShowsItsBody) {
+  const PVPCamp blue = PVPCamp::BLUE;
+  Spawn(GameMode::BattleGrounds, &blue);
+  Step(2);
+  ASSERT_TRUE(character->CameraControlComponent->thirdPersonActive);
+  EXPECT_GT(RenderersOn(character->gameObject()), 0);
+  EXPECT_EQ(RenderersOn(*character->fpBodyObj), 0);
+
+  TearDown();
+  SetUp();
+  Spawn(GameMode::Team, &blue);
+  Step(2);
+  ASSERT_FALSE(character->CameraControlComponent->thirdPersonActive);
+  EXPECT_EQ(RenderersOn(character->gameObject()), 0);
+  EXPECT_EQ(RenderersOn(*character->fpBodyObj), 0) << "the first-person body is not displayed";
+  character->displayVisibleBody = true;
+  Step();
+  EXPECT_GT(RenderersOn(*character->fpBodyObj), 0);
+  EXPECT_EQ(character->fpBodyObj->transform().position(), character->transform().position());
 }
 
 }  // namespace
