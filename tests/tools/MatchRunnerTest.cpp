@@ -30,12 +30,14 @@ struct RunnerOutput {
 // The runner is built next to this test program.
 fs::path RunnerPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "match-runner"; }
 
-RunnerOutput PlayMatch(const std::string& map, int seed, const fs::path& scratch) {
+RunnerOutput PlayMatch(const std::string& mode, const std::string& map, int seed,
+                       const fs::path& scratch) {
   RunnerOutput run;
-  const fs::path out = scratch / ("out_" + map + std::to_string(seed));
-  const fs::path err = scratch / ("err_" + map + std::to_string(seed));
-  const std::string command = RunnerPath().string() + " --mode Team --map " + map + " --seed " +
-                              std::to_string(seed) + " >" + out.string() + " 2>" + err.string();
+  const fs::path out = scratch / ("out_" + mode + map + std::to_string(seed));
+  const fs::path err = scratch / ("err_" + mode + map + std::to_string(seed));
+  const std::string command = RunnerPath().string() + " --mode " + mode + " --map " + map +
+                              " --seed " + std::to_string(seed) + " >" + out.string() + " 2>" +
+                              err.string();
   const int status = std::system(command.c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream resultFile(out);
@@ -74,7 +76,7 @@ constexpr int kSeed = 11;
 constexpr double kMatchSeconds = 60.0 + 3.0 + 0.5;
 
 TEST_P(TeamMatchRun, PlaysToSettlementWithKillsOnBothSidesAndScoresFromTheKillFeed) {
-  const RunnerOutput run = PlayMatch(GetParam(), kSeed, tempDir());
+  const RunnerOutput run = PlayMatch("Team", GetParam(), kSeed, tempDir());
   ASSERT_EQ(run.exitCode, 0);
   ASSERT_TRUE(run.result.is_object());
   const nlohmann::json& r = run.result;
@@ -128,8 +130,8 @@ TEST_F(MatchRunnerRepeat, TheSameSeedPlaysTheSameMatch) {
   ASSERT_TRUE(fs::exists(RunnerPath()));
   fs::create_directories(tempDir() / "a");
   fs::create_directories(tempDir() / "b");
-  RunnerOutput first = PlayMatch("Cargoship", 5, tempDir() / "a");
-  RunnerOutput second = PlayMatch("Cargoship", 5, tempDir() / "b");
+  RunnerOutput first = PlayMatch("Team", "Cargoship", 5, tempDir() / "a");
+  RunnerOutput second = PlayMatch("Team", "Cargoship", 5, tempDir() / "b");
   ASSERT_EQ(first.exitCode, 0);
   ASSERT_EQ(second.exitCode, 0);
   for (RunnerOutput* run : {&first, &second}) {
@@ -147,11 +149,56 @@ TEST_F(MatchRunnerRepeat, RefusesArgumentsItCannotPlay) {
     int exitCode;
   };
   for (const Case& c : {Case{"--mode Team --map Nowhere", 2}, Case{"--mode Sideways", 2},
+                        Case{"--mode Zombie --map Nowhere", 2}, Case{"--mode Knife", 2},
                         Case{"--mode Team --seed x", 2}, Case{"--mode", 2}}) {
     const std::string command = RunnerPath().string() + " " + c.args + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.exitCode) << c.args;
   }
 }
+
+struct ZombieRun {
+  const char* map;
+  int seed;
+};
+
+class ZombieMatchRun : public GameTest, public ::testing::WithParamInterface<ZombieRun> {};
+
+// The humans are the blue counter and everyone else is a zombie: the match is lost the moment no
+// human is left, and won at the clock while any is.
+TEST_P(ZombieMatchRun, PlaysToItsEndTheSameWayTwice) {
+  ASSERT_TRUE(fs::exists(RunnerPath()));
+  fs::create_directories(tempDir() / "a");
+  fs::create_directories(tempDir() / "b");
+  RunnerOutput first = PlayMatch("Zombie", GetParam().map, GetParam().seed, tempDir() / "a");
+  RunnerOutput second = PlayMatch("Zombie", GetParam().map, GetParam().seed, tempDir() / "b");
+  ASSERT_EQ(first.exitCode, 0);
+  ASSERT_EQ(second.exitCode, 0);
+  const nlohmann::json& r = first.result;
+  EXPECT_EQ(r["mode"], "Zombie");
+  EXPECT_EQ(r["map"], GetParam().map);
+  const int zombies = r["red_score"];
+  const int humans = r["blue_score"];
+  EXPECT_EQ(zombies + humans, 10) << "the player and nine bots";
+  EXPECT_GE(zombies, 2) << "two bots turn when the countdown ends";
+  const double seconds = r["sim_seconds"];
+  if (humans == 0) {
+    EXPECT_EQ(r["result"], "lose");
+    EXPECT_LT(seconds, 60.0) << "lost before the clock ran out";
+  } else {
+    EXPECT_EQ(r["result"], "win");
+    EXPECT_GE(seconds, 60.0) << "won at the clock";
+  }
+  for (RunnerOutput* run : {&first, &second}) {
+    run->result.erase("frame_ms_median");
+    run->result.erase("frame_ms_p99");
+  }
+  EXPECT_EQ(first.result, second.result);
+  EXPECT_EQ(first.kills, second.kills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ZombieMatchRun,
+                         ::testing::Values(ZombieRun{"Townlet", 5}, ZombieRun{"Cargoship", 1}),
+                         [](const auto& info) { return std::string(info.param.map); });
 
 }  // namespace

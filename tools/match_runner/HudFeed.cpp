@@ -30,6 +30,7 @@ enum View : int {
   RefreshMedkitNum = 15,
   OpenSupplyAmmoPanel = 21,
   WinTip = 26,
+  ChangeZombieUI = 32,
 };
 
 }  // namespace
@@ -48,6 +49,7 @@ HudFeed::HudFeed(std::string playerName) : playerName_(std::move(playerName)) {
   Listen(RefreshMedkitNum, &HudFeed::OnMedkits);
   Listen(OpenSupplyAmmoPanel, &HudFeed::OnAmmoOffer);
   Listen(WinTip, &HudFeed::OnWinTip);
+  Listen(ChangeZombieUI, &HudFeed::OnZombieUI);
 }
 
 HudFeed::~HudFeed() {
@@ -64,13 +66,14 @@ void HudFeed::Listen(int id, void (HudFeed::*handler)(const engine::Payload&)) {
 
 void HudFeed::OnAddNpc(const engine::Payload& p) {
   const List& list = PayloadCast<List>(p);
-  if (list.size() < 2 || !PayloadCast<bool>(list[1])) return;
-  enemies.push_back(PayloadCast<Ref<Transform>>(list[0]));
+  if (list.size() < 2) return;
+  (PayloadCast<bool>(list[1]) ? enemies : friends).push_back(PayloadCast<Ref<Transform>>(list[0]));
 }
 
 void HudFeed::OnRemoveNpc(const engine::Payload& p) {
   const Ref<Transform> gone = PayloadCast<Ref<Transform>>(p);
-  enemies.erase(std::remove(enemies.begin(), enemies.end(), gone), enemies.end());
+  for (auto* marks : {&enemies, &friends})
+    marks->erase(std::remove(marks->begin(), marks->end(), gone), marks->end());
 }
 
 void HudFeed::OnSetPlayer(const engine::Payload& p) { player = PayloadCast<Ref<Transform>>(p); }
@@ -83,6 +86,7 @@ void HudFeed::OnMedkits(const engine::Payload& p) { medkits = PayloadCast<int>(p
 void HudFeed::OnAmmoOffer(const engine::Payload&) { ammoOffered = true; }
 void HudFeed::OnWinTip(const engine::Payload& p) { isWin = PayloadCast<bool>(p); }
 void HudFeed::OnSettlement(const engine::Payload&) { settled = true; }
+void HudFeed::OnZombieUI(const engine::Payload&) { infected = true; }
 
 void HudFeed::OnKillTip(const engine::Payload& p) {
   const List& list = PayloadCast<List>(p);

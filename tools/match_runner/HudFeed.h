@@ -10,7 +10,7 @@
 #include "framework/Handler.h"
 
 // What the match tells its HUD through view events, collected the way the HUD's mediator would
-// receive it: the player, the radar's enemies, health and supplies, scores, the kill feed and the
+// receive it: the player, the radar's marks, health and supplies, scores, the kill feed and the
 // end of the match.
 class HudFeed {
  public:
@@ -20,7 +20,16 @@ class HudFeed {
   HudFeed& operator=(const HudFeed&) = delete;
 
   engine::Ref<engine::Transform> player;
+  // The radar's marks as the match flagged them: enemies of the player's side, and the rest.
   std::vector<engine::Ref<engine::Transform>> enemies;
+  std::vector<engine::Ref<engine::Transform>> friends;
+  // The player turned zombie: the humans it was fighting beside are its prey now.
+  bool infected = false;
+
+  // Whom the player fights now.
+  const std::vector<engine::Ref<engine::Transform>>& Targets() const {
+    return infected ? friends : enemies;
+  }
   float hp = 1.0f;
   int grenades = 0;
   int medkits = 0;
@@ -51,6 +60,7 @@ class HudFeed {
   void OnAmmoOffer(const engine::Payload& p);
   void OnWinTip(const engine::Payload& p);
   void OnSettlement(const engine::Payload& p);
+  void OnZombieUI(const engine::Payload& p);
 
   std::string playerName_;
   std::vector<std::pair<int, HxFramework::Handler>> handlers_;

@@ -41,6 +41,7 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 // Settlement comes 3 s after the end; a little more for the clock's last second.
 constexpr float kSettleMargin = 10.0f;
 
+// Team and zombie matches are both played on the team maps' scenes.
 std::string TeamMapName(const std::string& requested) {
   const PVPMapData table;
   for (int row = 0; row < table.GetDataNum(); ++row) {
@@ -90,8 +91,8 @@ MatchRunner::MatchRunner(MatchRunOptions options) : options_(std::move(options))
 MatchRunResult MatchRunner::Run() {
   const auto mode = engine::EnumNames<GameMode>::Parse(options_.mode);
   if (!mode) throw engine::EngineError("unknown mode \"" + options_.mode + "\"");
-  if (*mode != GameMode::Team) {
-    throw engine::EngineError("the runner plays only Team matches so far");
+  if (*mode != GameMode::Team && *mode != GameMode::Zombie) {
+    throw engine::EngineError("the runner plays only Team and Zombie matches so far");
   }
   MatchRunResult result;
   result.mode = options_.mode;
@@ -107,10 +108,11 @@ MatchRunResult MatchRunner::Run() {
   engine::Runtime::SetFrameTime(kFrameTime);
 
   const engine::Ref<RunnerHud> hud = OpenMenuAndHud();
-  // The mode panel: the game mode, then the team set-up command.
-  QM01::GameInfoProxy::Instance().GameMode = GameMode::Team;
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
-      static_cast<int>(QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
+  // The mode panel: the game mode, then its set-up command.
+  QM01::GameInfoProxy::Instance().GameMode = *mode;
+  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(
+      *mode == GameMode::Zombie ? QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie
+                                : QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
   HudFeed feed(QM01::PlayerModelProxy::Instance().PlayerModel().CurName());
   PlayerPilot pilot;
 

@@ -32,6 +32,8 @@ constexpr float kAimedDegrees = 4.0f;
 // Look commands per degree of error: the player scales them by frame time and sensitivity.
 constexpr float kLookGain = 6.0f;
 constexpr float kMaxLook = 400.0f;
+constexpr float kFightingRange = 18.0f;
+constexpr float kArmReach = 1.5f;
 
 void Send(CmdEnum id, engine::Payload payload = {}) {
   HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(id),
@@ -78,9 +80,11 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
     bool aimed = false;
     Look(eye, forward, aim.target->position() + kChest, aimed);
     Fire(aimed && hud.clip != 0);
-    // Closes in on far targets, holds still at fighting range.
+    // Closes in on far targets, holds still at fighting range; a zombie's arm reaches only
+    // arm's length.
+    const float range = feed.infected ? kArmReach : kFightingRange;
     Move(forward,
-         aim.distance > 18.0f
+         aim.distance > range
              ? NextCorner(feed.player->position(), aim.target->position()) - feed.player->position()
              : Vector3::zero());
     if (feed.grenades > 0 && aim.distance > 10.0f && aim.distance < 22.0f && now >= nextGrenade_) {
@@ -105,7 +109,7 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
 PlayerPilot::Aim PlayerPilot::NearestVisible(const HudFeed& feed, Vector3 eye) const {
   Aim best;
   best.distance = std::numeric_limits<float>::infinity();
-  for (const Ref<Transform>& enemy : feed.enemies) {
+  for (const Ref<Transform>& enemy : feed.Targets()) {
     if (!enemy || !enemy->gameObject().activeInHierarchy()) continue;
     const Vector3 chest = enemy->position() + kChest;
     const float distance = Vector3::Distance(eye, chest);
@@ -123,7 +127,7 @@ PlayerPilot::Aim PlayerPilot::NearestVisible(const HudFeed& feed, Vector3 eye) c
 Ref<Transform> PlayerPilot::NearestByPath(const HudFeed& feed, Vector3 from) const {
   Ref<Transform> best;
   float bestDistance = std::numeric_limits<float>::infinity();
-  for (const Ref<Transform>& enemy : feed.enemies) {
+  for (const Ref<Transform>& enemy : feed.Targets()) {
     if (!enemy || !enemy->gameObject().activeInHierarchy()) continue;
     const float distance = Vector3::Distance(from, enemy->position());
     if (distance < bestDistance) {
