@@ -14,9 +14,11 @@
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/GunSway.h"
+#include "player/InputControl.h"
 #include "player/Ironsights.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
+#include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
 
 ENGINE_COMPONENT(CameraControl)
@@ -61,6 +63,7 @@ void CameraControl::Start() {
     FPSPlayerComponent = playerObj->GetComponent<FPSPlayer>();
     FPSWalkerComponent = playerObj->GetComponent<FPSRigidBodyWalker>();
     IronsightsComponent = playerObj->GetComponent<Ironsights>();
+    InputComponent = playerObj->GetComponent<InputControl>();
   }
   if (FPSPlayerComponent) {
     PlayerWeaponsComponent = FPSPlayerComponent->PlayerWeaponsComponent;
@@ -258,25 +261,63 @@ void CameraControl::ThirdPerson(Vector3 target) {
   const float spread = smoothedDistance > 0.0f ? offsetAmt.x / smoothedDistance : 0.0f;
   direction = camRotation * (Vector3::back() + Vector3::right() * spread).normalized();
 
-  if (!tpSwitching) {
-    targetDistance = AdjustLineOfSight(pivot, direction);
-    currentDistance =
-        Mathf::Min(Mathf::SmoothDamp(currentDistance, targetDistance, distanceVelocity_, 0.15f),
-                   targetDistance + 0.5f);
-    offsetAmt = Vector2::MoveTowards(offsetAmt, offset, 6.0f * Time::deltaTime());
-  } else {
-    offsetAmt =
-        Vector2::MoveTowards(offsetAmt, Vector2{0.0f, fpZoomHeadHeight}, 6.0f * Time::deltaTime());
-    zoomDistance = tpModeSwitchZoomDist;
-    currentDistance = Mathf::SmoothDamp(currentDistance, 0.0f, distanceVelocity_, 0.075f);
-    if (smoothedDistance < tpModeSwitchZoomDist + 0.2f) {
-      zoomDistance = smoothedDistance = currentDistance = targetDistance = 0.0f;
-      thirdPersonActive = false;
-      tpSwitching = false;
-    }
-  }
+  if (tpSwitching)
+    CloseOrbit();
+  else
+    FollowOrbit(pivot);
   const Vector3 place =
       pivot + direction * (currentDistance + smoothedDistance) + Vector3::up() * offsetAmt.y;
-  transform().SetPosition(place);
+  PlaceOrbitCamera(place);
+}
+
+void CameraControl::FollowOrbit(Vector3 pivot) {
+  targetDistance = AdjustLineOfSight(pivot, direction);
+  currentDistance =
+      Mathf::Min(Mathf::SmoothDamp(currentDistance, targetDistance, distanceVelocity_, 0.15f),
+                 targetDistance + 0.5f);
+  offsetAmt = Vector2::MoveTowards(offsetAmt, offset, 6.0f * Time::deltaTime());
+  // Aiming pulls the orbit in close once the weapon is ready; the old distance returns after.
+  const bool aimed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
+  if (aimed && !aimZoom_) {
+    previousZoomDist = zoomDistance;
+    aimZoom_ = true;
+  } else if (!aimed && aimZoom_) {
+    zoomDistance = previousZoomDist;
+    aimZoom_ = false;
+  }
+  const WeaponBehavior* weapon = PlayerWeaponsComponent
+                                     ? PlayerWeaponsComponent->CurrentWeaponBehaviorComponent.get()
+                                     : nullptr;
+  if (aimed && weapon && weapon->meleeSwingDelay <= 0.0f &&
+      Time::time() > PlayerWeaponsComponent->switchTime + weapon->readyTimeAmt)
+    zoomDistance = minZoom;
+}
+
+void CameraControl::CloseOrbit() {
+  offsetAmt =
+      Vector2::MoveTowards(offsetAmt, Vector2{0.0f, fpZoomHeadHeight}, 6.0f * Time::deltaTime());
+  zoomDistance = tpModeSwitchZoomDist;
+  currentDistance = Mathf::SmoothDamp(currentDistance, 0.0f, distanceVelocity_, 0.075f);
+  if (smoothedDistance < tpModeSwitchZoomDist + 0.2f) {
+    zoomDistance = smoothedDistance = currentDistance = targetDistance = 0.0f;
+    thirdPersonActive = false;
+    tpSwitching = false;
+  }
+}
+
+// At rest the rig turns with the orbit so the camera stays behind the player; while the player
+// looks, fires or throws, the camera eases after its place instead.
+void CameraControl::PlaceOrbitCamera(Vector3 place) {
+  const bool looking =
+      InputComponent &&
+      (InputComponent->lookX != 0.0f || InputComponent->lookY != 0.0f || InputComponent->fireHold);
+  const bool throwing = PlayerWeaponsComponent && PlayerWeaponsComponent->offhandThrowActive;
+  if (!looking && !throwing) {
+    if (auto parent = transform().parent()) parent->SetRotation(camRotation);
+    transform().SetPosition(place);
+  } else {
+    transform().SetPosition(
+        Vector3::MoveTowards(transform().position(), place, 20.0f * Time::deltaTime()));
+  }
   transform().SetRotation(camRotation);
 }

@@ -14,6 +14,7 @@ class CamAndWeapAnims;
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class GunSway;
+class InputControl;
 class Ironsights;
 class PlayerWeapons;
 class SmoothMouseLook;
@@ -35,6 +36,7 @@ class CameraControl : public engine::Component {
   engine::Ref<GunSway> GunSwayComponent;
   engine::Ref<CamAndWeapAnims> CamAndWeapAnimsComponent;
   engine::Ref<PlayerWeapons> PlayerWeaponsComponent;
+  engine::Ref<InputControl> InputComponent;
   engine::Ref<engine::Animator> AnimatorComponent;
 
   bool allowThirdPerson = true;
@@ -59,6 +61,7 @@ class CameraControl : public engine::Component {
   engine::Vector2 offset{0.4f, 0.5f};
   engine::Vector2 offsetAmt;
   float zoomDistance = 0.0f;
+  float previousZoomDist = 0.0f;
   float smoothedDistance = 0.0f;
   float targetDistance = 0.0f;
   float currentDistance = 0.0f;
@@ -95,9 +98,13 @@ class CameraControl : public engine::Component {
   void LeaveThirdPerson();
   void ThirdPerson(engine::Vector3 target);
   void EnterThirdPerson();
+  void FollowOrbit(engine::Vector3 pivot);
+  void CloseOrbit();
+  void PlaceOrbitCamera(engine::Vector3 place);
   void PlaceRig(engine::Vector3 position);
   void SettleRoll();
   void LandingDip();
 
   float distanceVelocity_ = 0.0f;
+  bool aimZoom_ = false;  // the orbit distance was saved for an aim
 };

@@ -13,6 +13,8 @@
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/Ironsights.h"
+#include "player/PlayerWeapons.h"
+#include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
 
 using engine::Ref;
@@ -90,6 +92,27 @@ TEST_F(CameraControlTest, TheBattleRoyaleStartsBehindThePlayerAndLandsInFirstPer
   Step(60);
   const Vector3 eyes = PlayerPos() + Vector3::up() * walker().midPos;
   EXPECT_LT(Vector3::Distance(CameraPos(), eyes), 0.05f);
+}
+
+TEST_F(CameraControlTest, AimingInThirdPersonPullsTheOrbitInUntilTheAimEnds) {
+  Spawn(GameMode::BattleGrounds);
+  Step(120);
+  ASSERT_TRUE(camera->thirdPersonActive);
+  Ref<WeaponBehavior> weapon = weapons().CurrentWeaponBehaviorComponent;
+  ASSERT_TRUE(weapon);
+  const float far = camera->zoomDistance;
+  for (const bool melee : {false, true}) {
+    weapon->meleeSwingDelay = melee ? 0.3f : 0.0f;
+    player().zoomed = true;
+    Step(60);
+    const float aimedDistance = melee ? far : camera->minZoom;
+    EXPECT_FLOAT_EQ(camera->zoomDistance, aimedDistance) << "melee " << melee;
+    EXPECT_NEAR(camera->smoothedDistance, aimedDistance, 0.01f) << "melee " << melee;
+    player().zoomed = false;
+    Step();
+    EXPECT_FLOAT_EQ(camera->zoomDistance, far) << "melee " << melee;
+    Step(60);
+  }
 }
 
 TEST_F(CameraControlTest, SceneryPullsTheOrbitCameraIn) {
