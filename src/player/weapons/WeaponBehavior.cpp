@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -139,6 +140,17 @@ void WeaponBehavior::Describe(engine::Fields& f) {
   f("proneAngleBob", &WeaponBehavior::proneAngleBob);
   f("zoomPositionBob", &WeaponBehavior::zoomPositionBob);
   f("zoomAngleBob", &WeaponBehavior::zoomAngleBob);
+  f("rollSwayAmt", &WeaponBehavior::rollSwayAmt);
+  f("strafeRoll", &WeaponBehavior::strafeRoll);
+  f("backstabRoll", &WeaponBehavior::backstabRoll);
+  f("blockRoll", &WeaponBehavior::blockRoll);
+  f("zoomIsBlock", &WeaponBehavior::zoomIsBlock);
+  f("useLight", &WeaponBehavior::useLight);
+  f("lightOn", &WeaponBehavior::lightOn);
+  f("flipLightFacing", &WeaponBehavior::flipLightFacing);
+  f("lightBaseObj", &WeaponBehavior::lightBaseObj);
+  f("lightConeMesh", &WeaponBehavior::lightConeMesh);
+  f("point", &WeaponBehavior::point);
   f("TPmuzzleRenderer", &WeaponBehavior::TPmuzzleRenderer);
   f("muzzleFlashColor", &WeaponBehavior::muzzleFlashColor);
   f("muzzleLightObj", &WeaponBehavior::muzzleLightObj);
@@ -346,6 +358,7 @@ void WeaponBehavior::Start() {
     HideDualMuzzles();
   }
   FindEjectPoints();
+  TakeModelPose();
   const auto sources = GetComponents<engine::AudioSource>();
   if (!sources.empty()) {
     firefx = sources[0];
@@ -447,6 +460,8 @@ void WeaponBehavior::FindEjectPoints() {
     shellEjectPosition = point;
   if (auto point = camera->Find("ShellEjectionPositions/ShellEjectPosRifleZoom"))
     shellEjectPositionZoom = point;
+  if (auto light = camera->Find("WeaponLight"))
+    spot = light->gameObject().GetComponent<engine::Light>();
 }
 
 void WeaponBehavior::PlayOnOtherfx(const std::shared_ptr<engine::AudioClip>& clip) {

@@ -17,6 +17,7 @@ class Animator;
 class Rigidbody;
 class AudioSource;
 class Light;
+class MeshRenderer;
 class ParticleSystem;
 class Renderer;
 class SceneObject;
@@ -228,6 +229,28 @@ class WeaponBehavior : public engine::Component {
   engine::Vector3 pronePositionBob{1, 1, 1}, proneAngleBob{1, 1, 1};
   engine::Vector3 zoomPositionBob{0.2f, 0.2f, 0.2f}, zoomAngleBob{0.2f, 0.2f, 0.2f};
 
+  // Model roll and the weapon light.
+  engine::Vector3 weaponMeshInitalPos;
+  float initialRollAngle = 0.0f;
+  float rollSwayAmt = 30.0f;
+  float strafeRoll = 0.5f;
+  float backstabRoll = 30.0f;
+  float blockRoll = 30.0f;
+  float weapRollAmt = 0.0f;
+  float weapRollAmtSmoothed = 0.0f;
+  float rollAngleVel = 0.0f;
+  float strafeSmoothed = 0.0f;
+  float rollRot = 0.0f;
+  float rollNeutralAngle = 0.0f;
+  bool zoomIsBlock = false;
+  bool useLight = false;
+  bool lightOn = false;
+  bool flipLightFacing = false;
+  engine::Ref<engine::Light> spot;
+  engine::Ref<engine::Transform> lightBaseObj;
+  engine::Ref<engine::MeshRenderer> lightConeMesh;
+  engine::Ref<engine::Light> point;
+
   // Muzzle flash and light.
   engine::Ref<engine::Renderer> FPmuzzleRenderer;
   engine::Ref<engine::Renderer> TPmuzzleRenderer;
@@ -324,6 +347,7 @@ class WeaponBehavior : public engine::Component {
 
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnEnable() override;
 
  private:
@@ -375,6 +399,11 @@ class WeaponBehavior : public engine::Component {
                     bool headShoot, engine::Ref<engine::Rigidbody> body);
   void SwingMelee();
   void ConsumeRound();
+
+  // Pose.
+  void TakeModelPose();
+  void RollModel();
+  void FollowWeaponLight();
 
   // Effects.
   void SetUpMuzzle();

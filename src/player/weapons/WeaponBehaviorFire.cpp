@@ -69,6 +69,7 @@ void WeaponBehavior::Update() {
   }
   // The crosshair share shrinks after every running frame; the next ray adds to whatever is left.
   if (running && starExpand > 0.0f) starExpand -= 50.0f * dt;
+  if (useLight) FollowWeaponLight();
 }
 
 void WeaponBehavior::UpdateTimers() {

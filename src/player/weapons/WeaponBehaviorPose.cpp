@@ -1,0 +1,94 @@
+// The weapon model's roll after the frame's movement, its return while aiming, and the weapon
+// light that follows the view.
+#include <algorithm>
+
+#include "engine/core/Mathf.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Time.h"
+#include "engine/render/Light.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "player/CamAndWeapAnims.h"
+#include "player/FPSPlayer.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/Ironsights.h"
+#include "player/PlayerCharacter.h"
+#include "player/WeaponPivot.h"
+#include "player/weapons/WeaponBehavior.h"
+
+using engine::Mathf;
+using engine::Ref;
+using engine::Time;
+using engine::Vector3;
+
+void WeaponBehavior::TakeModelPose() {
+  if (!weaponMesh) return;
+  weaponMeshInitalPos = weaponMesh->transform().localPosition();
+  initialRollAngle = weaponMesh->transform().localEulerAngles().z;
+}
+
+void WeaponBehavior::LateUpdate() {
+  if (Time::timeScale() <= 0.0f || Time::deltaTime() <= 0.0f || Time::smoothDeltaTime() <= 0.0f)
+    return;
+  RollModel();
+}
+
+void WeaponBehavior::RollModel() {
+  const float smoothDt = Time::smoothDeltaTime();
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  // Stabbing from behind is switched off in this game, so only a block rolls a melee weapon.
+  const bool blocking = zoomIsBlock && Zoomed();
+  weapRollAmt = Time::time() - shootStartTime > fireRate && blocking ? blockRoll : 0.0f;
+  weapRollAmtSmoothed =
+      Mathf::SmoothDampAngle(weapRollAmtSmoothed, weapRollAmt, rollAngleVel, 0.1f);
+  const float inputX =
+      player && player->FPSWalkerComponent ? player->FPSWalkerComponent->inputX : 0.0f;
+  strafeSmoothed = Mathf::Lerp(strafeSmoothed, inputX, std::min(7.0f * smoothDt, 1.0f));
+  const Ref<Ironsights> sights = player ? player->GetComponent<Ironsights>() : Ref<Ironsights>();
+  const Ref<WeaponPivot> pivot = GetComponentInParent<WeaponPivot>();
+  const float side = sights ? sights->side : 0.0f;
+  const float bob =
+      sights && sights->CamAndWeapAnimsComponent
+          ? sights->CamAndWeapAnimsComponent->weapAngleAnim.z * sights->weapAngleBobAmt.z
+          : 0.0f;
+  const float animated = pivot ? pivot->animOffsetTarg.z : 0.0f;
+  rollRot = initialRollAngle + weapRollAmtSmoothed + side * rollSwayAmt + animated -
+            strafeSmoothed * strafeRoll - bob;
+  if (!weaponMesh) return;
+  engine::Transform& model = weaponMesh->transform();
+  rollNeutralAngle = Mathf::DeltaAngle(model.localEulerAngles().z, rollRot);
+  if (Zoomed() && !zoomIsBlock)
+    model.SetLocalPosition(
+        Vector3::MoveTowards(model.localPosition(), weaponMeshInitalPos, 0.05f * smoothDt));
+  // The roll turns about the muzzle so the aim point stays where it is.
+  Vector3 about;
+  if (muzzleFlash)
+    about = muzzleFlash->position();
+  else if (shotOrigin)
+    about = shotOrigin->position();
+  else
+    return;
+  model.RotateAround(about, model.forward(), rollNeutralAngle);
+}
+
+void WeaponBehavior::FollowWeaponLight() {
+  const auto camera = CameraTransform();
+  if (!spot || !camera) return;
+  engine::Transform& light = spot->transform();
+  if (!ThirdPerson() || Zoomed()) {
+    light.SetPosition(camera->position());
+    if (!lightBaseObj) return;
+    engine::Quaternion facing = lightBaseObj->rotation();
+    if (flipLightFacing) facing = engine::Quaternion::AngleAxis(180.0f, Vector3::up()) * facing;
+    light.SetRotation(facing);
+    return;
+  }
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  const Ref<PlayerCharacter> body =
+      player ? player->gameObject().GetComponentInChildren<PlayerCharacter>()
+             : Ref<PlayerCharacter>();
+  if (!body) return;
+  const engine::Transform& at = body->transform();
+  light.SetPosition(at.position() - at.forward() * 1.2f + at.up() * 0.5f + at.right() * 0.5f);
+  light.SetRotation(at.rotation());
+}
