@@ -190,6 +190,8 @@ void PlayerCharacter::CreateFirstPersonBody() {
 }
 
 void PlayerCharacter::MountWeaponModels() {
+  auto& models = weaponModels.thirdPersonWeaponModels;
+  for (int i = 0; i < static_cast<int>(models.size()); ++i) HandThirdPersonPoints(i, models[i]);
   auto animator = anim();
   if (!weaponObj || !animator) return;
   Ref<Transform> hand = animator->GetBoneTransform(engine::HumanBodyBones::RightHand);
@@ -201,9 +203,21 @@ void PlayerCharacter::MountWeaponModels() {
   root.SetLocalEulerAngles(weaponModelParentAngles);
   Ref<Transform> leftHand = animator->GetBoneTransform(engine::HumanBodyBones::LeftHand);
   Ref<Transform> chest = animator->GetBoneTransform(engine::HumanBodyBones::Chest);
-  for (auto& entry : weaponModels.thirdPersonWeaponModels) {
+  for (auto& entry : models) {
     if (entry.weaponObject2 && leftHand) entry.weaponObject2->transform().SetParent(leftHand);
     if (entry.weaponObjectBack && chest) entry.weaponObjectBack->transform().SetParent(chest);
+  }
+}
+
+void PlayerCharacter::HandThirdPersonPoints(int weaponNumber, MultiDimensionalWeapons& entry) {
+  if (!PlayerWeaponsComponent) return;
+  const PlayerWeapons& rack = *PlayerWeaponsComponent;
+  for (int position = 0; position < static_cast<int>(rack.weaponOrder.size()); ++position) {
+    const Ref<WeaponBehavior> weapon = rack.WeaponAt(position);
+    if (!weapon || weapon->weaponNumber != weaponNumber) continue;
+    weapon->TPmuzzleRenderer = entry.muzzleFlashRenderer();
+    weapon->thirdPersonSmokePos = entry.muzzleSmokePos();
+    weapon->shellEjectPositionTP = entry.shellEjectPos();
   }
 }
 

@@ -96,6 +96,8 @@ class PlayerCharacter : public engine::Component {
   void FindPlayer();
   void CreateFirstPersonBody();
   void MountWeaponModels();
+  // The weapon of this number flashes, smokes and ejects from its third-person model.
+  void HandThirdPersonPoints(int weaponNumber, MultiDimensionalWeapons& entry);
   void FollowPlayer(float dt);
   void SmoothOffsets(float dt);
   void SendParameters(float dt);

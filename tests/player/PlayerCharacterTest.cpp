@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
@@ -56,7 +58,8 @@ class PlayerCharacterTest : public PlayerFixture {
     return obj;
   }
 
-  void Spawn(GameMode mode, const PVPCamp* rosterCamp) {
+  void Spawn(GameMode mode, const PVPCamp* rosterCamp,
+             const std::function<void(PlayerCharacter&)>& beforeStart = {}) {
     auto& info = QM01::GameInfoProxy::Instance();
     info.GameMode = mode;
     if (rosterCamp) {
@@ -78,6 +81,7 @@ class PlayerCharacterTest : public PlayerFixture {
     character->PoliceBid = policeBip;
     character->TerroristBody = terrorist;
     character->TerroristBid = terroristBip;
+    if (beforeStart) beforeStart(*character);
     Step();
   }
 
@@ -164,6 +168,26 @@ TEST_F(PlayerCharacterTest, ShowsTheThirdPersonModelOfTheCurrentWeapon) {
     EXPECT_EQ(models[i].weaponObject->activeSelf(), i == current) << i;
   EXPECT_EQ(animator->GetInteger("WeaponType"), static_cast<int>(weapon->WeaponType));
   EXPECT_EQ(character->lastWeapon, current);
+}
+
+TEST_F(PlayerCharacterTest, EachWeaponGetsThePointsOfItsThirdPersonModel) {
+  const PVPCamp red = PVPCamp::RED;
+  Ref<SceneObject> model;
+  int number = -1;
+  Spawn(GameMode::Team, &red, [&](PlayerCharacter& c) {
+    number = weapons().CurrentWeaponBehaviorComponent->weaponNumber;
+    model = SceneObject::Create("Model");
+    Child(Child(model, "Barrel"), "muzzle_flash")->AddComponent<engine::MeshRenderer>();
+    Child(model, "smoke pos");
+    Child(model, "shell eject pos");
+    c.weaponModels.thirdPersonWeaponModels.resize(number + 1);
+    c.weaponModels.thirdPersonWeaponModels[number].weaponObject = model;
+  });
+  const auto weapon = weapons().CurrentWeaponBehaviorComponent;
+  ASSERT_TRUE(weapon->TPmuzzleRenderer);
+  EXPECT_EQ(weapon->TPmuzzleRenderer->gameObject().name, "muzzle_flash");
+  EXPECT_EQ(weapon->thirdPersonSmokePos, model->transform().Find("smoke pos"));
+  EXPECT_EQ(weapon->shellEjectPositionTP, model->transform().Find("shell eject pos"));
 }
 
 TEST_F(PlayerCharacterTest, TheRigsBodiesFollowTheSide) {
