@@ -158,7 +158,8 @@ TEST_F(CameraControlTest, ALandingDipsTheWeaponForAThirdOfASecondAndAThirdAsDeep
 
 TEST_F(CameraControlTest, StrafingAndLeaningRollTheViewWhichReturnsLevel) {
   Spawn(GameMode::Team);
-  Step(60);  // past the first second, when the roll returns fast
+  sights().walkCamAngleBob = Vector3::zero();  // the walking bob's own roll stays out of it
+  Step(60);                                    // past the first second, when the roll returns fast
   struct Case {
     const char* what;
     float moveX, lean, roll;

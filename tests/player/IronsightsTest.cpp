@@ -1,5 +1,6 @@
 #include "player/Ironsights.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "player/CamAndWeapAnims.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
@@ -190,32 +190,37 @@ TEST_F(IronsightsTest, TheWeaponMovesToItsAimedPositionAndBack) {
 }
 
 TEST_F(IronsightsTest, BobFollowsWalking) {
-  // The rig's clips drive the animated offsets; the test plays their part.
-  engine::SceneObject& rig = SmoothMouseLook::Instance->gameObject();
-  sights->CamAndWeapAnimsComponent = rig.AddComponent<CamAndWeapAnims>();
-  sights->CamAndWeapAnimator = rig.AddComponent<engine::Animator>();
-  CamAndWeapAnims& anims = *sights->CamAndWeapAnimsComponent;
+  ASSERT_TRUE(sights->CamAndWeapAnimsComponent && sights->CamAndWeapAnimator);
   const engine::Animator& animator = *sights->CamAndWeapAnimator;
+  // How far the weapon's height swings over one second.
+  const auto heightSwing = [this] {
+    float low = WeaponPos().y, high = low;
+    for (int i = 0; i < 50; ++i) {
+      Step();
+      low = std::min(low, WeaponPos().y);
+      high = std::max(high, WeaponPos().y);
+    }
+    return high - low;
+  };
   Step(60);
   EXPECT_NEAR(animator.speed, sights->walkBobSpeed * input().deadzone, 0.01f)
       << "standing, the bob plays slowly";
   EXPECT_EQ(sights->camPositionBobAmt, sights->walkCamPositionBob);
+  const float standing = heightSwing();
 
   Send(QM05::CmdEnum::PlayerMove, Vector3(0, 1, 0));
-  Step(60);
+  Step(30);
   EXPECT_NEAR(animator.speed, sights->walkBobSpeed, 0.01f);
-  const Vector3 still = WeaponPos();
-  anims.weapPosAnim = {0.0f, 0.05f, 0.0f};
-  Step();
-  EXPECT_NEAR(WeaponPos().y - still.y, 0.05f * sniper->walkPositionBob.y, 0.002f)
-      << "the animated offset times the weapon's bob amount";
-  anims.weapPosAnim = Vector3::zero();
+  const float walking = heightSwing();
+  EXPECT_GT(walking, 0.006f);
+  EXPECT_GT(walking, 2.0f * standing);
 
   player().zoomed = true;
   Step(60);
   EXPECT_NEAR(animator.speed, sights->zoomBobSpeed, 0.01f);
   EXPECT_EQ(sights->camPositionBobAmt, sights->zoomCamPositionBob);
   EXPECT_EQ(sights->weapPositionBobAmt, sniper->zoomPositionBob);
+  EXPECT_LT(heightSwing(), 0.5f * walking) << "aimed, the bob is small";
 
   Send(QM05::CmdEnum::PlayerMove, Vector3(0, 0, 0));
   player().zoomed = false;
