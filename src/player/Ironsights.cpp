@@ -234,7 +234,8 @@ void Ironsights::ShowSight(const WeaponBehavior& weapon) {
   yDampSpeed = 0.09f;
   zDampSpeed = 0.15f;
   if (FPSWalkerComponent) FPSWalkerComponent->zoomSpeed = true;
-  if (MouseLookComponent)
+  // A block is no sight: the look keeps its speed.
+  if (MouseLookComponent && !weapon.zoomIsBlock)
     MouseLookComponent->sensitivityAmt = MouseLookComponent->sensitivity * weapon.zoomSensitivity;
   if (zoomSfxState && weapon.meleeSwingDelay <= 0.0f && !weapon.unarmed) {
     PlaySight(sightsUpSnd);

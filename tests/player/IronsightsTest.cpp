@@ -95,6 +95,11 @@ TEST_F(IronsightsTest, AimedSensitivityComesFromTheWeapon) {
   Step(2);
   EXPECT_FLOAT_EQ(look.sensitivityAmt, look.sensitivity);
   EXPECT_FALSE(walker().zoomSpeed);
+
+  sniper->zoomIsBlock = true;
+  player().zoomed = true;
+  Step(2);
+  EXPECT_FLOAT_EQ(look.sensitivityAmt, look.sensitivity) << "a block keeps the look's speed";
 }
 
 TEST_F(IronsightsTest, ABoltActionSightDropsAfterEachShotAndReturnsBeforeTheNext) {
