@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/GunSway.h"
 #include "player/Ironsights.h"
 #include "player/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
@@ -80,6 +81,9 @@ TEST_F(CameraControlTest, TheBattleRoyaleStartsBehindThePlayerAndLandsInFirstPer
   Step(120);
   ASSERT_TRUE(camera->thirdPersonActive);
   EXPECT_NEAR(camera->smoothedDistance, 0.65f * camera->maxZoom, 0.01f);
+  ASSERT_TRUE(camera->GunSwayComponent);
+  EXPECT_FALSE(camera->GunSwayComponent->enabled()) << "no weapon lag seen from behind";
+  camera->GunSwayComponent->localSide = camera->GunSwayComponent->localRaise = 0.02f;
   const Vector3 behind = CameraPos() - PlayerPos();
   EXPECT_LT(Vector3::Dot(behind, player().transform().forward()), -5.0f);
 
@@ -89,6 +93,10 @@ TEST_F(CameraControlTest, TheBattleRoyaleStartsBehindThePlayerAndLandsInFirstPer
   for (int i = 0; i < 240 && camera->thirdPersonActive; ++i) Step();
   EXPECT_FALSE(camera->thirdPersonActive);
   EXPECT_FALSE(camera->tpSwitching);
+  Step();
+  EXPECT_TRUE(camera->GunSwayComponent->enabled());
+  EXPECT_FLOAT_EQ(camera->GunSwayComponent->localSide, 0.0f);
+  EXPECT_FLOAT_EQ(camera->GunSwayComponent->localRaise, 0.0f);
   Step(60);
   const Vector3 eyes = PlayerPos() + Vector3::up() * walker().midPos;
   EXPECT_LT(Vector3::Distance(CameraPos(), eyes), 0.05f);
