@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "PlayerFixture.h"
 #include "engine/core/Mathf.h"
 #include "engine/scene/Lifetime.h"
@@ -55,6 +58,23 @@ TEST_F(WeaponPivotTest, WithTheDefaultsLookInputNeverMovesTheWeapon) {
   EXPECT_FALSE(player().raycastCrosshair);
   EXPECT_FLOAT_EQ(sway->swayAmount, strength);
   EXPECT_FALSE(SmoothMouseLook::Instance->dzAiming);
+}
+
+TEST_F(WeaponPivotTest, TheWalkingBobYawsTheWeaponExceptWhileAiming) {
+  Spawn(false);
+  Send(QM05::CmdEnum::PlayerMove, engine::Vector3(0, 1, 0));
+  const auto widestYaw = [this](int frames) {
+    float widest = 0.0f;
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      widest = std::max(widest, std::abs(PivotYaw()));
+    }
+    return widest;
+  };
+  EXPECT_GT(widestYaw(50), 0.3f);
+  player().zoomed = true;
+  Step(20);
+  EXPECT_LT(widestYaw(50), 0.05f);
 }
 
 TEST_F(WeaponPivotTest, DeadzoneLookingYawsTheWeaponUpToTheBoxThenTurnsTheView) {
