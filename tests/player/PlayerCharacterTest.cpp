@@ -14,6 +14,7 @@
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Lifetime.h"
@@ -188,6 +189,26 @@ TEST_F(PlayerCharacterTest, EachWeaponGetsThePointsOfItsThirdPersonModel) {
   EXPECT_EQ(weapon->TPmuzzleRenderer->gameObject().name, "muzzle_flash");
   EXPECT_EQ(weapon->thirdPersonSmokePos, model->transform().Find("smoke pos"));
   EXPECT_EQ(weapon->shellEjectPositionTP, model->transform().Find("shell eject pos"));
+}
+
+TEST_F(PlayerCharacterTest, TheFirstPersonCopySwapsOnlyTheMaterialToReplace) {
+  const PVPCamp blue = PVPCamp::BLUE;
+  const auto skin = std::make_shared<engine::Material>();
+  const auto other = std::make_shared<engine::Material>();
+  const auto headless = std::make_shared<engine::Material>();
+  Spawn(GameMode::Team, &blue, [&](PlayerCharacter& c) {
+    c.materialToReplace = skin;
+    c.alternateBodyMaterial = headless;
+    Child(police, "Skin")->AddComponent<engine::MeshRenderer>()->sharedMaterial = skin;
+    Child(police, "Vest")->AddComponent<engine::MeshRenderer>()->sharedMaterial = other;
+  });
+  const Transform& copy = character->fpBodyObj->transform();
+  const auto material = [](const Transform& root, const char* path) {
+    return root.Find(path)->GetComponent<engine::MeshRenderer>()->sharedMaterial;
+  };
+  EXPECT_EQ(material(copy, "Police/Skin"), headless);
+  EXPECT_EQ(material(copy, "Police/Vest"), other);
+  EXPECT_EQ(material(body->transform(), "Police/Skin"), skin) << "the body keeps its own";
 }
 
 TEST_F(PlayerCharacterTest, TheRigsBodiesFollowTheSide) {
