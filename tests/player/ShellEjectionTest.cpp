@@ -11,7 +11,9 @@
 #include "engine/scene/SceneObject.h"
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
+#include "player/InputControl.h"
 #include "player/PlayerWeapons.h"
+#include "player/weapons/WeaponBehavior.h"
 
 using engine::Ref;
 
@@ -60,6 +62,26 @@ TEST_F(ShellEjectionTest, AWeaponSwitchReleasesItAtOnce) {
   ASSERT_LT(engine::Time::time() - shell->startTime, 0.1f);
   EXPECT_FALSE(shell->parentState);
   EXPECT_FALSE(shell->transform().parent());
+}
+
+TEST_F(ShellEjectionTest, AShotOfTheRigsGunEjectsFromTheCamerasEjectPoint) {
+  WeaponBehavior& gun = *weapons().CurrentWeaponBehaviorComponent;
+  Ref<engine::Transform> point =
+      engine::Camera::main()->transform().Find("ShellEjectionPositions/ShellEjectPosRifle");
+  ASSERT_TRUE(point);
+  EXPECT_EQ(gun.shellEjectPosition, point);
+  gun.spawnShell = true;
+  gun.shellRBPoolIndex = 3;
+  gun.semiAuto = true;
+  input().fireHold = input().fireTouch = true;
+  Step();
+  input().fireHold = input().fireTouch = false;
+  ASSERT_TRUE(gun.shell);
+  Ref<ShellEjection> shell = gun.shell->GetComponent<ShellEjection>();
+  ASSERT_TRUE(shell);
+  EXPECT_EQ(shell->transform().parent(), point->parent());
+  EXPECT_TRUE(shell->parentState);
+  EXPECT_EQ(shell->playerObj, Ref<engine::SceneObject>(player().gameObject()));
 }
 
 }  // namespace

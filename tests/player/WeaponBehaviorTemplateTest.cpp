@@ -7,6 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -69,6 +71,38 @@ TEST_F(WeaponTemplates, EveryEquippableRecordHasAWorkingTemplate) {
     engine::DestroyImmediate(copy);
   }
   EXPECT_EQ(checked, 40);
+}
+
+// Guns bring their flash, light, smoke and shells; launchers eject nothing and bows only fly
+// their arrow from the arrow pool.
+TEST_F(WeaponTemplates, GunsCarryTheirMuzzleEffectsAndBowsTheirArrows) {
+  for (const QM01::WeaponModel* record : QM01::WeaponProxy::Instance().WeaponList()) {
+    if (!Equippable(record->WeaponType) || record->WeaponType == WeaponType::Knife) continue;
+    const std::string path = "WeaponPrefab/" + record->Name;
+    Ref<engine::SceneObject> copy =
+        engine::Instantiate(engine::ResourceFolder::Load<engine::ObjectTemplate>(path), camera);
+    Ref<WeaponBehavior> weapon = copy->GetComponent<WeaponBehavior>();
+    ASSERT_TRUE(weapon) << path;
+    if (weapon->fireOnRelease) {
+      EXPECT_EQ(weapon->projectilePoolIndex, 6) << path;
+      EXPECT_FALSE(weapon->muzzActive) << path;
+      EXPECT_FALSE(weapon->useTracers) << path;
+      EXPECT_FALSE(weapon->spawnShell) << path;
+      engine::DestroyImmediate(copy);
+      continue;
+    }
+    EXPECT_TRUE(weapon->muzzleFlash->gameObject().GetComponent<engine::Renderer>()) << path;
+    EXPECT_TRUE(weapon->muzzleLightObj && weapon->muzzleLightObj->GetComponent<engine::Light>())
+        << path;
+    EXPECT_TRUE(weapon->muzzleSmokeParticles && weapon->barrelSmokeParticles) << path;
+    const bool launcher = weapon->isRPG || weapon->projectilePoolIndex != 0;
+    EXPECT_EQ(weapon->spawnShell, !launcher) << path;
+    if (weapon->spawnShell) {
+      EXPECT_EQ(weapon->shellRBPoolIndex, 3) << path;
+    }
+    EXPECT_EQ(weapon->useTracers, !launcher) << path;
+    engine::DestroyImmediate(copy);
+  }
 }
 
 TEST_F(WeaponTemplates, TheCloseUpBulletsLoad) {
