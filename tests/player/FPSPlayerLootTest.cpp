@@ -46,7 +46,7 @@ class FPSPlayerLoot : public PlayerFixture {
           }));
     SpawnPlayer();
     // The bullet hit box rides on the body like the capsule and meets the loot too.
-    Ref<engine::Transform> hitBox = player().transform().Find("Collider");
+    Ref<engine::Transform> hitBox = player().transform().Find("BulletHitBox");
     ASSERT_TRUE(hitBox);
     hitBox->gameObject().SetActive(true);
     Step(60);

@@ -62,4 +62,13 @@ TEST_F(PlayerRigTest, TheSightsRunOnThePlayerObject) {
   EXPECT_FLOAT_EQ(sights->defaultFov, 75.0f);
 }
 
+// The scene's ground collider is looked up by name at start and hidden until a landing; the
+// player's own bullet hit box must never be taken for it.
+TEST_F(PlayerRigTest, TheBulletHitBoxStaysOnWithoutAGroundCollider) {
+  Ref<engine::Transform> hitBox = player().transform().Find("BulletHitBox");
+  ASSERT_TRUE(hitBox);
+  EXPECT_TRUE(hitBox->gameObject().activeInHierarchy());
+  EXPECT_FALSE(player().GroundCollider);
+}
+
 }  // namespace
