@@ -26,6 +26,7 @@
 #include "player/CameraControl.h"
 #include "player/DropWeapon.h"
 #include "player/FPSPlayer.h"
+#include "player/PlayerCharacter.h"
 #include "player/PlayerViewEvents.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
@@ -53,12 +54,10 @@ Ref<CameraControl> MainCameraControl() {
   return camera ? camera->GetComponent<CameraControl>() : Ref<CameraControl>();
 }
 
-// The first-person body in use carries the drop's animation triggers.
+// The body's animation controller carries the drop's triggers.
 void TriggerBody(const FPSPlayer& player, std::string_view trigger) {
-  for (const auto& body : {player.TerroristBody, player.PoliceBody})
-    if (body && body->gameObject().activeInHierarchy())
-      if (auto animator = body->gameObject().GetComponentInChildren<engine::Animator>())
-        animator->SetTrigger(trigger);
+  if (auto body = player.GetComponentInChildren<PlayerCharacter>())
+    if (auto animator = body->anim()) animator->SetTrigger(trigger);
 }
 
 void FaceFlat(engine::Transform& t, Vector3 point) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Payload.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -11,6 +12,7 @@
 #include "match/GameManager.h"
 #include "player/DropWeapon.h"
 #include "player/FPSPlayer.h"
+#include "player/PlayerCharacter.h"
 #include "player/PlayerViewEvents.h"
 #include "player/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
@@ -31,6 +33,11 @@ class FPSPlayerModes : public PlayerFixture {
     for (const char* folder : {"Weapon3D", "Npc"})
       fs::copy(shipped / folder, tempDir() / "Resources" / folder,
                fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+
+  bool BodyInParachuteState(const char* state) {
+    Ref<engine::Animator> body = player().GetComponentInChildren<PlayerCharacter>()->anim();
+    return body->GetCurrentAnimatorStateInfo(body->GetLayerIndex("Parachute")).IsName(state);
   }
 
   Ref<engine::Transform> Point(Vector3 at, const std::string& name) {
@@ -54,8 +61,10 @@ TEST_F(FPSPlayerModes, TheDropFallsOpensTheParachuteAndStartsTheGameOnLanding) {
   player().BrollyHopStart(fallPoint);
   EXPECT_NEAR(player().transform().position().y, 55.0f, 0.5f);
   float openedAt = -1.0f;
+  bool sawParachuteOpen = false;
   for (int i = 0; i < 60 * 20 && player().isLanding; ++i) {
     Step();
+    sawParachuteOpen = sawParachuteOpen || BodyInParachuteState("OpenParachute");
     if (openedAt < 0.0f && player().isOpenParachute) {
       openedAt = player().transform().position().y;
       EXPECT_LT(player().rigidbody()->velocity().y, -2.0f);
@@ -67,6 +76,9 @@ TEST_F(FPSPlayerModes, TheDropFallsOpensTheParachuteAndStartsTheGameOnLanding) {
   }
   EXPECT_FALSE(player().isLanding);
   EXPECT_TRUE(GameManager::Instance().IsGameStart());
+  EXPECT_TRUE(sawParachuteOpen) << "the body plays the open parachute";
+  Step();
+  EXPECT_TRUE(BodyInParachuteState("Empty")) << "the body leaves the parachute on landing";
   EXPECT_GT(openedAt, 19.0f);
   EXPECT_LT(openedAt, 20.0f);
   const Vector3 landed = player().transform().position();
