@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "data/tables/PVPMapData.h"
 #include "engine/anim/Animator.h"
@@ -79,6 +82,16 @@ TEST_P(MapScene, HasTheMatchObjectsOnce) {
   EXPECT_GE(ChildrenOf("PVPPoint01").size(), 5u);
   EXPECT_GE(ChildrenOf("PVPPoint02").size(), 5u);
   EXPECT_GE(ChildrenOf("PathPoint").size(), 20u);
+}
+
+// Each map carries a copy of the shipped pool list; a stale copy leaves pools empty in matches.
+TEST_P(MapScene, CarriesTheShippedPoolList) {
+  std::ifstream file(std::string(FPS_CONTENT_DIR) + "/Resources/Pool/OrbObjectPool.json");
+  const nlohmann::json shipped = nlohmann::json::parse(file)["components"][0];
+  const auto pools = engine::FindObjectsOfType<OrbObjectPool>();
+  ASSERT_EQ(pools.size(), 1u);
+  EXPECT_EQ(pools.front()->poolTemplates, shipped["poolTemplates"].get<std::vector<std::string>>());
+  EXPECT_EQ(pools.front()->poolSizes, shipped["poolSizes"].get<std::vector<int>>());
 }
 
 TEST_P(MapScene, HasASkyBehindEveryCameraAndASun) {
