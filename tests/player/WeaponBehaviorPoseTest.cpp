@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/InputControl.h"
 #include "player/Ironsights.h"
 #include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
@@ -131,5 +132,30 @@ TEST_P(WeaponLight, TheSpotStandsAtTheCameraFacingLikeItsBase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Facing, WeaponLight, ::testing::Bool());
+
+TEST_F(WeaponBehaviorPose, AFlashlightPressSwitchesTheWholeLightOnce) {
+  Ref<SceneObject> lamp = SceneObject::Create("WeaponLight");
+  lamp->transform().SetParent(camera, false);
+  Ref<engine::Light> spot = lamp->AddComponent<engine::Light>();
+  Ref<engine::Light> glow = SceneObject::Create("Glow")->AddComponent<engine::Light>();
+  MakeModelGun(true, [&](WeaponBehavior& w) {
+    w.useLight = true;
+    w.point = glow;
+  });
+  gun->SwitchLight(false);
+  input->flashlightPress = true;
+  Step();
+  EXPECT_FALSE(input->flashlightPress);
+  EXPECT_TRUE(gun->lightOn);
+  EXPECT_TRUE(spot->enabled());
+  EXPECT_TRUE(glow->enabled());
+  Step(3);
+  EXPECT_TRUE(gun->lightOn) << "one press, one switch";
+  input->flashlightPress = true;
+  Step();
+  EXPECT_FALSE(gun->lightOn);
+  EXPECT_FALSE(spot->enabled());
+  EXPECT_FALSE(glow->enabled());
+}
 
 }  // namespace

@@ -148,6 +148,7 @@ void WeaponBehavior::Describe(engine::Fields& f) {
   f("useLight", &WeaponBehavior::useLight);
   f("lightOn", &WeaponBehavior::lightOn);
   f("flipLightFacing", &WeaponBehavior::flipLightFacing);
+  f("useZoomSwitch", &WeaponBehavior::useZoomSwitch);
   f("lightBaseObj", &WeaponBehavior::lightBaseObj);
   f("lightConeMesh", &WeaponBehavior::lightConeMesh);
   f("point", &WeaponBehavior::point);

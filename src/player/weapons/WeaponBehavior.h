@@ -246,6 +246,7 @@ class WeaponBehavior : public engine::Component {
   bool useLight = false;
   bool lightOn = false;
   bool flipLightFacing = false;
+  bool useZoomSwitch = false;
   engine::Ref<engine::Light> spot;
   engine::Ref<engine::Transform> lightBaseObj;
   engine::Ref<engine::MeshRenderer> lightConeMesh;
@@ -329,6 +330,8 @@ class WeaponBehavior : public engine::Component {
   // Starts a reload when the reload press rules allow one; the walker calls it while sprinting.
   bool CheckForReload();
   void CancelWeaponPull();
+  // The weapon's light: cone, spot and point light on or off together.
+  void SwitchLight(bool on);
   void PlayerAltAutoFireSources(float playTime);
   // Sets a trigger on the weapon model's animator, when it has one.
   void Trigger(std::string_view name) const;

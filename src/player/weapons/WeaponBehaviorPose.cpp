@@ -6,11 +6,13 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "player/CamAndWeapAnims.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/InputControl.h"
 #include "player/Ironsights.h"
 #include "player/PlayerCharacter.h"
 #include "player/WeaponPivot.h"
@@ -71,7 +73,24 @@ void WeaponBehavior::RollModel() {
   model.RotateAround(about, model.forward(), rollNeutralAngle);
 }
 
+void WeaponBehavior::SwitchLight(bool on) {
+  lightOn = on;
+  if (lightConeMesh) lightConeMesh->SetEnabled(on);
+  if (spot) spot->SetEnabled(on);
+  if (point) point->SetEnabled(on);
+}
+
 void WeaponBehavior::FollowWeaponLight() {
+  if (InputControl* input = InputControl::Instance.get()) {
+    const bool zoomSwitch = useZoomSwitch && input->zoomPress;
+    if (input->flashlightPress || zoomSwitch) {
+      // A press counts once.
+      input->flashlightPress = false;
+      if (zoomSwitch) input->zoomPress = false;
+      PlayOnOtherfx(noammoSnd);
+      SwitchLight(!lightOn);
+    }
+  }
   const auto camera = CameraTransform();
   if (!spot || !camera) return;
   engine::Transform& light = spot->transform();
