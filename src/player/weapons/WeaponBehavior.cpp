@@ -140,6 +140,9 @@ void WeaponBehavior::Describe(engine::Fields& f) {
   f("proneAngleBob", &WeaponBehavior::proneAngleBob);
   f("zoomPositionBob", &WeaponBehavior::zoomPositionBob);
   f("zoomAngleBob", &WeaponBehavior::zoomAngleBob);
+  f("horizontalDZ", &WeaponBehavior::horizontalDZ);
+  f("verticalDZUpper", &WeaponBehavior::verticalDZUpper);
+  f("verticalDZLower", &WeaponBehavior::verticalDZLower);
   f("rollSwayAmt", &WeaponBehavior::rollSwayAmt);
   f("strafeRoll", &WeaponBehavior::strafeRoll);
   f("backstabRoll", &WeaponBehavior::backstabRoll);

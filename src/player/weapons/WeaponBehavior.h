@@ -223,6 +223,8 @@ class WeaponBehavior : public engine::Component {
   float strafeSideZoom = 0.1f, strafeSideUnzoom = 0.25f, strafeSideSprint = 0.4f;
   float idleSwayAmt = 1.0f, swimIdleSwayAmt = 1.0f, zoomIdleSwayAmt = 1.0f;
   float swayAmountUnzoomed = 1.0f, swayAmountZoomed = 1.0f;
+  // The dead-zone box of this weapon, in degrees.
+  float horizontalDZ = 48.0f, verticalDZUpper = 31.0f, verticalDZLower = 12.0f;
   engine::Vector3 walkPositionBob{1, 1, 1}, walkAngleBob{1, 1, 1};
   engine::Vector3 sprintPositionBob{1, 1, 1}, sprintAngleBob{1, 1, 1};
   engine::Vector3 crouchPositionBob{1, 1, 1}, crouchAngleBob{1, 1, 1};
