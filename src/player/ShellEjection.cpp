@@ -32,7 +32,8 @@ void ShellEjection::Describe(engine::Fields& f) {
 void ShellEjection::InitializeShell() {
   myTransform = engine::Ref<engine::Transform>(transform());
   if (auto camera = engine::Camera::main())
-    if (auto control = camera->GetComponent<CameraControl>()) playerObj = control->playerObj;
+    if (auto control = camera->GetComponent<CameraControl>(); control && control->playerObj)
+      playerObj = control->playerObj;
   if (playerObj) {
     FPSPlayerComponent = playerObj->GetComponent<FPSPlayer>();
     FPSWalkerComponent = playerObj->GetComponent<FPSRigidBodyWalker>();
