@@ -15,7 +15,6 @@
 #include "engine/scene/Transform.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
-#include "player/InputControl.h"
 #include "player/OrbObjectPool.h"
 #include "player/PlayerWeapons.h"
 #include "player/ShellEjection.h"
