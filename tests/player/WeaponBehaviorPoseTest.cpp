@@ -158,4 +158,18 @@ TEST_F(WeaponBehaviorPose, AFlashlightPressSwitchesTheWholeLightOnce) {
   EXPECT_FALSE(glow->enabled());
 }
 
+TEST_F(WeaponBehaviorPose, DrawingAWeaponPutsItsLightInItsOwnState) {
+  Ref<engine::Light> glow = SceneObject::Create("Glow")->AddComponent<engine::Light>();
+  MakeModelGun(true, [&](WeaponBehavior& w) {
+    w.useLight = true;
+    w.point = glow;
+  });
+  for (const bool on : {true, false}) {
+    gun->lightOn = on;
+    glow->SetEnabled(!on);
+    gun->InitializeWeapon();
+    EXPECT_EQ(glow->enabled(), on);
+  }
+}
+
 }  // namespace

@@ -255,6 +255,8 @@ void WeaponBehavior::InitializeWeapon() {
   }
   firingPauseMinimumTime = fireRate;
   CancelWeaponPull();
+  muzzActive = true;
+  if (useLight) SwitchLight(lightOn);
   const bool emptyReserveWeapon = !doReload && !nonReloadWeapon && ammo <= 0;
   if (emptyReserveWeapon)
     if (FPSPlayer* player = FPSPlayer::Instance.get(); player && player->FPSWalkerComponent)
