@@ -219,9 +219,6 @@ TEST_F(FPSPlayerLoot, ThrowingSpendsAPickedUpGrenadeBeforeTheStoredOnes) {
   ASSERT_EQ(entity().AddGrenadeNum, 2);
   ASSERT_EQ(weapons().WeaponAt(5)->ammo, 5);
 
-  // The fire gate reads the magazine even of a weapon that throws from its reserve, and the
-  // rack's grenade starts with none; one round there lets it throw.
-  weapons().WeaponAt(5)->SetBulletsLeft(1);
   Send(QM05::CmdEnum::Grenade);
   Step(40);
   input().fireHold = input().fireTouch = true;
