@@ -37,9 +37,6 @@ void WeaponPivot::Describe(engine::Fields& f) {
   f("verticalSpeed", &WeaponPivot::verticalSpeed);
   f("neutralSpeed", &WeaponPivot::neutralSpeed);
   f("swayAmount", &WeaponPivot::swayAmount);
-  f("horizontalDZ", &WeaponPivot::horizontalDZ);
-  f("verticalDZUpper", &WeaponPivot::verticalDZUpper);
-  f("verticalDZLower", &WeaponPivot::verticalDZLower);
 }
 
 void WeaponPivot::Start() {
@@ -124,7 +121,7 @@ void WeaponPivot::Update() {
     DeadzoneStep();
   else
     OrdinaryStep();
-  ClampToBox();
+  if (WeaponBehaviorComponent) ClampToBox(*WeaponBehaviorComponent);
   Turn();
 }
 
@@ -204,7 +201,10 @@ void WeaponPivot::OrdinaryStep() {
 }
 
 // Past the box's edge the weapon stops and the view turns instead.
-void WeaponPivot::ClampToBox() {
+void WeaponPivot::ClampToBox(const WeaponBehavior& weapon) {
+  const float horizontalDZ = weapon.horizontalDZ;
+  const float verticalDZUpper = weapon.verticalDZUpper;
+  const float verticalDZLower = weapon.verticalDZLower;
   if (sumX + x < -horizontalDZ) {
     x = -horizontalDZ - sumX;
     sumX = -horizontalDZ;

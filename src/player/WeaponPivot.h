@@ -46,8 +46,6 @@ class WeaponPivot : public engine::Component {
   float horizontalSpeed = 1.0f, verticalSpeed = 1.0f, neutralSpeed = 0.2f;
   float swayAmount = 1.0f;
   float swayAmt = 1.0f;  // the gun sway's strength at start
-  // The dead-zone box in degrees.
-  float horizontalDZ = 48.0f, verticalDZUpper = 31.0f, verticalDZLower = 12.0f;
   engine::Vector3 animOffsetTarg;
   engine::Vector3 rotateAmtNeutral;
   float cameraParentYaw = 0.0f;
@@ -73,6 +71,6 @@ class WeaponPivot : public engine::Component {
   void UpdateDeadzoneFlags();
   void DeadzoneStep();
   void OrdinaryStep();
-  void ClampToBox();
+  void ClampToBox(const WeaponBehavior& weapon);
   void Turn();
 };

@@ -80,20 +80,22 @@ TEST_F(WeaponPivotTest, TheWalkingBobYawsTheWeaponExceptWhileAiming) {
 TEST_F(WeaponPivotTest, DeadzoneLookingYawsTheWeaponUpToTheBoxThenTurnsTheView) {
   Spawn(true);
   ASSERT_TRUE(SmoothMouseLook::Instance->dzAiming);
+  const float box = 35.0f;  // the weapon's own box
+  weapons().CurrentWeaponBehaviorComponent->horizontalDZ = box;
   auto& look = *SmoothMouseLook::Instance;
   look.SetEnabled(false);  // keeps rotationX as the pivot leaves it
   float lastView = look.rotationX;
   for (int i = 1; i <= 8; ++i) {
     input().lookX = 10.0f;
     Step();
-    const float expectedSum = engine::Mathf::Min(10.0f * i, 48.0f);
+    const float expectedSum = engine::Mathf::Min(10.0f * i, box);
     EXPECT_NEAR(pivot->sumX, expectedSum, 1e-3f) << "frame " << i;
     EXPECT_NEAR(PivotYaw(), expectedSum, 0.05f) << "frame " << i;
-    const bool pastEdge = 10.0f * i > 48.0f;
-    if (pastEdge)
-      EXPECT_GT(look.rotationX, lastView) << "frame " << i;
-    else
+    if (10.0f * i > box) {
+      EXPECT_GT(look.rotationX, lastView) << "frame " << i << ": past the edge the view turns";
+    } else {
       EXPECT_FLOAT_EQ(look.rotationX, lastView) << "frame " << i;
+    }
     lastView = look.rotationX;
   }
   EXPECT_TRUE(sway->dzAiming);
