@@ -85,6 +85,8 @@ const char* Expected(FieldKind kind) {
       return "an \"@path\" reference or null";
     case FieldKind::Asset:
       return "a resource path or null";
+    case FieldKind::Record:
+      return "an object of record fields";
   }
   return "a value";
 }
@@ -252,6 +254,10 @@ FieldSetting TreeParser::ParseField(const FieldInfo& field, const json& value, i
     return setting;
   }
   if (!value.is_array()) Fail(node, label, "expected an array, got " + Shown(value));
+  if (const RecordLayout* layout = field.recordLayout()) {
+    ParseRecords(*layout, value, node, label, setting.values);
+    return setting;
+  }
   for (size_t i = 0; i < value.size(); ++i) {
     setting.values.push_back(
         ParseScalar(field, value[i], node, label + "[" + std::to_string(i) + "]"));
@@ -259,7 +265,28 @@ FieldSetting TreeParser::ParseField(const FieldInfo& field, const json& value, i
   return setting;
 }
 
-TreeScalar TreeParser::ParseScalar(const FieldInfo& field, const json& value, int node,
+void TreeParser::ParseRecords(const RecordLayout& layout, const json& value, int node,
+                              const std::string& label, std::vector<TreeScalar>& values) {
+  for (size_t i = 0; i < value.size(); ++i) {
+    const std::string where = label + "[" + std::to_string(i) + "]";
+    const json& record = value[i];
+    if (!record.is_object()) {
+      Fail(node, where,
+           std::string("expected ") + Expected(FieldKind::Record) + ", got " + Shown(record));
+    }
+    const size_t first = values.size();
+    values.insert(values.end(), layout.defaults.begin(), layout.defaults.end());
+    for (const auto& [key, entry] : record.items()) {
+      const std::string keyLabel = where + "." + key;
+      size_t f = 0;
+      while (f < layout.fields.size() && layout.fields[f]->name() != key) ++f;
+      if (f == layout.fields.size()) Fail(node, keyLabel, "unknown field");
+      values[first + f] = ParseScalar(*layout.fields[f], entry, node, keyLabel);
+    }
+  }
+}
+
+TreeScalar TreeParser::ParseScalar(const FieldDescription& field, const json& value, int node,
                                    const std::string& label) {
   const FieldKind kind = field.kind();
   const auto wrong = [&] {
@@ -292,8 +319,8 @@ TreeScalar TreeParser::ParseScalar(const FieldInfo& field, const json& value, in
   }
 }
 
-TreeScalar TreeParser::ParseReference(const FieldInfo& field, const std::string& path, int node,
-                                      const std::string& label) {
+TreeScalar TreeParser::ParseReference(const FieldDescription& field, const std::string& path,
+                                      int node, const std::string& label) {
   if (path.empty() || path[0] != '@') {
     Fail(node, label, "a reference starts with @, got \"" + path + "\"");
   }
@@ -314,7 +341,7 @@ TreeScalar TreeParser::ParseReference(const FieldInfo& field, const std::string&
        "broken reference \"" + path + "\": the object has no component of the field's type");
 }
 
-TreeScalar TreeParser::ParseAsset(const FieldInfo& field, const std::string& path, int node,
+TreeScalar TreeParser::ParseAsset(const FieldDescription& field, const std::string& path, int node,
                                   const std::string& label) {
   if (!ResourceFolder::HasLoader(field.assetType())) {
     Fail(node, label, "no resource loader for the field's asset type");

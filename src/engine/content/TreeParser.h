@@ -26,11 +26,13 @@ class TreeParser {
   void ParseFields(int node);
   FieldSetting ParseField(const FieldInfo& field, const nlohmann::json& value, int node,
                           const std::string& label);
-  TreeScalar ParseScalar(const FieldInfo& field, const nlohmann::json& value, int node,
+  void ParseRecords(const RecordLayout& layout, const nlohmann::json& value, int node,
+                    const std::string& label, std::vector<TreeScalar>& values);
+  TreeScalar ParseScalar(const FieldDescription& field, const nlohmann::json& value, int node,
                          const std::string& label);
-  TreeScalar ParseReference(const FieldInfo& field, const std::string& path, int node,
+  TreeScalar ParseReference(const FieldDescription& field, const std::string& path, int node,
                             const std::string& label);
-  TreeScalar ParseAsset(const FieldInfo& field, const std::string& path, int node,
+  TreeScalar ParseAsset(const FieldDescription& field, const std::string& path, int node,
                         const std::string& label);
   int FindNode(const std::string& path) const;
   int FindChild(int parent, const std::string& name) const;

@@ -10,11 +10,4 @@ Ref<SceneObject> fields_detail::Traits<Ref<SceneObject>>::Remap(const Ref<SceneO
   return target ? Ref<SceneObject>(target) : Ref<SceneObject>();
 }
 
-const FieldInfo* Fields::Find(std::string_view name) const {
-  for (const auto& entry : entries_) {
-    if (entry->name() == name) return entry.get();
-  }
-  return nullptr;
-}
-
 }  // namespace engine

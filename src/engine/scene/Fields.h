@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/EngineError.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
@@ -37,7 +38,8 @@ enum class FieldKind {
   Enum,
   ObjectRef,
   ComponentRef,
-  Asset
+  Asset,
+  Record
 };
 
 // One template value ready to be stored: enums travel as their underlying value, assets with
@@ -70,12 +72,15 @@ class CloneMap {
 // from another without needing an instance of it.
 using TypeProbe = void (*)();
 
-// One described field of a component class.
-class FieldInfo {
+struct RecordLayout;
+
+// What a template may write into one described field, whatever holds it: all that parsing and
+// checking a value needs.
+class FieldDescription {
  public:
-  FieldInfo(std::string name, FieldKind kind, bool list)
+  FieldDescription(std::string name, FieldKind kind, bool list)
       : name_(std::move(name)), kind_(kind), list_(list) {}
-  virtual ~FieldInfo() = default;
+  virtual ~FieldDescription() = default;
 
   const std::string& name() const { return name_; }
   FieldKind kind() const { return kind_; }
@@ -87,15 +92,59 @@ class FieldInfo {
   virtual std::type_index assetType() const { return typeid(void); }
   // Component reference fields: whether a component of the probed type can fill it.
   virtual bool AcceptsType(TypeProbe) const { return false; }
-
-  // Stores values of this field's kind (exactly one unless it is a list).
-  virtual void Set(Component& target, std::span<const FieldScalar> values) const = 0;
-  virtual void Copy(const Component& from, Component& to, const CloneMap& map) const = 0;
+  // Lists of records: the fields of one record.
+  virtual const RecordLayout* recordLayout() const { return nullptr; }
 
  private:
   std::string name_;
   FieldKind kind_;
   bool list_;
+};
+
+// The fields of a record type in described order, with the values a fresh record holds, so a
+// record that leaves a key out keeps its default.
+struct RecordLayout {
+  std::vector<const FieldDescription*> fields;
+  std::vector<FieldScalar> defaults;
+};
+
+// A described field of an Owner: a component class, or a record type held in a component's list.
+template <class Owner>
+class FieldOf : public FieldDescription {
+ public:
+  using FieldDescription::FieldDescription;
+
+  // Stores values of this field's kind (exactly one unless it is a list). A list of records takes
+  // every field of its first record in layout order, then of the next, and so on.
+  virtual void Set(Owner& target, std::span<const FieldScalar> values) const = 0;
+  virtual void Copy(const Owner& from, Owner& to, const CloneMap& map) const = 0;
+};
+
+// One described field of a component class.
+using FieldInfo = FieldOf<Component>;
+
+// One described field of a record type; it reads back so a fresh record gives its defaults.
+template <class R>
+class RecordFieldInfo : public FieldOf<R> {
+ public:
+  using FieldOf<R>::FieldOf;
+
+  virtual FieldScalar Get(const R& record) const = 0;
+};
+
+template <class Entry>
+class FieldList;
+
+// The template fields of one component class, collected by its static Describe(Fields&).
+using Fields = FieldList<FieldInfo>;
+// The fields of a record type, collected by its static Describe(RecordFields<R>&).
+template <class R>
+using RecordFields = FieldList<RecordFieldInfo<R>>;
+
+// A plain struct a component may hold a list of, filled per element from a JSON object.
+template <class R>
+concept Record = !std::is_base_of_v<Component, R> && requires(RecordFields<R> & f) {
+  R::Describe(f);
 };
 
 namespace fields_detail {
@@ -109,6 +158,7 @@ template <class V, FieldKind K>
 struct Plain {
   static constexpr FieldKind kind = K;
   static V From(const FieldScalar& s) { return std::get<V>(s); }
+  static FieldScalar To(const V& v) { return v; }
   static V Remap(const V& v, const CloneMap&) { return v; }
 };
 
@@ -136,6 +186,7 @@ requires std::is_enum_v<E>
 struct Traits<E> {
   static constexpr FieldKind kind = FieldKind::Enum;
   static E From(const FieldScalar& s) { return static_cast<E>(std::get<int>(s)); }
+  static FieldScalar To(E v) { return static_cast<int>(v); }
   static E Remap(E v, const CloneMap&) { return v; }
 };
 
@@ -143,6 +194,7 @@ template <>
 struct Traits<Ref<SceneObject>> {
   static constexpr FieldKind kind = FieldKind::ObjectRef;
   static Ref<SceneObject> From(const FieldScalar& s) { return std::get<Ref<SceneObject>>(s); }
+  static FieldScalar To(const Ref<SceneObject>& v) { return v; }
   static Ref<SceneObject> Remap(const Ref<SceneObject>& v, const CloneMap& map);
 };
 
@@ -156,6 +208,7 @@ struct Traits<Ref<C>> {
     return typed ? Ref<C>(typed) : Ref<C>();
   }
   static Ref<C> From(const FieldScalar& s) { return Of(std::get<Ref<Component>>(s).get()); }
+  static FieldScalar To(const Ref<C>& v) { return Ref<Component>(v); }
   static Ref<C> Remap(const Ref<C>& v, const CloneMap& map) { return Of(map.ComponentOf(v.get())); }
 };
 
@@ -166,7 +219,13 @@ struct Traits<std::shared_ptr<A>> {
   static std::shared_ptr<A> From(const FieldScalar& s) {
     return std::static_pointer_cast<A>(std::get<std::shared_ptr<void>>(s));
   }
+  static FieldScalar To(const std::shared_ptr<A>& v) { return std::shared_ptr<void>(v); }
   static std::shared_ptr<A> Remap(const std::shared_ptr<A>& v, const CloneMap&) { return v; }
+};
+
+template <Record R>
+struct Traits<R> {
+  static constexpr FieldKind kind = FieldKind::Record;
 };
 
 template <class M>
@@ -180,14 +239,13 @@ struct Element<std::vector<M>> {
   static constexpr bool list = true;
 };
 
-template <class T, class M>
-class MemberField : public FieldInfo {
-  using E = typename Element<M>::type;
+// What every described field of element type E tells the parser, on top of its owner's base.
+template <class E, class Base>
+class Typed : public Base {
   using Tr = Traits<E>;
 
  public:
-  MemberField(std::string name, M T::*member)
-      : FieldInfo(std::move(name), Tr::kind, Element<M>::list), member_(member) {}
+  Typed(std::string name, bool list) : Base(std::move(name), Tr::kind, list) {}
 
   std::optional<int> ParseEnum(std::string_view text) const override {
     if constexpr (std::is_enum_v<E>) {
@@ -212,6 +270,17 @@ class MemberField : public FieldInfo {
     }
     return false;
   }
+};
+
+template <class T, class M>
+class MemberField : public Typed<typename Element<M>::type, FieldInfo> {
+  using E = typename Element<M>::type;
+  using Tr = Traits<E>;
+  static_assert(Tr::kind != FieldKind::Record, "a record field must be a list of records");
+
+ public:
+  MemberField(std::string name, M T::*member)
+      : Typed<E, FieldInfo>(std::move(name), Element<M>::list), member_(member) {}
 
   void Set(Component& target, std::span<const FieldScalar> values) const override {
     M& field = dynamic_cast<T&>(target).*member_;
@@ -238,21 +307,117 @@ class MemberField : public FieldInfo {
   M T::*member_;
 };
 
+// A single plain value of a record.
+template <class R, class V>
+class RecordMember : public Typed<V, RecordFieldInfo<R>> {
+  using Tr = Traits<V>;
+  static_assert(!Element<V>::list && Tr::kind != FieldKind::Record,
+                "a record holds single plain values");
+
+ public:
+  RecordMember(std::string name, V R::*member)
+      : Typed<V, RecordFieldInfo<R>>(std::move(name), false), member_(member) {}
+
+  void Set(R& target, std::span<const FieldScalar> values) const override {
+    target.*member_ = Tr::From(values.front());
+  }
+  void Copy(const R& from, R& to, const CloneMap& map) const override {
+    to.*member_ = Tr::Remap(from.*member_, map);
+  }
+  FieldScalar Get(const R& record) const override { return Tr::To(record.*member_); }
+
+ private:
+  V R::*member_;
+};
+
+template <class T, class R>
+class RecordListField : public Typed<R, FieldInfo> {
+ public:
+  RecordListField(std::string name, std::vector<R> T::*member);
+
+  const RecordLayout* recordLayout() const override { return &layout_; }
+
+  void Set(Component& target, std::span<const FieldScalar> values) const override {
+    std::vector<R>& list = dynamic_cast<T&>(target).*member_;
+    list.clear();
+    const std::size_t width = layout_.fields.size();
+    for (std::size_t first = 0; first + width <= values.size(); first += width) {
+      R& record = list.emplace_back();
+      for (std::size_t i = 0; i < width; ++i)
+        fields_.entries()[i]->Set(record, values.subspan(first + i, 1));
+    }
+  }
+
+  // Each copy starts as a fresh record, so state a record keeps for itself is not shared.
+  void Copy(const Component& from, Component& to, const CloneMap& map) const override {
+    const std::vector<R>& source = dynamic_cast<const T&>(from).*member_;
+    std::vector<R>& target = dynamic_cast<T&>(to).*member_;
+    target.clear();
+    for (const R& record : source) {
+      R& copy = target.emplace_back();
+      for (const auto& field : fields_.entries()) field->Copy(record, copy, map);
+    }
+  }
+
+ private:
+  std::vector<R> T::*member_;
+  RecordFields<R> fields_;
+  RecordLayout layout_;
+};
+
+template <class M>
+struct IsRecordList : std::false_type {};
+template <Record R>
+struct IsRecordList<std::vector<R>> : std::true_type {};
+
 }  // namespace fields_detail
 
-// The template fields of one component class, collected by its static Describe(Fields&).
-class Fields {
+// Described fields, in the order Describe names them.
+template <class Entry>
+class FieldList {
  public:
   template <class T, class M>
   void operator()(std::string name, M T::*member) {
-    entries_.push_back(std::make_shared<fields_detail::MemberField<T, M>>(std::move(name), member));
+    if constexpr (std::is_same_v<Entry, FieldInfo>) {
+      if constexpr (fields_detail::IsRecordList<M>::value) {
+        Add<fields_detail::RecordListField<T, typename M::value_type>>(std::move(name), member);
+      } else {
+        Add<fields_detail::MemberField<T, M>>(std::move(name), member);
+      }
+    } else {
+      Add<fields_detail::RecordMember<T, M>>(std::move(name), member);
+    }
   }
 
-  const std::vector<std::shared_ptr<const FieldInfo>>& entries() const { return entries_; }
-  const FieldInfo* Find(std::string_view name) const;
+  const std::vector<std::shared_ptr<const Entry>>& entries() const { return entries_; }
+  const Entry* Find(std::string_view name) const {
+    for (const auto& entry : entries_) {
+      if (entry->name() == name) return entry.get();
+    }
+    return nullptr;
+  }
 
  private:
-  std::vector<std::shared_ptr<const FieldInfo>> entries_;
+  template <class F, class Member>
+  void Add(std::string name, Member member) {
+    entries_.push_back(std::make_shared<F>(std::move(name), member));
+  }
+
+  std::vector<std::shared_ptr<const Entry>> entries_;
 };
+
+template <class T, class R>
+fields_detail::RecordListField<T, R>::RecordListField(std::string name, std::vector<R> T::*member)
+    : Typed<R, FieldInfo>(std::move(name), true), member_(member) {
+  R::Describe(fields_);
+  // Without a field a record would take no values, and a list of them could not be counted.
+  if (fields_.entries().empty())
+    throw EngineError("record field \"" + this->name() + "\" describes no fields");
+  const R fresh{};
+  for (const auto& field : fields_.entries()) {
+    layout_.fields.push_back(field.get());
+    layout_.defaults.push_back(field->Get(fresh));
+  }
+}
 
 }  // namespace engine
