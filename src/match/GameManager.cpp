@@ -18,6 +18,7 @@
 #include "match/ICampScore.h"
 #include "match/IDifferentialRatio.h"
 #include "match/MatchHooks.h"
+#include "match/MatchViewEvents.h"
 #include "match/OPEN_SETTING_POS.h"
 #include "match/PvpNpcManager.h"
 #include "match/ZombieNpcManager.h"
@@ -31,10 +32,6 @@
 namespace {
 
 // In-match view events and the pause panel's route.
-constexpr int kViewGameOver = 12;
-constexpr int kViewHideGamePanel = 20;
-constexpr int kViewWinTip = 26;
-constexpr int kViewLoadingAd = 36;
 constexpr int kOpenSettingPanel = 10;
 
 constexpr float kLoadingAdInterval = 45.0f;
@@ -172,7 +169,7 @@ void GameManager::GameCountdown() {
   if (isGameOver_ || !isGameStart_) return;
   if (ShowAdNum > 0) {
     if (LoadingAdCd <= 0.0f) {
-      RaiseView(kViewLoadingAd);
+      RaiseView(MatchViewEvents::LoadingAd);
       LoadingAdCd = kLoadingAdInterval;
       --ShowAdNum;
     } else {
@@ -237,13 +234,13 @@ void GameManager::OnPauseClosed(SETTING_BTN result) {
       HxSDK::SDKMgr::Instance()->ShowInterstitial(
           "GamePanel",
           [] {
-            RaiseView(kViewHideGamePanel);
+            RaiseView(MatchViewEvents::HideGamePanel);
             if (MatchHooks::Current().returnToMenu) MatchHooks::Current().returnToMenu();
           },
           false, 1.0f);
       break;
     case SETTING_BTN::Replay:
-      RaiseView(kViewHideGamePanel);
+      RaiseView(MatchViewEvents::HideGamePanel);
       engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
       if (hooks.openGamePanel) hooks.openGamePanel();
       break;
@@ -259,7 +256,8 @@ void GameManager::GameOver(bool isWin) {
   switch (curGameMode_) {
     case GameMode::Zombie:
       SetPlayerWin(isWin);
-      HxFramework::MVC::ViewDispatcher::Instance().Dispatch(kViewWinTip, engine::Payload(isWin));
+      HxFramework::MVC::ViewDispatcher::Instance().Dispatch(MatchViewEvents::WinTip,
+                                                            engine::Payload(isWin));
       Tune(kZombieDeviation, [isWin](float d) { return isWin ? d * 0.5f : d * 2.0f; });
       isGameOver_ = true;
       return;
@@ -274,7 +272,8 @@ void GameManager::GameOver(bool isWin) {
       SettleOtherModes(isWin);
       break;
   }
-  HxFramework::MVC::ViewDispatcher::Instance().Dispatch(kViewWinTip, engine::Payload(isWin));
+  HxFramework::MVC::ViewDispatcher::Instance().Dispatch(MatchViewEvents::WinTip,
+                                                        engine::Payload(isWin));
   isGameOver_ = true;
 }
 
@@ -321,7 +320,7 @@ bool GameManager::CanShowReviveAD() {
 
 void GameManager::SetIsSettlement(bool value) {
   if (value) {
-    RaiseView(kViewGameOver);
+    RaiseView(MatchViewEvents::GameOver);
     if (InputControl::Instance) {
       InputControl::Instance->fireHold = false;
       InputControl::Instance->fireTouch = false;

@@ -1,17 +1,24 @@
 #include "match/NpcManager.h"
 
+#include <array>
+
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/GameDispatcher.h"
 #include "framework/LoadManager.h"
+#include "framework/ViewDispatcher.h"
+#include "match/GameAudioControl.h"
 #include "match/SystemEnum.h"
 #include "npc/ActionManager.h"
 #include "npc/Npc.h"
 #include "player/FPSPlayer.h"
 #include "player/weapons/WeaponBehavior.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/PVPInfoModel.h"
 
 void NpcManager::FrameFun() {
   for (std::size_t i = NpcList.size(); i-- > 0;) {
@@ -65,4 +72,28 @@ void NpcManager::TestMapPoint(const std::vector<engine::Ref<engine::Transform>>&
               0.0f);
     if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->Warp(point->position());
   }
+}
+
+void NpcManager::RaiseView(int id, engine::Payload payload) {
+  HxFramework::MVC::ViewDispatcher::Instance().Dispatch(id, std::move(payload));
+}
+
+std::shared_ptr<QM01::PVPInfoModel> NpcManager::MatchRoster(std::string_view mode) {
+  std::shared_ptr<QM01::PVPInfoModel> roster = QM01::GameInfoProxy::Instance().PVPInfo;
+  if (roster) return roster;
+  engine::Log::Error(std::string(mode) + " match without a set-up: no bots");
+  roster = std::make_shared<QM01::PVPInfoModel>();
+  roster->CreatePlayerInfo(QM01::PVPInfoModel::CurPvpCamp());
+  return roster;
+}
+
+void NpcManager::RandomRadioCall(float& cooldown) {
+  if (cooldown >= 0.0f) {
+    cooldown -= engine::Time::deltaTime();
+    return;
+  }
+  static const std::array<const char*, 4> kCalls = {"followme", "hitassist", "TA_Bomb-2",
+                                                    "taking_fire_need_assistance2"};
+  GameAudioControl::PlaySound(kCalls[engine::Random::Range(0, 4)], 1.0f);
+  cooldown = static_cast<float>(engine::Random::Range(50, 200)) * 0.1f;
 }

@@ -1,13 +1,18 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Payload.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
 class Npc;
+namespace QM01 {
+class PVPInfoModel;
+}
 
 // The base of the mode managers: the player, the avoid points, the live NPCs, the frame step over
 // them and the end of the match. A plain object; the next match's manager replaces it.
@@ -59,6 +64,13 @@ class NpcManager {
   NpcManager() = default;
   // The rest of a mode's construction, once its points are collected.
   virtual void Init() {}
+
+  static int MaskOf(int layer) { return static_cast<int>(1u << layer); }
+  static void RaiseView(int id, engine::Payload payload = {});
+  // The menu's roster of a roster mode; without a set-up the player plays alone (logged).
+  static std::shared_ptr<QM01::PVPInfoModel> MatchRoster(std::string_view mode);
+  // The radio: once the cooldown has run out, one of four calls and a new 5 to 19.9 s wait.
+  static void RandomRadioCall(float& cooldown);
 
  private:
   bool m_IsWin = false;

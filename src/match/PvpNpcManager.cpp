@@ -1,7 +1,6 @@
 #include "match/PvpNpcManager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/Log.h"
@@ -14,11 +13,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "framework/LoadManager.h"
-#include "framework/ViewDispatcher.h"
 #include "hud/GamePanelExpan.h"
 #include "hud/GamePanelMediator.h"
 #include "match/GameAudioControl.h"
 #include "match/GameManager.h"
+#include "match/MatchViewEvents.h"
 #include "npc/AIConfig.h"
 #include "npc/ActionEnum.h"
 #include "npc/ActionManager.h"
@@ -26,7 +25,6 @@
 #include "npc/NpcWeapon.h"
 #include "player/FPSPlayer.h"
 #include "player/SmoothMouseLook.h"
-#include "profile/GameInfoProxy.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 #include "sdk/SDKMgr.h"
@@ -36,14 +34,6 @@ namespace {
 using engine::Ref;
 using engine::Transform;
 
-constexpr int kViewAddNpcToRader = 0;
-constexpr int kViewSetPlayer = 2;
-constexpr int kViewRefreshRedScore = 4;
-constexpr int kViewRefreshBlueScore = 5;
-constexpr int kViewSetGameModeIsPve = 8;
-constexpr int kViewOpenSwitchWeaponPanle = 9;
-constexpr int kViewOpenTestWeaponPanle = 31;
-
 constexpr int kNpcHp = 150;
 constexpr float kNpcInvincibleSeconds = 2.0f;
 constexpr int kScorePerMinute = 15;
@@ -52,12 +42,6 @@ constexpr float kMinDeviation = 0.05f;
 constexpr int kTerroristLayer = 13;
 constexpr int kPoliceLayer = 29;
 constexpr int kWorldLayer = 31;
-
-int MaskOf(int layer) { return static_cast<int>(1u << layer); }
-
-void RaiseView(int id, engine::Payload payload = {}) {
-  HxFramework::MVC::ViewDispatcher::Instance().Dispatch(id, std::move(payload));
-}
 
 bool IsLive(const Ref<Transform>& t) { return static_cast<bool>(t); }
 
@@ -82,13 +66,7 @@ void PvpNpcManager::AddCreatePoint() {
 }
 
 void PvpNpcManager::Init() {
-  m_PvpInfoModel = QM01::GameInfoProxy::Instance().PVPInfo;
-  if (!m_PvpInfoModel) {
-    // A team match needs the menu's set-up; without one the player fights alone.
-    engine::Log::Error("team match without a set-up: no bots");
-    m_PvpInfoModel = std::make_shared<QM01::PVPInfoModel>();
-    m_PvpInfoModel->CreatePlayerInfo(QM01::PVPInfoModel::CurPvpCamp());
-  }
+  m_PvpInfoModel = MatchRoster("team");
   m_PlayerInfo = m_PvpInfoModel->PlayerInfo;
   m_PlayerModel = &QM01::PlayerModelProxy::Instance().PlayerModel();
   Player = CreatePlayer();
@@ -112,9 +90,9 @@ void PvpNpcManager::Init() {
   m_WinScore = QM01::PVPInfoModel::PvpGameMin() * kScorePerMinute;
   SetRedScore(0);
   SetBlueScore(0);
-  RaiseView(kViewOpenTestWeaponPanle, false);
-  RaiseView(kViewSetPlayer, Player);
-  RaiseView(kViewSetGameModeIsPve, false);
+  RaiseView(MatchViewEvents::OpenTestWeaponPanle, false);
+  RaiseView(MatchViewEvents::SetPlayer, Player);
+  RaiseView(MatchViewEvents::SetGameModeIsPve, false);
   OpenSwitchWeaponPanel();
   m_RandomPlaySoundCd = static_cast<float>(engine::Random::Range(30, 100)) * 0.1f;
 
@@ -179,7 +157,7 @@ void PvpNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& poi
                                              ? ActionEnum::HoldGrenadeMoveToHidePoint
                                              : ActionEnum::MoveToHidePoint);
   NpcList.push_back(npc);
-  RaiseView(kViewAddNpcToRader, std::vector<engine::Payload>{self, enemy});
+  RaiseView(MatchViewEvents::AddNpcToRader, std::vector<engine::Payload>{self, enemy});
 }
 
 void PvpNpcManager::FrameFun() {
@@ -321,7 +299,7 @@ void PvpNpcManager::KillRecord(const std::string& killName, const std::string& v
 
 void PvpNpcManager::SetRedScore(int value) {
   m_RedScore = value;
-  RaiseView(kViewRefreshRedScore, value);
+  RaiseView(MatchViewEvents::RefreshRedScore, value);
   if (value >= m_WinScore && !IsGameOver) {
     GameAudioControl::PlaySound("terwin", 1.0f);
     GameOver(PlayerCamp() == PVPCamp::RED);
@@ -330,7 +308,7 @@ void PvpNpcManager::SetRedScore(int value) {
 
 void PvpNpcManager::SetBlueScore(int value) {
   m_BlueScore = value;
-  RaiseView(kViewRefreshBlueScore, value);
+  RaiseView(MatchViewEvents::RefreshBlueScore, value);
   if (value >= m_WinScore && !IsGameOver) {
     GameAudioControl::PlaySound("ctwin", 1.0f);
     GameOver(PlayerCamp() == PVPCamp::BLUE);
@@ -379,7 +357,7 @@ void PvpNpcManager::SetCurPlayerReviveTime(float value) {
 void PvpNpcManager::OpenSwitchWeaponPanel() {
   SetCurPlayerSwitchWeaponTime(m_PlayerSwitchWeaponTime);
   m_SwitchWeaponForTiming = engine::Time::time();
-  RaiseView(kViewOpenSwitchWeaponPanle);
+  RaiseView(MatchViewEvents::OpenSwitchWeaponPanle);
   if (FPSPlayer::Instance) FPSPlayer::Instance->isReviveOver = false;
 }
 
@@ -400,16 +378,7 @@ void PvpNpcManager::SetCurPlayerSwitchWeaponTime(int value) {
   m_CurPlayerSwitchWeaponTime = value;
 }
 
-void PvpNpcManager::RandomPlaySound() {
-  if (m_RandomPlaySoundCd >= 0.0f) {
-    m_RandomPlaySoundCd -= engine::Time::deltaTime();
-    return;
-  }
-  static const std::array<const char*, 4> kCalls = {"followme", "hitassist", "TA_Bomb-2",
-                                                    "taking_fire_need_assistance2"};
-  GameAudioControl::PlaySound(kCalls[engine::Random::Range(0, 4)], 1.0f);
-  m_RandomPlaySoundCd = static_cast<float>(engine::Random::Range(50, 200)) * 0.1f;
-}
+void PvpNpcManager::RandomPlaySound() { RandomRadioCall(m_RandomPlaySoundCd); }
 
 void PvpNpcManager::FirstPlayChangeDeviation() {
   const bool blue = PlayerCamp() == PVPCamp::BLUE;

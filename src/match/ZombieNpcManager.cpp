@@ -1,7 +1,6 @@
 #include "match/ZombieNpcManager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/Log.h"
@@ -12,10 +11,9 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/LoadManager.h"
-#include "framework/ViewDispatcher.h"
 #include "hud/GamePanelExpan.h"
 #include "hud/GamePanelMediator.h"
-#include "match/GameAudioControl.h"
+#include "match/MatchViewEvents.h"
 #include "npc/AIConfig.h"
 #include "npc/ActionManager.h"
 #include "npc/Npc.h"
@@ -23,7 +21,6 @@
 #include "npc/ZombieNpc.h"
 #include "player/FPSPlayer.h"
 #include "player/SmoothMouseLook.h"
-#include "profile/GameInfoProxy.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 
@@ -31,13 +28,6 @@ namespace {
 
 using engine::Ref;
 using engine::Transform;
-
-constexpr int kViewAddNpcToRader = 0;
-constexpr int kViewSetPlayer = 2;
-constexpr int kViewRefreshRedScore = 4;
-constexpr int kViewRefreshBlueScore = 5;
-constexpr int kViewSetGameModeIsPve = 8;
-constexpr int kViewOpenTestWeaponPanle = 31;
 
 constexpr int kZombieHp = 400;
 constexpr int kHumanHp = 150;
@@ -51,12 +41,6 @@ constexpr int kDrawnBots = 9;
 constexpr int kTerroristLayer = 13;
 constexpr int kHumanBodyLayer = 29;
 constexpr int kWorldLayer = 31;
-
-int MaskOf(int layer) { return static_cast<int>(1u << layer); }
-
-void RaiseView(int id, engine::Payload payload = {}) {
-  HxFramework::MVC::ViewDispatcher::Instance().Dispatch(id, std::move(payload));
-}
 
 void Erase(std::vector<Ref<Transform>>& list, const Ref<Transform>& item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -97,13 +81,7 @@ void ZombieNpcManager::AddCreatePoint() {
 }
 
 void ZombieNpcManager::Init() {
-  m_PvpInfoModel = QM01::GameInfoProxy::Instance().PVPInfo;
-  if (!m_PvpInfoModel) {
-    // A zombie match needs the menu's set-up; without one the player stands alone.
-    engine::Log::Error("zombie match without a set-up: no bots");
-    m_PvpInfoModel = std::make_shared<QM01::PVPInfoModel>();
-    m_PvpInfoModel->CreatePlayerInfo(QM01::PVPInfoModel::CurPvpCamp());
-  }
+  m_PvpInfoModel = MatchRoster("zombie");
   m_PlayerInfo = m_PvpInfoModel->PlayerInfo;
   m_PlayerModel = &QM01::PlayerModelProxy::Instance().PlayerModel();
   if (!m_BlueCreatePointList.empty()) {
@@ -120,9 +98,9 @@ void ZombieNpcManager::Init() {
   for (const auto& info : m_PvpInfoModel->RedCampAIList)
     m_BlueNpcInfoDic.emplace_back(info, Ref<Transform>());
   AIConfig::SetShootDeviation(AIConfig::ZombieShootDeviation());
-  RaiseView(kViewOpenTestWeaponPanle, true);
-  RaiseView(kViewSetPlayer, Player);
-  RaiseView(kViewSetGameModeIsPve, false);
+  RaiseView(MatchViewEvents::OpenTestWeaponPanle, true);
+  RaiseView(MatchViewEvents::SetPlayer, Player);
+  RaiseView(MatchViewEvents::SetGameModeIsPve, false);
   m_RandomPlaySoundCd = static_cast<float>(engine::Random::Range(30, 100)) * 0.1f;
 }
 
@@ -166,7 +144,8 @@ Ref<ZombieNpc> ZombieNpcManager::CreateZombie(const std::string& name,
   if (zombie->m_NavMeshAgent) zombie->m_NavMeshAgent->Warp(createPoint->position());
   zombie->GetActionManager().ExcuteNewState(ActionEnum::Idle);
   NpcList.push_back(zombie);
-  RaiseView(kViewAddNpcToRader, std::vector<engine::Payload>{self, PlayerCamp() != PVPCamp::RED});
+  RaiseView(MatchViewEvents::AddNpcToRader,
+            std::vector<engine::Payload>{self, PlayerCamp() != PVPCamp::RED});
   return zombie;
 }
 
@@ -203,7 +182,8 @@ void ZombieNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& 
                                              ? ActionEnum::HoldGrenadeMoveToHidePoint
                                              : ActionEnum::MoveToHidePoint);
   NpcList.push_back(npc);
-  RaiseView(kViewAddNpcToRader, std::vector<engine::Payload>{self, PlayerCamp() != PVPCamp::BLUE});
+  RaiseView(MatchViewEvents::AddNpcToRader,
+            std::vector<engine::Payload>{self, PlayerCamp() != PVPCamp::BLUE});
 }
 
 void ZombieNpcManager::MoveToRandomPoint(Npc& npc) {
@@ -233,13 +213,13 @@ void ZombieNpcManager::FrameFun() {
 void ZombieNpcManager::SetRedNum(int value) {
   if (value == m_RedNum) return;
   SetAtkUp(std::max(0, value - kFreeZombies));
-  RaiseView(kViewRefreshRedScore, value);
+  RaiseView(MatchViewEvents::RefreshRedScore, value);
   m_RedNum = value;
 }
 
 void ZombieNpcManager::SetBlueNum(int value) {
   if (value == m_BlueNum) return;
-  RaiseView(kViewRefreshBlueScore, value);
+  RaiseView(MatchViewEvents::RefreshBlueScore, value);
   m_BlueNum = value;
 }
 
@@ -460,13 +440,4 @@ void ZombieNpcManager::PlayerInfected() {
   }
 }
 
-void ZombieNpcManager::RandomPlaySound() {
-  if (m_RandomPlaySoundCd >= 0.0f) {
-    m_RandomPlaySoundCd -= engine::Time::deltaTime();
-    return;
-  }
-  static const std::array<const char*, 4> kCalls = {"followme", "hitassist", "TA_Bomb-2",
-                                                    "taking_fire_need_assistance2"};
-  GameAudioControl::PlaySound(kCalls[engine::Random::Range(0, 4)], 1.0f);
-  m_RandomPlaySoundCd = static_cast<float>(engine::Random::Range(50, 200)) * 0.1f;
-}
+void ZombieNpcManager::RandomPlaySound() { RandomRadioCall(m_RandomPlaySoundCd); }
