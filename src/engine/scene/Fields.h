@@ -330,15 +330,19 @@ class RecordMember : public Typed<V, RecordFieldInfo<R>> {
   V R::*member_;
 };
 
-template <class T, class R>
+// A list of records of a component T, held by T itself (G is T) or by a member struct G of T.
+template <class T, class G, class R>
 class RecordListField : public Typed<R, FieldInfo> {
+  static constexpr bool kDirect = std::is_same_v<G, T>;
+  using Group = std::conditional_t<kDirect, std::nullptr_t, G T::*>;
+
  public:
-  RecordListField(std::string name, std::vector<R> T::*member);
+  RecordListField(std::string name, Group group, std::vector<R> G::*list);
 
   const RecordLayout* recordLayout() const override { return &layout_; }
 
   void Set(Component& target, std::span<const FieldScalar> values) const override {
-    std::vector<R>& list = dynamic_cast<T&>(target).*member_;
+    std::vector<R>& list = ListOf(dynamic_cast<T&>(target));
     list.clear();
     const std::size_t width = layout_.fields.size();
     for (std::size_t first = 0; first + width <= values.size(); first += width) {
@@ -350,8 +354,8 @@ class RecordListField : public Typed<R, FieldInfo> {
 
   // Each copy starts as a fresh record, so state a record keeps for itself is not shared.
   void Copy(const Component& from, Component& to, const CloneMap& map) const override {
-    const std::vector<R>& source = dynamic_cast<const T&>(from).*member_;
-    std::vector<R>& target = dynamic_cast<T&>(to).*member_;
+    const std::vector<R>& source = ListOf(dynamic_cast<const T&>(from));
+    std::vector<R>& target = ListOf(dynamic_cast<T&>(to));
     target.clear();
     for (const R& record : source) {
       R& copy = target.emplace_back();
@@ -360,7 +364,17 @@ class RecordListField : public Typed<R, FieldInfo> {
   }
 
  private:
-  std::vector<R> T::*member_;
+  template <class Owner>
+  auto& ListOf(Owner& owner) const {
+    if constexpr (kDirect) {
+      return owner.*list_;
+    } else {
+      return (owner.*group_).*list_;
+    }
+  }
+
+  Group group_;
+  std::vector<R> G::*list_;
   RecordFields<R> fields_;
   RecordLayout layout_;
 };
@@ -380,13 +394,21 @@ class FieldList {
   void operator()(std::string name, M T::*member) {
     if constexpr (std::is_same_v<Entry, FieldInfo>) {
       if constexpr (fields_detail::IsRecordList<M>::value) {
-        Add<fields_detail::RecordListField<T, typename M::value_type>>(std::move(name), member);
+        Add<fields_detail::RecordListField<T, T, typename M::value_type>>(std::move(name), nullptr,
+                                                                          member);
       } else {
         Add<fields_detail::MemberField<T, M>>(std::move(name), member);
       }
     } else {
       Add<fields_detail::RecordMember<T, M>>(std::move(name), member);
     }
+  }
+
+  // A list of records kept in a member struct: f("list", &Owner::group, &Group::list).
+  template <class T, class G, class R>
+  void operator()(std::string name, G T::*group, std::vector<R> G::*list) {
+    static_assert(std::is_same_v<Entry, FieldInfo>, "records hold no lists");
+    Add<fields_detail::RecordListField<T, G, R>>(std::move(name), group, list);
   }
 
   const std::vector<std::shared_ptr<const Entry>>& entries() const { return entries_; }
@@ -398,17 +420,18 @@ class FieldList {
   }
 
  private:
-  template <class F, class Member>
-  void Add(std::string name, Member member) {
-    entries_.push_back(std::make_shared<F>(std::move(name), member));
+  template <class F, class... Members>
+  void Add(std::string name, Members... members) {
+    entries_.push_back(std::make_shared<F>(std::move(name), members...));
   }
 
   std::vector<std::shared_ptr<const Entry>> entries_;
 };
 
-template <class T, class R>
-fields_detail::RecordListField<T, R>::RecordListField(std::string name, std::vector<R> T::*member)
-    : Typed<R, FieldInfo>(std::move(name), true), member_(member) {
+template <class T, class G, class R>
+fields_detail::RecordListField<T, G, R>::RecordListField(std::string name, Group group,
+                                                         std::vector<R> G::*list)
+    : Typed<R, FieldInfo>(std::move(name), true), group_(group), list_(list) {
   R::Describe(fields_);
   // Without a field a record would take no values, and a list of them could not be counted.
   if (fields_.entries().empty())

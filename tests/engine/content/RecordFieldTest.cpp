@@ -44,11 +44,19 @@ struct TestMount {
   }
 };
 
+struct TestMountGroup {
+  std::vector<TestMount> list;
+};
+
 class TestMounts : public Component {
  public:
   std::vector<TestMount> mounts{TestMount{}};
+  TestMountGroup spares;
 
-  static void Describe(Fields& f) { f("mounts", &TestMounts::mounts); }
+  static void Describe(Fields& f) {
+    f("mounts", &TestMounts::mounts);
+    f("spareMounts", &TestMounts::spares, &TestMountGroup::list);
+  }
 };
 
 constexpr const char* kRack = R"({
@@ -60,7 +68,8 @@ constexpr const char* kRack = R"({
        "weight": 0.5, "mode": "Burst"},
       {},
       {"model": "@Right", "weight": 2}
-    ]
+    ],
+    "spareMounts": [{"model": "@Right", "sight": "@Left/Scope"}]
   }],
   "children": [
     {"name": "Left", "children": [{"name": "Scope", "components": [{"type": "TestSight"}]}]},
@@ -109,6 +118,10 @@ TEST_F(RecordLists, EachRecordTakesItsObjectAndKeepsDefaultsForKeysItLeavesOut) 
 
   EXPECT_EQ(mounts[2].model.get(), &At(rack, "Right"));
   EXPECT_FLOAT_EQ(mounts[2].weight, 2.0f);
+
+  const auto& spares = rack->GetComponent<TestMounts>()->spares.list;
+  ASSERT_EQ(spares.size(), 1u) << "a list held in a member struct";
+  EXPECT_EQ(spares[0].model.get(), &At(rack, "Right"));
 }
 
 TEST_F(RecordLists, AnEmptyListLeavesNoRecords) {
@@ -140,6 +153,10 @@ TEST_F(RecordLists, ACopyRebindsEveryRecordIntoItselfAndKeepsOutsideReferences) 
   EXPECT_EQ(copied[1].model, outsider);
   EXPECT_EQ(copied[2].model.get(), &At(copy, "Right"));
   EXPECT_FLOAT_EQ(copied[2].weight, 2.0f);
+  const auto& spares = copy->GetComponent<TestMounts>()->spares.list;
+  ASSERT_EQ(spares.size(), 1u);
+  EXPECT_EQ(spares[0].model.get(), &At(copy, "Right"));
+  EXPECT_EQ(spares[0].sight, At(copy, "Left/Scope").GetComponent<TestSight>());
 }
 
 struct BadRecord {
