@@ -19,6 +19,12 @@ engine::Ref<engine::Transform> FindBelow(engine::Transform& root, const std::str
 
 }  // namespace
 
+void MultiDimensionalWeapons::Describe(engine::RecordFields<MultiDimensionalWeapons>& f) {
+  f("weaponObject", &MultiDimensionalWeapons::weaponObject);
+  f("weaponObject2", &MultiDimensionalWeapons::weaponObject2);
+  f("weaponObjectBack", &MultiDimensionalWeapons::weaponObjectBack);
+}
+
 engine::Ref<engine::Transform> MultiDimensionalWeapons::Child(const char* name) const {
   if (!weaponObject) return {};
   return FindBelow(weaponObject->transform(), name);

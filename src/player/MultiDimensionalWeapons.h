@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ class MultiDimensionalWeapons {
   engine::Ref<engine::SceneObject> weaponObject;
   engine::Ref<engine::SceneObject> weaponObject2;
   engine::Ref<engine::SceneObject> weaponObjectBack;
+
+  static void Describe(engine::RecordFields<MultiDimensionalWeapons>& f);
 
   engine::Ref<engine::Renderer> muzzleFlashRenderer();
   engine::Ref<engine::Transform> muzzleSmokePos();

@@ -84,6 +84,8 @@ PVPCamp PlayerSide(const FPSPlayer* player) {
 
 void PlayerCharacter::Describe(engine::Fields& f) {
   f("weaponObj", &PlayerCharacter::weaponObj);
+  f("thirdPersonWeaponModels", &PlayerCharacter::weaponModels,
+    &ThirdPersonWeapons::thirdPersonWeaponModels);
   f("weaponModelParentAngles", &PlayerCharacter::weaponModelParentAngles);
   f("PoliceBody", &PlayerCharacter::PoliceBody);
   f("PoliceBid", &PlayerCharacter::PoliceBid);
