@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PlayerFixture.h"
 #include "engine/anim/Animator.h"
@@ -313,6 +314,55 @@ TEST_F(PlayerBodyRig, TheFirstPersonCopyWearsTheSideModelOnLayer11) {
     EXPECT_TRUE(AllOnLayer(copy->transform(), 11));
     EXPECT_EQ(fpBody->controller, character->fpBodyController);
     EXPECT_NE(fpBody->controller, body->controller);
+  }
+}
+
+// The rig's entries point at its own models, so the first-person copy, which destroys the
+// models it copied, leaves them alive.
+TEST_F(PlayerBodyRig, TheTemplatesEntriesShowTheModelOfTheCurrentWeaponNumber) {
+  const PVPCamp red = PVPCamp::RED;
+  Spawn(GameMode::Team, &red);
+  Step(120);  // past the level's first 2 s, so a switch goes through
+  const auto& models = character->weaponModels.thirdPersonWeaponModels;
+  const std::vector<std::string> names = {"Knife",  "Assault", "Sniper", "RPG",
+                                          "Pistol", "Grenade", "PickUp"};
+  ASSERT_EQ(models.size(), names.size());
+  const auto expectShown = [&](int current) {
+    for (int i = 0; i < static_cast<int>(models.size()); ++i) {
+      SCOPED_TRACE(names[i]);
+      ASSERT_TRUE(models[i].weaponObject);
+      EXPECT_EQ(models[i].weaponObject->name, names[i]);
+      EXPECT_EQ(models[i].weaponObject->transform().parent().get(),
+                &character->weaponObj->transform());
+      EXPECT_EQ(models[i].weaponObject->activeSelf(), i == current);
+    }
+  };
+  expectShown(weapons().CurrentWeaponBehaviorComponent->weaponNumber);
+
+  Send(QM05::CmdEnum::SwitchWeapon, 1);  // slot 1 = position 2, the sniper rifle
+  Step(15);
+  ASSERT_EQ(weapons().CurrentWeaponBehaviorComponent->weaponNumber, 2);
+  expectShown(2);
+  EXPECT_EQ(character->lastWeapon, 2);
+}
+
+TEST_F(PlayerBodyRig, EveryRackWeaponFlashesSmokesAndEjectsFromItsThirdPersonModel) {
+  const PVPCamp blue = PVPCamp::BLUE;
+  Spawn(GameMode::Team, &blue);
+  auto& models = character->weaponModels.thirdPersonWeaponModels;
+  for (int position = 0; position < static_cast<int>(weapons().weaponOrder.size()); ++position) {
+    const auto weapon = weapons().WeaponAt(position);
+    if (!weapon) continue;
+    SCOPED_TRACE(weapon->gameObject().name);
+    ASSERT_LT(weapon->weaponNumber, static_cast<int>(models.size()));
+    MultiDimensionalWeapons& entry = models[weapon->weaponNumber];
+    const Transform& model = entry.weaponObject->transform();
+    ASSERT_TRUE(weapon->TPmuzzleRenderer);
+    EXPECT_EQ(weapon->TPmuzzleRenderer, entry.muzzleFlashRenderer());
+    EXPECT_EQ(weapon->TPmuzzleRenderer->transform().parent().get(), &model);
+    EXPECT_EQ(weapon->thirdPersonSmokePos, model.Find("smoke pos"));
+    EXPECT_EQ(weapon->shellEjectPositionTP, model.Find("shell eject pos"));
+    EXPECT_TRUE(weapon->thirdPersonSmokePos && weapon->shellEjectPositionTP);
   }
 }
 
