@@ -10,34 +10,13 @@
 #include "hud/GamePanelExpan.h"
 #include "hud/GamePanelMediator.h"
 #include "support/GameTest.h"
+#include "support/SilentHud.h"
 
 namespace {
 
 using engine::Ref;
 using engine::SceneObject;
 using QM05::GamePanelMediator;
-
-class SilentHud : public engine::Component, public QM05::GamePanelExpan {
- public:
-  void RefreshGameTime(int) override {}
-  void SwitchWeaponCountDown(int) override {}
-  void RefreshMagazine(QM01::WeaponType, int, int) override {}
-  void RefresbStar(float) override {}
-  void CreateDamage(const std::string&, engine::Vector3, bool) override {}
-  void RefreshHelmetDurability(float) override {}
-  void RefreshShoesDurability(float) override {}
-  void ShowNpcHp(Ref<engine::Transform>, float, const std::string&, bool) override {}
-  void RemoveNpcHp(Ref<engine::Transform>) override {}
-  void ChangeStarColor(bool) override {}
-  void ShowInvincibleTime(float) override {}
-  void ShowReviveTime(float) override {}
-  void ZombieBuffing(bool) override {}
-  void ZombieSkillCD(float) override {}
-  void ZombieCountDown(float) override {}
-  void ZombieAttackUp(int) override {}
-  void PoisonUpdate(Ref<engine::Transform>) override {}
-  void PoisonHit() override {}
-};
 
 class NotAHud : public engine::Component {};
 

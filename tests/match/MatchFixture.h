@@ -23,6 +23,7 @@
 #include "profile/GameInfoProxy.h"
 #include "profile/PVPInfoModel.h"
 #include "support/GameTest.h"
+#include "support/SilentHud.h"
 
 // A mode manager with fixed scores that records what the match flow asks of it.
 class StubModeManager : public NpcManager, public ICampScore {
@@ -56,28 +57,11 @@ class StubModeManager : public NpcManager, public ICampScore {
 };
 
 // A HUD that records the clock it is shown.
-class ClockHud : public engine::Component, public QM05::GamePanelExpan {
+class ClockHud : public SilentHud {
  public:
   std::vector<int> times;
 
   void RefreshGameTime(int time) override { times.push_back(time); }
-  void SwitchWeaponCountDown(int) override {}
-  void RefreshMagazine(QM01::WeaponType, int, int) override {}
-  void RefresbStar(float) override {}
-  void CreateDamage(const std::string&, engine::Vector3, bool) override {}
-  void RefreshHelmetDurability(float) override {}
-  void RefreshShoesDurability(float) override {}
-  void ShowNpcHp(engine::Ref<engine::Transform>, float, const std::string&, bool) override {}
-  void RemoveNpcHp(engine::Ref<engine::Transform>) override {}
-  void ChangeStarColor(bool) override {}
-  void ShowInvincibleTime(float) override {}
-  void ShowReviveTime(float) override {}
-  void ZombieBuffing(bool) override {}
-  void ZombieSkillCD(float) override {}
-  void ZombieCountDown(float) override {}
-  void ZombieAttackUp(int) override {}
-  void PoisonUpdate(engine::Ref<engine::Transform>) override {}
-  void PoisonHit() override {}
 };
 
 // Records the game time of every raise of one view id, with its payload.

@@ -34,6 +34,7 @@
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 #include "support/GameTest.h"
+#include "support/SilentHud.h"
 
 namespace {
 
@@ -43,29 +44,12 @@ using engine::Transform;
 using engine::Vector3;
 
 // A HUD that records the two countdowns the team manager shows.
-class CountdownHud : public engine::Component, public QM05::GamePanelExpan {
+class CountdownHud : public SilentHud {
  public:
   std::vector<float> reviveTimes;
   std::vector<int> switchTimes;
-
-  void RefreshGameTime(int) override {}
   void SwitchWeaponCountDown(int time) override { switchTimes.push_back(time); }
-  void RefreshMagazine(QM01::WeaponType, int, int) override {}
-  void RefresbStar(float) override {}
-  void CreateDamage(const std::string&, engine::Vector3, bool) override {}
-  void RefreshHelmetDurability(float) override {}
-  void RefreshShoesDurability(float) override {}
-  void ShowNpcHp(engine::Ref<engine::Transform>, float, const std::string&, bool) override {}
-  void RemoveNpcHp(engine::Ref<engine::Transform>) override {}
-  void ChangeStarColor(bool) override {}
-  void ShowInvincibleTime(float) override {}
   void ShowReviveTime(float time) override { reviveTimes.push_back(time); }
-  void ZombieBuffing(bool) override {}
-  void ZombieSkillCD(float) override {}
-  void ZombieCountDown(float) override {}
-  void ZombieAttackUp(int) override {}
-  void PoisonUpdate(engine::Ref<engine::Transform>) override {}
-  void PoisonHit() override {}
 };
 
 // A flat walled floor with `red` and `blue` spawn points along its west and east edges and four

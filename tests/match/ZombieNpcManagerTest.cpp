@@ -36,6 +36,7 @@
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 #include "support/GameTest.h"
+#include "support/SilentHud.h"
 
 namespace {
 
@@ -47,30 +48,14 @@ using engine::Transform;
 using engine::Vector3;
 
 // A HUD that records the zombie mode's countdowns and its attack bonus.
-class ZombieHud : public engine::Component, public QM05::GamePanelExpan {
+class ZombieHud : public SilentHud {
  public:
   std::vector<float> countdown;
   std::vector<int> attackUp;
   std::vector<float> reviveTimes;
-
-  void RefreshGameTime(int) override {}
-  void SwitchWeaponCountDown(int) override {}
-  void RefreshMagazine(QM01::WeaponType, int, int) override {}
-  void RefresbStar(float) override {}
-  void CreateDamage(const std::string&, engine::Vector3, bool) override {}
-  void RefreshHelmetDurability(float) override {}
-  void RefreshShoesDurability(float) override {}
-  void ShowNpcHp(engine::Ref<engine::Transform>, float, const std::string&, bool) override {}
-  void RemoveNpcHp(engine::Ref<engine::Transform>) override {}
-  void ChangeStarColor(bool) override {}
-  void ShowInvincibleTime(float) override {}
   void ShowReviveTime(float time) override { reviveTimes.push_back(time); }
-  void ZombieBuffing(bool) override {}
-  void ZombieSkillCD(float) override {}
   void ZombieCountDown(float value) override { countdown.push_back(value); }
   void ZombieAttackUp(int value) override { attackUp.push_back(value); }
-  void PoisonUpdate(engine::Ref<engine::Transform>) override {}
-  void PoisonHit() override {}
 };
 
 // Every payload one view id was raised with.

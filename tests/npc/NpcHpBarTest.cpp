@@ -6,6 +6,7 @@
 #include "hud/GamePanelExpan.h"
 #include "hud/GamePanelMediator.h"
 #include "player/FPSPlayer.h"
+#include "support/SilentHud.h"
 
 using engine::Ref;
 using engine::Transform;
@@ -13,7 +14,7 @@ using engine::Transform;
 namespace {
 
 // Remembers the health-bar calls, e.g. "show:Bot0:0.5:enemy".
-class BarHud : public engine::Component, public QM05::GamePanelExpan {
+class BarHud : public SilentHud {
  public:
   std::vector<std::string> calls;
 
@@ -25,23 +26,6 @@ class BarHud : public engine::Component, public QM05::GamePanelExpan {
   void RemoveNpcHp(Ref<Transform> tf) override {
     calls.push_back("remove:" + tf->gameObject().name);
   }
-
-  void RefreshGameTime(int) override {}
-  void SwitchWeaponCountDown(int) override {}
-  void RefreshMagazine(QM01::WeaponType, int, int) override {}
-  void RefresbStar(float) override {}
-  void CreateDamage(const std::string&, engine::Vector3, bool) override {}
-  void RefreshHelmetDurability(float) override {}
-  void RefreshShoesDurability(float) override {}
-  void ChangeStarColor(bool) override {}
-  void ShowInvincibleTime(float) override {}
-  void ShowReviveTime(float) override {}
-  void ZombieBuffing(bool) override {}
-  void ZombieSkillCD(float) override {}
-  void ZombieCountDown(float) override {}
-  void ZombieAttackUp(int) override {}
-  void PoisonUpdate(Ref<Transform>) override {}
-  void PoisonHit() override {}
 };
 
 class NpcHpBar : public NpcFixture {

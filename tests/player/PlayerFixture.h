@@ -12,6 +12,7 @@
 #include "hud/GamePanelMediator.h"
 #include "player/CmdEnum.h"
 #include "support/GameTest.h"
+#include "support/SilentHud.h"
 
 class FPSPlayer;
 class FPSRigidBodyWalker;
@@ -19,7 +20,7 @@ class InputControl;
 class PlayerWeapons;
 
 // Records what the player asks of the HUD.
-class FakeHud : public engine::Component, public QM05::GamePanelExpan {
+class FakeHud : public SilentHud {
  public:
   std::vector<float> stars, helmet, shoes, invincible;
   struct Magazine {
@@ -28,27 +29,13 @@ class FakeHud : public engine::Component, public QM05::GamePanelExpan {
     int ammo;
   };
   std::vector<Magazine> magazines;
-
-  void RefreshGameTime(int) override {}
-  void SwitchWeaponCountDown(int) override {}
   void RefreshMagazine(QM01::WeaponType t, int clip, int ammo) override {
     magazines.push_back({t, clip, ammo});
   }
   void RefresbStar(float size) override { stars.push_back(size); }
-  void CreateDamage(const std::string&, engine::Vector3, bool) override {}
   void RefreshHelmetDurability(float v) override { helmet.push_back(v); }
   void RefreshShoesDurability(float v) override { shoes.push_back(v); }
-  void ShowNpcHp(engine::Ref<engine::Transform>, float, const std::string&, bool) override {}
-  void RemoveNpcHp(engine::Ref<engine::Transform>) override {}
-  void ChangeStarColor(bool) override {}
   void ShowInvincibleTime(float v) override { invincible.push_back(v); }
-  void ShowReviveTime(float) override {}
-  void ZombieBuffing(bool) override {}
-  void ZombieSkillCD(float) override {}
-  void ZombieCountDown(float) override {}
-  void ZombieAttackUp(int) override {}
-  void PoisonUpdate(engine::Ref<engine::Transform>) override {}
-  void PoisonHit() override {}
 };
 
 // Stands in for the HUD's buttons: it is created before the player, so, like the event system,

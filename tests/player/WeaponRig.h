@@ -14,6 +14,7 @@
 #include "player/weapons/IKillTarget.h"
 #include "profile/GameMode.h"
 #include "support/GameTest.h"
+#include "support/SilentHud.h"
 
 class FPSPlayer;
 class FPSRigidBodyWalker;
@@ -22,7 +23,7 @@ class SmoothMouseLook;
 class WeaponBehavior;
 
 // Records what the weapon and the look control ask of the HUD.
-class WeaponHud : public engine::Component, public QM05::GamePanelExpan {
+class WeaponHud : public SilentHud {
  public:
   struct Damage {
     std::string text;
@@ -33,26 +34,12 @@ class WeaponHud : public engine::Component, public QM05::GamePanelExpan {
   std::vector<bool> starColors;
   std::vector<int> clips;
 
-  void RefreshGameTime(int) override {}
-  void SwitchWeaponCountDown(int) override {}
   void RefreshMagazine(QM01::WeaponType, int clip, int) override { clips.push_back(clip); }
   void RefresbStar(float size) override { stars.push_back(size); }
   void CreateDamage(const std::string& text, engine::Vector3, bool head) override {
     damages.push_back({text, head});
   }
-  void RefreshHelmetDurability(float) override {}
-  void RefreshShoesDurability(float) override {}
-  void ShowNpcHp(engine::Ref<engine::Transform>, float, const std::string&, bool) override {}
-  void RemoveNpcHp(engine::Ref<engine::Transform>) override {}
   void ChangeStarColor(bool hasEnemy) override { starColors.push_back(hasEnemy); }
-  void ShowInvincibleTime(float) override {}
-  void ShowReviveTime(float) override {}
-  void ZombieBuffing(bool) override {}
-  void ZombieSkillCD(float) override {}
-  void ZombieCountDown(float) override {}
-  void ZombieAttackUp(int) override {}
-  void PoisonUpdate(engine::Ref<engine::Transform>) override {}
-  void PoisonHit() override {}
 };
 
 // A single-player level's manager that needs a set number of kills.
