@@ -421,8 +421,16 @@ void PlayerCharacter::SendWeaponActions() {
 void PlayerCharacter::ShowForView() {
   const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
   wasThirdPerson_ = thirdPerson;
-  SetRenderersEnabled(gameObject(), thirdPerson);
+  // In third person the weapons' muzzle flashes are the weapons' to show and fade.
+  for (auto& renderer : GetComponentsInChildren<engine::Renderer>(true))
+    if (!thirdPerson || !IsWeaponFlash(renderer)) renderer->SetEnabled(thirdPerson);
   if (fpBodyObj) SetRenderersEnabled(*fpBodyObj, !thirdPerson && displayVisibleBody);
+}
+
+bool PlayerCharacter::IsWeaponFlash(const Ref<engine::Renderer>& renderer) {
+  for (auto& entry : weaponModels.thirdPersonWeaponModels)
+    if (entry.muzzleFlashRenderer() == renderer) return true;
+  return false;
 }
 
 void PlayerCharacter::LateUpdate() {

@@ -12,6 +12,7 @@ namespace engine {
 class Animator;
 class AnimatorController;
 class Material;
+class Renderer;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -103,6 +104,7 @@ class PlayerCharacter : public engine::Component {
   void SendParameters(float dt);
   void SendWeaponActions();
   void ShowForView();
+  bool IsWeaponFlash(const engine::Ref<engine::Renderer>& renderer);
   int ComputeMoveState() const;
   int ComputeMoveDir() const;
   // 0 no weapon in the hands, 1 holding it ready, 2 lowered for the sprint, 3 aiming.

@@ -481,6 +481,8 @@ TEST_F(PlayerBodyRig, EachViewShowsItsBody) {
   ASSERT_TRUE(character->CameraControlComponent->thirdPersonActive);
   EXPECT_GT(RenderersOn(character->gameObject()), 0);
   EXPECT_EQ(RenderersOn(*character->fpBodyObj), 0);
+  for (auto& entry : character->weaponModels.thirdPersonWeaponModels)
+    EXPECT_FALSE(entry.muzzleFlashRenderer()->enabled()) << "no flash before a shot";
 
   TearDown();
   SetUp();
