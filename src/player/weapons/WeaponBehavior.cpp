@@ -140,6 +140,9 @@ void WeaponBehavior::Describe(engine::Fields& f) {
   f("proneAngleBob", &WeaponBehavior::proneAngleBob);
   f("zoomPositionBob", &WeaponBehavior::zoomPositionBob);
   f("zoomAngleBob", &WeaponBehavior::zoomAngleBob);
+  f("fpZoomForTp", &WeaponBehavior::fpZoomForTp);
+  f("zoomFOV", &WeaponBehavior::zoomFOV);
+  f("tpZoomFOV", &WeaponBehavior::tpZoomFOV);
   f("horizontalDZ", &WeaponBehavior::horizontalDZ);
   f("verticalDZUpper", &WeaponBehavior::verticalDZUpper);
   f("verticalDZLower", &WeaponBehavior::verticalDZLower);

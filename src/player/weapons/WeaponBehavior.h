@@ -230,6 +230,12 @@ class WeaponBehavior : public engine::Component {
   engine::Vector3 crouchPositionBob{1, 1, 1}, crouchAngleBob{1, 1, 1};
   engine::Vector3 pronePositionBob{1, 1, 1}, proneAngleBob{1, 1, 1};
   engine::Vector3 zoomPositionBob{0.2f, 0.2f, 0.2f}, zoomAngleBob{0.2f, 0.2f, 0.2f};
+  // Aimed view: aiming in third person goes to first person for the sight; the aimed field of
+  // view this weapon reports (read by dead-zone zooming), and its own in third person (0 = the
+  // shared aimed field of view).
+  bool fpZoomForTp = false;
+  float zoomFOV = 30.0f;
+  float tpZoomFOV = 0.0f;
 
   // Model roll and the weapon light.
   engine::Vector3 weaponMeshInitalPos;
