@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
 #include "player/CamAndWeapAnims.h"
+#include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
@@ -128,6 +129,8 @@ void Ironsights::Start() {
   CamAndWeapAnimsComponent = GetComponentInChildren<CamAndWeapAnims>(true);
   if (CamAndWeapAnimsComponent)
     CamAndWeapAnimator = CamAndWeapAnimsComponent->GetComponent<engine::Animator>();
+  if (auto camera = engine::Camera::main())
+    CameraControlComponent = camera->GetComponent<CameraControl>();
   aSource = gameObject().AddComponent<engine::AudioSource>();
   aSource->playOnAwake = false;
   aSource->spatialBlend = 0.0f;
@@ -229,7 +232,7 @@ bool Ironsights::SightReady(const WeaponBehavior& weapon) const {
 void Ironsights::ShowSight(const WeaponBehavior& weapon) {
   FPSPlayerComponent->ShowSight(true);
   waitHideAim = 0.0f;
-  nextFov = CameraFov;
+  nextFov = AimedFov(weapon);
   FovSmoothSpeed = 0.09f;
   yDampSpeed = 0.09f;
   zDampSpeed = 0.15f;
@@ -242,6 +245,11 @@ void Ironsights::ShowSight(const WeaponBehavior& weapon) {
     zoomSfxState = false;
   }
   aimPose_ = true;
+}
+
+float Ironsights::AimedFov(const WeaponBehavior& weapon) const {
+  const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
+  return thirdPerson && weapon.tpZoomFOV > 0.0f ? weapon.tpZoomFOV : CameraFov;
 }
 
 void Ironsights::HideSight(const WeaponBehavior* weapon, bool aimed) {

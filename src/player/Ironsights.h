@@ -12,6 +12,7 @@ class AudioSource;
 }  // namespace engine
 
 class CamAndWeapAnims;
+class CameraControl;
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class InputControl;
@@ -89,6 +90,7 @@ class Ironsights : public engine::Component {
   engine::Ref<WeaponBehavior> WeaponBehaviorComponent;
   engine::Ref<engine::Animator> CamAndWeapAnimator;
   engine::Ref<CamAndWeapAnims> CamAndWeapAnimsComponent;
+  engine::Ref<CameraControl> CameraControlComponent;
 
   static void Describe(engine::Fields& f);
 
@@ -106,6 +108,7 @@ class Ironsights : public engine::Component {
   void UpdateSight(bool aimed);
   bool SightReady(const WeaponBehavior& weapon) const;
   void ShowSight(const WeaponBehavior& weapon);
+  float AimedFov(const WeaponBehavior& weapon) const;
   void HideSight(const WeaponBehavior* weapon, bool aimed);
   void PlayAnim(bool idle, bool walking, bool sprinting);
   void PlaySight(const std::shared_ptr<engine::AudioClip>& clip);

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
@@ -82,6 +83,30 @@ TEST_F(IronsightsTest, AimingSmoothsTheViewTowardTheAimedFieldOfView) {
   Step(60);
   EXPECT_FALSE(player().IsShowSight());
   EXPECT_NEAR(Fov(), 75.0f, 0.5f);
+}
+
+TEST_F(IronsightsTest, InThirdPersonTheWeaponsOwnAimedFieldOfViewApplies) {
+  CameraControl& camera = *engine::Camera::main()->GetComponent<CameraControl>();
+  struct Case {
+    bool thirdPerson;
+    float tpZoomFOV, aimedFov;
+  };
+  for (const Case c : {Case{true, 50.0f, 50.0f}, Case{true, 0.0f, Ironsights::CameraFov},
+                       Case{false, 50.0f, Ironsights::CameraFov}}) {
+    sniper->tpZoomFOV = c.tpZoomFOV;
+    if (camera.thirdPersonActive != c.thirdPerson) {
+      camera.SwitchTps();
+      for (int i = 0; i < 240 && camera.thirdPersonActive != c.thirdPerson; ++i) Step();
+    }
+    ASSERT_EQ(camera.thirdPersonActive, c.thirdPerson);
+    player().zoomed = true;
+    Step(60);
+    EXPECT_TRUE(player().IsShowSight());
+    EXPECT_NEAR(Fov(), c.aimedFov, 0.5f)
+        << "third person " << c.thirdPerson << " weapon's " << c.tpZoomFOV;
+    player().zoomed = false;
+    Step(60);
+  }
 }
 
 TEST_F(IronsightsTest, AimedSensitivityComesFromTheWeapon) {
