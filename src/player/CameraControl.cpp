@@ -85,6 +85,13 @@ void CameraControl::Start() {
 void CameraControl::SwitchTps() {
   tpPressTime = Time::time();
   tpPressState = false;
+  // Seen through a scope the view is third person at heart: the request is its way back, so the
+  // end of the aim stays in first person.
+  if (tpScopeState) {
+    tpScopeState = false;
+    tpPressState = true;
+    return;
+  }
   if (!thirdPersonActive) {
     thirdPersonActive = true;
     tpPressState = true;
@@ -105,6 +112,7 @@ void CameraControl::LateUpdate() {
       Time::time() <= 0.0f || !playerObjTransform)
     return;
   if (allowThirdPerson) HandleSwitchRequest();
+  ScopedAim();
   if (AnimatorComponent && AnimatorComponent->GetCurrentAnimatorStateInfo(0).normalizedTime > 0.99f)
     CameraAnglesAnim = Vector3::zero();
   Vector3 target = playerObjTransform->position();
@@ -126,6 +134,25 @@ void CameraControl::HandleSwitchRequest() {
   else if (allowFirstPerson)
     tpSwitching = true;
   tpPressState = true;
+}
+
+// A weapon that aims in first person leaves the orbit for the sight once it is drawn, and the
+// orbit comes back when the aim ends.
+void CameraControl::ScopedAim() {
+  const bool aimed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
+  if (tpScopeState) {
+    if (aimed) return;
+    tpScopeState = false;
+    thirdPersonActive = true;
+    return;
+  }
+  if (!aimed || !thirdPersonActive || tpSwitching || !PlayerWeaponsComponent) return;
+  const WeaponBehavior* weapon = PlayerWeaponsComponent->CurrentWeaponBehaviorComponent.get();
+  if (!weapon || !weapon->fpZoomForTp ||
+      Time::time() <= PlayerWeaponsComponent->switchTime + weapon->readyTimeAmt)
+    return;
+  thirdPersonActive = false;
+  tpScopeState = true;
 }
 
 void CameraControl::PlaceRig(Vector3 position) {

@@ -46,6 +46,7 @@ class CameraControl : public engine::Component {
   float tpPressTime = 0.0f;
   bool tpPressState = true;
   bool tpState = false;
+  bool tpScopeState = false;  // third person was left for a scoped aim
   float returnSpeedAmt = 4.0f;
   float camSmoothSpeed = 0.075f;
   float horizontalRotateSpeed = 5.0f;
@@ -94,6 +95,7 @@ class CameraControl : public engine::Component {
 
  private:
   void HandleSwitchRequest();
+  void ScopedAim();
   void FirstPerson(engine::Vector3 target);
   void LeaveThirdPerson();
   void ThirdPerson(engine::Vector3 target);

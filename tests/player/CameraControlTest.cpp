@@ -123,6 +123,43 @@ TEST_F(CameraControlTest, AimingInThirdPersonPullsTheOrbitInUntilTheAimEnds) {
   }
 }
 
+TEST_F(CameraControlTest, AScopedAimInThirdPersonLooksFromTheEyesUntilTheAimEnds) {
+  Spawn(GameMode::BattleGrounds);
+  Step(120);
+  ASSERT_TRUE(camera->thirdPersonActive);
+  Ref<WeaponBehavior> weapon = weapons().CurrentWeaponBehaviorComponent;
+  weapon->fpZoomForTp = true;
+  weapons().switchTime = engine::Time::time();
+  player().zoomed = true;
+  Step();
+  EXPECT_TRUE(camera->thirdPersonActive) << "not before the weapon is drawn";
+  for (int i = 0; i < 120 && camera->thirdPersonActive; ++i) Step();
+  EXPECT_FALSE(camera->thirdPersonActive);
+  EXPECT_TRUE(camera->tpScopeState);
+  Step(5);
+  const Vector3 eyes = PlayerPos() + Vector3::up() * walker().midPos;
+  EXPECT_LT(Vector3::Distance(CameraPos(), eyes), 0.1f);
+
+  player().zoomed = false;
+  Step();
+  EXPECT_TRUE(camera->thirdPersonActive);
+  EXPECT_FALSE(camera->tpScopeState);
+  Step(60);
+  EXPECT_LT(Vector3::Dot(CameraPos() - PlayerPos(), player().transform().forward()), -1.0f)
+      << "behind the player again";
+
+  // The landing's request to leave third person, made while scoped, holds after the aim.
+  player().zoomed = true;
+  Step(30);
+  ASSERT_TRUE(camera->tpScopeState);
+  camera->SwitchTps();
+  Step();
+  player().zoomed = false;
+  Step(30);
+  EXPECT_FALSE(camera->thirdPersonActive);
+  EXPECT_FALSE(camera->tpScopeState);
+}
+
 TEST_F(CameraControlTest, SceneryPullsTheOrbitCameraIn) {
   Spawn(GameMode::Team);
   camera->zoomDistance = 6.5f;
