@@ -37,6 +37,7 @@ void WeaponPivot::Describe(engine::Fields& f) {
   f("verticalSpeed", &WeaponPivot::verticalSpeed);
   f("neutralSpeed", &WeaponPivot::neutralSpeed);
   f("swayAmount", &WeaponPivot::swayAmount);
+  f("maxFreeAimFOV", &WeaponPivot::maxFreeAimFOV);
 }
 
 void WeaponPivot::Start() {
@@ -131,7 +132,11 @@ void WeaponPivot::UpdateDeadzoneFlags() {
     return;
   }
   // Sprinting, lying prone and climbing never happen here, so only the aim suspends looking.
-  if (deadzoneZooming) return;
+  if (deadzoneZooming) {
+    DeadzoneZoomingFlags();
+    return;
+  }
+  SetAimingFlags(false);
   if (Aiming() && deadzoneLooking) {
     deadzoneLooking = false;
     dzAimState = true;
@@ -142,6 +147,19 @@ void WeaponPivot::UpdateDeadzoneFlags() {
     else
       deadzoneLooking = true;
   }
+}
+
+// Looking follows the aim, and only a wide sight may look freely; a block is no sight.
+void WeaponPivot::DeadzoneZoomingFlags() {
+  const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+  deadzoneLooking = Aiming() && weapon && !weapon->zoomIsBlock && weapon->zoomFOV > maxFreeAimFOV;
+  SetAimingFlags(deadzoneLooking);
+  dzZoomState = wasDeadzoneZooming = true;
+}
+
+void WeaponPivot::SetAimingFlags(bool dzAiming) {
+  if (IronsightsComponent) IronsightsComponent->dzAiming = dzAiming;
+  if (FPSPlayerComponent) FPSPlayerComponent->dzAiming = dzAiming;
 }
 
 void WeaponPivot::DeadzoneStep() {

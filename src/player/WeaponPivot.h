@@ -45,6 +45,8 @@ class WeaponPivot : public engine::Component {
 
   float horizontalSpeed = 1.0f, verticalSpeed = 1.0f, neutralSpeed = 0.2f;
   float swayAmount = 1.0f;
+  // Dead-zone zooming looks freely only with a weapon whose aimed field of view is wider.
+  float maxFreeAimFOV = 15.0f;
   float swayAmt = 1.0f;  // the gun sway's strength at start
   engine::Vector3 animOffsetTarg;
   engine::Vector3 rotateAmtNeutral;
@@ -69,6 +71,8 @@ class WeaponPivot : public engine::Component {
   bool Aiming() const;
   bool ThirdPerson() const;
   void UpdateDeadzoneFlags();
+  void DeadzoneZoomingFlags();
+  void SetAimingFlags(bool dzAiming);
   void DeadzoneStep();
   void OrdinaryStep();
   void ClampToBox(const WeaponBehavior& weapon);

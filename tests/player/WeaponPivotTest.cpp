@@ -13,6 +13,7 @@
 #include "player/FPSPlayer.h"
 #include "player/GunSway.h"
 #include "player/InputControl.h"
+#include "player/Ironsights.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
@@ -99,6 +100,46 @@ TEST_F(WeaponPivotTest, DeadzoneLookingYawsTheWeaponUpToTheBoxThenTurnsTheView) 
     lastView = look.rotationX;
   }
   EXPECT_TRUE(sway->dzAiming);
+}
+
+TEST_F(WeaponPivotTest, DeadzoneZoomingLooksFreelyOnlyThroughAWideSight) {
+  Spawn(false);
+  pivot->deadzoneZooming = true;
+  Ironsights& sights = *player().GetComponent<Ironsights>();
+  WeaponBehavior& weapon = *weapons().CurrentWeaponBehaviorComponent;
+  struct Case {
+    bool aimed, block;
+    float zoomFOV;
+    bool looking;
+  };
+  const Case cases[] = {{true, false, 30.0f, true},
+                        {true, false, 15.0f, false},
+                        {true, true, 30.0f, false},
+                        {false, false, 30.0f, false}};
+  for (const Case& c : cases) {
+    weapon.zoomIsBlock = c.block;
+    weapon.zoomFOV = c.zoomFOV;
+    player().zoomed = c.aimed;
+    Step(2);
+    const auto label = ::testing::Message()
+                       << "aimed " << c.aimed << " block " << c.block << " fov " << c.zoomFOV;
+    EXPECT_EQ(pivot->deadzoneLooking, c.looking) << label;
+    EXPECT_EQ(sights.dzAiming, c.looking) << label;
+    EXPECT_EQ(player().dzAiming, c.looking) << label;
+    EXPECT_EQ(SmoothMouseLook::Instance->dzAiming, c.looking) << label;
+    EXPECT_TRUE(pivot->wasDeadzoneZooming && pivot->dzZoomState) << label;
+  }
+
+  weapon.zoomIsBlock = false;
+  weapon.zoomFOV = 30.0f;
+  player().zoomed = true;
+  Step(2);
+  ASSERT_TRUE(sights.dzAiming);
+  pivot->ToggleDeadzoneZooming();
+  Step(2);
+  EXPECT_FALSE(pivot->deadzoneZooming);
+  EXPECT_FALSE(sights.dzAiming) << "zooming off clears the aiming flags";
+  EXPECT_FALSE(player().dzAiming);
 }
 
 }  // namespace
