@@ -20,6 +20,7 @@
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
+#include "player/Ironsights.h"
 #include "player/PlayerViewEvents.h"
 #include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
@@ -98,6 +99,7 @@ void PlayerWeapons::Start() {
   if (player_) {
     walker_ = player_->GetComponent<FPSRigidBodyWalker>();
     input_ = player_->GetComponent<InputControl>();
+    sights_ = player_->GetComponent<Ironsights>();
   }
   const ::GameMode mode = QM01::GameInfoProxy::Instance().GameMode;
   firstWeapon = ChooseFirstWeapon(
@@ -346,7 +348,13 @@ engine::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, boo
   if (auto leaving = WeaponAt(currentWeapon); leaving && leaving->gameObject().activeSelf())
     leaving->Trigger("Switch");
   const bool settled = engine::Time::timeSinceLevelLoad() > 2.0f;
-  if (settled) co_await engine::WaitSeconds(0.2f);
+  if (settled) {
+    // The old weapon sinks out of view; a long upright one has further to go.
+    const bool vertical = CurrentWeaponBehaviorComponent &&
+                          CurrentWeaponBehaviorComponent->verticalWeapon && !isOffhandThrow;
+    if (sights_) sights_->switchMove = vertical ? -1.2f : -0.4f;
+    co_await engine::WaitSeconds(0.2f);
+  }
 
   const engine::Ref<engine::SceneObject> chosen = weaponOrder[static_cast<std::size_t>(index)];
   for (std::size_t i = 0; i < weaponOrder.size(); ++i) {
@@ -363,6 +371,8 @@ engine::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, boo
     }
     obj->SetActive(false);
   }
+  // Back up even when the chosen weapon went meanwhile, so no weapon stays sunk.
+  if (settled && sights_) sights_->switchMove = 0.0f;
   const engine::Ref<WeaponBehavior> drawn = WeaponAt(index);
   if (!drawn) co_return;
   CurrentWeaponBehaviorComponent = drawn;
@@ -374,6 +384,9 @@ engine::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, boo
   }
   drawn->InitializeWeapon();
   currentWeapon = index;
+  // The new weapon starts low; the sights' placement raises it into its pose.
+  drawn->transform().SetLocalPosition(drawn->transform().localPosition() +
+                                      engine::Vector3{0.0f, -0.3f, 0.0f});
   drawn->Trigger(settled ? "SwitchReverse" : "IdleForward");
 }
 

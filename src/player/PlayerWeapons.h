@@ -18,6 +18,7 @@ class Transform;
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class InputControl;
+class Ironsights;
 class WeaponBehavior;
 
 // The player's weapon rack. Positions: 0 knife, 1 assault rifle, 2 sniper rifle, 3 rocket
@@ -103,6 +104,7 @@ class PlayerWeapons : public engine::Component {
   engine::Ref<FPSPlayer> player_;
   engine::Ref<FPSRigidBodyWalker> walker_;
   engine::Ref<InputControl> input_;
+  engine::Ref<Ironsights> sights_;
   int lastWeaponId_ = 0;
   int curWeaponId_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
+#include "player/Ironsights.h"
 #include "player/PlayerViewEvents.h"
 #include "player/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
@@ -163,4 +164,32 @@ TEST_F(WeaponRack, PendingGrenadePressSelectsOnceAGrenadeIsOwned) {
   EXPECT_FALSE(input().selectGrenPress);
   EXPECT_EQ(weapons().prevWepToGrenIndex, 4);
   EXPECT_EQ(weapons().LastWeaponId(), 4);
+}
+
+TEST_F(WeaponRack, ASwitchSinksTheOldWeaponThenRaisesTheNew) {
+  SpawnPlayer();
+  Ironsights& sights = *player().GetComponent<Ironsights>();
+  EXPECT_FLOAT_EQ(sights.switchMove, 0.0f) << "the first draw of a level does not sink";
+  Step(120);
+  struct Case {
+    int slot;
+    bool vertical;
+    float sink;
+  };
+  for (const Case c : {Case{1, false, -0.4f}, Case{3, true, -1.2f}}) {
+    const engine::Ref<WeaponBehavior> next = weapons().WeaponAt(c.slot + 1);
+    next->verticalWeapon = c.vertical;
+    Send(QM05::CmdEnum::SwitchWeapon, c.slot);
+    EXPECT_FLOAT_EQ(sights.switchMove, c.sink) << "slot " << c.slot;
+    Step(6);
+    EXPECT_FLOAT_EQ(sights.switchMove, c.sink) << "slot " << c.slot << ": held for 0.2 s";
+    const float sunk = sights.newPos.y;
+    Step(8);
+    EXPECT_EQ(weapons().currentWeapon, c.slot + 1);
+    EXPECT_FLOAT_EQ(sights.switchMove, 0.0f) << "slot " << c.slot;
+    EXPECT_LT(sunk, next->unzoomYPosition + c.sink * 0.2f) << "slot " << c.slot;
+    Step(60);
+    EXPECT_NEAR(next->transform().localPosition().y, next->unzoomYPosition, 0.02f)
+        << "slot " << c.slot << ": back in its pose";
+  }
 }
