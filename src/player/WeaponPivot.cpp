@@ -131,6 +131,10 @@ void WeaponPivot::UpdateDeadzoneFlags() {
     deadzoneLooking = false;
     return;
   }
+  if (!Aiming() && InputComponent && InputComponent->deadzonePress) {
+    InputComponent->deadzonePress = false;
+    ToggleDeadzoneLooking();
+  }
   // Sprinting, lying prone and climbing never happen here, so only the aim suspends looking.
   if (deadzoneZooming) {
     DeadzoneZoomingFlags();
@@ -147,6 +151,17 @@ void WeaponPivot::UpdateDeadzoneFlags() {
     else
       deadzoneLooking = true;
   }
+}
+
+// Turning looking off brings back the zooming it replaced.
+void WeaponPivot::ToggleDeadzoneLooking() {
+  if (!deadzoneLooking) {
+    deadzoneLooking = true;
+    deadzoneZooming = false;
+    return;
+  }
+  deadzoneLooking = false;
+  if (wasDeadzoneZooming) deadzoneZooming = true;
 }
 
 // Looking follows the aim, and only a wide sight may look freely; a block is no sight.

@@ -71,6 +71,7 @@ class WeaponPivot : public engine::Component {
   bool Aiming() const;
   bool ThirdPerson() const;
   void UpdateDeadzoneFlags();
+  void ToggleDeadzoneLooking();
   void DeadzoneZoomingFlags();
   void SetAimingFlags(bool dzAiming);
   void DeadzoneStep();

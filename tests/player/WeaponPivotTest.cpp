@@ -142,4 +142,26 @@ TEST_F(WeaponPivotTest, DeadzoneZoomingLooksFreelyOnlyThroughAWideSight) {
   EXPECT_FALSE(player().dzAiming);
 }
 
+TEST_F(WeaponPivotTest, TheDeadzonePressSwapsLookingAndZoomingWhenNotAiming) {
+  Spawn(false);
+  pivot->ToggleDeadzoneZooming();
+  struct Case {
+    bool looking, zooming;
+  };
+  // Looking replaces zooming; turned off again, it gives zooming back.
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    input().deadzonePress = true;
+    Step();
+    EXPECT_FALSE(input().deadzonePress) << "the press is taken";
+    EXPECT_EQ(pivot->deadzoneLooking, c.looking);
+    EXPECT_EQ(pivot->deadzoneZooming, c.zooming);
+  }
+  player().zoomed = true;
+  Step();
+  input().deadzonePress = true;
+  Step();
+  EXPECT_TRUE(input().deadzonePress) << "not while aiming";
+  EXPECT_TRUE(pivot->deadzoneZooming);
+}
+
 }  // namespace
