@@ -339,6 +339,7 @@ engine::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, boo
     if (auto knife = WeaponAt(0)) knife->haveWeapon = false;
   if (player_) player_->zoomed = false;
   if (auto leaving = WeaponAt(currentWeapon)) leaving->StopReload();
+  if (sights_) sights_->reloading = false;
   switchTime = engine::Time::time();
   if (engine::Time::timeSinceLevelLoad() > 1.0f && !isOffhandThrow && !displayingGrenade &&
       aSource && changesnd) {

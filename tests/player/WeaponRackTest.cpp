@@ -179,7 +179,9 @@ TEST_F(WeaponRack, ASwitchSinksTheOldWeaponThenRaisesTheNew) {
   for (const Case c : {Case{1, false, -0.4f}, Case{3, true, -1.2f}}) {
     const engine::Ref<WeaponBehavior> next = weapons().WeaponAt(c.slot + 1);
     next->verticalWeapon = c.vertical;
+    sights.reloading = true;
     Send(QM05::CmdEnum::SwitchWeapon, c.slot);
+    EXPECT_FALSE(sights.reloading) << "a switch abandons the reload";
     EXPECT_FLOAT_EQ(sights.switchMove, c.sink) << "slot " << c.slot;
     Step(6);
     EXPECT_FLOAT_EQ(sights.switchMove, c.sink) << "slot " << c.slot << ": held for 0.2 s";
