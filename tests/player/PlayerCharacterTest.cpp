@@ -42,6 +42,15 @@ constexpr const char* kController = R"({
   "layers": [ { "name": "Base Layer", "states": [ {"name": "Idle", "length": 1, "loop": true} ] } ]
 })";
 
+// The set-up the body dresses by: the mode, and a roster of the given camp when there is one.
+void SetUpMatch(GameMode mode, const PVPCamp* rosterCamp) {
+  auto& info = QM01::GameInfoProxy::Instance();
+  info.GameMode = mode;
+  if (!rosterCamp) return;
+  info.PVPInfo = std::make_shared<QM01::PVPInfoModel>();
+  info.PVPInfo->CreatePlayerInfo(*rosterCamp);
+}
+
 // A body with both side models and their skeletons, under the spawned player.
 class PlayerCharacterTest : public PlayerFixture {
  protected:
@@ -62,12 +71,7 @@ class PlayerCharacterTest : public PlayerFixture {
 
   void Spawn(GameMode mode, const PVPCamp* rosterCamp,
              const std::function<void(PlayerCharacter&)>& beforeStart = {}) {
-    auto& info = QM01::GameInfoProxy::Instance();
-    info.GameMode = mode;
-    if (rosterCamp) {
-      info.PVPInfo = std::make_shared<QM01::PVPInfoModel>();
-      info.PVPInfo->CreatePlayerInfo(*rosterCamp);
-    }
+    SetUpMatch(mode, rosterCamp);
     SpawnPlayer();
     body = SceneObject::Create("Body");
     body->transform().SetParent(Ref<Transform>(player().transform()), false);
@@ -249,12 +253,7 @@ class PlayerBodyRig : public PlayerFixture {
   }
 
   void Spawn(GameMode mode, const PVPCamp* rosterCamp) {
-    auto& info = QM01::GameInfoProxy::Instance();
-    info.GameMode = mode;
-    if (rosterCamp) {
-      info.PVPInfo = std::make_shared<QM01::PVPInfoModel>();
-      info.PVPInfo->CreatePlayerInfo(*rosterCamp);
-    }
+    SetUpMatch(mode, rosterCamp);
     SpawnPlayer();
     character = engine::FindObjectOfType<PlayerCharacter>();
     ASSERT_TRUE(character);
