@@ -68,7 +68,9 @@ void GunSway::Update() {
   zDamp = Mathf::SmoothDampAngle(zDamp, kick, zDampVel, kRollKickSmoothTime, Mathf::Infinity, dt);
   const float lean = FPSWalkerComponent ? FPSWalkerComponent->leanPos : 0.0f;
   tempEulerAngles = {targetRotation.x, targetRotation.y, zDamp + targetRotation.z - 10.0f * lean};
-  transform().SetLocalEulerAngles(tempEulerAngles);
+  // The root hangs below the camera only to follow its position: the angles are the rig's own
+  // world angles, so they apply in world space.
+  transform().SetRotation(engine::Quaternion::Euler(tempEulerAngles));
 }
 
 void GunSway::ChooseStrength() {

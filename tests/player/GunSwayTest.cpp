@@ -68,7 +68,8 @@ TEST_F(GunSwayTest, TurningLagsTheWeaponByTheTurnRateUpToTheLimit) {
     Turn(0.0f, 3);
     EXPECT_NEAR(sights->side, 0.0f, 1e-4f) << "the lag goes once the turn stops";
   }
-  EXPECT_NEAR(sway->transform().localEulerAngles().y, look->transform().eulerAngles().y, 1e-3f);
+  EXPECT_NEAR(sway->transform().eulerAngles().y, look->transform().eulerAngles().y, 1e-3f)
+      << "the root faces where the rig looks";
 }
 
 TEST_F(GunSwayTest, OffsetsHoldForAFifthOfASecondAfterAViewSwitch) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PlayerFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Lifetime.h"
@@ -10,6 +12,7 @@
 #include "player/Ironsights.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponEffects.h"
+#include "player/weapons/WeaponBehavior.h"
 
 using engine::Ref;
 
@@ -69,6 +72,18 @@ TEST_F(PlayerRigTest, TheBulletHitBoxStaysOnWithoutAGroundCollider) {
   ASSERT_TRUE(hitBox);
   EXPECT_TRUE(hitBox->gameObject().activeInHierarchy());
   EXPECT_FALSE(player().GroundCollider);
+}
+
+// A spawn point turns the whole player: the weapon must still hang in front of the camera.
+TEST_F(PlayerRigTest, TheWeaponStaysInFrontOfTheCameraOfATurnedPlayer) {
+  player().transform().SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  Step(60);
+  const engine::Transform& camera = engine::Camera::main()->transform();
+  const engine::Vector3 gun = camera.InverseTransformPoint(
+      weapons().CurrentWeaponBehaviorComponent->transform().position());
+  EXPECT_GT(gun.z, 0.2f);
+  EXPECT_LT(std::abs(gun.x), 0.4f);
+  EXPECT_GT(engine::Vector3::Dot(weapons().transform().forward(), camera.forward()), 0.99f);
 }
 
 }  // namespace
