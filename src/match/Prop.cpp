@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/UIUtil.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Quaternion.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr int kLootLayer = 27;
 constexpr int kBoxWeaponIds[] = {0, 6, 18};
 constexpr float kOutOfViewAngle = 60.0f;
-
-void SetLayerRecursively(engine::Transform& t, int layer) {
-  t.gameObject().SetLayer(layer);
-  for (int i = 0; i < t.childCount(); ++i) SetLayerRecursively(*t.GetChild(i), layer);
-}
 
 engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -81,7 +77,7 @@ void Prop::ShowRandomWeapon() {
   if (!item || !model) return;
   engine::Ref<engine::SceneObject> shown = engine::Instantiate(model, item);
   shown->transform().SetLocalPosition({0.0f, 0.15f, 0.0f});
-  SetLayerRecursively(shown->transform(), kLootLayer);
+  UIUtil::ChangeLayer(*shown, kLootLayer);
 }
 
 // A box the player keeps turning away from is cleared; looking at it again only pauses the clock.

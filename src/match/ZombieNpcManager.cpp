@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/UIUtil.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Payload.h"
@@ -52,11 +53,6 @@ Ref<Transform> TakeTurn(const std::vector<Ref<Transform>>& points, int& next) {
   const Ref<Transform> point = points[static_cast<std::size_t>(next) % points.size()];
   next = (next + 1) % static_cast<int>(points.size());
   return point;
-}
-
-void SetLayerBelow(Transform& parent, int layer) {
-  parent.gameObject().SetLayer(layer);
-  for (int i = 0; i < parent.childCount(); ++i) SetLayerBelow(*parent.GetChild(i), layer);
 }
 
 Ref<engine::SceneObject> InstantiateAt(const std::string& path, const Transform& point) {
@@ -169,7 +165,8 @@ void ZombieNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& 
   }
   // A terrorist body fights on the human side: the infected player's aim assist looks for
   // humans on the police layer.
-  if (red && self->childCount() > 0) SetLayerBelow(*self->GetChild(0), kHumanBodyLayer);
+  if (red && self->childCount() > 0)
+    UIUtil::ChangeLayer(self->GetChild(0)->gameObject(), kHumanBodyLayer);
   if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->Warp(createPoint->position());
 
   const int weaponDraw = engine::Random::Range(0, 100);

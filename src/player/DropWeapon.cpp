@@ -1,5 +1,6 @@
 #include "player/DropWeapon.h"
 
+#include "data/UIUtil.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Payload.h"
@@ -17,11 +18,6 @@
 ENGINE_COMPONENT(DropWeapon)
 
 namespace {
-
-void SetLayerRecursively(engine::Transform& t, int layer) {
-  t.gameObject().SetLayer(layer);
-  for (int i = 0; i < t.childCount(); ++i) SetLayerRecursively(*t.GetChild(i), layer);
-}
 
 void Raise(int id, const std::string& name) {
   HxFramework::MVC::ViewDispatcher::Instance().Dispatch(id, engine::Payload(name));
@@ -44,7 +40,7 @@ engine::Ref<engine::Transform> DropWeapon::CreateDropWeapon(engine::Vector3 posi
   auto drop = obj->AddComponent<DropWeapon>();
   drop->WeaponName = name;
   drop->IsInfinite = isInfinite;
-  SetLayerRecursively(obj->transform(), m_Layer);
+  UIUtil::ChangeLayer(*obj, m_Layer);
   return engine::Ref<engine::Transform>(obj->transform());
 }
 

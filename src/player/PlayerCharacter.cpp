@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/UIUtil.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/content/ObjectTemplate.h"
@@ -52,11 +53,6 @@ bool IsBelow(const Transform& t, const Transform& root) {
   for (const Transform* p = &t; p; p = p->parent().get())
     if (p == &root) return true;
   return false;
-}
-
-void SetLayerBelow(Transform& root, int layer) {
-  root.gameObject().SetLayer(layer);
-  for (int i = 0; i < root.childCount(); ++i) SetLayerBelow(*root.GetChild(i), layer);
 }
 
 void SetRenderersEnabled(const SceneObject& obj, bool enabled) {
@@ -185,7 +181,7 @@ void PlayerCharacter::CreateFirstPersonBody() {
   }
   fpBodyAnim = fpBodyObj->GetComponentInChildren<engine::Animator>(true);
   if (fpBodyAnim && fpBodyController) fpBodyAnim->controller = fpBodyController;
-  SetLayerBelow(copy, kFirstPersonBodyLayer);
+  UIUtil::ChangeLayer(copy.gameObject(), kFirstPersonBodyLayer);
   if (!materialToReplace || !alternateBodyMaterial) return;
   for (auto& renderer : fpBodyObj->GetComponentsInChildren<engine::Renderer>(true))
     if (renderer->sharedMaterial == materialToReplace) renderer->SetMaterial(alternateBodyMaterial);
