@@ -104,6 +104,11 @@ TEST_F(FPSPlayerModes, InfectionOnceAndTheZombieSkill) {
   EXPECT_EQ(player().Camp, NpcCamp::Terrorist);
   EXPECT_FLOAT_EQ(player().hitPoints(), 400.0f);
   EXPECT_EQ(CountOf(PlayerViewEvents::ChangeZombieUI), 1);
+  for (const auto& body : {player().PoliceBody, player().TerroristBody}) {
+    ASSERT_TRUE(body);
+    EXPECT_FALSE(body->Find("Plice00")->gameObject().activeSelf()) << "the soldier goes";
+    EXPECT_TRUE(body->Find("Zombie01")->gameObject().activeSelf()) << "the zombie shows";
+  }
   Step(30);
   EXPECT_EQ(weapons().CurWeaponId(), 6) << "the zombie arm";
 
