@@ -23,6 +23,7 @@
 #include "match/LevelManager.h"
 #include "player/OrbObjectPool.h"
 #include "support/GameTest.h"
+#include "ContentDir.h"
 
 namespace {
 

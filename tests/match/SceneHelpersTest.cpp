@@ -29,6 +29,7 @@
 #include "match/InteractionItem.h"
 #include "match/TestMap.h"
 #include "support/GameTest.h"
+#include "ContentDir.h"
 
 namespace {
 

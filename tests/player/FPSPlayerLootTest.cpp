@@ -21,6 +21,7 @@
 #include "player/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/WeaponModel.h"
+#include "ContentDir.h"
 
 using engine::Ref;
 using engine::SceneObject;

@@ -17,6 +17,7 @@
 #include "player/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
+#include "ContentDir.h"
 
 using engine::Ref;
 using engine::Vector3;

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "support/GameTest.h"
+#include "ContentDir.h"
 
 namespace {
 

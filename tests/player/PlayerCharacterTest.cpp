@@ -28,6 +28,7 @@
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVPInfoModel.h"
+#include "ContentDir.h"
 
 namespace fs = std::filesystem;
 using engine::Ref;

@@ -21,6 +21,7 @@
 #include "player/OrbObjectPool.h"
 #include "player/PlayerWeapons.h"
 #include "profile/WeaponProxy.h"
+#include "ContentDir.h"
 
 namespace fs = std::filesystem;
 

@@ -14,6 +14,7 @@
 #include "player/InputControl.h"
 #include "player/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
+#include "ContentDir.h"
 
 using engine::Ref;
 

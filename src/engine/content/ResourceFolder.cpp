@@ -12,6 +12,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/EngineError.h"
 #include "engine/core/StaticState.h"
+#include "ContentDir.h"
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 #include "engine/content/ObjectTree.h"
 #include "engine/content/TreeParser.h"
 #include "engine/core/StaticState.h"
+#include "ContentDir.h"
 
 namespace engine {
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/StaticState.h"
 #include "engine/scene/ObjectRegistry.h"
+#include "ContentDir.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
+#include "ContentDir.h"
 
 namespace {
 

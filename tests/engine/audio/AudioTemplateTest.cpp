@@ -10,6 +10,7 @@
 #include "engine/content/ResourceFolder.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
+#include "ContentDir.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/EngineError.h"
 #include "support/EngineTest.h"
+#include "ContentDir.h"
 
 using namespace engine;
 

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
+#include "ContentDir.h"
 
 using namespace engine;
 using contenttest::TestGun;

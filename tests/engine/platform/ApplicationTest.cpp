@@ -9,6 +9,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneObject.h"
+#include "ContentDir.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/platform/ShippedFiles.h"
+#include "ContentDir.h"
 
 namespace {
 
