@@ -134,8 +134,26 @@ for name, draw in TYPES.items():
 
 RANKS = {f"Settlement/{n}": rank(n) for n in range(1, 11)}
 
+def shop_background(k):
+    """Light rays from the middle, for the weapon shop's backdrop behind the model."""
+    k.rect(0, 0, 1, 1, c("#1c2833"))
+    for i in range(12):
+        a0, a1 = i * 30, i * 30 + 12
+        k.ellipse(0.5, 0.55, 1.2, 1.2, c("#2e4053"), a0, a1, 8)
+    k.circle(0.5, 0.55, 0.3, c("#34495e", 160))
+
+
+def versus(k):
+    k.polygon([(0.42, 0.0), (0.62, 0.0), (0.5, 0.45), (0.64, 0.45), (0.36, 1.0), (0.46, 0.55),
+               (0.34, 0.55)], c("#f5b041"))
+    k.fit_text("VS", 0.5, 0.5, 0.7, 0.56, W, c("#c0392b"))
+
+
 # resource path: (width, height, drawing)
-PROMOTION = {
+SIZED = {
+    "Effect/SpriteBgPicture": (256, 256, shop_background),
+    "Effect/VSPicture": (210, 120, versus),
+    # The self-promotion pictures shown while a game's own pictures are missing.
     "SelfAds/Image/DefaultIcon": (128, 128, promo_icon),
     "SelfAds/Image/DefaultImage1": (320, 100, promo_banner),
     "SelfAds/Image/DefaultImage2": (320, 180, promo_full),

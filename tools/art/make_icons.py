@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Placeholder interface pictures: props and gift boxes, flags, portraits, map and chapter icons,
-radar maps, weapon-type tabs, rank badges and the self-promotion defaults.
+radar maps, weapon-type tabs, rank badges, two interface effects and the self-promotion defaults.
 
 Run by hand from anywhere; writes content/Resources/<path>.png for each row of the tables below
 (each group's module holds its own table). Pass path prefixes to redraw only some. Standard
@@ -38,7 +38,7 @@ def rows():
     for table, (width, height) in GROUPS:
         for path, draw in table.items():
             yield path, width, height, draw
-    for path, (width, height, draw) in badges.PROMOTION.items():
+    for path, (width, height, draw) in badges.SIZED.items():
         yield path, width, height, draw
 
 

@@ -92,9 +92,11 @@ class Canvas:
         if a == 0:
             return
         x0, x1 = max(0, x0), min(self.sw, x1)
+        if x1 <= x0:
+            return
         row = y * self.sw * 4
         if a == 255:
-            self.px[row + x0 * 4: row + x1 * 4] = bytes((r, g, b, 255)) * max(0, x1 - x0)
+            self.px[row + x0 * 4: row + x1 * 4] = bytes((r, g, b, 255)) * (x1 - x0)
             return
         for x in range(x0, x1):
             i = row + x * 4

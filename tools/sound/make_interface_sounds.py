@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Placeholder interface sounds of the menu, the reward pop-ups and the result screens.
+"""Placeholder interface sounds of the menu, the reward pop-ups and the result screens, and the
+drop plane's engine drone.
 
 Run by hand from anywhere; writes content/Resources/Audio/Game/<name>.wav for each entry of
 SOUNDS, with the synthesis helpers and the level of make_sounds.py.
@@ -30,6 +31,15 @@ def sparkle():
     return sequence([E6, G6, C7, G6 * 2], 0.05, 0.08, (1.0, 0.3))
 
 
+def engine_drone(duration=4.0):
+    """Two detuned low hums with a beat; whole cycles, so the loop has no seam."""
+    base = 55.0
+    out = mix((0, tone(base, duration, 1e9, (1.0, 0.6, 0.4, 0.3))),
+              (0, tone(base + 0.5, duration, 1e9, (0.7, 0.4))))
+    rumble = noise(duration, 1e9, 26, 0.95)
+    return [v + 2.0 * r for v, r in zip(out, rumble)]
+
+
 SOUNDS = {
     # A reel passing one cell: a short dry tick.
     "Slot": lambda: click(1600, 0.03),
@@ -48,6 +58,7 @@ SOUNDS = {
     "Out": lambda: whoosh(0.35, False, 24),
     "GetReward": lambda: mix((0, sequence([C6, E6, G6, C7], 0.07, 0.2, (1.0, 0.4))),
                              (0.28, tone(C7, 0.5, 0.25))),
+    "PlaneEngine": engine_drone,
     "GetWeapon": lambda: mix((0, click(900, 0.05)), (0.12, click(1300, 0.06)),
                              (0.2, noise(0.15, 0.04, 25, 0.4)),
                              (0.3, sequence([G5, B5, D5 * 2], 0.09, 0.3, (1.0, 0.6, 0.3)))),
