@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Placeholder interface sounds of the menu, the reward pop-ups and the result screens, and the
-drop plane's engine drone.
+"""Placeholder interface sounds of the menu, the reward pop-ups and the result screens, the drop
+plane's engine drone and the player's death cries.
 
 Run by hand from anywhere; writes content/Resources/Audio/Game/<name>.wav for each entry of
 SOUNDS, with the synthesis helpers and the level of make_sounds.py.
@@ -40,7 +40,17 @@ def engine_drone(duration=4.0):
     return [v + 2.0 * r for v, r in zip(out, rumble)]
 
 
+def death_cry(start, seed):
+    """A short falling groan: a buzzy voice gliding down over a breath of noise."""
+    voice = glide(start, start * 0.55, 0.5, 0.25)
+    buzz = [max(-0.6, min(0.6, 3 * v)) for v in voice]
+    return mix((0, buzz), (0, noise(0.5, 0.2, seed, 0.7)))
+
+
 SOUNDS = {
+    "die1": lambda: death_cry(220, 27),
+    "die2": lambda: death_cry(180, 28),
+    "die3": lambda: death_cry(260, 29),
     # A reel passing one cell: a short dry tick.
     "Slot": lambda: click(1600, 0.03),
     "Victory": lambda: mix((0, sequence([C5, E5, G5, C6], 0.11, 0.3)),

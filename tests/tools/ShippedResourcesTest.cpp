@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <ContentDir.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/ResourceConstPath.h"
+#include "data/tables/PVPMapData.h"
+#include "data/tables/PVPNameData.h"
+#include "data/tables/VORXMapData.h"
+#include "data/tables/WeaponData.h"
+#include "data/tables/ZombieMapData.h"
+#include "engine/anim/Animation.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/ResourceFolder.h"
+#include "engine/core/EnumNames.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneObject.h"
+#include "match/PropType.h"
+#include "profile/WeaponType.h"
+#include "support/GameTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = FPS_CONTENT_DIR;
+const fs::path kResources = kContent / "Resources";
+const fs::path kSources = kContent.parent_path() / "src";
+
+// Every extension a resource-folder loader reads.
+const char* const kExtensions[] = {
+    ".json", ".png", ".wav", ".mat", ".clip.json", ".curve.json", ".controller.json", ".terrain"};
+
+bool Shipped(const std::string& path) {
+  for (const char* extension : kExtensions)
+    if (fs::exists(kResources / (path + extension))) return true;
+  return false;
+}
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Numbers(int first, int last) {
+  std::vector<std::string> numbers;
+  for (int n = first; n <= last; ++n) numbers.push_back(std::to_string(n));
+  return numbers;
+}
+
+template <class E>
+std::vector<std::string> NamesOf() {
+  std::vector<std::string> names;
+  for (const auto& [value, name] : engine::EnumNames<E>::table()) names.emplace_back(name);
+  return names;
+}
+
+template <class Table>
+std::vector<std::string> MapNames() {
+  const Table table;
+  std::vector<std::string> names;
+  for (int row = 0; row < table.GetDataNum(); ++row)
+    names.push_back(table.GetMapName(std::to_string(row)));
+  return names;
+}
+
+// The weapons of the weapon table with a model and a picture, or the consumables.
+std::vector<std::string> WeaponNames(bool consumables) {
+  const WeaponData table;
+  std::vector<std::string> names;
+  for (int row = 0; row < table.GetDataNum(); ++row) {
+    const std::string key = std::to_string(row);
+    const bool consumable = table.GetWeaponType(key) == static_cast<int>(QM01::WeaponType::Prop);
+    if (consumable == consumables) names.push_back(table.GetName(key));
+  }
+  return names;
+}
+
+std::vector<std::string> FlagNames() {
+  const PVPNameData table;
+  std::vector<std::string> names;
+  for (int row = 0; row < table.GetDataNum(); ++row)
+    names.push_back(table.GetFlags(std::to_string(row)));
+  return names;
+}
+
+// Sounds that the animation events of the shipped controllers play ("PlayerSound" + name).
+std::vector<std::string> AnimationEventSounds() {
+  static const std::regex event(
+      R"re("function"\s*:\s*"PlayerSound"\s*,\s*"text"\s*:\s*"([^"]*)")re");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(kResources)) {
+    const std::string file = entry.path().string();
+    if (file.find("/Resources/Test/") != std::string::npos) continue;
+    if (!file.ends_with(".controller.json")) continue;
+    const std::string text = Read(entry.path());
+    for (std::sregex_iterator m(text.begin(), text.end(), event), end; m != end; ++m)
+      names.push_back((*m)[1]);
+  }
+  return names;
+}
+
+// What the game plays through the match audio, by name, besides what the code names itself.
+const std::vector<std::string> kGameSounds = {"btn",
+                                              "BGM",
+                                              "Win",
+                                              "Lost",
+                                              "GetProp",
+                                              "GetCoin",
+                                              "AddCoin",
+                                              "PVPMatchStart",
+                                              "Slot",
+                                              "OpenGiftBox",
+                                              "Out",
+                                              "GetReward",
+                                              "GetWeapon",
+                                              "Victory",
+                                              "Defeat",
+                                              "Star",
+                                              "RollCoin",
+                                              "Good",
+                                              "EndData",
+                                              "DropWind",
+                                              "OpenWooddoor",
+                                              "OpenMetaldoor",
+                                              "bala_slow_motion_2",
+                                              "followme",
+                                              "hitassist",
+                                              "TA_Bomb-2",
+                                              "taking_fire_need_assistance2",
+                                              "PlaneEngine",
+                                              "death1",
+                                              "death2",
+                                              "death3",
+                                              "death4",
+                                              "death5"};
+
+// What follows each path start that the code joins a name to.
+std::map<std::string, std::vector<std::string>> Families() {
+  return {
+      {"Audio/Game/", kGameSounds},
+      {"Audio/Game/EmptyClip_", Numbers(0, 3)},
+      {"Audio/Game/die", Numbers(1, 3)},
+      {"Audio/Game/knife_hit", Numbers(1, 3)},
+      {"Audio/Game/Weapon/", AnimationEventSounds()},
+      {"Npc/Terrorist/", Numbers(0, 2)},
+      {"Prop/", NamesOf<PropType>()},
+      {"Weapon3D/", WeaponNames(false)},
+  };
+}
+
+struct LoadCall {
+  std::string path;
+  bool joined;  // a name is added after it
+  std::string file;
+};
+
+// The game's own load calls with a written-out path: templates, pictures, clips and match sounds.
+std::vector<LoadCall> ScanLoadCalls() {
+  static const std::regex call(
+      R"re((?:Load<[^>()]*>|\b(?:Sprite|AudioClip|Material|AnimationClip|AnimationCurve|)re"
+      R"re(AnimatorController|TerrainData)::Load|SetSprite|(PlaySound))\(\s*"([^"]*)"\s*(\+)?)re");
+  std::vector<LoadCall> calls;
+  for (const auto& entry : fs::recursive_directory_iterator(kSources)) {
+    const fs::path& file = entry.path();
+    if (file.extension() != ".cpp" && file.extension() != ".h") continue;
+    // The platform layer loads what it is given and names no game content.
+    if (file.lexically_relative(kSources).begin()->string() == "engine") continue;
+    const std::string text = Read(file);
+    for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
+      const std::string prefix = (*m)[1].matched ? "Audio/Game/" : "";
+      calls.push_back(
+          {prefix + (*m)[2].str(), (*m)[3].matched, file.lexically_relative(kSources).string()});
+    }
+  }
+  return calls;
+}
+
+std::string Listed(const std::vector<std::string>& paths) {
+  std::string out;
+  for (const std::string& path : paths) out += "\n  " + path;
+  return out;
+}
+
+// The layers of an object and everything below it.
+std::set<int> LayersBelow(const engine::Transform& top) {
+  std::set<int> layers{top.gameObject().layer()};
+  for (int i = 0; i < top.childCount(); ++i) layers.merge(LayersBelow(*top.GetChild(i)));
+  return layers;
+}
+
+class ShippedResourcesTest : public GameTest {};
+
+TEST_F(ShippedResourcesTest, EveryPathTheCodeLoadsIsShipped) {
+  const std::vector<LoadCall> calls = ScanLoadCalls();
+  // The scan itself must keep finding the calls, or the check below checks nothing.
+  ASSERT_GT(calls.size(), 15u);
+  const auto families = Families();
+  std::vector<std::string> missing;
+  std::vector<std::string> unlisted;
+  for (const LoadCall& call : calls) {
+    if (!call.joined) {
+      if (!Shipped(call.path)) missing.push_back(call.path + " (" + call.file + ")");
+      continue;
+    }
+    const auto family = families.find(call.path);
+    if (family == families.end()) {
+      unlisted.push_back(call.path + "... (" + call.file + ")");
+      continue;
+    }
+    for (const std::string& name : family->second)
+      if (!Shipped(call.path + name)) missing.push_back(call.path + name + " (" + call.file + ")");
+  }
+  EXPECT_TRUE(unlisted.empty()) << "name the paths these calls build in Families():"
+                                << Listed(unlisted);
+  EXPECT_TRUE(missing.empty()) << "not shipped:" << Listed(missing);
+}
+
+// Pictures, models and sounds that the panels, the HUD and the battle royale load by path.
+std::vector<std::string> InterfacePaths() {
+  std::vector<std::string> paths;
+  auto add = [&](const std::string& start, const std::vector<std::string>& names) {
+    for (const std::string& name : names) paths.push_back(start + name);
+  };
+  for (const auto& [prop, path] : ResourceConstPath::PropSpritePathDic()) paths.push_back(path);
+  for (const auto& [box, path] : ResourceConstPath::GiftBoxOpenSpritePathDic())
+    paths.push_back(path);
+  for (const auto& [box, path] : ResourceConstPath::GiftBoxCloseSpritePathDic())
+    paths.push_back(path);
+  // The loot that the HUD's pick-up list shows by its kind's name.
+  add("Props/", {"Ammo", "BloodPack", "Grenade", "Helmet", "Boots"});
+  add(std::string(ResourceConstPath::WeaponSpriteBasePath), WeaponNames(false));
+  add(std::string(ResourceConstPath::Prop3DBasePath), WeaponNames(true));
+  add(std::string(ResourceConstPath::CountryFlagBasePath), FlagNames());
+  for (int head = 0; head <= 10; ++head) {
+    paths.push_back(ResourceConstPath::GetPlayerHeadImgPath(head));
+    paths.push_back(ResourceConstPath::GetPlayerUpterPartImgPath(head));
+  }
+  const std::string chapter(ResourceConstPath::ChapterIconBasePath);
+  add(chapter, MapNames<PVPMapData>());
+  add(chapter, MapNames<VORXMapData>());
+  add(chapter, MapNames<ZombieMapData>());
+  add(chapter, {"SnowMountain", "Transfer"});
+  add("RadarMap/", MapNames<VORXMapData>());
+  add(std::string(ResourceConstPath::WeaponTypeSelectBasePath), NamesOf<QM01::WeaponType>());
+  add(std::string(ResourceConstPath::WeaponTypeUnSelectBasePath), NamesOf<QM01::WeaponType>());
+  add("Settlement/", Numbers(1, 10));
+  add("SelfAds/Image/", {"DefaultIcon", "DefaultImage1", "DefaultImage2"});
+  add("Npc/Police/", Numbers(0, 2));
+  add("Npc/Zombie/", Numbers(0, 2));
+  add("", {"Player/Player", "Plane", "Effect/Poison", "Effect/SpriteBg", "Effect/VS"});
+  add("", {"GiftBox3D/GoldBox", "GiftBox3D/SilverBox", "GiftBox3D/IronBox"});
+  add("Audio/Game/", kGameSounds);
+  return paths;
+}
+
+TEST_F(ShippedResourcesTest, EveryPictureModelAndSoundTheInterfaceLoadsIsShippedAndReadable) {
+  std::vector<std::string> missing;
+  for (const std::string& path : InterfacePaths()) {
+    if (!Shipped(path)) {
+      missing.push_back(path);
+    } else if (fs::exists(kResources / (path + ".json"))) {
+      // A template that does not parse is as good as none.
+      EXPECT_NO_THROW(engine::ResourceFolder::Load<engine::ObjectTemplate>(path)) << path;
+    }
+  }
+  for (int page = 0; page <= 3; ++page) {
+    const fs::path video =
+        fs::path(engine::Application::streamingAssetsPath()) / (std::to_string(page) + ".mp4");
+    if (!fs::exists(video)) missing.push_back(video.string());
+  }
+  EXPECT_TRUE(missing.empty()) << "not shipped:" << Listed(missing);
+}
+
+TEST_F(ShippedResourcesTest, GiftBoxesFlingTheirLidsOpenOnTheInterfaceLayer) {
+  for (const char* path : {"GiftBox3D/GoldBox", "GiftBox3D/SilverBox", "GiftBox3D/IronBox"}) {
+    const auto made = engine::ResourceFolder::Load<engine::ObjectTemplate>(path);
+    ASSERT_TRUE(made) << path;
+    engine::Ref<engine::SceneObject> box = engine::Instantiate(made);
+    EXPECT_EQ(LayersBelow(box->transform()), std::set<int>{22}) << path;
+    engine::Transform& lid = *box->transform().Find("Lid/Top");
+    const float closedHeight = lid.position().y;
+    ASSERT_TRUE(box->GetComponent<engine::Animation>()->isPlaying()) << path;
+    Step(90);
+    EXPECT_FALSE(box->GetComponent<engine::Animation>()->isPlaying()) << path;
+    EXPECT_GT(lid.position().y, closedHeight + 0.3f) << path;
+    EXPECT_GT(lid.position().z, box->transform().position().z + 0.3f) << path;
+  }
+}
+
+}  // namespace
