@@ -271,7 +271,8 @@ def radar_map(ground, seed, features):
             k.line(0.05, 0.9, 0.95, 0.1, 0.03, c("#c8b68a"))
         if "tanks" in features:
             for _ in range(14):
-                x, y, r = 0.15 + rng.random() * 0.7, 0.15 + rng.random() * 0.7, 0.04 + rng.random() * 0.04
+                x, y = 0.15 + rng.random() * 0.7, 0.15 + rng.random() * 0.7
+                r = 0.04 + rng.random() * 0.04
                 k.circle(x, y, r, c("#d5d8dc"))
                 k.circle(x, y, r * 0.5, c("#aab7b8"))
         step = 0.2 if "dense" in features else 0.33

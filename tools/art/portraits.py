@@ -50,7 +50,8 @@ def head(k, skin, gear, gear_colour, extra, cx, cy, s):
         k.rect(cx - 0.23 * s, cy - 0.2 * s, cx + 0.23 * s, cy - 0.15 * s, shade(g, 0.7))
     elif gear == "cap":
         k.ellipse(cx, cy - 0.14 * s, 0.24 * s, 0.2 * s, g, 180, 360)
-        k.rounded(cx - 0.05 * s, cy - 0.17 * s, cx + 0.36 * s, cy - 0.11 * s, 0.02 * s, shade(g, 0.8))
+        k.rounded(cx - 0.05 * s, cy - 0.17 * s, cx + 0.36 * s, cy - 0.11 * s, 0.02 * s,
+                  shade(g, 0.8))
     elif gear in ("hair", "long"):
         k.ellipse(cx, cy - 0.15 * s, 0.24 * s, 0.17 * s, g, 180, 360)
         k.rect(cx - 0.24 * s, cy - 0.16 * s, cx + 0.24 * s, cy - 0.1 * s, g)

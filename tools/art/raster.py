@@ -126,7 +126,7 @@ class Canvas:
         self.polygon([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], colour)
 
     def ellipse(self, cx, cy, rx, ry, colour, start=0.0, end=360.0, steps=64):
-        """A filled ellipse, or a pie slice of it between two angles (degrees, clockwise from +x)."""
+        """A filled ellipse, or a pie slice between two angles (degrees, clockwise from +x)."""
         full = end - start >= 360.0
         pts = [] if full else [(cx, cy)]
         for i in range(steps + (0 if full else 1)):
