@@ -22,6 +22,7 @@
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/EnumNames.h"
 #include "engine/platform/Application.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "match/PropType.h"
 #include "profile/WeaponType.h"
@@ -259,7 +260,8 @@ std::vector<std::string> InterfacePaths() {
   add("Npc/Police/", Numbers(0, 2));
   add("Npc/Zombie/", Numbers(0, 2));
   add("", {"Player/Player", "Plane", "Effect/Poison", "Effect/SpriteBg", "Effect/VS"});
-  add("", {"GiftBox3D/GoldBox", "GiftBox3D/SilverBox", "GiftBox3D/IronBox"});
+  add("GiftBox3D/",
+      {"GoldBox", "SilverBox", "IronBox", "GoldBoxEffect", "SilverBoxEffect", "IronBoxEffect"});
   add("Audio/Game/", kGameSounds);
   return paths;
 }
@@ -282,11 +284,15 @@ TEST_F(ShippedResourcesTest, EveryPictureModelAndSoundTheInterfaceLoadsIsShipped
   EXPECT_TRUE(missing.empty()) << "not shipped:" << Listed(missing);
 }
 
-TEST_F(ShippedResourcesTest, GiftBoxesFlingTheirLidsOpenOnTheInterfaceLayer) {
-  for (const char* path : {"GiftBox3D/GoldBox", "GiftBox3D/SilverBox", "GiftBox3D/IronBox"}) {
+TEST_F(ShippedResourcesTest, GiftBoxesFlingTheirLidsOpenAndSparkOnTheInterfaceLayer) {
+  for (const std::string boxName : {"GoldBox", "SilverBox", "IronBox"}) {
+    const std::string path = "GiftBox3D/" + boxName;
     const auto made = engine::ResourceFolder::Load<engine::ObjectTemplate>(path);
-    ASSERT_TRUE(made) << path;
+    const auto sparks = engine::ResourceFolder::Load<engine::ObjectTemplate>(path + "Effect");
+    ASSERT_TRUE(made && sparks) << path;
     engine::Ref<engine::SceneObject> box = engine::Instantiate(made);
+    engine::Ref<engine::SceneObject> effect = engine::Instantiate(sparks);
+    EXPECT_EQ(LayersBelow(effect->transform()), std::set<int>{22}) << path;
     EXPECT_EQ(LayersBelow(box->transform()), std::set<int>{22}) << path;
     engine::Transform& lid = *box->transform().Find("Lid/Top");
     const float closedHeight = lid.position().y;
@@ -295,6 +301,7 @@ TEST_F(ShippedResourcesTest, GiftBoxesFlingTheirLidsOpenOnTheInterfaceLayer) {
     EXPECT_FALSE(box->GetComponent<engine::Animation>()->isPlaying()) << path;
     EXPECT_GT(lid.position().y, closedHeight + 0.3f) << path;
     EXPECT_GT(lid.position().z, box->transform().position().z + 0.3f) << path;
+    EXPECT_GT(effect->GetComponent<engine::ParticleSystem>()->particleCount(), 0) << path;
   }
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Placeholder model templates of the interface and the battle royale, built from primitives:
 the consumables shown in the weapon shop (Props3D/), the three opening gift boxes with their
-clip (GiftBox3D/), the drop plane, the poison circle and the two interface effects (Effect/).
+clip and their sparks (GiftBox3D/), the drop plane, the poison circle and the two interface effects (Effect/).
 
 Run by hand from anywhere; writes content/Resources/<path>.json (and .mat, .clip.json) for each
 entry of the tables below. Standard library only.
@@ -121,6 +121,19 @@ def gift_box(name, metal):
                     "playAutomatically": True}], layer=UI_3D_LAYER)
 
 
+def box_effect(name, colour):
+    """Sparks bursting out of the opened box, in the box's own colour."""
+    sparks = {"type": "ParticleSystem", "playOnAwake": True, "burstCount": 36,
+              "emissionRate": 6, "startSpeed": 2.2, "startLifetime": 1.2, "startSize": 0.12,
+              "startColor": colour, "maxParticles": 60}
+    glow = {"name": "Glow", "transform": {"position": [0, 0.6, 0]},
+            "components": [{"type": "ParticleSystem", "playOnAwake": True, "burstCount": 1,
+                            "emissionRate": 2, "startSpeed": 0.0, "startLifetime": 0.8,
+                            "startSize": 1.6, "startColor": colour[:3] + [0.35],
+                            "maxParticles": 4}]}
+    return model(name, [glow], components=[sparks], layer=UI_3D_LAYER)
+
+
 # The box squats, hops and flings its lid back.
 BOX_OPEN = {
     "length": 1.0,
@@ -177,6 +190,9 @@ MODELS = {
     "GiftBox3D/GoldBox": gift_box("GoldBox", "Gold"),
     "GiftBox3D/SilverBox": gift_box("SilverBox", "Silver"),
     "GiftBox3D/IronBox": gift_box("IronBox", "Bronze"),
+    "GiftBox3D/GoldBoxEffect": box_effect("GoldBoxEffect", [1.0, 0.85, 0.3, 1]),
+    "GiftBox3D/SilverBoxEffect": box_effect("SilverBoxEffect", [0.85, 0.92, 1.0, 1]),
+    "GiftBox3D/IronBoxEffect": box_effect("IronBoxEffect", [1.0, 0.6, 0.35, 1]),
     "Plane": plane(),
     "Effect/Poison": poison(),
     "Effect/SpriteBg": ui_picture("SpriteBg", "Effect/SpriteBgPicture", True),
