@@ -65,8 +65,8 @@ def head(k, skin, gear, gear_colour, extra, cx, cy, s):
         k.rounded(cx + 0.02 * s, cy - 0.2 * s, cx + 0.18 * s, cy - 0.08 * s, 0.03 * s, c("#e0a030"))
 
 
-def portrait(spec, upper):
-    background, skin, gear, gear_colour, uniform, extra = spec
+def portrait(row, upper):
+    background, skin, gear, gear_colour, uniform, extra = row
 
     def draw(k):
         k.rounded(0, 0, 1, 1, 0.12, c(background))
@@ -83,6 +83,6 @@ def portrait(spec, upper):
 
 
 PORTRAITS = {}
-for number, spec in enumerate(AVATARS, 1):
-    PORTRAITS[f"Portrait/Head/Avatar{number:02d}"] = portrait(spec, False)
-    PORTRAITS[f"Portrait/UpperPart/Avatar{number:02d}"] = portrait(spec, True)
+for number, row in enumerate(AVATARS, 1):
+    PORTRAITS[f"Portrait/Head/Avatar{number:02d}"] = portrait(row, False)
+    PORTRAITS[f"Portrait/UpperPart/Avatar{number:02d}"] = portrait(row, True)
