@@ -18,12 +18,14 @@
 #include "data/tables/WeaponData.h"
 #include "data/tables/ZombieMapData.h"
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/EnumNames.h"
 #include "engine/platform/Application.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Sprite.h"
 #include "match/PropType.h"
 #include "profile/WeaponType.h"
 #include "support/GameTest.h"
@@ -272,8 +274,14 @@ TEST_F(ShippedResourcesTest, EveryPictureModelAndSoundTheInterfaceLoadsIsShipped
     if (!Shipped(path)) {
       missing.push_back(path);
     } else if (fs::exists(kResources / (path + ".json"))) {
-      // A template that does not parse is as good as none.
+      // A file that does not read is as good as none.
       EXPECT_NO_THROW(engine::ResourceFolder::Load<engine::ObjectTemplate>(path)) << path;
+    } else if (fs::exists(kResources / (path + ".png"))) {
+      const auto picture = engine::Sprite::Load(path);
+      EXPECT_TRUE(picture && picture->width > 0 && picture->height > 0) << path;
+    } else {
+      const auto sound = engine::AudioClip::Load(path);
+      EXPECT_TRUE(sound && sound->length() > 0.0f) << path;
     }
   }
   for (int page = 0; page <= 3; ++page) {
