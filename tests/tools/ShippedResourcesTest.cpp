@@ -243,6 +243,8 @@ std::vector<std::string> InterfacePaths() {
   // The loot that the HUD's pick-up list shows by its kind's name.
   add("Props/", {"Ammo", "BloodPack", "Grenade", "Helmet", "Boots"});
   add(std::string(ResourceConstPath::WeaponSpriteBasePath), WeaponNames(false));
+  // The kill feed's weapon names of the zombie mode: the player's arm and an infection.
+  add(std::string(ResourceConstPath::WeaponSpriteBasePath), {"ZombieArm", "ZombieArm0"});
   add(std::string(ResourceConstPath::Prop3DBasePath), WeaponNames(true));
   add(std::string(ResourceConstPath::CountryFlagBasePath), FlagNames());
   for (int head = 0; head <= 10; ++head) {

@@ -1,4 +1,5 @@
-"""Weapon-type tabs (selected and not), result rank badges and the self-promotion defaults."""
+"""Weapon-type tabs (selected and not), the zombie arms' weapon pictures, result rank badges and
+the self-promotion defaults."""
 
 from raster import hex_colour as c, shade
 
@@ -144,6 +145,22 @@ def shop_background(k):
     k.circle(0.5, 0.55, 0.3, c("#34495e", 160))
 
 
+def zombie_arm(k):
+    """A green clawed arm reaching right, with the light rim of the rendered weapon pictures."""
+    skin, sleeve, claw = c("#7da35a"), c("#5b4a3a"), c("#efe6cf")
+    strokes = [((0.05, 0.58, 0.2, 0.56), 0.3, sleeve), ((0.16, 0.56, 0.58, 0.5), 0.2, skin)]
+    for y0, y1 in ((0.42, 0.3), (0.47, 0.42), (0.53, 0.56), (0.58, 0.7)):
+        strokes.append(((0.6, y0, 0.82, y1), 0.07, skin))
+        strokes.append(((0.82, y1, 0.9, y1 + (y1 - 0.5) * 0.3), 0.04, claw))
+    strokes.append(((0.58, 0.42, 0.66, 0.22), 0.07, skin))
+    for paint, grow in ((c("#ebebeb"), 0.05), (None, 0.0)):
+        for (x0, y0, x1, y1), width, colour in strokes:
+            k.line(x0, y0, x1, y1, width + grow, paint or colour)
+        k.circle(0.6, 0.5, 0.14 + grow / 2, paint or skin)
+    for x, y in ((0.3, 0.5), (0.42, 0.55), (0.5, 0.46)):
+        k.circle(x, y, 0.035, shade(skin, 0.6))
+
+
 def versus(k):
     k.polygon([(0.42, 0.0), (0.62, 0.0), (0.5, 0.45), (0.64, 0.45), (0.36, 1.0), (0.46, 0.55),
                (0.34, 0.55)], c("#f5b041"))
@@ -154,6 +171,10 @@ def versus(k):
 SIZED = {
     "Effect/SpriteBgPicture": (256, 256, shop_background),
     "Effect/VSPicture": (210, 120, versus),
+    # The kill feed names the zombie's arms as weapons: "ZombieArm" for the player's, "ZombieArm0"
+    # for an infection. They have no weapon model to render.
+    "WeaponUI/ZombieArm": (256, 128, zombie_arm),
+    "WeaponUI/ZombieArm0": (256, 128, zombie_arm),
     # The self-promotion pictures shown while a game's own pictures are missing.
     "SelfAds/Image/DefaultIcon": (128, 128, promo_icon),
     "SelfAds/Image/DefaultImage1": (320, 100, promo_banner),
