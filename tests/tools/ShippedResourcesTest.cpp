@@ -2,8 +2,11 @@
 
 #include <ContentDir.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
@@ -23,6 +26,8 @@
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/EnumNames.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Sprite.h"
@@ -313,6 +318,36 @@ TEST_F(ShippedResourcesTest, GiftBoxesFlingTheirLidsOpenAndSparkOnTheInterfaceLa
     EXPECT_GT(lid.position().z, box->transform().position().z + 0.3f) << path;
     EXPECT_GT(effect->GetComponent<engine::ParticleSystem>()->particleCount(), 0) << path;
   }
+}
+
+TEST_F(ShippedResourcesTest, PoisonCircleIsAWallAtItsRadiusFromUnderTheGroundToFarAboveIt) {
+  const auto made = engine::ResourceFolder::Load<engine::ObjectTemplate>("Effect/Poison");
+  ASSERT_TRUE(made);
+  engine::Ref<engine::SceneObject> circle = engine::Instantiate(made);
+  // Placed and scaled as the battle royale does for a circle of this radius.
+  constexpr float kRadius = 200.0f;
+  circle->transform().SetPosition({0, -50, 0});
+  circle->transform().SetLocalScale({kRadius / 50, 5, kRadius / 50});
+  float lowest = std::numeric_limits<float>::max();
+  float highest = std::numeric_limits<float>::lowest();
+  float offRadius = 0.0f;
+  int vertices = 0;
+  for (const auto& renderer : circle->GetComponentsInChildren<engine::MeshRenderer>()) {
+    const engine::Matrix4x4 world = renderer->transform().localToWorldMatrix();
+    for (const engine::Vector3& v : renderer->sharedMesh()->vertices) {
+      const engine::Vector3 p = world.MultiplyPoint3x4(v);
+      lowest = std::min(lowest, p.y);
+      highest = std::max(highest, p.y);
+      offRadius = std::max(offRadius, std::abs(std::hypot(p.x, p.z) - kRadius));
+      ++vertices;
+    }
+  }
+  ASSERT_GT(vertices, 0);
+  // Nothing inside the ring: a lid or a floor would hide the play area.
+  EXPECT_LT(offRadius, kRadius * 0.02f);
+  // The maps' ground is at 0.
+  EXPECT_LT(lowest, -40.0f);
+  EXPECT_GT(highest, 50.0f);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Placeholder model templates of the interface and the battle royale, built from primitives:
 the consumables shown in the weapon shop (Props3D/), the three opening gift boxes with their
-clip and their sparks (GiftBox3D/), the drop plane, the poison circle and the two interface effects (Effect/).
+clip and their sparks (GiftBox3D/), the drop plane, the poison circle and the two interface
+effects (Effect/).
 
 Run by hand from anywhere; writes content/Resources/<path>.json (and .mat, .clip.json) for each
 entry of the tables below. Standard library only.
 """
 
 import json
+import math
 from pathlib import Path
 
 RESOURCES = Path(__file__).resolve().parents[2] / "content" / "Resources"
@@ -165,9 +167,24 @@ def plane():
                     "maxDistance": 400.0}])
 
 
-def poison():
-    # Radius 50 and height 1 at scale 1: the cylinder primitive is 1 across and 2 high.
-    return model("Poison", [part("Wall", "Cylinder", "Effect/Poison", [0, 0, 0], [100, 0.5, 100])])
+def poison(panels=32, radius=50.0, height=40.0):
+    """An open ring of upright panels of radius 50 at scale 1, rising from the object's origin.
+
+    The match puts the circle 50 below the ground and scales it by (radius / 50, 5, radius / 50),
+    so the wall stands from under the map to far above it. No lid: the cylinder's caps would roof
+    the play area over.
+    """
+    width = 2 * radius * math.tan(math.pi / panels) * 1.01  # a hair wider: no slits at the joins
+    walls = []
+    for i in range(panels):
+        turn = 360.0 * i / panels
+        t = math.radians(turn)
+        # The quad faces its own back; turned by the angle it faces the centre.
+        walls.append(part(f"Wall{i:02d}", "Quad", "Effect/Poison",
+                          [round(radius * math.sin(t), 4), height / 2,
+                           round(radius * math.cos(t), 4)],
+                          [round(width, 4), height, 1], [0, round(turn, 4), 0]))
+    return model("Poison", walls)
 
 
 def ui_picture(name, sprite, stretch):
