@@ -158,10 +158,14 @@ std::map<std::string, std::vector<std::string>> Families() {
   return {
       {"Audio/Game/", kGameSounds},
       {"Audio/Game/EmptyClip_", Numbers(0, 3)},
+      {"Audio/Game/death", Numbers(1, 5)},
       {"Audio/Game/die", Numbers(1, 3)},
       {"Audio/Game/knife_hit", Numbers(1, 3)},
       {"Audio/Game/Weapon/", AnimationEventSounds()},
+      {"Audio/Game/ZombieDeath0", Numbers(0, 2)},
+      {"Audio/Game/ZombieGroan0", Numbers(0, 2)},
       {"Npc/Terrorist/", Numbers(0, 2)},
+      {"Npc/Zombie/", Numbers(0, 2)},
       {"Prop/", NamesOf<PropType>()},
       {"Weapon3D/", WeaponNames(false)},
   };
@@ -177,7 +181,8 @@ struct LoadCall {
 std::vector<LoadCall> ScanLoadCalls() {
   static const std::regex call(
       R"re((?:Load<[^>()]*>|\b(?:Sprite|AudioClip|Material|AnimationClip|AnimationCurve|)re"
-      R"re(AnimatorController|TerrainData)::Load|SetSprite|(PlaySound))\(\s*"([^"]*)"\s*(\+)?)re");
+      R"re(AnimatorController|TerrainData)::Load|SetSprite|LoadAndInstaniate|InstantiateAt|)re"
+      R"re((PlaySound|PlayDistanceSound|GetSound))\(\s*"([^"]*)"\s*(\+)?)re");
   std::vector<LoadCall> calls;
   for (const auto& entry : fs::recursive_directory_iterator(kSources)) {
     const fs::path& file = entry.path();
