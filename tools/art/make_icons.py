@@ -4,7 +4,8 @@ radar maps, weapon-type tabs, rank badges, two interface effects and the self-pr
 
 Run by hand from anywhere; writes content/Resources/<path>.png for each row of the tables below
 (each group's module holds its own table). Pass path prefixes to redraw only some. Standard
-library only. The weapon pictures under WeaponUI come from tools/icon_renderer instead.
+library only. The weapon pictures under WeaponUI come from tools/icon_renderer instead, but for
+the zombie arms, which have no weapon model.
 """
 
 import sys

@@ -2,43 +2,18 @@
 """Placeholder sprites: a flat rounded tile, a dark silhouette and a short label.
 
 Run by hand from anywhere; writes content/Resources/<path>.png for each entry of SPRITES, named
-after the resource path the game loads. Standard library only (PNG through zlib).
+after the resource path the game loads. Standard library only; the block font and the PNG
+encoder are shared with the other art tables (raster.py).
 """
 
-import struct
-import zlib
+import sys
 from pathlib import Path
 
-RESOURCES = Path(__file__).resolve().parents[2] / "content" / "Resources"
+sys.dont_write_bytecode = True  # no cache folder left beside the shared module
 
-# 5 x 7 capitals and digits, one string of five bits per row.
-FONT = {
-    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
-    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
-    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
-    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
-    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
-    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
-    "G": ["01111", "10000", "10000", "10011", "10001", "10001", "01111"],
-    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
-    "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
-    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
-    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
-    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
-    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
-    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
-    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
-    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
-    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
-    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
-    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
-    "W": ["10001", "10001", "10001", "10101", "10101", "11011", "10001"],
-    "0": ["01110", "10011", "10101", "10101", "11001", "10001", "01110"],
-    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
-    "2": ["01110", "10001", "00001", "00110", "01000", "10000", "11111"],
-    "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
-    " ": ["00000"] * 7,
-}
+from raster import FONT, encode_png  # noqa: E402
+
+RESOURCES = Path(__file__).resolve().parents[2] / "content" / "Resources"
 
 # Silhouettes as polygons in tile units (0..1, y down).
 SHAPES = {
@@ -92,24 +67,11 @@ def tile(width, height, colour, shape, label):
     return pixels
 
 
-def png(pixels):
-    height, width = len(pixels), len(pixels[0])
-    raw = b"".join(b"\x00" + bytes(c for p in row for c in p) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def main():
     for path, (width, height, colour, shape, label) in SPRITES.items():
         target = RESOURCES / (path + ".png")
         target.parent.mkdir(parents=True, exist_ok=True)
-        target.write_bytes(png(tile(width, height, colour, shape, label)))
+        target.write_bytes(encode_png(tile(width, height, colour, shape, label)))
         print(target.relative_to(RESOURCES))
 
 
