@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/ResourceConstPath.h"
@@ -73,13 +74,19 @@ std::vector<std::string> NamesOf() {
   return names;
 }
 
+// One field of every row of a table.
+template <class Table>
+std::vector<std::string> Column(const std::string& (Table::*field)(std::string_view) const) {
+  const Table table;
+  std::vector<std::string> values;
+  for (int row = 0; row < table.GetDataNum(); ++row)
+    values.push_back((table.*field)(std::to_string(row)));
+  return values;
+}
+
 template <class Table>
 std::vector<std::string> MapNames() {
-  const Table table;
-  std::vector<std::string> names;
-  for (int row = 0; row < table.GetDataNum(); ++row)
-    names.push_back(table.GetMapName(std::to_string(row)));
-  return names;
+  return Column(&Table::GetMapName);
 }
 
 // The weapons of the weapon table with a model and a picture, or the consumables.
@@ -91,14 +98,6 @@ std::vector<std::string> WeaponNames(bool consumables) {
     const bool consumable = table.GetWeaponType(key) == static_cast<int>(QM01::WeaponType::Prop);
     if (consumable == consumables) names.push_back(table.GetName(key));
   }
-  return names;
-}
-
-std::vector<std::string> FlagNames() {
-  const PVPNameData table;
-  std::vector<std::string> names;
-  for (int row = 0; row < table.GetDataNum(); ++row)
-    names.push_back(table.GetFlags(std::to_string(row)));
   return names;
 }
 
@@ -256,7 +255,7 @@ std::vector<std::string> InterfacePaths() {
   // The kill feed's weapon names of the zombie mode: the player's arm and an infection.
   add(std::string(ResourceConstPath::WeaponSpriteBasePath), {"ZombieArm", "ZombieArm0"});
   add(std::string(ResourceConstPath::Prop3DBasePath), WeaponNames(true));
-  add(std::string(ResourceConstPath::CountryFlagBasePath), FlagNames());
+  add(std::string(ResourceConstPath::CountryFlagBasePath), Column(&PVPNameData::GetFlags));
   for (int head = 0; head <= 10; ++head) {
     paths.push_back(ResourceConstPath::GetPlayerHeadImgPath(head));
     paths.push_back(ResourceConstPath::GetPlayerUpterPartImgPath(head));
