@@ -7,15 +7,22 @@
 namespace services {
 
 std::optional<nlohmann::json> JsonText::ParseObject(std::string_view text, std::string_view what) {
+  std::string error;
+  std::optional<nlohmann::json> parsed = ParseObject(text, error);
+  if (!parsed) engine::Log::Error(std::string(what) + ": " + error);
+  return parsed;
+}
+
+std::optional<nlohmann::json> JsonText::ParseObject(std::string_view text, std::string& error) {
   nlohmann::json parsed;
   try {
     parsed = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    engine::Log::Error(std::string(what) + ": not JSON at " + Place(text, error.byte));
+  } catch (const nlohmann::json::parse_error& failure) {
+    error = "not JSON at " + Place(text, failure.byte);
     return std::nullopt;
   }
   if (!parsed.is_object()) {
-    engine::Log::Error(std::string(what) + ": not a JSON object at line 1, column 1");
+    error = "the top level is not a JSON object";
     return std::nullopt;
   }
   return parsed;
