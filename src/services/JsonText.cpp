@@ -20,6 +20,10 @@ std::optional<nlohmann::json> JsonText::ParseObject(std::string_view text, std::
   } catch (const nlohmann::json::parse_error& failure) {
     error = "not JSON at " + Place(text, failure.byte);
     return std::nullopt;
+  } catch (const nlohmann::json::out_of_range&) {
+    // A number too large for a double ("1e999") is refused outright.
+    error = "a number out of range";
+    return std::nullopt;
   }
   if (!parsed.is_object()) {
     error = "the top level is not a JSON object";

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/EnumNames.h"
+#include "services/RemoteValues.h"
 #include "services/ServiceLog.h"
 #include "services/TaskOutcome.h"
 
@@ -59,8 +60,8 @@ class RemoteConfigService {
   bool Take(std::string_view text, const std::string& source);
 
   ConfigInfo info_;
-  std::map<std::string, std::string, std::less<>> fetched_;
-  std::map<std::string, std::string, std::less<>> active_;
+  RemoteValues::Values fetched_;
+  RemoteValues::Values active_;
   bool fetchedNew_ = false;
   ServiceLog log_;
 };

@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFile{"NotJson", "{\n\"AttributionKey\": \"K\"\n\"x\"}",
                               "not JSON at line 3, column 3"},
                       BadFile{"Array", "[]", "the top level is not a JSON object"},
+                      BadFile{"HugeNumber", R"({"AttributionKey": "K", "InitSeconds": 1e999})",
+                              "a number out of range"},
                       BadFile{"WrongType", R"({"AttributionKey": "K", "RemoteConfigUrl": 5})",
                               "\"RemoteConfigUrl\" has the wrong type"}),
     [](const auto& info) { return std::string(info.param.name); });
