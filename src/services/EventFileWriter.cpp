@@ -37,6 +37,7 @@ void EventFileWriter::Append(std::filesystem::path file, nlohmann::ordered_json 
 void EventFileWriter::Flush() {
   std::unique_lock guard(lock_);
   const std::size_t target = appended_;
+  flushing_ = true;
   wake_.notify_one();
   written_.wait(guard, [&] { return done_ >= target; });
 }
@@ -46,8 +47,9 @@ void EventFileWriter::Run() {
   std::vector<Line> batch;
   for (;;) {
     wake_.wait_for(guard, std::chrono::milliseconds(50),
-                   [this] { return stop_ || waiting_.size() >= kBatch || done_ < appended_; });
+                   [this] { return stop_ || flushing_ || waiting_.size() >= kBatch; });
     batch.swap(waiting_);
+    flushing_ = false;
     const bool stopping = stop_;
     guard.unlock();
     Write(batch);

@@ -36,6 +36,7 @@ class EventFileWriter {
   std::size_t appended_ = 0;
   std::size_t done_ = 0;
   bool stop_ = false;
+  bool flushing_ = false;
   std::map<std::filesystem::path, std::ofstream> files_;  // writer thread only
   std::thread thread_;
 };
