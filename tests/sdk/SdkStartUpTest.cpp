@@ -10,6 +10,7 @@
 
 #include "SdkTest.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
@@ -107,6 +108,31 @@ TEST_F(StartUp, FirstLaunchRunsTheStepsInOrderAndLaterFramesBringTheServicesUp) 
   EXPECT_EQ(sdk->fetched, 1);
   EXPECT_TRUE(ServiceEvents().empty());
   EXPECT_FALSE(saved->HasKey("day1_return"));
+  // A person can read what each service was told.
+  services::ServiceLog::Flush();
+  for (const char* service : {"analytics", "stats", "attribution", "social", "remoteconfig"})
+    EXPECT_TRUE(
+        std::filesystem::exists(tempDir() / "ServiceLogs" / (std::string(service) + ".jsonl")))
+        << service;
+}
+
+TEST_F(StartUp, WhileTheSocialSdkCoversTheGameTheGameStandsStill) {
+  Start();
+  ASSERT_TRUE(StepUntil([] { return services::SocialSdk::Instance().IsInitialized(); }));
+  services::SocialSdk::Instance().CoverGame(false);
+  Step();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+  services::SocialSdk::Instance().CoverGame(true);
+  Step();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(StartUp, ASocialSdkThatFailsToStartIsLoggedAndReportsNothing) {
+  services::SocialSdk::Instance().script.initSucceeds = false;
+  Start();
+  Step(30);
+  EXPECT_TRUE(lines->Contains("Failed to Initialize the Social SDK"));
+  EXPECT_EQ(services::SocialSdk::Instance().log().Names("call"), std::vector<std::string>{"Init"});
 }
 
 TEST_F(StartUp, ALaterLaunchSendsNoFirstStartAndTheDayReturnComesOnceFiveSecondsIn) {

@@ -73,5 +73,6 @@ class SdkTest : public GameTest {
     settings.initSeconds = 0.1f;
     settings.remoteConfigTimeoutSeconds = 1.0f;
     services::ServiceSettings::Install(settings);
+    services::ServiceLog::SetFolder(tempDir() / "ServiceLogs");
   }
 };
