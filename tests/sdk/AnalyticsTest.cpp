@@ -53,7 +53,7 @@ TEST_P(EventNames, AreCutAndHaveTheirDotsReplacedWhetherQueuedOrSent) {
   Step();
   EXPECT_EQ(ServiceEvents(), (std::vector<std::string>{GetParam().sent, GetParam().sent}));
   EXPECT_EQ(StatsDesigns(), (std::vector<std::string>{GetParam().sent, GetParam().sent}));
-  EXPECT_TRUE(lines->Contains(" Event: " + GetParam().given));
+  EXPECT_TRUE(Logged(" Event: " + GetParam().given));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -106,7 +106,7 @@ TEST_P(UnreadableDate, CountsAsMissingIsLoggedAndRewritten) {
   EXPECT_TRUE(Daily::Instance().NewPlayer24HoursEvent());
   EXPECT_EQ(saved->GetString("StartDateTime"), "2026-03-02 11:00:00");
   EXPECT_EQ(saved->GetString("Within24HoursDateTime"), "2026-03-02 11:00:00");
-  EXPECT_TRUE(lines->Contains("Daily: StartDateTime"));
+  EXPECT_TRUE(Logged("Daily: StartDateTime"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnreadableDate,
@@ -131,7 +131,7 @@ TEST_F(Counters, OnlineMinutesMarkEachMinuteOnceWithinRange) {
   GameEvent::time_mins_24hours(71 * 60.0f);
   EXPECT_FALSE(saved->HasKey("mins4"));
   EXPECT_FALSE(saved->HasKey("mins71"));
-  EXPECT_TRUE(lines->Contains(engine::LogLevel::Info, "mins4"));
+  EXPECT_TRUE(Logged(engine::LogLevel::Info, "mins4"));
   GameEvent::time_mins_24hours(12 * 60.0f + 59.0f);
   EXPECT_TRUE(saved->HasKey("mins12"));
   GameEvent::time_mins_24hours_once(51 * 60.0f);
@@ -176,8 +176,8 @@ TEST_F(Counters, LifetimeValueIsTheSameForBothCountries) {
   LTV::CountLTV();
   EXPECT_NEAR(LTV::CountLTV("BR", 0.55f, {0.27f, 0.15f, 0.11f, 0.09f, 0.06f, 0.05f, 0.04f}),
               0.9735f, 1e-5f);
-  EXPECT_TRUE(lines->Contains(engine::LogLevel::Error, "BR ltv:0.9735"));
-  EXPECT_TRUE(lines->Contains(engine::LogLevel::Error, "US ltv:0.9735"));
+  EXPECT_TRUE(Logged(engine::LogLevel::Error, "BR ltv:0.9735"));
+  EXPECT_TRUE(Logged(engine::LogLevel::Error, "US ltv:0.9735"));
 }
 
 }  // namespace

@@ -22,9 +22,13 @@ using BannerKind = IAdLayer::BannerKind;
 // An ad layer that records what the facade asks and answers what the test sets.
 class FakeAdLayer : public IAdLayer {
  public:
-  void StartSelfAds() override { calls.push_back("StartSelfAds"); }
+  void StartSelfAds() override {
+    calls.push_back("StartSelfAds");
+    linesAtStart.push_back(log->lines().size());
+  }
   void Init(SDKConfig& config, Action, Action onAppOpened) override {
     calls.push_back("Init");
+    linesAtStart.push_back(log->lines().size());
     initConfig = &config;
     appOpened = std::move(onAppOpened);
   }
@@ -98,6 +102,8 @@ class FakeAdLayer : public IAdLayer {
   std::function<void(bool)> consentAnswer;
   std::vector<std::string> calls;
   std::vector<float> times;
+  const engine::RecordingLogSink* log = nullptr;
+  std::vector<std::size_t> linesAtStart;
 };
 
 // The screen the waits show, by what it was told.
@@ -112,6 +118,7 @@ class FacadeAds : public SdkTest {
  protected:
   void SetUp() override {
     SdkTest::SetUp();
+    ads.log = lines.get();
     SDKMgr::RegisterAdLayer([this] { return &ads; });
     SDKMgr::RegisterAppOpenLoading([this] { return &loading; });
   }
@@ -138,6 +145,11 @@ TEST_F(FacadeAds, StartUpHandsTheAppOpenedActionToTheAdLayersGate) {
   SDKMgr::Instance()->InitSDK(std::make_shared<SDKImp>(), SDKConfig::Instance(), [&] { ++opened; });
   EXPECT_EQ(ads.calls, (std::vector<std::string>{"StartSelfAds", "Init"}));
   EXPECT_EQ(ads.initConfig, &SDKConfig::Instance());
+  // Self-promotion after the app config, the analytics service between it and the ad layer.
+  const std::vector<engine::LogLine>& logged = Lines();
+  ASSERT_EQ(ads.linesAtStart.size(), 2u);
+  EXPECT_EQ(logged[ads.linesAtStart[0] - 1].text, "HxSDK: 正在使用正式广告");
+  EXPECT_EQ(logged[ads.linesAtStart[1] - 1].text, "Cloud: Initialize");
   EXPECT_EQ(opened, 0);
   ads.appOpened();
   EXPECT_EQ(opened, 1);
@@ -185,7 +197,7 @@ TEST_F(FacadeAds, ConsentAnswersSetPersonalisedAdsAndTheirOpposite) {
   ads.consentAnswer(false);
   EXPECT_EQ(ads.personalised, false);
   EXPECT_EQ(ads.npa, true);
-  EXPECT_TRUE(lines->Contains("GDPRAccpet Result: False"));
+  EXPECT_TRUE(Logged("GDPRAccpet Result: False"));
 }
 
 TEST_F(FacadeAds, AResumeInTheFirstTwentySecondsShowsNothing) {
@@ -272,7 +284,7 @@ TEST_F(FacadeAds, ANotchIsTheScreenAboveTheSafeArea) {
   EXPECT_FALSE(SDKMgr::Instance()->HasLiuHai());
   engine::Screen::SetSafeArea({0, 0, 2400, 1000});
   EXPECT_TRUE(SDKMgr::Instance()->HasLiuHai());
-  EXPECT_TRUE(lines->Contains(engine::LogLevel::Error, "OffsetFromTop:80"));
+  EXPECT_TRUE(Logged(engine::LogLevel::Error, "OffsetFromTop:80"));
 }
 
 }  // namespace

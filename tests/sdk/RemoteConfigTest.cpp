@@ -89,9 +89,8 @@ TEST_F(RemoteConfig, AFetchOverLoopbackHttpActivatesTheValues) {
   EXPECT_EQ(Value("RemoteConfigs"), "3");
   EXPECT_EQ(Value("Level"), "12");
   EXPECT_EQ(CloudMgr::Instance().CloudRemoteConfig.m_Key, "Level");
-  EXPECT_TRUE(lines->Contains("Cloud: Fetching Data: 12"));
-  EXPECT_TRUE(lines->Contains(
-      "Cloud: Remote data loaded and ready (last fetch time 2026-03-02 11:00:00)."));
+  EXPECT_TRUE(Logged("Cloud: Fetching Data: 12"));
+  EXPECT_TRUE(Logged("Cloud: Remote data loaded and ready (last fetch time 2026-03-02 11:00:00)."));
   EXPECT_EQ(services::AnalyticsService::Instance().remoteConfig.log().records().front().data,
             (nlohmann::ordered_json{{"cacheExpirationSeconds", 0}}));
 }
@@ -117,9 +116,9 @@ TEST_P(RemoteConfigFailure, IsReportedAsAFailureAndTheDefaultsStand) {
     UseSource(server->Url("/config"), 1000.0f);
   }
   EXPECT_EQ(Fetch(), 1);
-  EXPECT_TRUE(lines->Contains("Cloud: Fetch encountered an error."));
-  EXPECT_TRUE(lines->Contains("Cloud LastFetchStatus: Failure"));
-  EXPECT_TRUE(lines->Contains("Cloud: Fetch failed for unknown reason"));
+  EXPECT_TRUE(Logged("Cloud: Fetch encountered an error."));
+  EXPECT_TRUE(Logged("Cloud LastFetchStatus: Failure"));
+  EXPECT_TRUE(Logged("Cloud: Fetch failed for unknown reason"));
   EXPECT_EQ(Value("RemoteConfigs"), "default");
 }
 
@@ -139,13 +138,13 @@ TEST_F(RemoteConfig, TheTimeOutCountsRealTimeAndEndsTheFetchOnTime) {
   EXPECT_FALSE(outcome);
   Step(20);
   EXPECT_EQ(outcome, 1);
-  EXPECT_TRUE(lines->Contains("timed out"));
+  EXPECT_TRUE(Logged("timed out"));
 }
 
 TEST_F(RemoteConfig, AMalformedFileIsLoggedWithItsPlace) {
   UseSource(WriteSource("{\n  \"a\": 1,\n  \"b\" 2\n}").string(), 10.0f);
   EXPECT_EQ(Fetch(), 1);
-  EXPECT_TRUE(lines->Contains("not JSON at line 3, column 7"));
+  EXPECT_TRUE(Logged("not JSON at line 3, column 7"));
 }
 
 TEST_F(RemoteConfig, ThrottledAndPendingFetchesReportTheirStatus) {
@@ -153,14 +152,14 @@ TEST_F(RemoteConfig, ThrottledAndPendingFetchesReportTheirStatus) {
   script.fetch = services::RemoteConfigService::Forced::Throttled;
   script.throttleSeconds = 3600;
   EXPECT_EQ(Fetch(), 1);
-  EXPECT_TRUE(lines->Contains("Cloud: Fetch throttled until 2026-03-02 12:00:00"));
+  EXPECT_TRUE(Logged("Cloud: Fetch throttled until 2026-03-02 12:00:00"));
 
   outcome.reset();
   script.fetch = services::RemoteConfigService::Forced::Pending;
   CloudMgr::Instance().CloudRemoteConfig.FetchDataAsync([this](int status) { outcome = status; });
   Step(2);
   EXPECT_EQ(outcome, 2);
-  EXPECT_TRUE(lines->Contains("Cloud: Latest Fetch call still pending."));
+  EXPECT_TRUE(Logged("Cloud: Latest Fetch call still pending."));
 }
 
 TEST_F(RemoteConfig, ACancelledFetchIsAFailureEvenAfterAnEarlierSuccess) {
@@ -172,7 +171,7 @@ TEST_F(RemoteConfig, ACancelledFetchIsAFailureEvenAfterAnEarlierSuccess) {
   CloudMgr::Instance().CloudRemoteConfig.FetchDataAsync([this](int status) { outcome = status; });
   Step(2);
   EXPECT_EQ(outcome, 1);
-  EXPECT_TRUE(lines->Contains("Cloud: Fetch canceled."));
+  EXPECT_TRUE(Logged("Cloud: Fetch canceled."));
   EXPECT_EQ(Value("RemoteConfigs"), "1");
 }
 
@@ -191,8 +190,8 @@ TEST_F(RemoteConfig, AFailedDependencyCheckLeavesTheServiceOffForTheRun) {
   const CloudMgr& cloud = CloudMgr::Instance();
   EXPECT_FALSE(cloud.CloudInitialized);
   EXPECT_FALSE(cloud.CloudInitializedAvailable);
-  EXPECT_TRUE(lines->Contains(engine::LogLevel::Error,
-                              "Cloud: Could not resolve all dependencies: UnavailableMissing"));
+  EXPECT_TRUE(Logged(engine::LogLevel::Error,
+                     "Cloud: Could not resolve all dependencies: UnavailableMissing"));
   EXPECT_TRUE(services::AnalyticsService::Instance().remoteConfig.log().records().empty());
   EXPECT_TRUE(services::AnalyticsService::Instance().messaging.log().records().empty());
 }
@@ -202,17 +201,16 @@ TEST_F(RemoteConfig, MessagesAreLoggedFromTheServicesThreadAndTheTokenNever) {
   services::MessagingService& messaging = services::AnalyticsService::Instance().messaging;
   messaging.Deliver({});
   services::Worker::WaitIdle();
-  const std::size_t quiet = lines->lines().size();
-  EXPECT_FALSE(lines->Contains(messaging.script.token));
-  EXPECT_TRUE(lines->Contains("Received Registration Token"));
+  const std::size_t quiet = Lines().size();
+  EXPECT_FALSE(Logged(messaging.script.token));
+  EXPECT_TRUE(Logged("Received Registration Token"));
   messaging.Deliver({services::PushNotification{"Hi", "Come back", std::string("news")},
                      "sender",
                      "https://games.studio.dev",
                      {{"k", "v"}}});
   services::Worker::WaitIdle();
   std::vector<std::string> logged;
-  for (std::size_t i = quiet; i < lines->lines().size(); ++i)
-    logged.push_back(lines->lines()[i].text);
+  for (std::size_t i = quiet; i < Lines().size(); ++i) logged.push_back(Lines()[i].text);
   EXPECT_EQ(logged,
             (std::vector<std::string>{"Received a new message", "title: Hi", "body: Come back",
                                       "android channel_id: news", "from: sender",

@@ -49,13 +49,13 @@ class StartUp : public SdkTest {
     std::size_t linesWhenOpened = 0;
     ++opened;
     SDKMgr::Instance()->InitSDK(sdk, SDKConfig::Instance(),
-                                [&] { linesWhenOpened = lines->lines().size(); });
+                                [&] { linesWhenOpened = Lines().size(); });
     return linesWhenOpened;
   }
 
   std::vector<std::string> LogTexts() const {
     std::vector<std::string> texts;
-    for (const engine::LogLine& line : lines->lines()) texts.push_back(line.text);
+    for (const engine::LogLine& line : Lines()) texts.push_back(line.text);
     return texts;
   }
 
@@ -131,7 +131,7 @@ TEST_F(StartUp, ASocialSdkThatFailsToStartIsLoggedAndReportsNothing) {
   services::SocialSdk::Instance().script.initSucceeds = false;
   Start();
   Step(30);
-  EXPECT_TRUE(lines->Contains("Failed to Initialize the Social SDK"));
+  EXPECT_TRUE(Logged("Failed to Initialize the Social SDK"));
   EXPECT_EQ(services::SocialSdk::Instance().log().Names("call"), std::vector<std::string>{"Init"});
 }
 
@@ -143,11 +143,11 @@ TEST_F(StartUp, ALaterLaunchSendsNoFirstStartAndTheDayReturnComesOnceFiveSeconds
   wallClock->Advance(30 * 3600);
   Relaunch();
   Start();
-  EXPECT_FALSE(lines->Contains(" Event: init_sdk_first"));
+  EXPECT_FALSE(Logged(" Event: init_sdk_first"));
   Step(60 * 4);
-  EXPECT_FALSE(lines->Contains(" Event: day1_return"));
+  EXPECT_FALSE(Logged(" Event: day1_return"));
   Step(60 * 2);
-  EXPECT_TRUE(lines->Contains(" Event: day1_return"));
+  EXPECT_TRUE(Logged(" Event: day1_return"));
   EXPECT_EQ(saved->GetInt("day1_return", 0), 1);
   SDKMgr::Instance()->Event2("after");
   Step();
@@ -156,16 +156,16 @@ TEST_F(StartUp, ALaterLaunchSendsNoFirstStartAndTheDayReturnComesOnceFiveSeconds
   Relaunch();
   Start();
   Step(60 * 6);
-  EXPECT_FALSE(lines->Contains(" Event: day1_return"));
+  EXPECT_FALSE(Logged(" Event: day1_return"));
 }
 
 TEST_F(StartUp, ASecondInitInTheSameRunChangesNothing) {
   Start();
-  const std::size_t lineCount = lines->lines().size();
+  const std::size_t lineCount = Lines().size();
   int openedAgain = 0;
   SDKMgr::Instance()->InitSDK(sdk, SDKConfig::Instance(), [&] { ++openedAgain; });
   EXPECT_EQ(openedAgain, 0);
-  EXPECT_EQ(lines->lines().size(), lineCount);
+  EXPECT_EQ(Lines().size(), lineCount);
   EXPECT_EQ(services::StatsSdk::Instance().log().Names("call").size(), 1u);
 }
 
@@ -228,7 +228,7 @@ TEST_P(AppConfigFile, SetsTheTestUnitsAndTheLogOrWarnsWithThePlace) {
   Start();
   EXPECT_EQ(SDKConfig::Instance().IsTest(), GetParam().isTest);
   EXPECT_EQ(engine::Log::IsEnabled(), GetParam().logOn);
-  EXPECT_TRUE(lines->Contains(GetParam().line)) << GetParam().line;
+  EXPECT_TRUE(Logged(GetParam().line)) << GetParam().line;
   EXPECT_EQ(SDKConfig::Instance().BannerID1(), GetParam().isTest
                                                    ? SDKConfig::Instance().t_BannerID1()
                                                    : SDKConfig::Instance().r_BannerID1());

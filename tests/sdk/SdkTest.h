@@ -50,6 +50,20 @@ class SdkTest : public GameTest {
     return condition();
   }
 
+  // The log as it stands once the services' own thread has nothing left to say.
+  const std::vector<engine::LogLine>& Lines() const {
+    services::Worker::WaitIdle();
+    return lines->lines();
+  }
+  bool Logged(std::string_view text) const {
+    services::Worker::WaitIdle();
+    return lines->Contains(text);
+  }
+  bool Logged(engine::LogLevel level, std::string_view text) const {
+    services::Worker::WaitIdle();
+    return lines->Contains(level, text);
+  }
+
   static std::vector<std::string> ServiceEvents() {
     return services::AnalyticsService::Instance().log().Names("event");
   }
