@@ -12,6 +12,7 @@
 #include "sdk/analytics/GameEvent2.h"
 #include "sdk/cloud/CloudMgr.h"
 #include "services/AttributionSdk.h"
+#include "services/SocialSdk.h"
 
 namespace {
 
@@ -120,6 +121,14 @@ TEST_F(AnalyticsFront, SwitchedOffAnalyticsSendsNothingAndKeepsTheQueue) {
   EXPECT_TRUE(ServiceEvents().empty());
   EXPECT_EQ(Analytics::EventList(), std::vector<std::string>{"queued"});
   EXPECT_EQ(StatsDesigns(), (std::vector<std::string>{"queued", "dropped"}));
+}
+
+TEST_F(AnalyticsFront, SocialEventsReachTheSocialSdkInTheNextFrame) {
+  Analytics::EventSocial("level_up");
+  EXPECT_TRUE(services::SocialSdk::Instance().log().Names("event").empty());
+  Step();
+  EXPECT_EQ(services::SocialSdk::Instance().log().Names("event"),
+            std::vector<std::string>{"level_up"});
 }
 
 TEST_F(AnalyticsFront, ANegativeRevenueGoesNowhereAndTheDayOneReportStopsAfterADay) {

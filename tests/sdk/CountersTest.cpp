@@ -4,6 +4,8 @@
 #include <string>
 
 #include "SdkTest.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/counters/BeginnerEvent.h"
 #include "sdk/counters/Daily.h"
@@ -13,6 +15,11 @@
 namespace {
 
 constexpr std::int64_t kHour = 3600;
+
+class SequenceHost : public engine::Component {
+ public:
+  static void Describe(engine::Fields&) {}
+};
 
 class Counters : public SdkTest {};
 
@@ -142,6 +149,17 @@ TEST_F(Counters, OnlineMinutesMarkEachMinuteOnceWithinRange) {
   wallClock->Advance(25 * kHour);
   GameEvent::time_mins_24hours(20 * 60.0f);
   EXPECT_FALSE(saved->HasKey("mins20"));
+}
+
+TEST_F(Counters, OnlineTimeAddsUpEveryFortySecondsOfGameTimeAcrossRuns) {
+  const engine::Ref<engine::SceneObject> host = engine::SceneObject::Create("Host");
+  host->AddComponent<SequenceHost>()->StartSequence(GameEvent::IETime_mins_24hours());
+  Step(60 * 41);
+  EXPECT_EQ(GameEvent::index(), 1);
+  EXPECT_NEAR(GameEvent::FloatTimeOnLine(), 40.0f, 0.1f);
+  Relaunch();
+  EXPECT_NEAR(GameEvent::FloatTimeOnLine(), 40.0f, 0.1f);
+  EXPECT_FLOAT_EQ(GameEvent::OnlineTimeOnce(), 0.0f);
 }
 
 TEST_F(Counters, AdShowCountersStartAgainEachDayAndEachWindow) {
