@@ -19,6 +19,7 @@
 #include "sdk/SDKMgr.h"
 #include "sdk/SdkTools.h"
 #include "sdk/analytics/Analytics.h"
+#include "sdk/analytics/Attributionhx.h"
 #include "sdk/cloud/CloudMgr.h"
 #include "services/AttributionSdk.h"
 #include "services/SocialSdk.h"
@@ -125,6 +126,19 @@ TEST_F(StartUp, WhileTheSocialSdkCoversTheGameTheGameStandsStill) {
   services::SocialSdk::Instance().CoverGame(true);
   Step();
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(StartUp, TheAttributionKeyComesFromTheSettingsAndIsNeverRecorded) {
+  services::ServiceSettings settings = services::ServiceSettings::Current();
+  settings.attributionKey = "A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D6";
+  services::ServiceSettings::Install(settings);
+  Start();
+  EXPECT_EQ(HxSDK::Attributionhx::API_KEY(), settings.attributionKey);
+  const services::ServiceRecord& started =
+      services::AttributionSdk::Instance().log().records().front();
+  EXPECT_EQ(started.data["hasKey"], true);
+  EXPECT_EQ(started.data.dump().find(settings.attributionKey), std::string::npos);
+  EXPECT_FALSE(Logged(settings.attributionKey));
 }
 
 TEST_F(StartUp, ASocialSdkThatFailsToStartIsLoggedAndReportsNothing) {
