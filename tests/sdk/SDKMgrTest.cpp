@@ -4,6 +4,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "sdk/SDKMgr.h"
+#include "services/AnalyticsService.h"
+#include "services/StatsSdk.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -42,15 +44,19 @@ TEST_F(Facade, WithoutAnAdLayerAnInterstitialGoesOnAtOnceAndARewardPaysNothing) 
   EXPECT_EQ(paid, 0);
 }
 
-TEST_F(Facade, ReportsAndBannersReturnWithoutEffect) {
+TEST_F(Facade, TracePointsAndBannersWithoutAnAdLayerReachNoService) {
   const Ref<SDKMgr> sdk = SDKMgr::Instance();
   sdk->Event("PVPMapWin");
   sdk->ShowBanner("");
   sdk->HideBanner();
-  sdk->LevelStarted(1);
-  sdk->LevelCompleted(1, 30.0f, "AKMS");
-  sdk->LevelFailed(2, 12.5f, "M4");
+  sdk->ShowBanner_2("");
+  sdk->HideNativeBanner();
+  Step();
   EXPECT_TRUE(log().lines().empty());
+  EXPECT_TRUE(services::AnalyticsService::Instance().log().records().empty());
+  EXPECT_TRUE(services::StatsSdk::Instance().log().records().empty());
+  EXPECT_FALSE(sdk->IsBannerLoaded());
+  EXPECT_FALSE(sdk->IsRewardLoaded());
 }
 
 }  // namespace

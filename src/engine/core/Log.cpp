@@ -5,16 +5,22 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/BackgroundLogSink.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/StderrLogSink.h"
 
 namespace engine {
 namespace {
 
+// Lines reach stderr from a thread of their own, so logging costs the game thread no system call.
+std::shared_ptr<LogSink> DefaultSink() {
+  return std::make_shared<BackgroundLogSink>(std::make_shared<StderrLogSink>());
+}
+
 // Web and store callbacks may log from other threads, so the sink list is locked.
 struct LogState {
   std::mutex mutex;
-  std::vector<std::shared_ptr<LogSink>> sinks{std::make_shared<StderrLogSink>()};
+  std::vector<std::shared_ptr<LogSink>> sinks{DefaultSink()};
   std::atomic<bool> enabled{true};
 };
 
@@ -59,7 +65,7 @@ void Log::ClearSinks() {
 
 void Log::Reset() {
   std::lock_guard lock(state().mutex);
-  state().sinks.assign(1, std::make_shared<StderrLogSink>());
+  state().sinks.assign(1, DefaultSink());
   state().enabled = true;
 }
 

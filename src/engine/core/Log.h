@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// The game's log. Starts enabled with one StderrLogSink; switched off, no sink sees anything.
+// The game's log. Starts enabled with one sink, stderr written off the calling thread; switched
+// off, no sink sees anything.
 class Log {
  public:
   static void Info(std::string_view text);

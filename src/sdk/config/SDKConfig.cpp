@@ -5,6 +5,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/platform/Screen.h"
 #include "sdk/config/SDKConfigImp.h"
+#include "services/ServiceSettings.h"
 
 namespace HxSDK::Config {
 namespace {
@@ -27,6 +28,10 @@ SDKConfig& SDKConfig::Instance() {
 }
 
 void SDKConfig::Reset() { instance() = std::make_unique<SDKConfigImp>(); }
+
+std::string SDKConfig::MediationKey() const {
+  return MediationKey_ ? *MediationKey_ : services::ServiceSettings::Current().mediationKey;
+}
 
 float SDKConfig::GetBannerAreaHeight() const {
   const float aspect =

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <thread>
 
-#include "LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 #include "engine/core/StaticState.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/scene/Runtime.h"

@@ -1,0 +1,110 @@
+#include "sdk/counters/Daily.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "sdk/counters/DateTimeText.h"
+
+namespace {
+
+engine::KeyValueStore& store() { return engine::KeyValueStore::Current(); }
+
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
+long long DaysFromCivil(int year, int month, int day) {
+  year -= month <= 2;
+  const int era = (year >= 0 ? year : year - 399) / 400;
+  const int yearOfEra = year - era * 400;
+  const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return static_cast<long long>(era) * 146097 + dayOfEra - 719468;
+}
+
+// Milliseconds of the local calendar, so a day of 23 or 25 hours still counts as wall time.
+double LocalMilliseconds(const DateTime& t) {
+  const double ofDay =
+      ((t.Hour() * 60.0 + t.Minute()) * 60.0 + t.Second()) * 1000.0 + t.Millisecond();
+  return static_cast<double>(DaysFromCivil(t.Year(), t.Month(), t.Day())) * 86400000.0 + ofDay;
+}
+
+}  // namespace
+
+void Daily::SetStartDateTime(const DateTime& value) {
+  startDateTime_ = value;
+  SaveDateTimeInPlayerPrefs("StartDateTime", value);
+}
+
+void Daily::SetWithin24HoursDateTime(const DateTime& value) {
+  within24HoursDateTime_ = value;
+  SaveDateTimeInPlayerPrefs("Within24HoursDateTime", value);
+}
+
+void Daily::Init() {
+  SetStartDateTime(GetDateTimeInPlayerPrefs("StartDateTime"));
+  SetWithin24HoursDateTime(GetDateTimeInPlayerPrefs("Within24HoursDateTime"));
+}
+
+void Daily::SaveDateTimeInPlayerPrefs(std::string_view key, const DateTime& dateTime) {
+  store().SetString(key, DateTimeText::Format(dateTime));
+}
+
+DateTime Daily::GetDateTimeInPlayerPrefs(std::string_view key) {
+  if (!store().HasKey(key)) return DateTime::Now();
+  const std::string saved = store().GetString(key);
+  if (const std::optional<DateTime> parsed = DateTimeText::Parse(saved)) return *parsed;
+  engine::Log::Warning("Daily: " + std::string(key) + " \"" + saved +
+                       "\" is not a date-time; it starts again now");
+  const DateTime now = DateTime::Now();
+  SaveDateTimeInPlayerPrefs(key, now);
+  return now;
+}
+
+int Daily::EveryDayEvent() {
+  const DateTime today = DateTime::Now();
+  const std::string dayKey = std::to_string(today.Year()) + "_" + std::to_string(today.Month()) +
+                             "_" + std::to_string(today.Day()) + "_" + "EveryDayEvent";
+  if (!store().HasKey(dayKey)) {
+    store().SetInt("EveryDayEvent", store().GetInt("EveryDayEvent", 0) + 1);
+    store().SetString(dayKey, "");
+  }
+  return store().GetInt("EveryDayEvent", 0);
+}
+
+int Daily::Within24HoursEvent() {
+  const DateTime now = DateTime::Now();
+  if (HoursBetween(within24HoursDateTime_, now) >= 24.0) {
+    store().SetInt("Within24HoursEvent", store().GetInt("Within24HoursEvent", 1) + 1);
+    SetWithin24HoursDateTime(now);
+  }
+  return store().GetInt("Within24HoursEvent", 1);
+}
+
+bool Daily::NewPlayerSameDayEvent() {
+  const DateTime now = DateTime::Now();
+  const bool sameDay = startDateTime_.Year() == now.Year() &&
+                       startDateTime_.Month() == now.Month() && startDateTime_.Day() == now.Day();
+  if (sameDay) {
+    if (!store().HasKey("NewPlayerSameDayEvent")) store().SetInt("NewPlayerSameDayEvent", 0);
+    store().SetInt("NewPlayerSameDayEvent", store().GetInt("NewPlayerSameDayEvent", 0) + 1);
+  }
+  return sameDay;
+}
+
+bool Daily::NewPlayer24HoursEvent() const { return HoursSinceStart() <= 24.0; }
+
+bool Daily::NewPlayer48HoursEvent() const {
+  const double hours = HoursSinceStart();
+  return hours > 24.0 && hours <= 48.0;
+}
+
+bool Daily::NewPlayer72HoursEvent() const {
+  const double hours = HoursSinceStart();
+  return hours > 48.0 && hours <= 72.0;
+}
+
+double Daily::HoursBetween(const DateTime& from, const DateTime& to) {
+  return (LocalMilliseconds(to) - LocalMilliseconds(from)) / 3600000.0;
+}
+
+double Daily::HoursSinceStart() const { return HoursBetween(startDateTime_, DateTime::Now()); }

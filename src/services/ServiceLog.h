@@ -1,0 +1,47 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace services {
+
+struct ServiceRecord {
+  std::string kind;  // "event", "design", "progression", "call", ...
+  std::string name;
+  nlohmann::ordered_json data;
+};
+
+// What one stand-in was asked: kept in memory for tests and, once a folder is set, appended to
+// "<folder>/<service>.jsonl", one JSON object a line, written off the game thread.
+class ServiceLog {
+ public:
+  // The newest records a log keeps in memory; the file keeps them all.
+  static constexpr std::size_t kKeptRecords = 20000;
+
+  explicit ServiceLog(std::string service);
+
+  // Main thread.
+  void Record(std::string kind, std::string name,
+              nlohmann::ordered_json data = nlohmann::ordered_json::object());
+  const std::deque<ServiceRecord>& records() const { return records_; }
+  // The names of the records of one kind, oldest first.
+  std::vector<std::string> Names(std::string_view kind) const;
+  const std::string& service() const { return service_; }
+
+  // An empty folder keeps records in memory only (the start of every run and test).
+  static void SetFolder(std::filesystem::path folder);
+  static void UseFolderIfUnset(std::filesystem::path folder);
+  // Blocks until every line recorded so far is in its file.
+  static void Flush();
+
+ private:
+  std::string service_;
+  std::deque<ServiceRecord> records_;
+};
+
+}  // namespace services

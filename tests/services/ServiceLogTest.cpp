@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "services/ServiceLog.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using services::ServiceLog;
+
+class ServiceLogFile : public EngineTest {
+ protected:
+  std::vector<nlohmann::json> Lines(const std::string& service) {
+    std::vector<nlohmann::json> read;
+    std::ifstream in(tempDir() / "logs" / (service + ".jsonl"));
+    for (std::string line; std::getline(in, line);) read.push_back(nlohmann::json::parse(line));
+    return read;
+  }
+};
+
+TEST_F(ServiceLogFile, WritesOneJsonObjectALinePerServiceOnceAFolderIsSet) {
+  ServiceLog analytics("analytics");
+  ServiceLog stats("stats");
+  analytics.Record("event", "before");
+  ServiceLog::SetFolder(tempDir() / "logs");
+  analytics.Record("event", "level_start", {{"level_number", 3}});
+  stats.Record("design", "ad_revenue", {{"value", 0.5}});
+  ServiceLog::Flush();
+  const std::vector<nlohmann::json> written = Lines("analytics");
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0]["name"], "level_start");
+  EXPECT_EQ(written[0]["kind"], "event");
+  EXPECT_EQ(written[0]["data"]["level_number"], 3);
+  EXPECT_EQ(written[0]["time"], kStartUnixSeconds);
+  EXPECT_EQ(Lines("stats").size(), 1u);
+  EXPECT_EQ(analytics.Names("event"), (std::vector<std::string>{"before", "level_start"}));
+}
+
+TEST_F(ServiceLogFile, KeepsTheNewestRecordsInMemoryAndEveryLineInTheFile) {
+  ServiceLog::SetFolder(tempDir() / "logs");
+  ServiceLog log("busy");
+  for (std::size_t i = 0; i < ServiceLog::kKeptRecords + 5; ++i)
+    log.Record("event", std::to_string(i));
+  ServiceLog::Flush();
+  EXPECT_EQ(log.records().size(), ServiceLog::kKeptRecords);
+  EXPECT_EQ(log.records().front().name, "5");
+  EXPECT_EQ(Lines("busy").size(), ServiceLog::kKeptRecords + 5);
+}
+
+TEST_F(ServiceLogFile, AnUnwritableFolderIsLoggedAndRecordingGoesOn) {
+  std::ofstream(tempDir() / "file") << "x";
+  ServiceLog::SetFolder(tempDir() / "file" / "logs");
+  ServiceLog log("analytics");
+  log.Record("event", "kept");
+  ServiceLog::Flush();
+  EXPECT_EQ(log.Names("event"), std::vector<std::string>{"kept"});
+  EXPECT_TRUE(this->log().Contains("services: cannot write"));
+}
+
+}  // namespace
