@@ -5,6 +5,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/window/GlTexture.h"
@@ -12,15 +13,8 @@
 
 namespace engine {
 
-struct GlyphAtlas::Library {
-  FT_Library handle = nullptr;
-  Library() {
-    if (FT_Init_FreeType(&handle) != 0) throw WindowError("cannot start the font rasteriser");
-  }
-  ~Library() { FT_Done_FreeType(handle); }
-};
-
 struct GlyphAtlas::Font {
+  hb_blob_t* file = nullptr;
   FT_Face face = nullptr;
   hb_face_t* shapingFace = nullptr;
   std::unordered_map<int, hb_font_t*> shapers;  // by pixel size
@@ -30,6 +24,7 @@ struct GlyphAtlas::Font {
     for (auto& [size, shaper] : shapers) hb_font_destroy(shaper);
     if (shapingFace) hb_face_destroy(shapingFace);
     if (face) FT_Done_Face(face);
+    if (file) hb_blob_destroy(file);
   }
 
   float Scale(int pixelSize) const {
@@ -43,32 +38,57 @@ std::vector<std::filesystem::path> GlyphAtlas::DefaultFonts() {
           "/usr/share/fonts/truetype/tlwg/Loma.ttf"};
 }
 
-GlyphAtlas::GlyphAtlas(const std::vector<std::filesystem::path>& fonts)
-    : library_(std::make_unique<Library>()),
-      pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
-  for (const std::filesystem::path& path : fonts) {
+namespace {
+
+FT_Library FontLibrary() {
+  static FT_Library library = [] {
+    FT_Library made = nullptr;
+    if (FT_Init_FreeType(&made) != 0) throw WindowError("cannot start the font rasteriser");
+    return made;
+  }();
+  return library;
+}
+
+}  // namespace
+
+// Faces stay loaded for the rest of the run: the game never lets go of its fonts, and every
+// atlas after the first starts at once.
+const std::vector<GlyphAtlas::Font*>& GlyphAtlas::LoadFonts(
+    const std::vector<std::filesystem::path>& paths) {
+  static auto* const loaded =
+      new std::map<std::vector<std::filesystem::path>, std::vector<Font*>>();
+  if (const auto found = loaded->find(paths); found != loaded->end()) return found->second;
+  std::vector<Font*> fonts;
+  for (const std::filesystem::path& path : paths) {
     auto font = std::make_unique<Font>();
-    if (FT_New_Face(library_->handle, path.c_str(), 0, &font->face) != 0 ||
+    // One mapping of the file serves both: the rasteriser reads glyphs from memory, with no
+    // file read per glyph.
+    font->file = hb_blob_create_from_file_or_fail(path.c_str());
+    unsigned size = 0;
+    const char* data = font->file ? hb_blob_get_data(font->file, &size) : nullptr;
+    if (!data ||
+        FT_New_Memory_Face(FontLibrary(), reinterpret_cast<const FT_Byte*>(data),
+                           static_cast<FT_Long>(size), 0, &font->face) != 0 ||
         !font->face->units_per_EM) {
-      font->face = nullptr;
-      if (fonts_.empty()) throw WindowError("cannot read the font " + path.string());
+      if (fonts.empty()) throw WindowError("cannot read the font " + path.string());
       Log::Warning("cannot read the font " + path.string() + ": its scripts fall back");
       continue;
     }
-    hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
-    font->shapingFace = hb_face_create(blob, 0);
-    hb_blob_destroy(blob);
-    fonts_.push_back(std::move(font));
+    font->shapingFace = hb_face_create(font->file, 0);
+    fonts.push_back(font.release());
   }
-  if (fonts_.empty()) throw WindowError("no font to draw text with");
+  if (fonts.empty()) throw WindowError("no font to draw text with");
+  return loaded->emplace(paths, std::move(fonts)).first->second;
+}
+
+GlyphAtlas::GlyphAtlas(const std::vector<std::filesystem::path>& fonts)
+    : fonts_(LoadFonts(fonts)), pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
   // White everywhere: glyph coverage lives in alpha, so text takes its colour from vertices.
   for (std::size_t i = 0; i < pixels_.size(); i += 4)
     pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
 }
 
-GlyphAtlas::~GlyphAtlas() {
-  fonts_.clear();  // faces before the library that made them
-}
+GlyphAtlas::~GlyphAtlas() = default;
 
 bool GlyphAtlas::HasGlyph(int font, char32_t codePoint) const {
   return FT_Get_Char_Index(fonts_[static_cast<std::size_t>(font)]->face, codePoint) != 0;
@@ -153,7 +173,9 @@ Glyph GlyphAtlas::Rasterise(Font& font, std::uint32_t glyphIndex, int pixelSize)
   // Rows run from the top of the atlas, so the glyph's top edge is its smaller v.
   glyph.uvMin = {static_cast<float>(shelfX_) / size, static_cast<float>(shelfY_ + h) / size};
   glyph.uvMax = {static_cast<float>(shelfX_ + w) / size, static_cast<float>(shelfY_) / size};
+  dirtyMinX_ = std::min(dirtyMinX_, shelfX_);
   dirtyMinY_ = std::min(dirtyMinY_, shelfY_);
+  dirtyMaxX_ = std::max(dirtyMaxX_, shelfX_ + w);
   dirtyMaxY_ = std::max(dirtyMaxY_, shelfY_ + h);
   shelfX_ += w + 1;
   shelfHeight_ = std::max(shelfHeight_, h);
@@ -163,15 +185,30 @@ Glyph GlyphAtlas::Rasterise(Font& font, std::uint32_t glyphIndex, int pixelSize)
 GlTexture& GlyphAtlas::texture() {
   if (!texture_) {
     texture_ = std::make_unique<GlTexture>(kSize, kSize, pixels_.data());
-    dirtyMinY_ = kSize;
-    dirtyMaxY_ = 0;
   } else if (dirtyMinY_ < dirtyMaxY_) {
-    texture_->Update(0, dirtyMinY_, kSize, dirtyMaxY_ - dirtyMinY_,
-                     pixels_.data() + static_cast<std::size_t>(dirtyMinY_) * kSize * 4);
-    dirtyMinY_ = kSize;
-    dirtyMaxY_ = 0;
+    // Only the new glyphs' rectangle, read out of the whole atlas row by row.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, kSize);
+    texture_->Update(
+        dirtyMinX_, dirtyMinY_, dirtyMaxX_ - dirtyMinX_, dirtyMaxY_ - dirtyMinY_,
+        pixels_.data() + (static_cast<std::size_t>(dirtyMinY_) * kSize + dirtyMinX_) * 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
+  dirtyMinX_ = dirtyMinY_ = kSize;
+  dirtyMaxX_ = dirtyMaxY_ = 0;
   return *texture_;
+}
+
+const std::vector<ShapedLine>* GlyphAtlas::FindShaped(const std::string& key) const {
+  const auto found = shaped_.find(key);
+  return found == shaped_.end() ? nullptr : &found->second;
+}
+
+const std::vector<ShapedLine>& GlyphAtlas::KeepShaped(std::string key,
+                                                      std::vector<ShapedLine> lines) {
+  // Texts that change every frame (timers, scores) would grow it without end.
+  constexpr std::size_t kKept = 4096;
+  if (shaped_.size() >= kKept) shaped_.clear();
+  return shaped_.emplace(std::move(key), std::move(lines)).first->second;
 }
 
 }  // namespace engine

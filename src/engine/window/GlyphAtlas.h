@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "engine/window/ShapedLine.h"
 
 struct hb_font_t;
 
@@ -32,7 +34,8 @@ class GlyphAtlas {
   static std::vector<std::filesystem::path> DefaultFonts();
 
   // Throws WindowError when the first font cannot be read; a later one that cannot is left out
-  // with a warning, so text still draws in what remains.
+  // with a warning, so text still draws in what remains. Fonts are read once per run and shared
+  // by every atlas that names them.
   explicit GlyphAtlas(const std::vector<std::filesystem::path>& fonts = DefaultFonts());
   ~GlyphAtlas();
   GlyphAtlas(const GlyphAtlas&) = delete;
@@ -54,21 +57,29 @@ class GlyphAtlas {
   // Uploads glyphs added since the last call; needs the GL context.
   GlTexture& texture();
 
+  // Text already shaped, by a key of its text, colours, size and width; null when not kept.
+  // What they give stays valid until the next KeepShaped.
+  const std::vector<ShapedLine>* FindShaped(const std::string& key) const;
+  const std::vector<ShapedLine>& KeepShaped(std::string key, std::vector<ShapedLine> lines);
+
  private:
-  struct Library;
   struct Font;
+  static const std::vector<Font*>& LoadFonts(const std::vector<std::filesystem::path>& paths);
   Glyph Rasterise(Font& font, std::uint32_t glyphIndex, int pixelSize);
   bool Place(int w, int h);
 
-  std::unique_ptr<Library> library_;
-  std::vector<std::unique_ptr<Font>> fonts_;
+  std::vector<Font*> fonts_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::unordered_map<std::string, std::vector<ShapedLine>> shaped_;
   std::vector<std::uint8_t> pixels_;
   std::unique_ptr<GlTexture> texture_;
   int shelfX_ = 1;
   int shelfY_ = 1;
   int shelfHeight_ = 0;
+  // The rectangle of glyphs not yet uploaded.
+  int dirtyMinX_ = kSize;
   int dirtyMinY_ = kSize;
+  int dirtyMaxX_ = 0;
   int dirtyMaxY_ = 0;
   bool full_ = false;
 };

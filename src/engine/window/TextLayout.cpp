@@ -240,8 +240,25 @@ Vector2 AnchorFraction(TextAnchor anchor) {
 
 }  // namespace
 
-std::vector<ShapedLine> ShapeText(GlyphAtlas& atlas, const std::vector<TextRun>& runs,
-                                  int pixelSize, float maxWidth) {
+namespace {
+
+std::string ShapedKey(const std::vector<TextRun>& runs, int pixelSize, float maxWidth) {
+  std::string key;
+  const auto add = [&key](const auto& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+  };
+  add(pixelSize);
+  add(maxWidth);
+  for (const TextRun& run : runs) {
+    add(run.color);
+    add(run.text.size());
+    key += run.text;
+  }
+  return key;
+}
+
+std::vector<ShapedLine> Shape(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int pixelSize,
+                              float maxWidth) {
   std::u32string text;
   std::vector<Color> colors;
   for (const TextRun& run : runs) {
@@ -267,14 +284,27 @@ std::vector<ShapedLine> ShapeText(GlyphAtlas& atlas, const std::vector<TextRun>&
   return lines;
 }
 
+const std::vector<ShapedLine>& Shaped(GlyphAtlas& atlas, const std::vector<TextRun>& runs,
+                                      int pixelSize, float maxWidth) {
+  std::string key = ShapedKey(runs, pixelSize, maxWidth);
+  if (const std::vector<ShapedLine>* kept = atlas.FindShaped(key)) return *kept;
+  return atlas.KeepShaped(std::move(key), Shape(atlas, runs, pixelSize, maxWidth));
+}
+
+}  // namespace
+
+std::vector<ShapedLine> ShapeText(GlyphAtlas& atlas, const std::vector<TextRun>& runs,
+                                  int pixelSize, float maxWidth) {
+  return Shaped(atlas, runs, pixelSize, maxWidth);
+}
+
 std::vector<GlyphQuad> LayoutText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int fontSize,
                                   float pixelsPerUnit, Rect rect, TextAnchor alignment) {
   std::vector<GlyphQuad> quads;
   if (fontSize <= 0 || pixelsPerUnit <= 0.0f) return quads;
   const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
   const float unit = 1.0f / pixelsPerUnit;  // local units per pixel
-  const std::vector<ShapedLine> lines =
-      ShapeText(atlas, runs, pixelSize, rect.width * pixelsPerUnit);
+  const std::vector<ShapedLine>& lines = Shaped(atlas, runs, pixelSize, rect.width * pixelsPerUnit);
 
   const Vector2 anchor = AnchorFraction(alignment);
   const float lineHeight = atlas.lineHeight(pixelSize) * unit;
