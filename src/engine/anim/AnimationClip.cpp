@@ -4,6 +4,7 @@
 
 #include "engine/anim/AssetJson.h"
 #include "engine/content/ResourceFolder.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -63,6 +64,11 @@ T* FirstOf(SceneObject& object) {
   return nullptr;
 }
 
+void SetChannel(Color& color, int channel, float value) {
+  float* channels[] = {&color.r, &color.g, &color.b, &color.a};
+  *channels[channel] = value;
+}
+
 void WriteVector(Transform& target, Property property, int axis, float value) {
   switch (property) {
     case Property::LocalPosition: {
@@ -93,9 +99,11 @@ void Write(Transform& target, const AnimationClip::Binding& b, float time) {
   switch (b.property) {
     case Property::Color:
       if (Graphic* graphic = FirstOf<Graphic>(object)) {
-        float* channels[] = {&graphic->color.r, &graphic->color.g, &graphic->color.b,
-                             &graphic->color.a};
-        *channels[b.axis] = b.curve.Evaluate(time);
+        SetChannel(graphic->color, b.axis, b.curve.Evaluate(time));
+      } else if (Renderer* renderer = FirstOf<Renderer>(object)) {
+        Color color = renderer->material().color();
+        SetChannel(color, b.axis, b.curve.Evaluate(time));
+        renderer->material().SetColor(color);
       }
       break;
     case Property::Alpha:
