@@ -16,8 +16,8 @@ class Transform;
 // {"length": 1, "wrapMode": "Once", "curves": [{"path": "Lid", "property": "localEulerAngles.x",
 //  "keys": [[0, 0], [1, 90]]}]} ("path" "" or absent = the player's own object).
 // Properties: localPosition, localEulerAngles, localScale (.x, .y, .z); color (.r, .g, .b, .a)
-// of the object's image or text, else of its renderer's own material; alpha of its canvas group; active, which holds each key's
-// value until the next key (on while it is 0.5 or more).
+// of the object's image or text, else of its renderer's own material; alpha of its canvas group;
+// active, which holds each key's value until the next key (on while it is 0.5 or more).
 class AnimationClip {
  public:
   enum class Property { LocalPosition, LocalEulerAngles, LocalScale, Color, Alpha, Active };
