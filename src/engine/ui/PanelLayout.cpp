@@ -25,7 +25,9 @@
 //   raycast=false                the image or text does not catch pointers
 //   text="..."  key=<LanguageKey>  font=<size>  align=<TextAnchor>   the text
 //   active=false  tag=<tag>  layer=<0..31>                            the object
-//   click=<Method>  change=<Method>   the panel's methods the widget's events call
+//   click=<Method>  change=<Method>   the panel's methods the widget's events call: a click
+//                                of a Button; a change of a Toggle, Slider, Dropdown, InputField
+//                                or ScrollView, with its new value
 //   +<Component>                 adds a component of a registered type
 //   <Component>.<field>=<value>  a field of one of the widget's components
 //   <field>=<value>              a field of the widget's main component
@@ -270,6 +272,7 @@ class LayoutReader {
     }
     Kind(w, (*words)[1], parent == nullptr);
     for (std::size_t i = 2; i < words->size(); ++i) Attribute(w, (*words)[i]);
+    CheckListeners(w);
     if (!parent) {
       root_ = std::move(widget);
       return root_.get();
@@ -351,6 +354,23 @@ class LayoutReader {
       Field(w, Require(w, type, key), key.substr(dot + 1), value, key);
     } else {
       Field(w, w.types.back(), key, value, key);
+    }
+  }
+
+  // A listener needs the event it listens to.
+  void CheckListeners(const Widget& w) const {
+    const auto listeners = w.fields.find("PanelListeners");
+    if (listeners == w.fields.end()) return;
+    const auto has = [&](std::string_view type) {
+      return std::find(w.types.begin(), w.types.end(), type) != w.types.end();
+    };
+    if (listeners->second.contains("onClick") && !has("Button")) {
+      Fail(w.path, "click", "the widget has no Button to click");
+    }
+    if (listeners->second.contains("onChange") && !has("Toggle") && !has("Slider") &&
+        !has("Dropdown") && !has("InputField") && !has("ScrollRect")) {
+      Fail(w.path, "change",
+           "the widget has no toggle, slider, drop-down, input field or scroll view");
     }
   }
 
