@@ -4,7 +4,11 @@
 
 #include "engine/anim/AssetJson.h"
 #include "engine/content/ResourceFolder.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -18,25 +22,54 @@ const bool kRegistered = [] {
 using Property = AnimationClip::Property;
 
 bool ParseProperty(std::string_view text, AnimationClip::Binding& binding) {
-  static constexpr std::array<std::pair<std::string_view, Property>, 3> kNames{
+  if (text == "active" || text == "alpha") {
+    binding.property = text == "active" ? Property::Active : Property::Alpha;
+    return true;
+  }
+  static constexpr std::array<std::pair<std::string_view, Property>, 4> kNames{
       {{"localPosition", Property::LocalPosition},
        {"localEulerAngles", Property::LocalEulerAngles},
-       {"localScale", Property::LocalScale}}};
+       {"localScale", Property::LocalScale},
+       {"color", Property::Color}}};
   const std::size_t dot = text.find('.');
   if (dot == std::string_view::npos || dot + 2 != text.size()) return false;
-  const char axis = text.back();
-  if (axis < 'x' || axis > 'z') return false;
   for (const auto& [name, property] : kNames) {
-    if (text.substr(0, dot) == name) {
-      binding.property = property;
-      binding.axis = axis - 'x';
-      return true;
-    }
+    if (text.substr(0, dot) != name) continue;
+    const std::string_view axes = property == Property::Color ? "rgba" : "xyz";
+    const std::size_t axis = axes.find(text.back());
+    if (axis == std::string_view::npos) return false;
+    binding.property = property;
+    binding.axis = static_cast<int>(axis);
+    return true;
   }
   return false;
 }
 
-void Write(Transform& target, Property property, int axis, float value) {
+// The value of the last key at or before `time`: switches do not fade.
+float Held(const AnimationCurve& curve, float time) {
+  const auto& keys = curve.keys();
+  if (keys.empty()) return 0.0f;
+  float value = keys.front().value;
+  for (const Keyframe& key : keys) {
+    if (key.time <= time) value = key.value;
+  }
+  return value;
+}
+
+template <class T>
+T* FirstOf(SceneObject& object) {
+  for (const auto& component : object.components()) {
+    if (auto* found = dynamic_cast<T*>(component.get())) return found;
+  }
+  return nullptr;
+}
+
+void SetChannel(Color& color, int channel, float value) {
+  float* channels[] = {&color.r, &color.g, &color.b, &color.a};
+  *channels[channel] = value;
+}
+
+void WriteVector(Transform& target, Property property, int axis, float value) {
   switch (property) {
     case Property::LocalPosition: {
       Vector3 v = target.localPosition();
@@ -56,6 +89,34 @@ void Write(Transform& target, Property property, int axis, float value) {
       target.SetLocalScale(v);
       break;
     }
+    default:
+      break;
+  }
+}
+
+void Write(Transform& target, const AnimationClip::Binding& b, float time) {
+  SceneObject& object = target.gameObject();
+  switch (b.property) {
+    case Property::Color:
+      if (Graphic* graphic = FirstOf<Graphic>(object)) {
+        SetChannel(graphic->color, b.axis, b.curve.Evaluate(time));
+      } else if (Renderer* renderer = FirstOf<Renderer>(object)) {
+        Color color = renderer->material().color();
+        SetChannel(color, b.axis, b.curve.Evaluate(time));
+        renderer->material().SetColor(color);
+      }
+      break;
+    case Property::Alpha:
+      if (CanvasGroup* group = FirstOf<CanvasGroup>(object)) group->alpha = b.curve.Evaluate(time);
+      break;
+    case Property::Active: {
+      const bool active = Held(b.curve, time) >= 0.5f;
+      if (object.activeSelf() != active) object.SetActive(active);
+      break;
+    }
+    default:
+      WriteVector(target, b.property, b.axis, b.curve.Evaluate(time));
+      break;
   }
 }
 
@@ -64,7 +125,7 @@ void Write(Transform& target, Property property, int axis, float value) {
 void AnimationClip::SampleAt(Transform& root, float time) const {
   for (const Binding& b : curves) {
     Ref<Transform> target = b.path.empty() ? Ref<Transform>(root) : root.Find(b.path);
-    if (target) Write(*target, b.property, b.axis, b.curve.Evaluate(time));
+    if (target) Write(*target, b, time);
   }
 }
 
@@ -90,8 +151,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromFile(const std::filesystem::pa
     if (curves[i].contains("path")) binding.path = json.String(curves[i], "path", where);
     if (!ParseProperty(json.String(curves[i], "property", where), binding)) {
       json.Fail(where,
-                "\"property\" must be localPosition, localEulerAngles or localScale "
-                "with .x, .y or .z");
+                "\"property\" must be localPosition, localEulerAngles or localScale with .x, .y "
+                "or .z, color with .r, .g, .b or .a, alpha or active");
     }
     binding.curve = json.Curve(curves[i], where);
     clip->curves.push_back(std::move(binding));

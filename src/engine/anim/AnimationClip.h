@@ -11,18 +11,21 @@ namespace engine {
 
 class Transform;
 
-// A legacy clip: a length and curves that drive transform values of the player's object or of
-// objects below it. Content asset "<path>.clip.json":
+// A legacy clip: a length and curves that drive values of the player's object or of objects
+// below it. Content asset "<path>.clip.json":
 // {"length": 1, "wrapMode": "Once", "curves": [{"path": "Lid", "property": "localEulerAngles.x",
 //  "keys": [[0, 0], [1, 90]]}]} ("path" "" or absent = the player's own object).
+// Properties: localPosition, localEulerAngles, localScale (.x, .y, .z); color (.r, .g, .b, .a)
+// of the object's image or text, else of its renderer's own material; alpha of its canvas group;
+// active, which holds each key's value until the next key (on while it is 0.5 or more).
 class AnimationClip {
  public:
-  enum class Property { LocalPosition, LocalEulerAngles, LocalScale };
+  enum class Property { LocalPosition, LocalEulerAngles, LocalScale, Color, Alpha, Active };
 
   struct Binding {
     std::string path;
     Property property = Property::LocalPosition;
-    int axis = 0;  // x, y, z
+    int axis = 0;  // x, y, z; or r, g, b, a
     AnimationCurve curve;
   };
 
@@ -31,7 +34,8 @@ class AnimationClip {
   WrapMode wrapMode = WrapMode::Once;
   std::vector<Binding> curves;
 
-  // Writes every bound value at `time` seconds into the clip (already wrapped by the caller).
+  // Writes every bound value at `time` seconds into the clip (already wrapped by the caller);
+  // a binding whose object lacks the component it drives is skipped.
   void SampleAt(Transform& root, float time) const;
 
   static std::shared_ptr<AnimationClip> FromFile(const std::filesystem::path& file);

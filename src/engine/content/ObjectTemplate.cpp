@@ -35,7 +35,12 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::FromFile(const std::filesystem::
   } catch (const nlohmann::json::parse_error& e) {
     throw ContentError(file.string() + ": not valid JSON: " + e.what());
   }
-  TreeParser parser(file.string(), TreeParser::PathStart::TemplateRoot);
+  return FromJson(json, file.string());
+}
+
+std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(const nlohmann::json& json,
+                                                         const std::string& file) {
+  TreeParser parser(file, TreeParser::PathStart::TemplateRoot);
   return std::shared_ptr<ObjectTemplate>(new ObjectTemplate(parser.ParseObject(json)));
 }
 

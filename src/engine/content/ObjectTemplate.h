@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/content/ObjectTree.h"
@@ -19,6 +20,9 @@ class ObjectTemplate {
  public:
   // Throws ContentError for a file that cannot be read or does not describe a valid tree.
   static std::shared_ptr<ObjectTemplate> FromFile(const std::filesystem::path& file);
+  // A tree already read into the template JSON shape; `file` names its source in errors.
+  static std::shared_ptr<ObjectTemplate> FromJson(const nlohmann::json& json,
+                                                  const std::string& file);
 
   const std::string& name() const { return tree_.nodes.front().name; }
   const ObjectTree& tree() const { return tree_; }

@@ -1,7 +1,9 @@
 #include "engine/platform/Input.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "engine/core/EngineError.h"
 #include "engine/core/StaticState.h"
@@ -16,6 +18,7 @@ struct InputState {
   InputFrame current;
   InputFrame previous;
   FrameHookId hook = 0;
+  bool pointerIsTouch = false;  // button 0 and the pointer axes came from a finger
 };
 
 InputState& State() {
@@ -44,6 +47,27 @@ void ComputeDeltas(std::vector<Touch>& touches, const std::vector<Touch>& before
         touch.deltaPosition = {touch.position.x - old.position.x,
                                touch.position.y - old.position.y};
   }
+}
+
+// Phones have no mouse: the first finger stands in for it when the frame brings no mouse of its
+// own (no button held, the pointer at the origin).
+bool PointerFromTouches(InputFrame& frame) {
+  const bool mouse = !frame.mouseButtons.empty() || !(frame.mousePosition == Vector3::zero());
+  if (frame.touches.empty() || mouse) return false;
+  const Touch& primary =
+      *std::min_element(frame.touches.begin(), frame.touches.end(),
+                        [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+  frame.mousePosition = {primary.position.x, primary.position.y, 0.0f};
+  if (primary.phase != TouchPhase::Ended && primary.phase != TouchPhase::Canceled) {
+    frame.mouseButtons.insert(0);
+  }
+  const std::pair<const char*, float> axes[] = {{"Mouse X", primary.deltaPosition.x},
+                                                {"Mouse Y", primary.deltaPosition.y}};
+  for (const auto& [name, delta] : axes) {
+    float& axis = frame.axes[name];
+    if (axis == 0.0f) axis = delta * Input::kPointerAxisScale;
+  }
+  return true;
 }
 
 template <class Set, class Key>
@@ -109,11 +133,19 @@ void Input::Sample() {
   s.previous = s.current;
   if (s.queued.empty()) {
     s.current.touches.clear();
+    // A finger that stood in for the mouse has gone with the touches.
+    if (s.pointerIsTouch) {
+      s.current.mouseButtons.erase(0);
+      s.current.axes.erase("Mouse X");
+      s.current.axes.erase("Mouse Y");
+      s.pointerIsTouch = false;
+    }
     return;
   }
   s.current = std::move(s.queued.front());
   s.queued.pop_front();
   ComputeDeltas(s.current.touches, s.previous.touches);
+  s.pointerIsTouch = PointerFromTouches(s.current);
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@ namespace engine {
 // frames queued by a script or by the window.
 class Input {
  public:
+  // "Mouse X" and "Mouse Y" read the pointer's movement in pixels times this.
+  static constexpr float kPointerAxisScale = 0.1f;
+
   static int touchCount();
   // Throws EngineError for an index outside [0, touchCount()).
   static Touch GetTouch(int index);
@@ -30,7 +33,10 @@ class Input {
 
   // Queues frames, one taken per frame. When none is queued, the held keys, buttons, pointer
   // and axes stay as they were and there are no touches. A touch's deltaPosition is computed
-  // from the same finger's previous frame.
+  // from the same finger's previous frame. In a frame without a mouse (no button held, the
+  // pointer at the origin) the lowest finger is the pointer: its position is the mouse
+  // position, mouse button 0 is held while it is down, and its movement feeds "Mouse X" and
+  // "Mouse Y" unless the frame sets them.
   static void Script(std::vector<InputFrame> frames);
   static void Feed(InputFrame frame);
   static std::size_t queuedFrames();

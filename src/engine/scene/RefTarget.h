@@ -18,9 +18,14 @@ class RefTarget {
 
   std::shared_ptr<const RefLife> life() const { return life_; }
   bool alive() const { return life_->alive; }
+  // Unique among everything made in this run: ids of tweens and sequences take it to tell
+  // objects of one type apart.
+  int GetInstanceID() const { return instanceId_; }
 
  private:
   std::shared_ptr<RefLife> life_;
+  static inline int lastInstanceId_ = 0;  // made on the main thread only
+  int instanceId_ = ++lastInstanceId_;
 };
 
 }  // namespace engine

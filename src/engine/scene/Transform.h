@@ -45,6 +45,8 @@ class Transform : public Component {
   int childCount() const { return static_cast<int>(children_.size()); }
   // Empty when out of range.
   Ref<Transform> GetChild(int index) const;
+  // The children in order, for engine walks that finish within one call: no handle per child.
+  const std::vector<Transform*>& children() const { return children_; }
   // Path of child names below this transform ("a/b"); inactive children included.
   Ref<Transform> Find(std::string_view path) const;
   bool IsChildOf(const Transform& ancestor) const;

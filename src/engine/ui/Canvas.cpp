@@ -54,8 +54,9 @@ Matrix4x4 Compose(const Matrix4x4& p, const Transform& t) {
   return r;
 }
 
-void Walk(const Transform& t, const Matrix4x4& world, float alpha, bool raycasts, bool root,
-          std::vector<CanvasItem>& out) {
+void Walk(const Transform& t, const Matrix4x4& world, Vector2 parentSize, float alpha,
+          bool raycasts, bool root, std::vector<CanvasItem>& out) {
+  Vector2 size = parentSize;
   if (const RectTransform* rect = RectTransform::Find(t)) {
     const Canvas* nested = rect->canvas();
     if (!root && nested && nested->enabled() && nested->overrideSorting) return;
@@ -64,14 +65,18 @@ void Walk(const Transform& t, const Matrix4x4& world, float alpha, bool raycasts
       raycasts =
           group->ignoreParentGroups ? group->blocksRaycasts : raycasts && group->blocksRaycasts;
     }
+    const Rect r = root ? rect->rect() : rect->RectIn(parentSize);
+    size = r.size();
     if (Graphic* graphic = rect->graphic(); graphic && graphic->enabled()) {
-      out.push_back({graphic, world, alpha, raycasts});
+      out.push_back({graphic, world, r, alpha, raycasts});
     }
+  } else {
+    // Rectangles below a plain object measure against nothing, as RectTransform::rect does.
+    size = Vector2::zero();
   }
-  for (int i = 0; i < t.childCount(); ++i) {
-    const Transform& child = *t.GetChild(i);
-    if (!child.gameObject().activeSelf()) continue;
-    Walk(child, Compose(world, child), alpha, raycasts, false, out);
+  for (const Transform* child : t.children()) {
+    if (!child->gameObject().activeSelf()) continue;
+    Walk(*child, Compose(world, *child), size, alpha, raycasts, false, out);
   }
 }
 
@@ -123,7 +128,7 @@ void Canvas::FitScreen() {
 
 void Canvas::Collect(std::vector<CanvasItem>& out) const {
   const Transform& root = transform();
-  Walk(root, root.localToWorldMatrix(), 1.0f, true, true, out);
+  Walk(root, root.localToWorldMatrix(), Vector2::zero(), 1.0f, true, true, out);
 }
 
 std::vector<Canvas*> Canvas::SortedCanvases() {

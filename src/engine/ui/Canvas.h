@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
+#include "engine/core/Rect.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -13,6 +14,7 @@ class Graphic;
 struct CanvasItem {
   Graphic* graphic = nullptr;
   Matrix4x4 world;
+  Rect rect;                   // the graphic's local rectangle
   float alpha = 1.0f;          // canvas-group alpha above it
   bool blocksRaycasts = true;  // no canvas group above turns pointers off
 };

@@ -29,7 +29,7 @@ float Cross(Vector2 a, Vector2 b, Vector2 p) {
 
 // The point lies in the graphic's rectangle as drawn (seen straight along the screen's depth).
 bool Hits(const CanvasItem& item, Vector2 p) {
-  const Rect r = item.graphic->rectTransform().rect();
+  const Rect& r = item.rect;
   const Vector3 local[4] = {{r.xMin(), r.yMin(), 0},
                             {r.xMax(), r.yMin(), 0},
                             {r.xMax(), r.yMax(), 0},

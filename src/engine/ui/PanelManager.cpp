@@ -8,9 +8,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "engine/scene/Lifetime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PanelListeners.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -49,6 +56,60 @@ Ref<RectTransform> MakeRoot() {
   return Ref<RectTransform>(rect);
 }
 
+std::string WidgetPath(const UIPanel& panel, const SceneObject& widget) {
+  std::string path = widget.name;
+  for (Transform* t = widget.transform().parent().get(); t && t != &panel.transform();
+       t = t->parent().get()) {
+    path = t->gameObject().name + "/" + path;
+  }
+  return panel.panelName() + "/" + path;
+}
+
+// Adds `call` to the widget's change event, whichever widget it is; false when it has none.
+bool ListenForChange(SceneObject& widget, const UIPanel::Method& call) {
+  if (Ref<Toggle> toggle = widget.GetComponent<Toggle>()) {
+    toggle->onValueChanged.AddListener([call](bool v) { call(v); });
+  } else if (Ref<Slider> slider = widget.GetComponent<Slider>()) {
+    slider->onValueChanged.AddListener([call](float v) { call(v); });
+  } else if (Ref<Dropdown> dropdown = widget.GetComponent<Dropdown>()) {
+    dropdown->onValueChanged.AddListener([call](int v) { call(v); });
+  } else if (Ref<InputField> field = widget.GetComponent<InputField>()) {
+    field->onValueChanged.AddListener([call](const std::string& v) { call(v); });
+  } else if (Ref<ScrollRect> scroll = widget.GetComponent<ScrollRect>()) {
+    scroll->onValueChanged.AddListener([call](Vector2 v) { call(v); });
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The methods the layout names go onto the widgets' events before the panel's OnInit runs.
+void BindListeners(UIPanel& panel) {
+  for (const Ref<PanelListeners>& listeners : panel.GetComponentsInChildren<PanelListeners>(true)) {
+    SceneObject& widget = listeners->gameObject();
+    const auto bind = [&](const std::string& name, auto&& listen) {
+      UIPanel::Method method = panel.ListenerMethod(name);
+      if (!method) {
+        Log::Error("panel " + panel.panelName() + ": widget " + WidgetPath(panel, widget) +
+                   " calls " + name + ", which the panel does not have");
+      } else if (!listen(method)) {
+        Log::Error("panel " + panel.panelName() + ": widget " + WidgetPath(panel, widget) +
+                   " has no event for " + name);
+      }
+    };
+    for (const std::string& name : listeners->onClick) {
+      bind(name, [&](const UIPanel::Method& call) {
+        Ref<Button> button = widget.GetComponent<Button>();
+        if (button) button->onClick.AddListener([call] { call(Payload()); });
+        return static_cast<bool>(button);
+      });
+    }
+    for (const std::string& name : listeners->onChange) {
+      bind(name, [&](const UIPanel::Method& call) { return ListenForChange(widget, call); });
+    }
+  }
+}
+
 }  // namespace
 
 Ref<RectTransform> PanelManager::root() {
@@ -73,7 +134,8 @@ RectTransform& PanelManager::LayerRoot(int layer) {
   int index = 0;
   for (int i = 0; i < top.childCount(); ++i) {
     const std::string& sibling = top.GetChild(i)->gameObject().name;
-    if (sibling != name && sibling.starts_with("Layer") && std::stoi(sibling.substr(5)) < layer) index = i + 1;
+    if (sibling != name && sibling.starts_with("Layer") && std::stoi(sibling.substr(5)) < layer)
+      index = i + 1;
   }
   object->transform().SetSiblingIndex(index);
   return rect;
@@ -94,8 +156,8 @@ std::vector<Ref<UIPanel>> PanelManager::panels() {
   return live;
 }
 
-Ref<UIPanel> PanelManager::OpenPanel(std::string_view name, int layer, std::shared_ptr<PanelData> data,
-                                     const Finder& find) {
+Ref<UIPanel> PanelManager::OpenPanel(std::string_view name, int layer,
+                                     std::shared_ptr<PanelData> data, const Finder& find) {
   Ref<UIPanel> panel = Find(name);
   if (panel) {
     if (panel->layer_ != layer) {
@@ -118,6 +180,7 @@ Ref<UIPanel> PanelManager::OpenPanel(std::string_view name, int layer, std::shar
     }
     panel->name_ = std::string(name);
     panel->layer_ = layer;
+    BindListeners(*panel);
     registry().panels.push_back(panel);
     panel->SetData(data);
     panel->OnInit(data);

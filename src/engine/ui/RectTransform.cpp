@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -29,8 +30,12 @@ RectTransform& RectTransform::Of(SceneObject& object) {
 }
 
 RectTransform* RectTransform::Find(const Transform& transform) {
+  // The class is final and its type information is emitted once, with its key function, so one
+  // address compare tells it apart. A dynamic_cast (or a type_info ==) compares type names, and
+  // this runs for every object of every raycast and canvas walk.
+  static const std::type_info* const kRect = &typeid(RectTransform);
   for (const auto& component : transform.gameObject().components()) {
-    if (auto* rect = dynamic_cast<RectTransform*>(component.get())) return rect;
+    if (&typeid(*component) == kRect) return static_cast<RectTransform*>(component.get());
   }
   return nullptr;
 }
@@ -56,8 +61,10 @@ Vector2 RectTransform::size() const {
   return Mul(parentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
-Rect RectTransform::rect() const {
-  const Vector2 s = size();
+Rect RectTransform::rect() const { return RectIn(parentSize()); }
+
+Rect RectTransform::RectIn(Vector2 parentSize) const {
+  const Vector2 s = Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
   return Rect(Vector2{-pivot_.x * s.x, -pivot_.y * s.y}, s);
 }
 

@@ -19,7 +19,7 @@ class CanvasGroup;
 // object's Transform stays the truth for where it is (moves and tweens on the Transform are
 // seen here); the anchored position is the pivot's offset from the anchor point, and like the
 // size delta it is kept when the parent's rectangle changes.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
@@ -62,6 +62,8 @@ class RectTransform : public Component {
 
   // In local space: the pivot at the origin.
   Rect rect() const;
+  // The same for a parent of the given size, for walks that already know it.
+  Rect RectIn(Vector2 parentSize) const;
   // Bottom-left, top-left, top-right, bottom-right.
   std::array<Vector3, 4> GetWorldCorners() const;
   std::array<Vector3, 4> GetLocalCorners() const;

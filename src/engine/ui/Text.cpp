@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/core/StaticState.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -10,6 +11,15 @@ namespace engine {
 ENGINE_COMPONENT(Text)
 
 namespace {
+
+Text::Translator& translator() {
+  static Text::Translator* const instance = [] {
+    auto* made = new Text::Translator();
+    StaticState::Register([made] { *made = {}; });
+    return made;
+  }();
+  return *instance;
+}
 
 int Hex(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -106,5 +116,12 @@ std::vector<TextRun> Text::ParseRuns(const std::string& source, Color base, bool
 }
 
 std::vector<TextRun> Text::runs() const { return ParseRuns(text, color, richText); }
+
+void Text::SetTranslator(Translator translate) { translator() = std::move(translate); }
+
+void Text::OnEnable() {
+  Graphic::OnEnable();
+  if (!languageKey.empty() && translator()) text = translator()(languageKey);
+}
 
 }  // namespace engine

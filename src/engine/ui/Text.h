@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/EnumNames.h"
@@ -43,22 +45,32 @@ class Text : public Graphic {
   // Colour tags ("<color=#FFD700>gold</color>", "<color=red>") change the colour of what they
   // enclose; without rich text they are shown as written.
   bool richText = true;
+  // A key of the language table: when set, the text is the key's text in the player's language,
+  // looked up each time the text is enabled.
+  std::string languageKey;
 
   static void Describe(Fields& f) {
     Graphic::Describe(f);
     f("text", &Text::text);
+    f("languageKey", &Text::languageKey);
     f("fontSize", &Text::fontSize);
     f("alignment", &Text::alignment);
     f("richText", &Text::richText);
   }
 
   void SetText(std::string value) { text = std::move(value); }
+  // The game's language lookup; without one, keyed texts keep what they hold.
+  using Translator = std::function<std::string(std::string_view key)>;
+  static void SetTranslator(Translator translate);
   // The text split by colour, tags removed. A tag that does not parse, or a closing tag with
   // nothing open, stays in the text.
   std::vector<TextRun> runs() const;
   static std::vector<TextRun> ParseRuns(const std::string& text, Color base, bool rich);
   // "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour name.
   static bool ParseColor(std::string_view value, Color& out);
+
+ protected:
+  void OnEnable() override;
 };
 
 }  // namespace engine

@@ -99,13 +99,23 @@ TweenPtr Tweens::Scale(Transform& t, float to, float duration) {
   return Scale(t, Vector3{to, to, to}, duration);
 }
 
-TweenPtr Tweens::Rotate(Transform& t, Vector3 to, float duration) {
+TweenPtr Tweens::Rotate(Transform& t, Vector3 to, float duration, RotateMode mode) {
+  if (mode == RotateMode::FastBeyond360) {
+    return Shortcut<Vector3>(
+        t, [&t] { return t.eulerAngles(); }, [&t](const Vector3& v) { t.SetEulerAngles(v); }, to,
+        duration);
+  }
   return Shortcut<Quaternion>(
       t, [&t] { return t.rotation(); }, [&t](const Quaternion& q) { t.SetRotation(q); },
       Quaternion::Euler(to), duration);
 }
 
-TweenPtr Tweens::LocalRotate(Transform& t, Vector3 to, float duration) {
+TweenPtr Tweens::LocalRotate(Transform& t, Vector3 to, float duration, RotateMode mode) {
+  if (mode == RotateMode::FastBeyond360) {
+    return Shortcut<Vector3>(
+        t, [&t] { return t.localEulerAngles(); },
+        [&t](const Vector3& v) { t.SetLocalEulerAngles(v); }, to, duration);
+  }
   return Shortcut<Quaternion>(
       t, [&t] { return t.localRotation(); }, [&t](const Quaternion& q) { t.SetLocalRotation(q); },
       Quaternion::Euler(to), duration);

@@ -7,6 +7,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/PunchTween.h"
+#include "engine/ui/RotateMode.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/TweenSequence.h"
 #include "engine/ui/ValueTween.h"
@@ -39,9 +40,11 @@ class Tweens {
   static TweenPtr LocalMove(Transform& target, Vector3 to, float duration);
   static TweenPtr Scale(Transform& target, Vector3 to, float duration);
   static TweenPtr Scale(Transform& target, float to, float duration);
-  // To Euler angles in degrees, the shortest way round.
-  static TweenPtr Rotate(Transform& target, Vector3 to, float duration);
-  static TweenPtr LocalRotate(Transform& target, Vector3 to, float duration);
+  // To Euler angles in degrees, the shortest way round unless the mode says otherwise.
+  static TweenPtr Rotate(Transform& target, Vector3 to, float duration,
+                         RotateMode mode = RotateMode::Fast);
+  static TweenPtr LocalRotate(Transform& target, Vector3 to, float duration,
+                              RotateMode mode = RotateMode::Fast);
   static TweenPtr PunchScale(Transform& target, Vector3 punch, float duration, int vibrato = 10,
                              float elasticity = 1.0f);
   static TweenPtr PunchPosition(Transform& target, Vector3 punch, float duration, int vibrato = 10,

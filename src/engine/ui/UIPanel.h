@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,11 @@ class UIPanel : public Component {
   virtual void ClearUIComponents() { data_.reset(); }
   // The framework's message hook.
   virtual void ProcessMsg(int, const Payload&) {}
+
+  // The method a layout's `click=` or `change=` names, bound when the panel is made; empty
+  // when the panel has none of that name. A change passes the widget's new value.
+  using Method = std::function<void(const Payload&)>;
+  virtual Method ListenerMethod(std::string_view) { return {}; }
 
   // A component on the child at `path` ("Bg/BtnClose"); empty when either is missing.
   template <class T>

@@ -1,11 +1,11 @@
 #include "engine/window/GlyphAtlas.h"
 
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
-#include <stb_truetype.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/window/GlTexture.h"
@@ -14,30 +14,75 @@
 namespace engine {
 
 struct GlyphAtlas::Font {
-  std::vector<unsigned char> data;
-  stbtt_fontinfo info{};
-  int ascent = 0;
-  int descent = 0;
-  int lineGap = 0;
+  hb_blob_t* file = nullptr;
+  FT_Face face = nullptr;
+  hb_face_t* shapingFace = nullptr;
+  std::unordered_map<int, hb_font_t*> shapers;  // by pixel size
+  int sizeSet = 0;
+
+  ~Font() {
+    for (auto& [size, shaper] : shapers) hb_font_destroy(shaper);
+    if (shapingFace) hb_face_destroy(shapingFace);
+    if (face) FT_Done_Face(face);
+    if (file) hb_blob_destroy(file);
+  }
 
   float Scale(int pixelSize) const {
-    return stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
+    return static_cast<float>(pixelSize) / static_cast<float>(face->units_per_EM);
   }
 };
 
-std::filesystem::path GlyphAtlas::DefaultFont() {
-  return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+std::vector<std::filesystem::path> GlyphAtlas::DefaultFonts() {
+  return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+          "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+          "/usr/share/fonts/truetype/tlwg/Loma.ttf"};
 }
 
-GlyphAtlas::GlyphAtlas(const std::filesystem::path& font)
-    : font_(std::make_unique<Font>()), pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
-  std::ifstream in(font, std::ios::binary);
-  font_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (font_->data.empty() || !stbtt_InitFont(&font_->info, font_->data.data(),
-                                             stbtt_GetFontOffsetForIndex(font_->data.data(), 0))) {
-    throw WindowError("cannot read the font " + font.string());
+namespace {
+
+FT_Library FontLibrary() {
+  static FT_Library library = [] {
+    FT_Library made = nullptr;
+    if (FT_Init_FreeType(&made) != 0) throw WindowError("cannot start the font rasteriser");
+    return made;
+  }();
+  return library;
+}
+
+}  // namespace
+
+// Faces stay loaded for the rest of the run: the game never lets go of its fonts, and every
+// atlas after the first starts at once.
+const std::vector<GlyphAtlas::Font*>& GlyphAtlas::LoadFonts(
+    const std::vector<std::filesystem::path>& paths) {
+  static auto* const loaded =
+      new std::map<std::vector<std::filesystem::path>, std::vector<Font*>>();
+  if (const auto found = loaded->find(paths); found != loaded->end()) return found->second;
+  std::vector<Font*> fonts;
+  for (const std::filesystem::path& path : paths) {
+    auto font = std::make_unique<Font>();
+    // One mapping of the file serves both: the rasteriser reads glyphs from memory, with no
+    // file read per glyph.
+    font->file = hb_blob_create_from_file_or_fail(path.c_str());
+    unsigned size = 0;
+    const char* data = font->file ? hb_blob_get_data(font->file, &size) : nullptr;
+    if (!data ||
+        FT_New_Memory_Face(FontLibrary(), reinterpret_cast<const FT_Byte*>(data),
+                           static_cast<FT_Long>(size), 0, &font->face) != 0 ||
+        !font->face->units_per_EM) {
+      if (fonts.empty()) throw WindowError("cannot read the font " + path.string());
+      Log::Warning("cannot read the font " + path.string() + ": its scripts fall back");
+      continue;
+    }
+    font->shapingFace = hb_face_create(font->file, 0);
+    fonts.push_back(font.release());
   }
-  stbtt_GetFontVMetrics(&font_->info, &font_->ascent, &font_->descent, &font_->lineGap);
+  if (fonts.empty()) throw WindowError("no font to draw text with");
+  return loaded->emplace(paths, std::move(fonts)).first->second;
+}
+
+GlyphAtlas::GlyphAtlas(const std::vector<std::filesystem::path>& fonts)
+    : fonts_(LoadFonts(fonts)), pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
   // White everywhere: glyph coverage lives in alpha, so text takes its colour from vertices.
   for (std::size_t i = 0; i < pixels_.size(); i += 4)
     pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
@@ -45,70 +90,92 @@ GlyphAtlas::GlyphAtlas(const std::filesystem::path& font)
 
 GlyphAtlas::~GlyphAtlas() = default;
 
+bool GlyphAtlas::HasGlyph(int font, char32_t codePoint) const {
+  return FT_Get_Char_Index(fonts_[static_cast<std::size_t>(font)]->face, codePoint) != 0;
+}
+
+int GlyphAtlas::FontFor(char32_t codePoint) const {
+  for (int f = 0; f < fontCount(); ++f) {
+    if (HasGlyph(f, codePoint)) return f;
+  }
+  return 0;
+}
+
+hb_font_t* GlyphAtlas::Shaper(int font, int pixelSize) {
+  Font& f = *fonts_[static_cast<std::size_t>(font)];
+  hb_font_t*& shaper = f.shapers[pixelSize];
+  if (!shaper) {
+    shaper = hb_font_create(f.shapingFace);
+    hb_font_set_scale(shaper, pixelSize * 64, pixelSize * 64);
+  }
+  return shaper;
+}
+
 float GlyphAtlas::ascent(int pixelSize) const {
-  return static_cast<float>(font_->ascent) * font_->Scale(pixelSize);
+  const Font& f = *fonts_.front();
+  return static_cast<float>(f.face->ascender) * f.Scale(pixelSize);
 }
 
 float GlyphAtlas::descent(int pixelSize) const {
-  return static_cast<float>(font_->descent) * font_->Scale(pixelSize);
+  const Font& f = *fonts_.front();
+  return static_cast<float>(f.face->descender) * f.Scale(pixelSize);
 }
 
 float GlyphAtlas::lineHeight(int pixelSize) const {
-  return static_cast<float>(font_->ascent - font_->descent + font_->lineGap) *
-         font_->Scale(pixelSize);
+  const Font& f = *fonts_.front();
+  return static_cast<float>(f.face->height) * f.Scale(pixelSize);
 }
 
-float GlyphAtlas::Kerning(char32_t left, char32_t right, int pixelSize) const {
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(&font_->info, static_cast<int>(left),
-                                                          static_cast<int>(right))) *
-         font_->Scale(pixelSize);
-}
-
-const Glyph& GlyphAtlas::Get(char32_t codePoint, int pixelSize) {
-  const auto key = std::make_pair(codePoint, pixelSize);
+const Glyph& GlyphAtlas::Get(int font, std::uint32_t glyphIndex, int pixelSize) {
+  const std::uint64_t key = (static_cast<std::uint64_t>(font) << 56) |
+                            (static_cast<std::uint64_t>(pixelSize & 0xFFFFFF) << 32) | glyphIndex;
   if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-  return glyphs_.emplace(key, Rasterise(codePoint, pixelSize)).first->second;
+  return glyphs_
+      .emplace(key, Rasterise(*fonts_[static_cast<std::size_t>(font)], glyphIndex, pixelSize))
+      .first->second;
 }
 
-Glyph GlyphAtlas::Rasterise(char32_t codePoint, int pixelSize) {
-  const float scale = font_->Scale(pixelSize);
-  const int cp = static_cast<int>(codePoint);
-  int advance = 0;
-  int bearing = 0;
-  stbtt_GetCodepointHMetrics(&font_->info, cp, &advance, &bearing);
-  Glyph glyph;
-  glyph.advance = static_cast<float>(advance) * scale;
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  stbtt_GetCodepointBitmapBox(&font_->info, cp, scale, scale, &x0, &y0, &x1, &y1);
-  const int w = x1 - x0;
-  const int h = y1 - y0;
-  if (w <= 0 || h <= 0) return glyph;
+bool GlyphAtlas::Place(int w, int h) {
   if (shelfX_ + w + 1 > kSize) {
     shelfX_ = 1;
     shelfY_ += shelfHeight_ + 1;
     shelfHeight_ = 0;
   }
-  if (shelfY_ + h + 1 > kSize) {
-    if (!full_) Log::Warning("glyph atlas full: further glyphs are not drawn");
-    full_ = true;
-    return glyph;
+  if (shelfY_ + h + 1 <= kSize) return true;
+  if (!full_) Log::Warning("glyph atlas full: further glyphs are not drawn");
+  full_ = true;
+  return false;
+}
+
+Glyph GlyphAtlas::Rasterise(Font& font, std::uint32_t glyphIndex, int pixelSize) {
+  Glyph glyph;
+  if (font.sizeSet != pixelSize) {
+    if (FT_Set_Pixel_Sizes(font.face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return glyph;
+    font.sizeSet = pixelSize;
   }
-  std::vector<unsigned char> coverage(static_cast<std::size_t>(w) * h);
-  stbtt_MakeCodepointBitmap(&font_->info, coverage.data(), w, h, w, scale, scale, cp);
+  if (FT_Load_Glyph(font.face, glyphIndex, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0)
+    return glyph;
+  const FT_GlyphSlot slot = font.face->glyph;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  const int w = static_cast<int>(bitmap.width);
+  const int h = static_cast<int>(bitmap.rows);
+  if (w <= 0 || h <= 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || !Place(w, h)) return glyph;
   for (int y = 0; y < h; ++y) {
+    const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
     for (int x = 0; x < w; ++x) {
-      const std::size_t at = (static_cast<std::size_t>(shelfY_ + y) * kSize + shelfX_ + x) * 4;
-      pixels_[at + 3] = coverage[static_cast<std::size_t>(y) * w + x];
+      pixels_[(static_cast<std::size_t>(shelfY_ + y) * kSize + shelfX_ + x) * 4 + 3] = row[x];
     }
   }
   const float size = static_cast<float>(kSize);
   glyph.visible = true;
-  glyph.boxMin = {static_cast<float>(x0), static_cast<float>(-y1)};
-  glyph.boxMax = {static_cast<float>(x1), static_cast<float>(-y0)};
+  glyph.boxMin = {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top - h)};
+  glyph.boxMax = {static_cast<float>(slot->bitmap_left + w), static_cast<float>(slot->bitmap_top)};
   // Rows run from the top of the atlas, so the glyph's top edge is its smaller v.
   glyph.uvMin = {static_cast<float>(shelfX_) / size, static_cast<float>(shelfY_ + h) / size};
   glyph.uvMax = {static_cast<float>(shelfX_ + w) / size, static_cast<float>(shelfY_) / size};
+  dirtyMinX_ = std::min(dirtyMinX_, shelfX_);
   dirtyMinY_ = std::min(dirtyMinY_, shelfY_);
+  dirtyMaxX_ = std::max(dirtyMaxX_, shelfX_ + w);
   dirtyMaxY_ = std::max(dirtyMaxY_, shelfY_ + h);
   shelfX_ += w + 1;
   shelfHeight_ = std::max(shelfHeight_, h);
@@ -118,15 +185,30 @@ Glyph GlyphAtlas::Rasterise(char32_t codePoint, int pixelSize) {
 GlTexture& GlyphAtlas::texture() {
   if (!texture_) {
     texture_ = std::make_unique<GlTexture>(kSize, kSize, pixels_.data());
-    dirtyMinY_ = kSize;
-    dirtyMaxY_ = 0;
   } else if (dirtyMinY_ < dirtyMaxY_) {
-    texture_->Update(0, dirtyMinY_, kSize, dirtyMaxY_ - dirtyMinY_,
-                     pixels_.data() + static_cast<std::size_t>(dirtyMinY_) * kSize * 4);
-    dirtyMinY_ = kSize;
-    dirtyMaxY_ = 0;
+    // Only the new glyphs' rectangle, read out of the whole atlas row by row.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, kSize);
+    texture_->Update(
+        dirtyMinX_, dirtyMinY_, dirtyMaxX_ - dirtyMinX_, dirtyMaxY_ - dirtyMinY_,
+        pixels_.data() + (static_cast<std::size_t>(dirtyMinY_) * kSize + dirtyMinX_) * 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
+  dirtyMinX_ = dirtyMinY_ = kSize;
+  dirtyMaxX_ = dirtyMaxY_ = 0;
   return *texture_;
+}
+
+const std::vector<ShapedLine>* GlyphAtlas::FindShaped(const std::string& key) const {
+  const auto found = shaped_.find(key);
+  return found == shaped_.end() ? nullptr : &found->second;
+}
+
+const std::vector<ShapedLine>& GlyphAtlas::KeepShaped(std::string key,
+                                                      std::vector<ShapedLine> lines) {
+  // Texts that change every frame (timers, scores) would grow it without end.
+  constexpr std::size_t kKept = 4096;
+  if (shaped_.size() >= kKept) shaped_.clear();
+  return shaped_.emplace(std::move(key), std::move(lines)).first->second;
 }
 
 }  // namespace engine

@@ -1,12 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <utility>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "engine/window/ShapedLine.h"
+
+struct hb_font_t;
 
 namespace engine {
 
@@ -14,7 +17,6 @@ class GlTexture;
 
 // One rasterised glyph at one pixel size. The box is relative to the pen on the baseline, y up.
 struct Glyph {
-  float advance = 0.0f;
   Vector2 boxMin;
   Vector2 boxMax;
   Vector2 uvMin;
@@ -22,20 +24,32 @@ struct Glyph {
   bool visible = false;  // false for spaces and for glyphs that did not fit the atlas
 };
 
-// A TrueType font rasterised on demand into one texture, glyph by glyph and size by size.
+// The fonts text is drawn in, tried in order for each character, and their glyphs rasterised
+// on demand into one texture, glyph by glyph and size by size.
 class GlyphAtlas {
  public:
   static constexpr int kSize = 2048;
-  static std::filesystem::path DefaultFont();
+  // Latin, Cyrillic, Greek, Vietnamese and Arabic first, then Chinese, Japanese and Korean,
+  // then Thai.
+  static std::vector<std::filesystem::path> DefaultFonts();
 
-  // Throws WindowError when the font cannot be read.
-  explicit GlyphAtlas(const std::filesystem::path& font = DefaultFont());
+  // Throws WindowError when the first font cannot be read; a later one that cannot is left out
+  // with a warning, so text still draws in what remains. Fonts are read once per run and shared
+  // by every atlas that names them.
+  explicit GlyphAtlas(const std::vector<std::filesystem::path>& fonts = DefaultFonts());
   ~GlyphAtlas();
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-  const Glyph& Get(char32_t codePoint, int pixelSize);
-  float Kerning(char32_t left, char32_t right, int pixelSize) const;
+  int fontCount() const { return static_cast<int>(fonts_.size()); }
+  bool HasGlyph(int font, char32_t codePoint) const;
+  // The first font with a glyph for the character; 0 when none has one.
+  int FontFor(char32_t codePoint) const;
+  // The shaper's view of a font, scaled so positions come out in 1/64 pixels.
+  hb_font_t* Shaper(int font, int pixelSize);
+
+  const Glyph& Get(int font, std::uint32_t glyphIndex, int pixelSize);
+  // Line metrics come from the first font, so lines keep one height whatever they hold.
   float ascent(int pixelSize) const;
   float descent(int pixelSize) const;  // negative: below the baseline
   float lineHeight(int pixelSize) const;
@@ -43,18 +57,29 @@ class GlyphAtlas {
   // Uploads glyphs added since the last call; needs the GL context.
   GlTexture& texture();
 
+  // Text already shaped, by a key of its text, colours, size and width; null when not kept.
+  // What they give stays valid until the next KeepShaped.
+  const std::vector<ShapedLine>* FindShaped(const std::string& key) const;
+  const std::vector<ShapedLine>& KeepShaped(std::string key, std::vector<ShapedLine> lines);
+
  private:
   struct Font;
-  Glyph Rasterise(char32_t codePoint, int pixelSize);
+  static const std::vector<Font*>& LoadFonts(const std::vector<std::filesystem::path>& paths);
+  Glyph Rasterise(Font& font, std::uint32_t glyphIndex, int pixelSize);
+  bool Place(int w, int h);
 
-  std::unique_ptr<Font> font_;
-  std::map<std::pair<char32_t, int>, Glyph> glyphs_;
+  std::vector<Font*> fonts_;
+  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::unordered_map<std::string, std::vector<ShapedLine>> shaped_;
   std::vector<std::uint8_t> pixels_;
   std::unique_ptr<GlTexture> texture_;
   int shelfX_ = 1;
   int shelfY_ = 1;
   int shelfHeight_ = 0;
+  // The rectangle of glyphs not yet uploaded.
+  int dirtyMinX_ = kSize;
   int dirtyMinY_ = kSize;
+  int dirtyMaxX_ = 0;
   int dirtyMaxY_ = 0;
   bool full_ = false;
 };

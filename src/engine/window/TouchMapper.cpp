@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/platform/Input.h"
+
 namespace engine {
 
 namespace {
@@ -139,7 +141,9 @@ void TouchMapper::UpdateMoveStick() {
     return;
   }
   if (!stick) stick = &Press(Source::MoveKeys, center);
-  stick->position = center + direction.normalized() * layout_.moveStickOffset;
+  const float scale = std::min(static_cast<float>(width_) / layout_.referenceResolution.x,
+                               static_cast<float>(height_) / layout_.referenceResolution.y);
+  stick->position = center + direction.normalized() * (layout_.moveStickOffset * scale);
 }
 
 TouchMapper::Finger* TouchMapper::Find(Source source, std::int64_t sdlId) {
@@ -223,8 +227,8 @@ InputFrame TouchMapper::TakeFrame() {
   frame.mousePosition = mousePosition_;
   frame.mouseButtons = mouseButtons_;
   frame.keys = keys_;
-  frame.axes["Mouse X"] = mouseDelta_.x * kMouseAxisScale;
-  frame.axes["Mouse Y"] = mouseDelta_.y * kMouseAxisScale;
+  frame.axes["Mouse X"] = mouseDelta_.x * Input::kPointerAxisScale;
+  frame.axes["Mouse Y"] = mouseDelta_.y * Input::kPointerAxisScale;
   mouseDelta_ = Vector2::zero();
   return frame;
 }

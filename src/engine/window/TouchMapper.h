@@ -19,8 +19,6 @@ namespace engine {
 class TouchMapper {
  public:
   static constexpr int kMouseFinger = 0;
-  // "Mouse X" and "Mouse Y" read the pointer's movement in pixels times this.
-  static constexpr float kMouseAxisScale = 0.1f;
 
   TouchMapper(int screenWidth, int screenHeight, TouchLayout layout = {});
 

@@ -2,8 +2,12 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 // A box with a lid: "AnimLidOpen" (2 s, once) turns the lid and stretches the box, "AnimSpin"
@@ -82,4 +86,37 @@ TEST_F(AnimationTest, PlaysAutomaticallyWhenEnabledAndNotWhileDisabled) {
   automatic->SetEnabled(false);
   Step(30);
   EXPECT_FLOAT_EQ(automatic->GetState("AnimSpin")->time, 0.0f);
+}
+
+// "AnimGiftReveal" (1 s, once) fades the glow image in from white to magenta, fades the box's
+// canvas group to half, shows the ribbon from 0.75 s and turns the 3D lid from white to yellow.
+class LegacyClipTest : public EngineTest {};
+
+TEST_F(LegacyClipTest, DrivesColourAlphaAndActiveState) {
+  auto box = engine::SceneObject::Create("GiftBox");
+  box->AddComponent<engine::RectTransform>();
+  engine::CanvasGroup& group = *box->AddComponent<engine::CanvasGroup>();
+  auto glowObject = engine::SceneObject::Create("Glow");
+  glowObject->transform().SetParent(box->transform(), false);
+  engine::Image& glow = *glowObject->AddComponent<engine::Image>();
+  auto ribbon = engine::SceneObject::Create("Ribbon");
+  ribbon->transform().SetParent(box->transform(), false);
+  auto lid = engine::SceneObject::Create("Lid");
+  lid->transform().SetParent(box->transform(), false);
+  engine::MeshRenderer& lidRenderer = *lid->AddComponent<engine::MeshRenderer>();
+  engine::Animation& player = *box->AddComponent<engine::Animation>();
+  player.playAutomatically = false;
+  player.clip = engine::AnimationClip::Load("Test/AnimGiftReveal");
+  ASSERT_TRUE(player.Play());
+  Step(30);  // 0.5 s
+  EXPECT_NEAR(glow.color.a, 0.5f, 1e-3f);
+  EXPECT_NEAR(glow.color.g, 0.5f, 1e-3f);
+  EXPECT_NEAR(group.alpha, 0.75f, 1e-3f);
+  EXPECT_FALSE(ribbon->activeSelf()) << "a switch holds its key until the next one";
+  EXPECT_NEAR(lidRenderer.material().color().b, 0.5f, 1e-3f);
+  Step(16);  // past 0.75 s
+  EXPECT_TRUE(ribbon->activeSelf());
+  Step(20);
+  EXPECT_NEAR(glow.color.a, 1.0f, 1e-3f);
+  EXPECT_NEAR(group.alpha, 0.5f, 1e-3f);
 }

@@ -117,4 +117,39 @@ TEST_F(InputScript, HeldStateStaysWhenTheScriptRunsOut) {
   EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// Phones have no mouse: the first finger is the pointer, its button and its axes.
+TEST_F(InputScript, TheFirstFingerIsThePointerWhenTheFrameHasNoMouse) {
+  Input::Script({
+      Touching({{2, TouchPhase::Began, {300, 300}, {}}, {1, TouchPhase::Began, {100, 200}, {}}}),
+      Touching({{2, TouchPhase::Moved, {350, 300}, {}}, {1, TouchPhase::Moved, {130, 180}, {}}}),
+      Touching({{1, TouchPhase::Ended, {130, 180}, {}}}),
+  });
+  engine::Runtime::Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition().x, 100.0f);
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+  engine::Runtime::Step();
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 30 * Input::kPointerAxisScale);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -20 * Input::kPointerAxisScale);
+  engine::Runtime::Step();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  engine::Runtime::Step();  // the script has run out: nothing keeps turning
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+}
+
+TEST_F(InputScript, AFrameWithItsOwnMouseKeepsIt) {
+  InputFrame frame = Touching({{0, TouchPhase::Moved, {50, 50}, {}}});
+  frame.mouseButtons = {1};
+  frame.mousePosition = {400, 300, 0};
+  frame.axes["Mouse X"] = 2.5f;
+  Input::Script({frame, frame});
+  engine::Runtime::Step();
+  engine::Runtime::Step();
+  EXPECT_EQ(Input::mousePosition().x, 400.0f);
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 2.5f);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Lifetime.h"
+#include "engine/scene/ObjectCloner.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Easing.h"
 #include "support/EngineTest.h"
@@ -134,6 +135,43 @@ TEST_F(TweenRun, KillByIdLeavesTheValueOrCompletesIt) {
   EXPECT_FLOAT_EQ(completed, 10.0f);
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(Tweens::Kill("HomePanelLotteryIconImg"), 0);
+}
+
+TEST_F(TweenRun, AFullTurnPassesEveryAngleWhileTheShortWayStandsStill) {
+  Ref<SceneObject> full = SceneObject::Create("CountDownRoot");
+  Ref<SceneObject> shortWay = SceneObject::Create("Other");
+  Tweens::LocalRotate(full->transform(), {0, 0, -360}, 1.0f, RotateMode::FastBeyond360)
+      ->SetEase(Ease::Linear)
+      .SetLoops(-1);
+  Tweens::LocalRotate(shortWay->transform(), {0, 0, -360}, 1.0f)->SetEase(Ease::Linear);
+  const auto forward = [](const Ref<SceneObject>& o) {
+    return o->transform().localRotation() * Vector3::up();
+  };
+  Step(2);  // a quarter turn clockwise: up points to the right
+  EXPECT_NEAR(forward(full).x, 1.0f, 1e-4f);
+  EXPECT_NEAR(forward(shortWay).y, 1.0f, 1e-4f);
+  Step(2);
+  EXPECT_NEAR(forward(full).y, -1.0f, 1e-4f);
+  Step(5);  // the second turn has begun
+  EXPECT_NEAR(forward(full).x, 0.7071f, 1e-3f);
+}
+
+TEST_F(TweenRun, InstanceIdsTellObjectsOfOneKindApartInTweenIds) {
+  Ref<SceneObject> box = SceneObject::Create("GiftBox");
+  Ref<SceneObject> copy = Instantiate(box);
+  EXPECT_NE(box->GetInstanceID(), copy->GetInstanceID());
+  EXPECT_NE(box->GetInstanceID(), box->transform().GetInstanceID());
+  const auto wobbleId = [](const SceneObject& o) {
+    return TweenId("PVEGiftBoxCloseImgPunch" + std::to_string(o.GetInstanceID()));
+  };
+  float a = 0;
+  float b = 0;
+  Count(a, 8, 1.0f)->SetId(wobbleId(*box));
+  Count(b, 8, 1.0f)->SetId(wobbleId(*copy));
+  EXPECT_EQ(Tweens::Kill(wobbleId(*box)), 1);
+  Step(2);
+  EXPECT_FLOAT_EQ(a, 0.0f);
+  EXPECT_FLOAT_EQ(b, 2.0f);
 }
 
 TEST_F(TweenRun, KillByTargetTouchesOnlyThatTarget) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Screen.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -178,3 +180,24 @@ TEST_F(UiFixture, ValueWidgetsClampAndTellOnlyOfChanges) {
 }
 
 }  // namespace
+
+TEST_F(UiFixture, SafeAreaFitterKeepsItsRectOnTheSafeAreaAsItChanges) {
+  RectTransform& rect = Widget("SafeRoot", {30, 30}, {10, 10});
+  Screen::SetSafeArea({88, 0, 1104, 700});
+  rect.gameObject().AddComponent<SafeAreaFitter>();
+  // Bottom-left and top-right on the screen.
+  const auto expectCorners = [&](Vector2 low, Vector2 high) {
+    const auto c = rect.GetWorldCorners();
+    EXPECT_NEAR(c[0].x, low.x, 1e-3f);
+    EXPECT_NEAR(c[0].y, low.y, 1e-3f);
+    EXPECT_NEAR(c[2].x, high.x, 1e-3f);
+    EXPECT_NEAR(c[2].y, high.y, 1e-3f);
+  };
+  expectCorners({88, 0}, {1192, 700});
+  Screen::SetSafeArea({0, 40, 1280, 680});
+  Step();
+  expectCorners({0, 40}, {1280, 720});
+  Screen::SetResolution(1600, 900);  // the whole screen again
+  Step(2);                           // the canvas fits the new screen, then the fitter follows
+  expectCorners({0, 0}, {1600, 900});
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Input.h"
@@ -130,11 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
               {},
               {Key(true, SDLK_d)},
               {Key(false, SDLK_w), Key(false, SDLK_d)}},
+             // 80 interface units at 1000x500 (scale 500/720) are 55.56 pixels.
              {{{1, TouchPhase::Began, {150, 125}}},
-              {{1, TouchPhase::Moved, {150, 205}}},
-              {{1, TouchPhase::Moved, {150 + 56.568542f, 125 + 56.568542f}}},
+              {{1, TouchPhase::Moved, {150, 125 + 55.555557f}}},
+              {{1, TouchPhase::Moved, {150 + 39.283710f, 125 + 39.283710f}}},
               // W lets go first, so the finger ends where D alone pushed it.
-              {{1, TouchPhase::Ended, {230, 125}}}}},
+              {{1, TouchPhase::Ended, {150 + 55.555557f, 125}}}}},
         Case{"OpposedKeysLeaveTheStickCentred",
              {{Key(true, SDLK_a), Key(true, SDLK_d)}, {}},
              {{{1, TouchPhase::Began, {150, 125}}}, {{1, TouchPhase::Stationary, {150, 125}}}}},
@@ -150,9 +153,20 @@ INSTANTIATE_TEST_SUITE_P(
               {MouseButton(true, 0, 0, SDL_BUTTON_RIGHT)}},
              {{{0, TouchPhase::Began, {500, 250}}, {1, TouchPhase::Began, {150, 125}}},
               {{0, TouchPhase::Stationary, {500, 250}},
-               {1, TouchPhase::Moved, {150, 45}},
+               {1, TouchPhase::Moved, {150, 125 - 55.555557f}},
                {2, TouchPhase::Began, {750, 250}}}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TouchMapperTest, TheStickPushIsTheSameInInterfaceUnitsAtEveryWindowSize) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2560, 1440}, {1280, 1024}}) {
+    TouchMapper mapper(width, height);
+    mapper.Handle(Key(true, SDLK_d));
+    const float start = mapper.TakeFrame().touches.at(0).position.x;
+    const float pushed = mapper.TakeFrame().touches.at(0).position.x;
+    const float scale = std::min(width / 1280.0f, height / 720.0f);
+    EXPECT_NEAR((pushed - start) / scale, 80.0f, 1e-3f) << width << "x" << height;
+  }
+}
 
 TEST(TouchMapperTest, SynthesisedMouseEventsOfTouchesAreIgnored) {
   TouchMapper mapper(kWidth, kHeight);

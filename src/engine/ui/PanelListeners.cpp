@@ -1,0 +1,9 @@
+#include "engine/ui/PanelListeners.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(PanelListeners)
+
+}  // namespace engine
