@@ -4,10 +4,12 @@
 
 #include "engine/core/StaticState.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -54,24 +56,72 @@ Matrix4x4 Compose(const Matrix4x4& p, const Transform& t) {
   return r;
 }
 
-void Walk(const Transform& t, const Matrix4x4& world, float alpha, bool raycasts, bool root,
+bool HasMask(const RectTransform& rect) {
+  for (const UIBehaviour* b : rect.behaviours()) {
+    if (b->enabled() && dynamic_cast<const RectMask*>(b)) return true;
+  }
+  return false;
+}
+
+// The rectangle's on-screen bounds.
+Rect WorldBounds(const RectTransform& rect, const Matrix4x4& world) {
+  const Rect r = rect.rect();
+  Vector2 lo{3.4e38f, 3.4e38f};
+  Vector2 hi{-3.4e38f, -3.4e38f};
+  for (Vector2 corner :
+       {r.min(), r.max(), Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
+    const Vector3 p = world.MultiplyPoint3x4({corner.x, corner.y, 0.0f});
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.xMin(), b.xMin());
+  const float y0 = std::max(a.yMin(), b.yMin());
+  return Rect::MinMaxRect(x0, y0, std::max(x0, std::min(a.xMax(), b.xMax())),
+                          std::max(y0, std::min(a.yMax(), b.yMax())));
+}
+
+// What the walk carries down the tree.
+struct WalkState {
+  float alpha = 1.0f;
+  bool raycasts = true;
+  bool clipped = false;
+  Rect clip;
+};
+
+void Walk(const Transform& t, const Matrix4x4& world, WalkState state, bool root, bool particles,
           std::vector<CanvasItem>& out) {
   if (const RectTransform* rect = RectTransform::Find(t)) {
     const Canvas* nested = rect->canvas();
     if (!root && nested && nested->enabled() && nested->overrideSorting) return;
     if (const CanvasGroup* group = rect->canvasGroup(); group && group->enabled()) {
-      alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-      raycasts =
-          group->ignoreParentGroups ? group->blocksRaycasts : raycasts && group->blocksRaycasts;
+      state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+      state.raycasts = group->ignoreParentGroups ? group->blocksRaycasts
+                                                 : state.raycasts && group->blocksRaycasts;
+    }
+    if (HasMask(*rect)) {
+      const Rect bounds = WorldBounds(*rect, world);
+      state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
+      state.clipped = true;
     }
     if (Graphic* graphic = rect->graphic(); graphic && graphic->enabled()) {
-      out.push_back({graphic, world, alpha, raycasts});
+      out.push_back(
+          {graphic, nullptr, world, state.alpha, state.raycasts, state.clipped, state.clip});
+    }
+  }
+  if (particles) {
+    if (const Ref<ParticleSystem> system = t.gameObject().GetComponent<ParticleSystem>();
+        system && system->enabled()) {
+      out.push_back({nullptr, system.get(), world, state.alpha, false, state.clipped, state.clip});
     }
   }
   for (int i = 0; i < t.childCount(); ++i) {
     const Transform& child = *t.GetChild(i);
     if (!child.gameObject().activeSelf()) continue;
-    Walk(child, Compose(world, child), alpha, raycasts, false, out);
+    Walk(child, Compose(world, child), state, false, particles, out);
   }
 }
 
@@ -121,9 +171,9 @@ void Canvas::FitScreen() {
   transform().SetLocalScale({scale, scale, 1.0f});
 }
 
-void Canvas::Collect(std::vector<CanvasItem>& out) const {
+void Canvas::Collect(std::vector<CanvasItem>& out, bool particles) const {
   const Transform& root = transform();
-  Walk(root, root.localToWorldMatrix(), 1.0f, true, true, out);
+  Walk(root, root.localToWorldMatrix(), {}, true, particles, out);
 }
 
 std::vector<Canvas*> Canvas::SortedCanvases() {

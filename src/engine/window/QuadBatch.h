@@ -1,10 +1,13 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/window/GlProgram.h"
 #include "engine/window/TriangleStream.h"
@@ -14,7 +17,8 @@ namespace engine {
 class GlTexture;
 
 // Textured, coloured triangles in screen pixels (origin bottom-left), gathered and drawn in as
-// few calls as the texture changes allow.
+// few calls as the texture changes allow. Clipping is cut on the CPU, so masked widgets batch
+// with the rest instead of breaking the batch for a scissor change.
 class QuadBatch {
  public:
   struct Vertex {
@@ -29,8 +33,13 @@ class QuadBatch {
   QuadBatch& operator=(const QuadBatch&) = delete;
 
   void Begin(int screenWidth, int screenHeight);
-  // A fan around the first vertex.
-  void Fan(const GlTexture& texture, const std::vector<Vertex>& fan);
+  // What follows is cut to `clip` (screen pixels); nullptr draws everything.
+  void SetClip(const Rect* clip);
+  // A convex fan around the first vertex.
+  void Fan(const GlTexture& texture, std::span<const Vertex> fan);
+  void Fan(const GlTexture& texture, std::initializer_list<Vertex> fan) {
+    Fan(texture, std::span<const Vertex>(fan.begin(), fan.size()));
+  }
   void Quad(const GlTexture& texture, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax,
             Color color);
   void End();
@@ -41,11 +50,16 @@ class QuadBatch {
  private:
   void Use(const GlTexture& texture);
   void Flush();
+  void PushFan(std::span<const Vertex> fan);
 
   GlProgram program_;
   TriangleStream triangles_ = TriangleStream::Of<Vertex>();
   std::vector<Vertex> vertices_;
+  std::vector<Vertex> clipA_;
+  std::vector<Vertex> clipB_;
   const GlTexture* texture_ = nullptr;
+  bool clipped_ = false;
+  Rect clip_;
   std::unique_ptr<GlTexture> white_;
   int drawCalls_ = 0;
 };
