@@ -176,19 +176,20 @@ void BM_MatchWithHudFrame(benchmark::State& state) {
     while (!load->isDone()) Runtime::Step();
     MakeHud();
     // Two seconds in, the bots are out of their spawns and the particles are live.
-    for (int frame = 0; frame < 120; ++frame) {
-      pilot.Step(feed, *runnerHud);
-      Runtime::Step();
-    }
-    if (const char* shot = std::getenv("FPS_BENCH_SCREENSHOT")) {
-      Screenshot::Capture(window.window().width(), window.window().height()).WritePng(shot);
-    }
-    for (auto _ : state) {
+    const auto frame = [&] {
       pilot.Step(feed, *runnerHud);
       Runtime::Step();
       window.window().Present();
+      // The software driver queues whole frames; the clock stops when this one is on screen.
       glFinish();
+    };
+    for (int warm = 0; warm < 120; ++warm) frame();
+    if (const char* shot = std::getenv("FPS_BENCH_SCREENSHOT")) {
+      pilot.Step(feed, *runnerHud);
+      Runtime::Step();
+      Screenshot::Capture(window.window().width(), window.window().height()).WritePng(shot);
     }
+    for (auto _ : state) frame();
   } catch (const std::exception& error) {
     state.SkipWithError(error.what());
   }

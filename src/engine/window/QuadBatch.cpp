@@ -1,5 +1,6 @@
 #include "engine/window/QuadBatch.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/window/GlTexture.h"
@@ -57,6 +58,11 @@ void CutEdge(const std::vector<Vertex>& in, std::vector<Vertex>& out, int axis, 
   }
 }
 
+bool AnyOverlaps(const std::vector<Rect>& shapes, const Rect& bounds) {
+  return std::any_of(shapes.begin(), shapes.end(),
+                     [&](const Rect& shape) { return shape.Overlaps(bounds); });
+}
+
 }  // namespace
 
 QuadBatch::QuadBatch() : program_(kVertex, kFragment) {
@@ -76,7 +82,7 @@ void QuadBatch::Begin(int screenWidth, int screenHeight) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  texture_ = nullptr;
+  batchesUsed_ = 0;
   clipped_ = false;
   drawCalls_ = 0;
 }
@@ -86,17 +92,10 @@ void QuadBatch::SetClip(const Rect* clip) {
   if (clip) clip_ = *clip;
 }
 
-void QuadBatch::Use(const GlTexture& texture) {
-  if (texture_ == &texture) return;
-  Flush();
-  texture_ = &texture;
-}
-
 void QuadBatch::Fan(const GlTexture& texture, std::span<const Vertex> fan) {
   if (fan.size() < 3) return;
   if (!clipped_) {
-    Use(texture);
-    PushFan(fan);
+    Add(texture, fan);
     return;
   }
   bool inside = true;
@@ -108,8 +107,7 @@ void QuadBatch::Fan(const GlTexture& texture, std::span<const Vertex> fan) {
     }
   }
   if (inside) {
-    Use(texture);
-    PushFan(fan);
+    Add(texture, fan);
     return;
   }
   clipA_.assign(fan.begin(), fan.end());
@@ -117,16 +115,36 @@ void QuadBatch::Fan(const GlTexture& texture, std::span<const Vertex> fan) {
   CutEdge(clipB_, clipA_, 0, clip_.xMax(), true);
   CutEdge(clipA_, clipB_, 1, clip_.yMin(), false);
   CutEdge(clipB_, clipA_, 1, clip_.yMax(), true);
-  if (clipA_.size() < 3) return;
-  Use(texture);
-  PushFan(clipA_);
+  if (clipA_.size() >= 3) Add(texture, clipA_);
 }
 
-void QuadBatch::PushFan(std::span<const Vertex> fan) {
+QuadBatch::Batch& QuadBatch::BatchFor(const GlTexture& texture, const Rect& bounds) {
+  for (std::size_t i = batchesUsed_; i-- > 0;) {
+    Batch& batch = batches_[i];
+    if (batch.texture == &texture) return batch;
+    if (AnyOverlaps(batch.shapes, bounds)) break;
+  }
+  if (batchesUsed_ == batches_.size()) batches_.emplace_back();
+  Batch& batch = batches_[batchesUsed_++];
+  batch.texture = &texture;
+  batch.vertices.clear();
+  batch.shapes.clear();
+  return batch;
+}
+
+void QuadBatch::Add(const GlTexture& texture, std::span<const Vertex> fan) {
+  Vector2 lo = fan[0].position;
+  Vector2 hi = fan[0].position;
+  for (const Vertex& v : fan) {
+    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+  }
+  Batch& batch = BatchFor(texture, Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y));
+  batch.shapes.push_back(Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y));
   for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
-    vertices_.push_back(fan[0]);
-    vertices_.push_back(fan[i]);
-    vertices_.push_back(fan[i + 1]);
+    batch.vertices.push_back(fan[0]);
+    batch.vertices.push_back(fan[i]);
+    batch.vertices.push_back(fan[i + 1]);
   }
 }
 
@@ -139,16 +157,16 @@ void QuadBatch::Quad(const GlTexture& texture, Vector2 min, Vector2 max, Vector2
 }
 
 void QuadBatch::Flush() {
-  if (vertices_.empty() || !texture_) return;
-  texture_->Bind();
-  triangles_.Draw(vertices_);
-  vertices_.clear();
-  ++drawCalls_;
+  for (std::size_t i = 0; i < batchesUsed_; ++i) {
+    Batch& batch = batches_[i];
+    if (batch.vertices.empty()) continue;
+    batch.texture->Bind();
+    triangles_.Draw(batch.vertices);
+    ++drawCalls_;
+  }
+  batchesUsed_ = 0;
 }
 
-void QuadBatch::End() {
-  Flush();
-  texture_ = nullptr;
-}
+void QuadBatch::End() { Flush(); }
 
 }  // namespace engine

@@ -17,8 +17,10 @@ namespace engine {
 class GlTexture;
 
 // Textured, coloured triangles in screen pixels (origin bottom-left), gathered and drawn in as
-// few calls as the texture changes allow. Clipping is cut on the CPU, so masked widgets batch
-// with the rest instead of breaking the batch for a scissor change.
+// few calls as the textures allow: a shape joins an earlier batch of its texture when nothing
+// drawn since overlaps it, so interleaved sprites, glyphs and plain shapes that lie side by side
+// draw one call per texture and still look as if drawn in order. Clipping is cut on the CPU,
+// so masked widgets batch with the rest instead of breaking the batch for a scissor change.
 class QuadBatch {
  public:
   struct Vertex {
@@ -48,16 +50,23 @@ class QuadBatch {
   int drawCalls() const { return drawCalls_; }
 
  private:
-  void Use(const GlTexture& texture);
+  struct Batch {
+    const GlTexture* texture = nullptr;
+    std::vector<Vertex> vertices;
+    std::vector<Rect> shapes;  // bounds of each shape in it
+  };
+
+  // The batch a shape with these bounds may join without changing what shows.
+  Batch& BatchFor(const GlTexture& texture, const Rect& bounds);
+  void Add(const GlTexture& texture, std::span<const Vertex> fan);
   void Flush();
-  void PushFan(std::span<const Vertex> fan);
 
   GlProgram program_;
   TriangleStream triangles_ = TriangleStream::Of<Vertex>();
-  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+  std::size_t batchesUsed_ = 0;  // kept allocated from frame to frame
   std::vector<Vertex> clipA_;
   std::vector<Vertex> clipB_;
-  const GlTexture* texture_ = nullptr;
   bool clipped_ = false;
   Rect clip_;
   std::unique_ptr<GlTexture> white_;

@@ -275,4 +275,38 @@ TEST_F(CanvasRendererTest, PreservedAspectLeavesTheRestOfTheRectEmpty) {
   EXPECT_TRUE(Near(CanvasPixel(shot, {-75, 40}), Color::black()));
 }
 
+TEST_F(CanvasRendererTest, WidgetsSideBySideDrawOneCallPerTexture) {
+  auto canvas = MakeCanvas();
+  for (int i = 0; i < 6; ++i) {
+    const float x = -500.0f + 200.0f * static_cast<float>(i);
+    Widget<Image>(canvas, "Icon", {x, 100}, {100, 100}).SetSprite("UI/TestSprite");
+    Widget<Text>(canvas, "Count", {x, 0}, {100, 40}).text = "x" + std::to_string(i);
+    Widget<Image>(canvas, "Bar", {x, -100}, {100, 20}).color = Color::green();
+  }
+  Frame();
+  EXPECT_EQ(renderer->canvasDrawCalls(), 3);  // the sprite, the glyphs, plain colour
+}
+
+TEST_F(CanvasRendererTest, AShapeOverAnEarlierOneOfAnotherTextureStaysOnTop) {
+  auto canvas = MakeCanvas();
+  Widget<Image>(canvas, "Back", {0, 0}, {400, 100}).color = Color::red();
+  Text& label = Widget<Text>(canvas, "Label", {0, 0}, {400, 100});
+  label.text = "HHHHHHHH";
+  label.fontSize = 60;
+  label.alignment = engine::TextAnchor::MiddleCenter;
+  Widget<Image>(canvas, "Cover", {-100, 0}, {200, 100}).color = Color::blue();
+  const engine::Screenshot shot = Frame();
+  EXPECT_EQ(renderer->canvasDrawCalls(), 3);
+  int white = 0;
+  int covered = 0;
+  for (int x = 440; x < 840; ++x) {
+    const Color c = shot.At(x, 360);
+    const bool bright = c.g > 0.8f;
+    white += bright;
+    covered += bright && x < 640;
+  }
+  EXPECT_GT(white, 20) << "the label shows right of the cover";
+  EXPECT_EQ(covered, 0) << "the label showed through the cover drawn after it";
+}
+
 }  // namespace
