@@ -115,6 +115,7 @@ void Dropdown::AddItem(int index, float rowHeight) {
   RectTransform& labelRect = *label->AddComponent<RectTransform>();
   labelRect.SetAnchors({0, 0}, {1, 1});
   labelRect.SetSizeDelta({-16, 0});
+  labelRect.SetAnchoredPosition({0, 0});
   Text& text = *label->AddComponent<Text>();
   text.text = options[static_cast<std::size_t>(index)].text;
   text.color = itemTextColor;

@@ -115,6 +115,12 @@ TEST_F(WidgetDrawingTest, ADropdownOpensBelowItselfAndATapPicksAnOption) {
   EXPECT_TRUE(Near(CanvasPixel(open, {0, 160}), drop.chosenItemColor, 0.05f));  // English
   EXPECT_TRUE(Near(CanvasPixel(open, {0, 120}), drop.itemColor, 0.05f));        // Deutsch
   EXPECT_TRUE(Near(CanvasPixel(open, {150, 120}), Color::blue()));              // beside it
+  // Each label sits on its own row, not half a row above it.
+  const engine::Transform* row = drop.list()->transform().Find("Item 1").get();
+  const engine::Transform* label = drop.list()->transform().Find("Item 1/Item Label").get();
+  ASSERT_TRUE(row && label);
+  EXPECT_NEAR(label->position().y, 120.0f + kHeight / 2.0f, 0.5f);
+  EXPECT_NEAR(row->position().y, 138.0f + kHeight / 2.0f, 0.5f);  // its top, in a 2-unit gap
 
   Tap({0, 120});
   EXPECT_EQ(chosen, 1);
