@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -91,6 +93,16 @@ void InputField::AppendInput(const std::string& typed) {
 }
 
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+
+void InputField::Update() {
+  if (!focused_) return;
+  for (const Touch& touch : Input::touches()) {
+    if (touch.phase == TouchPhase::Began && !rectTransform().ContainsScreenPoint(touch.position)) {
+      DeactivateInputField();
+      return;
+    }
+  }
+}
 
 void InputField::Show() {
   if (textComponent) textComponent->text = text_;

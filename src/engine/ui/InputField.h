@@ -12,7 +12,8 @@ namespace engine {
 
 // An editable line of text. A tap starts editing; typed text arrives through AppendInput (the
 // window feeds it); ending the edit tells the end-of-edit listeners the final text. While it is
-// edited a caret blinks after the text, shown at once after each key.
+// edited a caret blinks after the text, shown at once after each key. A finger going down
+// anywhere else ends the edit, as does the window's Return key.
 class InputField : public Selectable, public PointerClickHandler {
  public:
   // 0: no limit; counted in UTF-8 code points.
@@ -50,6 +51,7 @@ class InputField : public Selectable, public PointerClickHandler {
   void OnPointerClick(PointerEventData& data) override;
 
  protected:
+  void Update() override;
   void OnDisable() override {
     DeactivateInputField();
     Selectable::OnDisable();

@@ -114,6 +114,10 @@ void Window::Handle(const SDL_Event& event) {
   }
   if (event.type == SDL_TEXTINPUT) Type(event.text.text);
   if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) Type("\b");
+  if (event.type == SDL_KEYDOWN &&
+      (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)) {
+    if (InputField* field = InputField::Focused()) field->DeactivateInputField();
+  }
   // Keys typed into a field are not moves; a key let go still releases the stick.
   if (event.type == SDL_KEYDOWN && InputField::Focused()) return;
   touches_.Handle(event);

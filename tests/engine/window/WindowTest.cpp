@@ -79,4 +79,21 @@ TEST_F(WindowTest, KeysTypedIntoAFieldDoNotMoveTheStick) {
   EXPECT_EQ(touchesAfter(up), 0) << "letting go while typing still releases the stick";
 }
 
+TEST_F(WindowTest, ReturnEndsTheEdit) {
+  auto object = engine::SceneObject::Create("Name");
+  object->AddComponent<engine::RectTransform>();
+  engine::InputField& field = *object->AddComponent<engine::InputField>();
+  std::string ended = "-";
+  field.onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+  field.ActivateInputField();
+  field.AppendInput("Bo");
+  SDL_Event enter{};
+  enter.type = SDL_KEYDOWN;
+  enter.key.keysym.sym = SDLK_RETURN;
+  Push(enter);
+  window->PumpEvents();
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_EQ(ended, "Bo");
+}
+
 }  // namespace
