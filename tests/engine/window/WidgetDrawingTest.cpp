@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 #include "engine/platform/Input.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
@@ -145,6 +146,21 @@ TEST_F(WidgetDrawingTest, ATapBesideAnOpenDropdownClosesItAndChoosesNothing) {
   EXPECT_FALSE(drop.isExpanded());
   EXPECT_EQ(drop.value(), 0);
   EXPECT_EQ(behind, 0) << "the tap that closed the list also reached a button";
+}
+
+TEST_F(WidgetDrawingTest, ClosingThePanelOfAnOpenDropdownTakesItsBlockerAlong) {
+  Image& box = Panel(canvas, "Quality", {0, 0}, {200, 40}, Color::white());
+  box.gameObject().AddComponent<engine::Dropdown>()->AddOptions({"Low", "High"});
+  int clicks = 0;
+  Panel(canvas, "Play", {400, 0}, {100, 100}, Color::red())
+      .gameObject()
+      .AddComponent<engine::Button>()
+      ->onClick.AddListener([&] { ++clicks; });
+  Tap({0, 0});
+  engine::Destroy(ObjectOf(box));
+  Step();
+  Tap({400, 0});
+  EXPECT_EQ(clicks, 1) << "an invisible blocker outlived its list";
 }
 
 TEST_F(WidgetDrawingTest, UiParticlesDrawAboveThePanelAndBelowLaterWidgets) {
