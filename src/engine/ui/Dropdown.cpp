@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include <array>
+
+#include "engine/platform/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -69,18 +74,41 @@ void Dropdown::Show() {
     blocker_->AddComponent<Image>()->color = Color::clear();
     blocker_->AddComponent<Button>()->onClick.AddListener([this] { Hide(); });
   }
+  // The list opens below, or above when there is more room there, and scrolls when even that
+  // is too little for every row.
+  const std::array<Vector3, 4> corners = rectTransform().GetWorldCorners();
+  const float unitsPerPixel = own.height > 0.0f ? own.height / (corners[1].y - corners[0].y) : 1.0f;
+  const float below = corners[0].y * unitsPerPixel;
+  const float above = (static_cast<float>(Screen::height()) - corners[1].y) * unitsPerPixel;
+  const float full = row * static_cast<float>(options.size());
+  const bool up = full > below && above > below;
+  const float height = std::max(row, std::min(full, up ? above : below));
+
   list_ = SceneObject::Create("Dropdown List");
   list_->transform().SetParent(Ref<Transform>(transform()), false);
   RectTransform& rect = *list_->AddComponent<RectTransform>();
-  rect.SetAnchors({0, 0}, {1, 0});
-  rect.SetPivot({0.5f, 1.0f});
-  rect.SetSizeDelta({0, row * static_cast<float>(options.size())});
+  rect.SetAnchors({0, up ? 1.0f : 0.0f}, {1, up ? 1.0f : 0.0f});
+  rect.SetPivot({0.5f, up ? 0.0f : 1.0f});
+  rect.SetSizeDelta({0, height});
   rect.SetAnchoredPosition({0, 0});
   Canvas& canvas = *list_->AddComponent<Canvas>();
   canvas.overrideSorting = true;
   canvas.sortingOrder = kListSortingOrder;
   list_->AddComponent<Image>()->color = listColor;
-  for (int i = 0; i < static_cast<int>(options.size()); ++i) AddItem(i, row);
+  list_->AddComponent<RectMask>();
+
+  const Ref<SceneObject> content = SceneObject::Create("Content");
+  content->transform().SetParent(Ref<Transform>(list_->transform()), false);
+  RectTransform& contentRect = *content->AddComponent<RectTransform>();
+  contentRect.SetAnchors({0, 1}, {1, 1});
+  contentRect.SetPivot({0.5f, 1.0f});
+  contentRect.SetSizeDelta({0, full});
+  contentRect.SetAnchoredPosition({0, 0});
+  ScrollRect& scroll = *list_->AddComponent<ScrollRect>();
+  scroll.horizontal = false;
+  scroll.movementType = MovementType::Clamped;
+  scroll.content = Ref<RectTransform>(contentRect);
+  for (int i = 0; i < static_cast<int>(options.size()); ++i) AddItem(content, i, row);
 }
 
 Ref<SceneObject> Dropdown::MakeOverlay(const std::string& name, int sortingOrder) {
@@ -99,9 +127,9 @@ Ref<SceneObject> Dropdown::MakeOverlay(const std::string& name, int sortingOrder
   return overlay;
 }
 
-void Dropdown::AddItem(int index, float rowHeight) {
+void Dropdown::AddItem(const Ref<SceneObject>& content, int index, float rowHeight) {
   const Ref<SceneObject> item = SceneObject::Create("Item " + std::to_string(index));
-  item->transform().SetParent(Ref<Transform>(list_->transform()), false);
+  item->transform().SetParent(Ref<Transform>(content->transform()), false);
   RectTransform& rect = *item->AddComponent<RectTransform>();
   rect.SetAnchors({0, 1}, {1, 1});
   rect.SetPivot({0.5f, 1.0f});

@@ -20,7 +20,8 @@ struct DropdownOption {
 };
 
 // A choice among options; the caption shows the chosen one. A tap opens the list below the
-// widget, one row per option on a canvas of its own above everything else; a tap on a row
+// widget (above when there is more room there), one row per option on a canvas of its own above
+// everything else, scrolling when the screen is too short for every row; a tap on a row
 // chooses it, a tap anywhere else closes the list.
 class Dropdown : public Selectable, public PointerClickHandler {
  public:
@@ -53,7 +54,7 @@ class Dropdown : public Selectable, public PointerClickHandler {
   void ClearOptions();
   void RefreshShownValue();
   bool isExpanded() const { return static_cast<bool>(list_); }
-  // The open list ("Dropdown List", its rows "Item 0", "Item 1", ...), if any.
+  // The open list ("Dropdown List", its rows "Content/Item 0", "Content/Item 1", ...), if any.
   Ref<SceneObject> list() const { return list_; }
   void Show();
   void Hide();
@@ -66,7 +67,7 @@ class Dropdown : public Selectable, public PointerClickHandler {
  private:
   int Clamp(int value) const;
   Ref<SceneObject> MakeOverlay(const std::string& name, int sortingOrder);
-  void AddItem(int index, float rowHeight);
+  void AddItem(const Ref<SceneObject>& content, int index, float rowHeight);
   void Choose(int index);
 
   int value_ = 0;

@@ -117,8 +117,8 @@ TEST_F(WidgetDrawingTest, ADropdownOpensBelowItselfAndATapPicksAnOption) {
   EXPECT_TRUE(Near(CanvasPixel(open, {0, 120}), drop.itemColor, 0.05f));        // Deutsch
   EXPECT_TRUE(Near(CanvasPixel(open, {150, 120}), Color::blue()));              // beside it
   // Each label sits on its own row, not half a row above it.
-  const engine::Transform* row = drop.list()->transform().Find("Item 1").get();
-  const engine::Transform* label = drop.list()->transform().Find("Item 1/Item Label").get();
+  const engine::Transform* row = drop.list()->transform().Find("Content/Item 1").get();
+  const engine::Transform* label = drop.list()->transform().Find("Content/Item 1/Item Label").get();
   ASSERT_TRUE(row && label);
   EXPECT_NEAR(label->position().y, 120.0f + kHeight / 2.0f, 0.5f);
   EXPECT_NEAR(row->position().y, 138.0f + kHeight / 2.0f, 0.5f);  // its top, in a 2-unit gap
@@ -146,6 +146,39 @@ TEST_F(WidgetDrawingTest, ATapBesideAnOpenDropdownClosesItAndChoosesNothing) {
   EXPECT_FALSE(drop.isExpanded());
   EXPECT_EQ(drop.value(), 0);
   EXPECT_EQ(behind, 0) << "the tap that closed the list also reached a button";
+}
+
+TEST_F(WidgetDrawingTest, ADropdownNearTheBottomOpensUpwards) {
+  Image& box = Panel(canvas, "Mode", {0, -300}, {200, 40}, Color::white());
+  engine::Dropdown& drop = *box.gameObject().AddComponent<engine::Dropdown>();
+  drop.AddOptions({"Team", "Knife", "Sniper", "Zombie", "Royale"});
+  Tap({0, -300});
+  ASSERT_TRUE(drop.isExpanded());
+  const auto corners = drop.list()->GetComponent<RectTransform>()->GetWorldCorners();
+  EXPECT_FLOAT_EQ(corners[0].y, kHeight / 2.0f - 280.0f);  // on the box's top edge
+  EXPECT_FLOAT_EQ(corners[1].y - corners[0].y, 200.0f);    // every row
+  const engine::Screenshot shot = Frame();
+  EXPECT_TRUE(Near(CanvasPixel(shot, {0, -100}), drop.chosenItemColor, 0.05f));  // Team on top
+  EXPECT_TRUE(Near(CanvasPixel(shot, {0, -260}), drop.itemColor, 0.05f));  // Royale above the box
+}
+
+TEST_F(WidgetDrawingTest, ALongDropdownListFitsTheScreenAndScrolls) {
+  Image& box = Panel(canvas, "Language", {0, 20}, {200, 40}, Color::white());
+  engine::Dropdown& drop = *box.gameObject().AddComponent<engine::Dropdown>();
+  for (int i = 0; i < 13; ++i) drop.options.push_back({"Language " + std::to_string(i), nullptr});
+  Tap({0, 20});
+  ASSERT_TRUE(drop.isExpanded());
+  const auto corners = drop.list()->GetComponent<RectTransform>()->GetWorldCorners();
+  EXPECT_FLOAT_EQ(corners[0].y, 0.0f) << "the list should end at the screen's bottom edge";
+  RectTransform& content =
+      *drop.list()->transform().Find("Content")->gameObject().GetComponent<RectTransform>();
+  const float start = content.anchoredPosition().y;
+  Touch(TouchPhase::Began, {0, -250});
+  for (float y = -230; y <= -50; y += 20) Touch(TouchPhase::Moved, {0, y});
+  Touch(TouchPhase::Ended, {0, -50});
+  EXPECT_GT(content.anchoredPosition().y, start + 150.0f);
+  EXPECT_EQ(drop.value(), 0) << "a drag chose a row";
+  EXPECT_TRUE(drop.isExpanded());
 }
 
 TEST_F(WidgetDrawingTest, ClosingThePanelOfAnOpenDropdownTakesItsBlockerAlong) {
