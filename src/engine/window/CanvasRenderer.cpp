@@ -67,6 +67,24 @@ float EmptyCaretY(const Rect& r, TextAnchor alignment, float lineHeight) {
   }
 }
 
+// The graphic's rectangle on screen, as an upright box. Texts may spill over it, so their box
+// is widened by a line on each side.
+Rect ScreenBounds(const Graphic& graphic, const CanvasItem& item) {
+  Rect r = graphic.rectTransform().rect();
+  if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    const float spill = static_cast<float>(text->fontSize) * 2.0f;
+    r = Rect::MinMaxRect(r.xMin() - spill, r.yMin() - spill, r.xMax() + spill, r.yMax() + spill);
+  }
+  Vector2 lo = ToScreen(item.world, r.min());
+  Vector2 hi = lo;
+  for (Vector2 corner : {r.max(), Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
+    const Vector2 p = ToScreen(item.world, corner);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
 }  // namespace
 
 CanvasRenderer::CanvasRenderer() : particleDot_(MakeDot()) {}
@@ -110,6 +128,10 @@ Color CanvasRenderer::Tinted(const Graphic& graphic, Color color, float alpha) c
 }
 
 void CanvasRenderer::DrawItem(const CanvasItem& item) {
+  // Rows scrolled out of a mask cost nothing: no mesh, no text layout.
+  if (item.clipped && item.graphic && !item.clip.Overlaps(ScreenBounds(*item.graphic, item))) {
+    return;
+  }
   batch_.SetClip(item.clipped ? &item.clip : nullptr);
   if (item.particles) {
     DrawParticles(*item.particles, item);
