@@ -4,10 +4,12 @@
 
 #include "engine/core/StaticState.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -54,29 +56,77 @@ Matrix4x4 Compose(const Matrix4x4& p, const Transform& t) {
   return r;
 }
 
-void Walk(const Transform& t, const Matrix4x4& world, Vector2 parentSize, float alpha,
-          bool raycasts, bool root, std::vector<CanvasItem>& out) {
+bool HasMask(const RectTransform& rect) {
+  for (const UIBehaviour* b : rect.behaviours()) {
+    if (b->enabled() && dynamic_cast<const RectMask*>(b)) return true;
+  }
+  return false;
+}
+
+// The rectangle's on-screen bounds.
+Rect WorldBounds(const Rect& r, const Matrix4x4& world) {
+  Vector2 lo{3.4e38f, 3.4e38f};
+  Vector2 hi{-3.4e38f, -3.4e38f};
+  for (Vector2 corner :
+       {r.min(), r.max(), Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
+    const Vector3 p = world.MultiplyPoint3x4({corner.x, corner.y, 0.0f});
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.xMin(), b.xMin());
+  const float y0 = std::max(a.yMin(), b.yMin());
+  return Rect::MinMaxRect(x0, y0, std::max(x0, std::min(a.xMax(), b.xMax())),
+                          std::max(y0, std::min(a.yMax(), b.yMax())));
+}
+
+// What the walk carries down the tree.
+struct WalkState {
+  float alpha = 1.0f;
+  bool raycasts = true;
+  bool clipped = false;
+  Rect clip;
+};
+
+void Walk(const Transform& t, const Matrix4x4& world, Vector2 parentSize, WalkState state,
+          bool root, bool particles, std::vector<CanvasItem>& out) {
   Vector2 size = parentSize;
   if (const RectTransform* rect = RectTransform::Find(t)) {
     const Canvas* nested = rect->canvas();
     if (!root && nested && nested->enabled() && nested->overrideSorting) return;
     if (const CanvasGroup* group = rect->canvasGroup(); group && group->enabled()) {
-      alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-      raycasts =
-          group->ignoreParentGroups ? group->blocksRaycasts : raycasts && group->blocksRaycasts;
+      state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+      state.raycasts = group->ignoreParentGroups ? group->blocksRaycasts
+                                                 : state.raycasts && group->blocksRaycasts;
     }
     const Rect r = root ? rect->rect() : rect->RectIn(parentSize);
     size = r.size();
+    if (HasMask(*rect)) {
+      const Rect bounds = WorldBounds(r, world);
+      state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
+      state.clipped = true;
+    }
     if (Graphic* graphic = rect->graphic(); graphic && graphic->enabled()) {
-      out.push_back({graphic, world, r, alpha, raycasts});
+      out.push_back(
+          {graphic, nullptr, world, r, state.alpha, state.raycasts, state.clipped, state.clip});
     }
   } else {
     // Rectangles below a plain object measure against nothing, as RectTransform::rect does.
     size = Vector2::zero();
   }
+  if (particles) {
+    if (const Ref<ParticleSystem> system = t.gameObject().GetComponent<ParticleSystem>();
+        system && system->enabled()) {
+      out.push_back(
+          {nullptr, system.get(), world, Rect{}, state.alpha, false, state.clipped, state.clip});
+    }
+  }
   for (const Transform* child : t.children()) {
     if (!child->gameObject().activeSelf()) continue;
-    Walk(*child, Compose(world, *child), size, alpha, raycasts, false, out);
+    Walk(*child, Compose(world, *child), size, state, false, particles, out);
   }
 }
 
@@ -126,9 +176,9 @@ void Canvas::FitScreen() {
   transform().SetLocalScale({scale, scale, 1.0f});
 }
 
-void Canvas::Collect(std::vector<CanvasItem>& out) const {
+void Canvas::Collect(std::vector<CanvasItem>& out, bool particles) const {
   const Transform& root = transform();
-  Walk(root, root.localToWorldMatrix(), Vector2::zero(), 1.0f, true, true, out);
+  Walk(root, root.localToWorldMatrix(), Vector2::zero(), {}, true, particles, out);
 }
 
 std::vector<Canvas*> Canvas::SortedCanvases() {

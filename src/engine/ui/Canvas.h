@@ -9,14 +9,21 @@
 namespace engine {
 
 class Graphic;
+class ParticleSystem;
 
-// One graphic of a canvas in drawing order, with what the walk above it gathered.
+// One graphic (or, for the renderer, one particle system) of a canvas in drawing order, with
+// what the walk above it gathered.
 struct CanvasItem {
   Graphic* graphic = nullptr;
+  const ParticleSystem* particles = nullptr;
   Matrix4x4 world;
   Rect rect;                   // the graphic's local rectangle
   float alpha = 1.0f;          // canvas-group alpha above it
   bool blocksRaycasts = true;  // no canvas group above turns pointers off
+  bool clipped = false;        // a rect mask above limits it to `clip`
+  Rect clip;                   // in world space (screen pixels)
+
+  bool ClipContains(Vector2 point) const { return !clipped || clip.Contains(point); }
 };
 
 // The surface interface objects are drawn on. A root canvas covers the screen: its rectangle
@@ -42,8 +49,8 @@ class Canvas : public UIBehaviour {
   // Sizes and places a root canvas over the screen; nested canvases are left alone.
   void FitScreen();
   // Graphics of this canvas in drawing order, without those of nested canvases that sort on
-  // their own.
-  void Collect(std::vector<CanvasItem>& out) const;
+  // their own; with `particles`, the particle systems among them too.
+  void Collect(std::vector<CanvasItem>& out, bool particles = false) const;
 
   // Enabled canvases that sort on their own, active ones only, lowest sorting order first.
   static std::vector<Canvas*> SortedCanvases();

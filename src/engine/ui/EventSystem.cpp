@@ -87,7 +87,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
     (*c)->Collect(items_);
     for (int i = static_cast<int>(items_.size()) - 1; i >= 0; --i) {
       const CanvasItem& item = items_[i];
-      if (!item.graphic->raycastTarget || !item.blocksRaycasts || !Hits(item, point)) continue;
+      if (!item.graphic->raycastTarget || !item.blocksRaycasts || !item.ClipContains(point) ||
+          !Hits(item, point))
+        continue;
       hits.push_back({Ref<SceneObject>(item.graphic->gameObject()), item.graphic,
                       (*c)->sortingOrder, i, point});
     }
@@ -102,7 +104,9 @@ RaycastResult EventSystem::Raycast(Vector2 point) const {
     (*c)->Collect(items_);
     for (int i = static_cast<int>(items_.size()) - 1; i >= 0; --i) {
       const CanvasItem& item = items_[i];
-      if (!item.graphic->raycastTarget || !item.blocksRaycasts || !Hits(item, point)) continue;
+      if (!item.graphic->raycastTarget || !item.blocksRaycasts || !item.ClipContains(point) ||
+          !Hits(item, point))
+        continue;
       return {Ref<SceneObject>(item.graphic->gameObject()), item.graphic, (*c)->sortingOrder, i,
               point};
     }
@@ -114,6 +118,13 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   const auto found = pointers_.find(pointerId);
   return found != pointers_.end() &&
          static_cast<bool>(found->second.pointerCurrentRaycast.gameObject);
+}
+
+bool EventSystem::IsPressing(const SceneObject& object) const {
+  for (const auto& [id, data] : pointers_) {
+    if (data.eligibleForClick && data.pointerPress.get() == &object) return true;
+  }
+  return false;
 }
 
 void EventSystem::Process() {

@@ -27,6 +27,8 @@ class EventSystem : public Component {
   // The top-most only; an empty result when nothing is hit.
   RaycastResult Raycast(Vector2 screenPoint) const;
   bool IsPointerOverGameObject(int pointerId) const;
+  // A finger went down on `object` and still holds it (no drag has taken it away).
+  bool IsPressing(const SceneObject& object) const;
 
   // The handler the event would reach from `object`: it or the nearest parent with one.
   template <class H>

@@ -52,7 +52,92 @@ std::vector<Vector2> Sector(const Rect& r, Vector2 c, float start, float sweep) 
   return polygon;
 }
 
+// Picture units per local unit, as SetNativeSize sizes an image.
+float UnitsPerPixel(const Sprite& sprite) { return 100.0f / sprite.pixelsPerUnit; }
+
+void AddFan(ImageMesh& mesh, std::initializer_list<ImageVertex> fan) {
+  mesh.vertices.insert(mesh.vertices.end(), fan);
+  mesh.fanSizes.push_back(static_cast<int>(fan.size()));
+}
+
 }  // namespace
+
+Rect Image::drawnRect() const {
+  const Rect r = rectTransform().rect();
+  const bool keepsAspect = type == ImageType::Simple || type == ImageType::Filled;
+  if (!preserveAspect || !keepsAspect || !sprite || sprite->width <= 0 || sprite->height <= 0) {
+    return r;
+  }
+  const float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
+  Vector2 size{r.width, r.width / aspect};
+  if (size.y > r.height) size = {r.height * aspect, r.height};
+  const Vector2 pivot = rectTransform().pivot();
+  return {r.x + (r.width - size.x) * pivot.x, r.y + (r.height - size.y) * pivot.y, size.x, size.y};
+}
+
+void Image::BuildMesh(ImageMesh& mesh) const {
+  mesh.Clear();
+  const Rect r = drawnRect();
+  if (type == ImageType::Sliced && sprite && sprite->hasBorder()) {
+    AddSliced(mesh, r);
+  } else if (type == ImageType::Tiled && sprite && sprite->width > 0 && sprite->height > 0) {
+    const Vector2 tile = sprite->size() * UnitsPerPixel(*sprite);
+    const Vector2 repeat{r.width / tile.x, r.height / tile.y};
+    AddFan(mesh, {{r.min(), {0, 0}},
+                  {{r.xMax(), r.yMin()}, {repeat.x, 0}},
+                  {r.max(), repeat},
+                  {{r.xMin(), r.yMax()}, {0, repeat.y}}});
+    mesh.repeats = true;
+  } else {
+    const std::vector<Vector2> polygon = FillPolygon(r);
+    if (polygon.size() < 3) return;
+    for (const Vector2& p : polygon) {
+      const float u = r.width != 0.0f ? (p.x - r.xMin()) / r.width : 0.0f;
+      const float v = r.height != 0.0f ? (p.y - r.yMin()) / r.height : 0.0f;
+      mesh.vertices.push_back({p, {u, v}});
+    }
+    mesh.fanSizes.push_back(static_cast<int>(polygon.size()));
+  }
+  if (!material) return;
+  const Vector2 scale = material->mainTextureScale();
+  const Vector2 offset = material->mainTextureOffset();
+  if (scale == Vector2{1.0f, 1.0f} && offset == Vector2::zero()) return;
+  for (ImageVertex& vertex : mesh.vertices) {
+    vertex.uv = {vertex.uv.x * scale.x + offset.x, vertex.uv.y * scale.y + offset.y};
+  }
+  mesh.repeats = true;
+}
+
+// Nine cells: the corners keep their size, the edges stretch one way, the centre both. When the
+// rectangle is smaller than two borders, the borders shrink in proportion.
+void Image::AddSliced(ImageMesh& mesh, const Rect& r) const {
+  const Vector4 b = sprite->border;
+  const float unit = UnitsPerPixel(*sprite);
+  float left = b.x * unit, bottom = b.y * unit, right = b.z * unit, top = b.w * unit;
+  if (left + right > r.width && left + right > 0.0f) {
+    const float k = r.width / (left + right);
+    left *= k, right *= k;
+  }
+  if (bottom + top > r.height && bottom + top > 0.0f) {
+    const float k = r.height / (bottom + top);
+    bottom *= k, top *= k;
+  }
+  const float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
+  const float ys[4] = {r.yMin(), r.yMin() + bottom, r.yMax() - top, r.yMax()};
+  const float w = static_cast<float>(sprite->width);
+  const float h = static_cast<float>(sprite->height);
+  const float us[4] = {0.0f, b.x / w, 1.0f - b.z / w, 1.0f};
+  const float vs[4] = {0.0f, b.y / h, 1.0f - b.w / h, 1.0f};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+      AddFan(mesh, {{{xs[col], ys[row]}, {us[col], vs[row]}},
+                    {{xs[col + 1], ys[row]}, {us[col + 1], vs[row]}},
+                    {{xs[col + 1], ys[row + 1]}, {us[col + 1], vs[row + 1]}},
+                    {{xs[col], ys[row + 1]}, {us[col], vs[row + 1]}}});
+    }
+  }
+}
 
 void Image::SetFillAmount(float value) { fillAmount_ = std::clamp(value, 0.0f, 1.0f); }
 
@@ -65,8 +150,9 @@ void Image::SetNativeSize() {
   rect.SetSizeDelta(sprite->size() * (100.0f / sprite->pixelsPerUnit));
 }
 
-std::vector<Vector2> Image::FillPolygon() const {
-  const Rect r = rectTransform().rect();
+std::vector<Vector2> Image::FillPolygon() const { return FillPolygon(drawnRect()); }
+
+std::vector<Vector2> Image::FillPolygon(const Rect& r) const {
   if (type != ImageType::Filled || fillAmount_ >= 1.0f) {
     return Box(r.xMin(), r.yMin(), r.xMax(), r.yMax());
   }

@@ -1,6 +1,11 @@
 #include "engine/ui/InputField.h"
 
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -46,7 +51,24 @@ void InputField::SetText(std::string value) {
 }
 
 void InputField::ActivateInputField() {
-  if (IsInteractable()) focused_ = true;
+  if (!IsInteractable()) return;
+  focused_ = true;
+  caretStart_ = Time::unscaledTime();
+}
+
+bool InputField::caretVisible() const {
+  if (!focused_) return false;
+  if (caretBlinkRate <= 0.0f) return true;
+  const float period = 1.0f / caretBlinkRate;
+  return std::fmod(Time::unscaledTime() - caretStart_, period) < period / 2.0f;
+}
+
+InputField* InputField::Focused() {
+  for (Selectable* selectable : AllSelectables()) {
+    auto* field = dynamic_cast<InputField*>(selectable);
+    if (field && field->focused_) return field;
+  }
+  return nullptr;
 }
 
 void InputField::DeactivateInputField() {
@@ -57,6 +79,7 @@ void InputField::DeactivateInputField() {
 
 void InputField::AppendInput(const std::string& typed) {
   if (!focused_) return;
+  caretStart_ = Time::unscaledTime();
   std::string next = text_;
   for (std::size_t i = 0; i < typed.size(); ++i) {
     if (typed[i] == '\b') {
@@ -70,6 +93,16 @@ void InputField::AppendInput(const std::string& typed) {
 }
 
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+
+void InputField::Update() {
+  if (!focused_) return;
+  for (const Touch& touch : Input::touches()) {
+    if (touch.phase == TouchPhase::Began && !rectTransform().ContainsScreenPoint(touch.position)) {
+      DeactivateInputField();
+      return;
+    }
+  }
+}
 
 void InputField::Show() {
   if (textComponent) textComponent->text = text_;

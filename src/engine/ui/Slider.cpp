@@ -25,7 +25,7 @@ void Slider::SetValue(float v) {
 
 void Slider::SetValueWithoutNotify(float v) {
   value_ = Clamp(v);
-  UpdateFill();
+  UpdateVisuals();
 }
 
 float Slider::normalizedValue() const {
@@ -37,9 +37,17 @@ void Slider::SetNormalizedValue(float v) {
   SetValue(minValue + (maxValue - minValue) * std::clamp(v, 0.0f, 1.0f));
 }
 
-void Slider::UpdateFill() {
-  if (!fillRect) return;
-  fillRect->SetAnchorMax({normalizedValue(), fillRect->anchorMax().y});
+void Slider::OnEnable() {
+  Selectable::OnEnable();
+  UpdateVisuals();
+}
+
+void Slider::UpdateVisuals() {
+  const float at = normalizedValue();
+  if (fillRect) fillRect->SetAnchorMax({at, fillRect->anchorMax().y});
+  if (handleRect) {
+    handleRect->SetAnchors({at, handleRect->anchorMin().y}, {at, handleRect->anchorMax().y});
+  }
 }
 
 void Slider::FollowPointer(const PointerEventData& data) {

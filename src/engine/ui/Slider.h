@@ -8,7 +8,8 @@
 namespace engine {
 
 // A value in a range, set by code or by pressing and dragging along the slider's rectangle
-// (left to right). The fill rectangle's right anchor follows the value.
+// (left to right). The fill rectangle's right anchor follows the value, and the knob (handle)
+// rectangle's anchors stand at the value, so the knob sits at the end of the fill.
 class Slider : public Selectable,
                public PointerDownHandler,
                public InitializePotentialDragHandler,
@@ -18,6 +19,7 @@ class Slider : public Selectable,
   float maxValue = 1.0f;
   bool wholeNumbers = false;
   Ref<RectTransform> fillRect;
+  Ref<RectTransform> handleRect;
   UIEvent<float> onValueChanged;
 
   static void Describe(Fields& f) {
@@ -27,6 +29,7 @@ class Slider : public Selectable,
     f("wholeNumbers", &Slider::wholeNumbers);
     f("value", &Slider::value_);
     f("fillRect", &Slider::fillRect);
+    f("handleRect", &Slider::handleRect);
   }
 
   float value() const { return value_; }
@@ -40,10 +43,13 @@ class Slider : public Selectable,
   void OnInitializePotentialDrag(PointerEventData& data) override { data.useDragThreshold = false; }
   void OnDrag(PointerEventData& data) override;
 
+ protected:
+  void OnEnable() override;
+
  private:
   float Clamp(float value) const;
   void FollowPointer(const PointerEventData& data);
-  void UpdateFill();
+  void UpdateVisuals();
 
   float value_ = 0.0f;
 };

@@ -5,12 +5,28 @@
 #define STB_IMAGE_STATIC
 #include <stb_image.h>
 
+#include <fstream>
+
 #include "engine/content/ContentError.h"
 #include "engine/content/ResourceFolder.h"
 
 namespace engine {
 
 namespace {
+
+// A border file that is there but unreadable is a broken asset, not a plain picture.
+Vector4 ReadBorder(const std::filesystem::path& picture) {
+  std::filesystem::path file = picture;
+  file.replace_extension(".border");
+  std::ifstream in(file);
+  if (!in) return {};
+  Vector4 border;
+  if (!(in >> border.x >> border.y >> border.z >> border.w) || border.x < 0 || border.y < 0 ||
+      border.z < 0 || border.w < 0) {
+    throw ContentError("cannot read sprite border " + file.string());
+  }
+  return border;
+}
 
 const bool kRegistered = [] {
   ResourceFolder::RegisterLoader<Sprite>(".png", &Sprite::FromFile);
@@ -31,6 +47,7 @@ std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
   sprite->height = h;
   sprite->pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
   stbi_image_free(data);
+  sprite->border = ReadBorder(file);
   return sprite;
 }
 

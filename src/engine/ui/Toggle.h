@@ -27,7 +27,10 @@ class Toggle : public Selectable, public PointerClickHandler {
   void OnPointerClick(PointerEventData& data) override;
 
  protected:
-  void OnEnable() override { ShowGraphic(); }
+  void OnEnable() override {
+    Selectable::OnEnable();
+    ShowGraphic();
+  }
 
  private:
   void ShowGraphic();

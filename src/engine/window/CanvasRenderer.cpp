@@ -1,7 +1,13 @@
 #include "engine/window/CanvasRenderer.h"
 
-#include "engine/ui/Image.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/window/TextLayout.h"
 
@@ -9,75 +15,214 @@ namespace engine {
 
 namespace {
 
+constexpr int kDotSize = 32;
+
 Vector2 ToScreen(const Matrix4x4& world, Vector2 local) {
   const Vector3 p = world.MultiplyPoint3x4({local.x, local.y, 0.0f});
   return {p.x, p.y};
 }
 
-Color Faded(Color color, float alpha) {
-  color.a *= alpha;
-  return color;
-}
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // Screen pixels per local unit along the rectangle's x axis.
 float PixelsPerUnit(const Matrix4x4& world) {
   return world.MultiplyVector({1.0f, 0.0f, 0.0f}).magnitude();
 }
 
+// A white disc with a soft rim: particles read as round sparks, not squares.
+std::unique_ptr<GlTexture> MakeDot() {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kDotSize) * kDotSize * 4, 255);
+  const float centre = (kDotSize - 1) / 2.0f;
+  for (int y = 0; y < kDotSize; ++y) {
+    for (int x = 0; x < kDotSize; ++x) {
+      const float d = std::hypot(x - centre, y - centre) / (kDotSize / 2.0f);
+      const float a = std::clamp((1.0f - d) * 4.0f, 0.0f, 1.0f);
+      pixels[(static_cast<std::size_t>(y) * kDotSize + x) * 4 + 3] =
+          static_cast<std::uint8_t>(a * 255.0f);
+    }
+  }
+  return std::make_unique<GlTexture>(kDotSize, kDotSize, pixels.data());
+}
+
+// Where the caret stands in the text's rectangle when the text is empty.
+float EmptyCaretX(const Rect& r, TextAnchor alignment) {
+  switch (static_cast<int>(alignment) % 3) {
+    case 1:
+      return r.center().x;
+    case 2:
+      return r.xMax();
+    default:
+      return r.xMin();
+  }
+}
+
+float EmptyCaretY(const Rect& r, TextAnchor alignment, float lineHeight) {
+  switch (static_cast<int>(alignment) / 3) {
+    case 0:
+      return r.yMax() - lineHeight / 2.0f;
+    case 2:
+      return r.yMin() + lineHeight / 2.0f;
+    default:
+      return r.center().y;
+  }
+}
+
+// The graphic's rectangle on screen, as an upright box. Texts may spill over it, so their box
+// is widened by a line on each side.
+Rect ScreenBounds(const Graphic& graphic, const CanvasItem& item) {
+  Rect r = graphic.rectTransform().rect();
+  if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    const float spill = static_cast<float>(text->fontSize) * 2.0f;
+    r = Rect::MinMaxRect(r.xMin() - spill, r.yMin() - spill, r.xMax() + spill, r.yMax() + spill);
+  }
+  Vector2 lo = ToScreen(item.world, r.min());
+  Vector2 hi = lo;
+  for (Vector2 corner : {r.max(), Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
+    const Vector2 p = ToScreen(item.world, corner);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
 }  // namespace
 
+CanvasRenderer::CanvasRenderer() : particleDot_(MakeDot()) {}
+
+CanvasRenderer::~CanvasRenderer() = default;
+
 void CanvasRenderer::Draw(int screenWidth, int screenHeight) {
+  GatherWidgetStates();
   batch_.Begin(screenWidth, screenHeight);
   for (Canvas* canvas : Canvas::SortedCanvases()) {
     items_.clear();
-    canvas->Collect(items_);
-    for (const CanvasItem& item : items_) {
-      if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-        DrawImage(*image, item);
-      } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-        DrawText(*text, item);
-      }
-    }
+    canvas->Collect(items_, true);
+    for (const CanvasItem& item : items_) DrawItem(item);
   }
+  batch_.SetClip(nullptr);
   batch_.End();
 }
 
-void CanvasRenderer::DrawImage(const Image& image, const CanvasItem& item) {
-  const Color color = Faded(image.color, item.alpha);
-  if (color.a <= 0.0f) return;
-  const std::vector<Vector2> polygon = image.FillPolygon();
-  if (polygon.size() < 3) return;
-  const Rect r = image.rectTransform().rect();
-  const GlTexture& texture = image.sprite ? sprites_.Get(image.sprite) : batch_.white();
-  std::vector<QuadBatch::Vertex> fan;
-  fan.reserve(polygon.size());
-  for (const Vector2& p : polygon) {
-    const float u = r.width != 0.0f ? (p.x - r.xMin()) / r.width : 0.0f;
-    const float v = r.height != 0.0f ? (p.y - r.yMin()) / r.height : 0.0f;
-    // Pictures keep their top row first, so v runs downwards.
-    fan.push_back({ToScreen(item.world, p), {u, 1.0f - v}, color});
+// Widget states are read once a frame: the tint each selectable puts on its graphic and the
+// text that carries a caret.
+void CanvasRenderer::GatherWidgetStates() {
+  tints_.clear();
+  carets_.clear();
+  for (const Selectable* selectable : Selectable::AllSelectables()) {
+    if (const Graphic* graphic = selectable->tintedGraphic()) {
+      tints_[graphic] = selectable->CurrentTint();
+    }
+    const auto* field = dynamic_cast<const InputField*>(selectable);
+    if (field && field->textComponent && field->caretVisible()) {
+      carets_[field->textComponent.get()] = field;
+    }
   }
-  batch_.Fan(texture, fan);
+}
+
+Color CanvasRenderer::Tinted(const Graphic& graphic, Color color, float alpha) const {
+  if (const auto found = tints_.find(&graphic); found != tints_.end()) {
+    color = Times(color, found->second);
+  }
+  color.a *= alpha;
+  return color;
+}
+
+void CanvasRenderer::DrawItem(const CanvasItem& item) {
+  // Rows scrolled out of a mask cost nothing: no mesh, no text layout.
+  if (item.clipped && item.graphic && !item.clip.Overlaps(ScreenBounds(*item.graphic, item))) {
+    return;
+  }
+  batch_.SetClip(item.clipped ? &item.clip : nullptr);
+  if (item.particles) {
+    DrawParticles(*item.particles, item);
+  } else if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+    DrawImage(*image, item);
+  } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+    DrawText(*text, item);
+    if (const auto found = carets_.find(text); found != carets_.end()) {
+      DrawCaret(*found->second, *text, item);
+    }
+  }
+}
+
+void CanvasRenderer::DrawImage(const Image& image, const CanvasItem& item) {
+  const Color color = Tinted(image, image.color, item.alpha);
+  if (color.a <= 0.0f) return;
+  image.BuildMesh(mesh_);
+  if (mesh_.fanSizes.empty()) return;
+  const GlTexture* texture = &batch_.white();
+  if (image.sprite) {
+    texture = mesh_.repeats ? &repeatingSprites_.Get(image.sprite) : &sprites_.Get(image.sprite);
+  }
+  std::size_t first = 0;
+  for (const int size : mesh_.fanSizes) {
+    fan_.clear();
+    for (int i = 0; i < size; ++i) {
+      const ImageVertex& v = mesh_.vertices[first + static_cast<std::size_t>(i)];
+      // Pictures keep their top row first, so v runs downwards on the texture.
+      fan_.push_back({ToScreen(item.world, v.position), {v.uv.x, 1.0f - v.uv.y}, color});
+    }
+    batch_.Fan(*texture, fan_);
+    first += static_cast<std::size_t>(size);
+  }
 }
 
 void CanvasRenderer::DrawText(const Text& text, const CanvasItem& item) {
   if (text.text.empty()) return;
+  const Color tint = Tinted(text, Color::white(), item.alpha);
   std::vector<TextRun> runs = Text::ParseRuns(text.text, text.color, text.richText);
-  for (TextRun& run : runs) run.color.a *= item.alpha;
+  for (TextRun& run : runs) run.color = Times(run.color, tint);
   const std::vector<GlyphQuad> quads =
       LayoutText(atlas_, runs, text.fontSize, PixelsPerUnit(item.world),
                  text.rectTransform().rect(), text.alignment);
-  if (quads.empty()) return;
   const GlTexture& texture = atlas_.texture();
   for (const GlyphQuad& q : quads) {
-    const Vector2 a = ToScreen(item.world, q.min);
-    const Vector2 b = ToScreen(item.world, {q.max.x, q.min.y});
-    const Vector2 c = ToScreen(item.world, q.max);
-    const Vector2 d = ToScreen(item.world, {q.min.x, q.max.y});
-    batch_.Fan(texture, {{a, q.uvMin, q.color},
-                         {b, {q.uvMax.x, q.uvMin.y}, q.color},
-                         {c, q.uvMax, q.color},
-                         {d, {q.uvMin.x, q.uvMax.y}, q.color}});
+    batch_.Fan(texture,
+               {{ToScreen(item.world, q.min), q.uvMin, q.color},
+                {ToScreen(item.world, {q.max.x, q.min.y}), {q.uvMax.x, q.uvMin.y}, q.color},
+                {ToScreen(item.world, q.max), q.uvMax, q.color},
+                {ToScreen(item.world, {q.min.x, q.max.y}), {q.uvMin.x, q.uvMax.y}, q.color}});
+  }
+}
+
+// The caret stands after the last glyph, a line high; with no text, where the alignment starts
+// a line.
+void CanvasRenderer::DrawCaret(const InputField& field, const Text& text, const CanvasItem& item) {
+  const Rect r = text.rectTransform().rect();
+  const float lineHeight = static_cast<float>(text.fontSize) * 1.2f;
+  Vector2 at{EmptyCaretX(r, text.alignment), EmptyCaretY(r, text.alignment, lineHeight)};
+  if (!text.text.empty()) {
+    const std::vector<GlyphQuad> quads =
+        LayoutText(atlas_, Text::ParseRuns(text.text, text.color, text.richText), text.fontSize,
+                   PixelsPerUnit(item.world), r, text.alignment);
+    if (!quads.empty()) {
+      const GlyphQuad& last = quads.back();
+      at = {last.max.x + field.caretWidth, (last.min.y + last.max.y) / 2.0f};
+    }
+  }
+  Color color = field.caretColor;
+  color.a *= item.alpha;
+  const float half = field.caretWidth / 2.0f;
+  const float rise = lineHeight / 2.0f;
+  batch_.Fan(batch_.white(), {{ToScreen(item.world, {at.x - half, at.y - rise}), {0, 0}, color},
+                              {ToScreen(item.world, {at.x + half, at.y - rise}), {1, 0}, color},
+                              {ToScreen(item.world, {at.x + half, at.y + rise}), {1, 1}, color},
+                              {ToScreen(item.world, {at.x - half, at.y + rise}), {0, 1}, color}});
+}
+
+// Particles live in world space, which on a canvas is screen pixels; their size is in the
+// canvas's units, so they grow with its scale.
+void CanvasRenderer::DrawParticles(const ParticleSystem& system, const CanvasItem& item) {
+  particles_.resize(static_cast<std::size_t>(system.particleCount()));
+  const int count = system.GetParticles(particles_);
+  const float scale = PixelsPerUnit(item.world);
+  for (int i = 0; i < count; ++i) {
+    const Particle& p = particles_[static_cast<std::size_t>(i)];
+    Color color = p.startColor;
+    color.a *= item.alpha;
+    const float half = p.startSize * scale / 2.0f;
+    batch_.Quad(*particleDot_, {p.position.x - half, p.position.y - half},
+                {p.position.x + half, p.position.y + half}, {0, 0}, {1, 1}, color);
   }
 }
 

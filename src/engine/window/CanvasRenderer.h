@@ -1,33 +1,54 @@
 #pragma once
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/render/Particle.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/window/GlyphAtlas.h"
 #include "engine/window/QuadBatch.h"
 #include "engine/window/SpriteTextures.h"
 
 namespace engine {
 
-class Image;
+class InputField;
 class Text;
 
 // Draws every canvas over the 3D view, lowest sorting order first: images with their sprite,
-// colour and fill, texts through the glyph atlas, each faded by the canvas groups above it.
+// colour, fill, slicing and texture offset, texts through the glyph atlas, the caret of the field
+// being edited and the particle systems on the canvas, each faded by the canvas groups above it,
+// tinted by the state of the widget it belongs to and cut to the rect masks above it.
 class CanvasRenderer {
  public:
-  CanvasRenderer() = default;
+  CanvasRenderer();
+  ~CanvasRenderer();
+  CanvasRenderer(const CanvasRenderer&) = delete;
+  CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
   void Draw(int screenWidth, int screenHeight);
   int drawCalls() const { return batch_.drawCalls(); }
 
  private:
+  void GatherWidgetStates();
+  Color Tinted(const Graphic& graphic, Color color, float alpha) const;
+  void DrawItem(const CanvasItem& item);
   void DrawImage(const Image& image, const CanvasItem& item);
   void DrawText(const Text& text, const CanvasItem& item);
+  void DrawCaret(const InputField& field, const Text& text, const CanvasItem& item);
+  void DrawParticles(const ParticleSystem& system, const CanvasItem& item);
 
   QuadBatch batch_;
   SpriteTextures sprites_;
+  SpriteTextures repeatingSprites_{true};
   GlyphAtlas atlas_;
+  std::unique_ptr<GlTexture> particleDot_;
   std::vector<CanvasItem> items_;
+  ImageMesh mesh_;
+  std::vector<QuadBatch::Vertex> fan_;
+  std::vector<Particle> particles_;
+  std::unordered_map<const Graphic*, Color> tints_;
+  std::unordered_map<const Graphic*, const InputField*> carets_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/window/QuadBatch.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/window/GlTexture.h"
@@ -7,6 +8,8 @@
 namespace engine {
 
 namespace {
+
+using Vertex = QuadBatch::Vertex;
 
 constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
@@ -28,6 +31,38 @@ uniform sampler2D uTexture;
 out vec4 outColor;
 void main() { outColor = texture(uTexture, vUv) * vColor; })";
 
+Vertex Lerp(const Vertex& a, const Vertex& b, float t) {
+  const auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+          {mix(a.uv.x, b.uv.x), mix(a.uv.y, b.uv.y)},
+          {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+           mix(a.color.a, b.color.a)}};
+}
+
+// One edge of the clip rectangle: `axis` 0 is x, 1 is y; `keepBelow` keeps what lies under
+// `limit`. The polygon stays convex and in order.
+void CutEdge(const std::vector<Vertex>& in, std::vector<Vertex>& out, int axis, float limit,
+             bool keepBelow) {
+  out.clear();
+  const auto side = [&](const Vertex& v) {
+    const float c = axis == 0 ? v.position.x : v.position.y;
+    return keepBelow ? limit - c : c - limit;
+  };
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const Vertex& a = in[i];
+    const Vertex& b = in[(i + 1) % in.size()];
+    const float da = side(a);
+    const float db = side(b);
+    if (da >= 0.0f) out.push_back(a);
+    if ((da >= 0.0f) != (db >= 0.0f)) out.push_back(Lerp(a, b, da / (da - db)));
+  }
+}
+
+bool AnyOverlaps(const std::vector<Rect>& shapes, const Rect& bounds) {
+  return std::any_of(shapes.begin(), shapes.end(),
+                     [&](const Rect& shape) { return shape.Overlaps(bounds); });
+}
+
 }  // namespace
 
 QuadBatch::QuadBatch() : program_(kVertex, kFragment) {
@@ -47,47 +82,91 @@ void QuadBatch::Begin(int screenWidth, int screenHeight) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  texture_ = nullptr;
+  batchesUsed_ = 0;
+  clipped_ = false;
   drawCalls_ = 0;
 }
 
-void QuadBatch::Use(const GlTexture& texture) {
-  if (texture_ == &texture) return;
-  Flush();
-  texture_ = &texture;
+void QuadBatch::SetClip(const Rect* clip) {
+  clipped_ = clip != nullptr;
+  if (clip) clip_ = *clip;
 }
 
-void QuadBatch::Fan(const GlTexture& texture, const std::vector<Vertex>& fan) {
+void QuadBatch::Fan(const GlTexture& texture, std::span<const Vertex> fan) {
   if (fan.size() < 3) return;
-  Use(texture);
+  if (!clipped_) {
+    Add(texture, fan);
+    return;
+  }
+  bool inside = true;
+  for (const Vertex& v : fan) {
+    const Vector2 p = v.position;
+    if (p.x < clip_.xMin() || p.x > clip_.xMax() || p.y < clip_.yMin() || p.y > clip_.yMax()) {
+      inside = false;
+      break;
+    }
+  }
+  if (inside) {
+    Add(texture, fan);
+    return;
+  }
+  clipA_.assign(fan.begin(), fan.end());
+  CutEdge(clipA_, clipB_, 0, clip_.xMin(), false);
+  CutEdge(clipB_, clipA_, 0, clip_.xMax(), true);
+  CutEdge(clipA_, clipB_, 1, clip_.yMin(), false);
+  CutEdge(clipB_, clipA_, 1, clip_.yMax(), true);
+  if (clipA_.size() >= 3) Add(texture, clipA_);
+}
+
+QuadBatch::Batch& QuadBatch::BatchFor(const GlTexture& texture, const Rect& bounds) {
+  for (std::size_t i = batchesUsed_; i-- > 0;) {
+    Batch& batch = batches_[i];
+    if (batch.texture == &texture) return batch;
+    if (AnyOverlaps(batch.shapes, bounds)) break;
+  }
+  if (batchesUsed_ == batches_.size()) batches_.emplace_back();
+  Batch& batch = batches_[batchesUsed_++];
+  batch.texture = &texture;
+  batch.vertices.clear();
+  batch.shapes.clear();
+  return batch;
+}
+
+void QuadBatch::Add(const GlTexture& texture, std::span<const Vertex> fan) {
+  Vector2 lo = fan[0].position;
+  Vector2 hi = fan[0].position;
+  for (const Vertex& v : fan) {
+    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+  }
+  Batch& batch = BatchFor(texture, Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y));
+  batch.shapes.push_back(Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y));
   for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
-    vertices_.push_back(fan[0]);
-    vertices_.push_back(fan[i]);
-    vertices_.push_back(fan[i + 1]);
+    batch.vertices.push_back(fan[0]);
+    batch.vertices.push_back(fan[i]);
+    batch.vertices.push_back(fan[i + 1]);
   }
 }
 
 void QuadBatch::Quad(const GlTexture& texture, Vector2 min, Vector2 max, Vector2 uvMin,
                      Vector2 uvMax, Color color) {
-  Use(texture);
-  const Vertex a{min, uvMin, color};
-  const Vertex b{{max.x, min.y}, {uvMax.x, uvMin.y}, color};
-  const Vertex c{max, uvMax, color};
-  const Vertex d{{min.x, max.y}, {uvMin.x, uvMax.y}, color};
-  vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+  Fan(texture, {{min, uvMin, color},
+                {{max.x, min.y}, {uvMax.x, uvMin.y}, color},
+                {max, uvMax, color},
+                {{min.x, max.y}, {uvMin.x, uvMax.y}, color}});
 }
 
 void QuadBatch::Flush() {
-  if (vertices_.empty() || !texture_) return;
-  texture_->Bind();
-  triangles_.Draw(vertices_);
-  vertices_.clear();
-  ++drawCalls_;
+  for (std::size_t i = 0; i < batchesUsed_; ++i) {
+    Batch& batch = batches_[i];
+    if (batch.vertices.empty()) continue;
+    batch.texture->Bind();
+    triangles_.Draw(batch.vertices);
+    ++drawCalls_;
+  }
+  batchesUsed_ = 0;
 }
 
-void QuadBatch::End() {
-  Flush();
-  texture_ = nullptr;
-}
+void QuadBatch::End() { Flush(); }
 
 }  // namespace engine

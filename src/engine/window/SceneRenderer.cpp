@@ -16,6 +16,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/window/LeakCheckPause.h"
 
@@ -114,7 +115,10 @@ void SceneRenderer::Gather() {
   }
   particles_.clear();
   for (const Ref<ParticleSystem>& system : FindObjectsOfType<ParticleSystem>()) {
-    if (system->enabled()) particles_.push_back(system.get());
+    // Particles under a canvas are drawn with it, in its order.
+    if (system->enabled() && !system->gameObject().GetComponentInParent<Canvas>()) {
+      particles_.push_back(system.get());
+    }
   }
   terrains_.clear();
   for (const Ref<Terrain>& terrain : FindObjectsOfType<Terrain>()) {

@@ -8,7 +8,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/Lifetime.h"
 #include "engine/ui/InputField.h"
 #include "engine/window/LeakCheckPause.h"
 #include "engine/window/WindowError.h"
@@ -32,9 +31,7 @@ void StartVideo() {
 
 // Typed text goes to the input field being edited, if any.
 void Type(const std::string& typed) {
-  for (const Ref<InputField>& field : FindObjectsOfType<InputField>()) {
-    if (field->isFocused()) field->AppendInput(typed);
-  }
+  if (InputField* field = InputField::Focused()) field->AppendInput(typed);
 }
 
 }  // namespace
@@ -117,6 +114,12 @@ void Window::Handle(const SDL_Event& event) {
   }
   if (event.type == SDL_TEXTINPUT) Type(event.text.text);
   if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) Type("\b");
+  if (event.type == SDL_KEYDOWN &&
+      (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)) {
+    if (InputField* field = InputField::Focused()) field->DeactivateInputField();
+  }
+  // Keys typed into a field are not moves; a key let go still releases the stick.
+  if (event.type == SDL_KEYDOWN && InputField::Focused()) return;
   touches_.Handle(event);
 }
 

@@ -179,6 +179,22 @@ TEST_F(UiFixture, ValueWidgetsClampAndTellOnlyOfChanges) {
   EXPECT_EQ(ended, "Zoë");
 }
 
+TEST_F(UiFixture, AFingerDownBesideAFieldEndsItsEdit) {
+  RectTransform& rect = Widget("Name", {0, 0}, {200, 40});
+  rect.gameObject().AddComponent<Image>();
+  InputField& field = *rect.gameObject().AddComponent<InputField>();
+  std::vector<std::string> ended;
+  field.onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+  Tap(Screen({0, 0}));
+  ASSERT_TRUE(field.isFocused());
+  field.AppendInput("Ann");
+  Tap(Screen({50, 10}));  // on the field again: still editing
+  EXPECT_TRUE(field.isFocused());
+  Tap(Screen({0, 200}));
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_EQ(ended, std::vector<std::string>{"Ann"});
+}
+
 }  // namespace
 
 TEST_F(UiFixture, SafeAreaFitterKeepsItsRectOnTheSafeAreaAsItChanges) {

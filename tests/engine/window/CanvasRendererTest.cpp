@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
+#include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -184,6 +185,128 @@ TEST_F(CanvasRendererTest, BlackClearReplacesOneFrame) {
   engine::ScreenClear::ToBlack();
   EXPECT_TRUE(Near(Frame().At(640, 360), Color::black()));
   EXPECT_TRUE(Near(Frame().At(640, 360), Color::white()));
+}
+
+}  // namespace
+
+namespace {
+
+// A 12x12 picture: a 4-pixel red frame around green.
+std::shared_ptr<engine::Sprite> FramedSprite() {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = "Frame";
+  sprite->width = sprite->height = 12;
+  sprite->border = {4, 4, 4, 4};
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      const bool frame = x < 4 || x >= 8 || y < 4 || y >= 8;
+      sprite->pixels.insert(sprite->pixels.end(),
+                            {static_cast<std::uint8_t>(frame ? 255 : 0),
+                             static_cast<std::uint8_t>(frame ? 0 : 255), 0, 255});
+    }
+  }
+  return sprite;
+}
+
+// A 4x1 picture: red, red, green, green.
+std::shared_ptr<engine::Sprite> StripeSprite() {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = "Stripe";
+  sprite->width = 4;
+  sprite->height = 1;
+  sprite->pixels = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+  return sprite;
+}
+
+struct ModeCase {
+  const char* name;
+  bool framed;  // else the stripe
+  ImageType type;
+  Vector2 scale;
+  Vector2 offset;
+  Vector2 at;  // canvas point; the image spans -150..150 by -50..50
+  Color expected;
+};
+
+class ImageModeTest : public CanvasRendererTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ImageModeTest, ThePictureLandsWhereTheModePutsIt) {
+  const ModeCase& c = GetParam();
+  Image& image = Widget<Image>(MakeCanvas(), "Image", {0, 0}, {300, 100});
+  image.sprite = c.framed ? FramedSprite() : StripeSprite();
+  image.type = c.type;
+  image.material = std::make_shared<engine::Material>();
+  image.material->SetMainTextureScale(c.scale);
+  image.material->SetMainTextureOffset(c.offset);
+  EXPECT_TRUE(Near(CanvasPixel(Frame(), c.at), c.expected, 0.1f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ImageModeTest,
+    ::testing::Values(
+        ModeCase{
+            "StretchedFrameIsWide", true, ImageType::Simple, {1, 1}, {}, {-100, 0}, Color::red()},
+        ModeCase{"SlicedFrameKeepsItsWidth",
+                 true,
+                 ImageType::Sliced,
+                 {1, 1},
+                 {},
+                 {-100, 0},
+                 Color::green()},
+        ModeCase{"SlicedFrameEdge", true, ImageType::Sliced, {1, 1}, {}, {-148, 0}, Color::red()},
+        ModeCase{"SlicedFrameTop", true, ImageType::Sliced, {1, 1}, {}, {0, 48}, Color::red()},
+        ModeCase{"StripeUnmoved", false, ImageType::Simple, {1, 1}, {}, {-75, 0}, Color::red()},
+        ModeCase{"StripeScrolledByHalf",
+                 false,
+                 ImageType::Simple,
+                 {1, 1},
+                 {0.5f, 0},
+                 {-75, 0},
+                 Color::green()},
+        ModeCase{"StripeTiledTwice", false, ImageType::Simple, {2, 1}, {}, {37, 0}, Color::red()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasRendererTest, PreservedAspectLeavesTheRestOfTheRectEmpty) {
+  Image& image = Widget<Image>(MakeCanvas(), "Icon", {0, 0}, {200, 200});
+  image.sprite = StripeSprite();  // 4:1
+  image.preserveAspect = true;
+  const engine::Screenshot shot = Frame();
+  EXPECT_TRUE(Near(CanvasPixel(shot, {-75, 0}), Color::red(), 0.1f));
+  EXPECT_TRUE(Near(CanvasPixel(shot, {-75, 40}), Color::black()));
+}
+
+TEST_F(CanvasRendererTest, WidgetsSideBySideDrawOneCallPerTexture) {
+  auto canvas = MakeCanvas();
+  for (int i = 0; i < 6; ++i) {
+    const float x = -500.0f + 200.0f * static_cast<float>(i);
+    Widget<Image>(canvas, "Icon", {x, 100}, {100, 100}).SetSprite("UI/TestSprite");
+    Widget<Text>(canvas, "Count", {x, 0}, {100, 40}).text = "x" + std::to_string(i);
+    Widget<Image>(canvas, "Bar", {x, -100}, {100, 20}).color = Color::green();
+  }
+  Frame();
+  EXPECT_EQ(renderer->canvasDrawCalls(), 3);  // the sprite, the glyphs, plain colour
+}
+
+TEST_F(CanvasRendererTest, AShapeOverAnEarlierOneOfAnotherTextureStaysOnTop) {
+  auto canvas = MakeCanvas();
+  Widget<Image>(canvas, "Back", {0, 0}, {400, 100}).color = Color::red();
+  Text& label = Widget<Text>(canvas, "Label", {0, 0}, {400, 100});
+  label.text = "HHHHHHHH";
+  label.fontSize = 60;
+  label.alignment = engine::TextAnchor::MiddleCenter;
+  Widget<Image>(canvas, "Cover", {-100, 0}, {200, 100}).color = Color::blue();
+  const engine::Screenshot shot = Frame();
+  EXPECT_EQ(renderer->canvasDrawCalls(), 3);
+  int white = 0;
+  int covered = 0;
+  for (int x = 440; x < 840; ++x) {
+    const Color c = shot.At(x, 360);
+    const bool bright = c.g > 0.8f;
+    white += bright;
+    covered += bright && x < 640;
+  }
+  EXPECT_GT(white, 20) << "the label shows right of the cover";
+  EXPECT_EQ(covered, 0) << "the label showed through the cover drawn after it";
 }
 
 }  // namespace

@@ -50,4 +50,50 @@ TEST_F(WindowTest, TypedTextAndBackspaceReachTheFieldBeingEdited) {
   EXPECT_EQ(field.text(), "ab");
 }
 
+TEST_F(WindowTest, KeysTypedIntoAFieldDoNotMoveTheStick) {
+  auto object = engine::SceneObject::Create("Name");
+  object->AddComponent<engine::RectTransform>();
+  engine::InputField& field = *object->AddComponent<engine::InputField>();
+  SDL_Event w{};
+  w.type = SDL_KEYDOWN;
+  w.key.keysym.sym = SDLK_w;
+  SDL_Event up = w;
+  up.type = SDL_KEYUP;
+  // The shared window may hold fingers from earlier tests; count those on top.
+  int before = 0;
+  const auto touchesAfter = [&](SDL_Event event) {
+    Push(event);
+    window->PumpEvents();
+    window->FeedInput();
+    Step();
+    return engine::Input::touchCount() - before;
+  };
+  before = touchesAfter(up);
+  field.ActivateInputField();
+  EXPECT_EQ(touchesAfter(w), 0);
+  EXPECT_EQ(touchesAfter(up), 0);
+  field.DeactivateInputField();
+  EXPECT_EQ(touchesAfter(w), 1) << "without a field the key is a move again";
+  field.ActivateInputField();
+  touchesAfter(up);
+  EXPECT_EQ(touchesAfter(up), 0) << "letting go while typing still releases the stick";
+}
+
+TEST_F(WindowTest, ReturnEndsTheEdit) {
+  auto object = engine::SceneObject::Create("Name");
+  object->AddComponent<engine::RectTransform>();
+  engine::InputField& field = *object->AddComponent<engine::InputField>();
+  std::string ended = "-";
+  field.onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+  field.ActivateInputField();
+  field.AppendInput("Bo");
+  SDL_Event enter{};
+  enter.type = SDL_KEYDOWN;
+  enter.key.keysym.sym = SDLK_RETURN;
+  Push(enter);
+  window->PumpEvents();
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_EQ(ended, "Bo");
+}
+
 }  // namespace
