@@ -17,6 +17,8 @@ struct GameLayers {
   static constexpr int Passable = 2;
   // The first-person weapon models, drawn by the close-up camera.
   static constexpr int Weapon = 8;
+  // Surfaces that shots leave no mark on.
+  static constexpr int Unmarked = 9;
   // The player's root object: what NPC knives and zombies strike.
   static constexpr int Player = 10;
   // The player's colliders: what NPC bullets hit.
@@ -49,11 +51,12 @@ struct GameLayers {
     return static_cast<int>(mask);
   }
 
-  static constexpr std::array<engine::LayerName, 16> Table() {
+  static constexpr std::array<engine::LayerName, 17> Table() {
     return {{{Default, "Default"},
              {Breakable, "Breakable"},
              {Passable, "Passable"},
              {Weapon, "Weapon"},
+             {Unmarked, "Unmarked"},
              {Player, "Player"},
              {PlayerBody, "PlayerBody"},
              {Debris, "Debris"},

@@ -10,7 +10,7 @@ using HxFramework::GameLayers;
 
 // The layers game content and code rely on, with the names casts ask the engine for.
 TEST(GameLayersTest, TheEngineKnowsEveryGameLayerByItsName) {
-  const std::set<int> used{0, 1, 2, 8, 10, 11, 12, 13, 14, 15, 18, 22, 27, 28, 29, 31};
+  const std::set<int> used{0, 1, 2, 8, 9, 10, 11, 12, 13, 14, 15, 18, 22, 27, 28, 29, 31};
   std::set<int> named;
   std::set<std::string> names;
   for (const auto& [layer, name] : GameLayers::Table()) {
