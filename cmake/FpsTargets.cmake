@@ -49,19 +49,36 @@ function(fps_executable name dir)
   endif()
 endfunction()
 
-# One GoogleTest executable per tests/ folder, registered with CTest as one test.
+# One GoogleTest executable per tests/ folder. CTest runs it as SHARDS entries, each one GoogleTest
+# shard of its cases, so `ctest --parallel` spreads a slow folder over the machine; the entries are
+# "<name>" when there is one and "<name>/<i>" otherwise. LABEL is `unit` unless told `e2e`.
 function(fps_tests dir)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS;LABEL" "")
   fps_sources(sources tests/${dir})
   if(NOT sources)
     return()
   endif()
+  if(NOT arg_SHARDS)
+    set(arg_SHARDS 1)
+  endif()
+  if(NOT arg_LABEL)
+    set(arg_LABEL unit)
+  endif()
   string(REPLACE "/" "_" name "${dir}_tests")
   add_executable(${name} ${sources})
-  fps_link(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  fps_link(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock)
+  math(EXPR last "${arg_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    set(entry ${name})
+    if(arg_SHARDS GREATER 1)
+      set(entry ${name}/${shard})
+    endif()
+    add_test(NAME ${entry} COMMAND ${name})
+    set_tests_properties(${entry} PROPERTIES
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+      LABELS ${arg_LABEL}
+      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # Each bench/*.cpp is a Google Benchmark program of its own.

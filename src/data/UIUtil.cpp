@@ -12,7 +12,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
-#include "sdk/config/SDKConfig.h"
 
 namespace {
 
@@ -29,6 +28,11 @@ UIUtilState& State() {
   }();
   (void)registered;
   return state;
+}
+
+std::function<float()>& BannerAreaHeightSource() {
+  static std::function<float()> source;
+  return source;
 }
 
 void SetLayerBelow(engine::Transform& transform, int layer) {
@@ -50,8 +54,12 @@ void UIUtil::SetCanSetBannerSize(bool value) { State().canSetBannerSize = value;
 float UIUtil::BANNER_SIZE() {
   UIUtilState& state = State();
   if (state.bannerSize == -1.0f)
-    state.bannerSize = HxSDK::Config::SDKConfig::Instance().GetBannerAreaHeight();
+    state.bannerSize = BannerAreaHeightSource() ? BannerAreaHeightSource()() : 0.0f;
   return state.bannerSize;
+}
+
+void UIUtil::SetBannerAreaHeightSource(std::function<float()> source) {
+  BannerAreaHeightSource() = std::move(source);
 }
 
 engine::Vector3 UIUtil::SetOutOfScreen(const engine::Transform& transform, Direction direction,

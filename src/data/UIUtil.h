@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ class UIUtil {
 
   // The banner area's height, taken from the services settings at the first read and kept.
   static float BANNER_SIZE();
+  // Where BANNER_SIZE reads the height; the services settings set it when they load, since they
+  // sit above the data helpers. Without it the banner has no height.
+  static void SetBannerAreaHeightSource(std::function<float()> source);
 
   // Where the element would stand just outside the screen in `direction`; moves nothing.
   static engine::Vector3 SetOutOfScreen(const engine::Transform& transform, Direction direction,

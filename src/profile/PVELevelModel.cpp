@@ -1,6 +1,5 @@
 #include "profile/PVELevelModel.h"
 
-#include "engine/store/KeyValueStore.h"
 #include "framework/ViewDispatcher.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/ViewEnum.h"
@@ -11,29 +10,28 @@ namespace {
 constexpr int kCoinLevelStep = 5;
 constexpr int kCoinsPerStep = 500;
 
-engine::KeyValueStore& store() { return engine::KeyValueStore::Current(); }
-
 std::string Key(const char* property, int leveId) {
   return std::string("PVELevelModel_") + property + "_" + std::to_string(leveId);
 }
 
 }  // namespace
 
-PVELevelModel::PVELevelModel(int id, int leveId) : Id(id), LeveId(leveId) {
-  const int unlocked = store().GetInt(Key("Unlocked", LeveId), 0);
-  unlocked_ = unlocked == 1;
-  if (LeveId == 1 && unlocked != 1) {
-    store().SetInt(Key("Unlocked", LeveId), 1);
-    unlocked_ = true;
-  }
-  starCnt_ = store().GetInt(Key("StarCnt", LeveId), 0);
-  const int received = store().GetInt(Key("IsReceiveCoin", LeveId), 0);
-  isReceiveCoin_ = received == 1;
+PVELevelModel::PVELevelModel(int id, int leveId)
+    : Id(id),
+      LeveId(leveId),
+      unlocked_(Key("Unlocked", leveId), false),
+      starCnt_(Key("StarCnt", leveId), 0),
+      isReceiveCoin_(Key("IsReceiveCoin", leveId), false),
+      passLevelCnt_(Key("PassLevelCnt", leveId), 0) {
+  unlocked_.Load();
+  if (LeveId == 1 && !unlocked_.Get()) unlocked_.Set(true);
+  starCnt_.Load();
+  isReceiveCoin_.Load();
   if (LeveId % kCoinLevelStep == 0)
     CoinCnt = LeveId / kCoinLevelStep * kCoinsPerStep;
   else
-    isReceiveCoin_ = true;
-  passLevelCnt_ = store().GetInt(Key("PassLevelCnt", LeveId), 0);
+    isReceiveCoin_.Hold(true);
+  passLevelCnt_.Load();
 }
 
 void PVELevelModel::Announce() {
@@ -42,28 +40,24 @@ void PVELevelModel::Announce() {
 }
 
 void PVELevelModel::SetUnlocked(bool value) {
-  unlocked_ = value;
-  store().SetInt(Key("Unlocked", LeveId), value ? 1 : 0);
+  unlocked_.Set(value);
   PlayerModel& player = PlayerModelProxy::Instance().PlayerModel();
   if (value && player.PVEUnLockMaxLevelId() < LeveId) player.SetPVEUnLockMaxLevelId(LeveId);
   Announce();
 }
 
 void PVELevelModel::SetStarCnt(int value) {
-  starCnt_ = value;
-  store().SetInt(Key("StarCnt", LeveId), value);
+  starCnt_.Set(value);
   Announce();
 }
 
 void PVELevelModel::SetIsReceiveCoin(bool value) {
-  isReceiveCoin_ = value;
-  store().SetInt(Key("IsReceiveCoin", LeveId), value ? 1 : 0);
+  isReceiveCoin_.Set(value);
   Announce();
 }
 
 void PVELevelModel::SetPassLevelCnt(int value) {
-  passLevelCnt_ = value;
-  store().SetInt(Key("PassLevelCnt", LeveId), value);
+  passLevelCnt_.Set(value);
   Announce();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "profile/StoredValue.h"
+
 namespace QM01 {
 
 // One PVE level with the player's saved state for it; keys carry the level number.
@@ -9,14 +11,14 @@ class PVELevelModel {
   // Level 1 is always playable; only every fifth level carries a coin reward.
   PVELevelModel(int id, int leveId);
 
-  bool Unlocked() const { return unlocked_; }
+  bool Unlocked() const { return unlocked_.Get(); }
   // Unlocking also raises the highest unlocked level number.
   void SetUnlocked(bool value);
-  int StarCnt() const { return starCnt_; }
+  int StarCnt() const { return starCnt_.Get(); }
   void SetStarCnt(int value);
-  bool IsReceiveCoin() const { return isReceiveCoin_; }
+  bool IsReceiveCoin() const { return isReceiveCoin_.Get(); }
   void SetIsReceiveCoin(bool value);
-  int PassLevelCnt() const { return passLevelCnt_; }
+  int PassLevelCnt() const { return passLevelCnt_.Get(); }
   void SetPassLevelCnt(int value);
 
   int Id = 0;
@@ -30,10 +32,11 @@ class PVELevelModel {
  private:
   void Announce();
 
-  bool unlocked_ = false;
-  int starCnt_ = 0;
-  bool isReceiveCoin_ = false;
-  int passLevelCnt_ = 0;
+  // Keyed "PVELevelModel_<property>_<LeveId>".
+  StoredValue<bool> unlocked_;
+  StoredValue<int> starCnt_;
+  StoredValue<bool> isReceiveCoin_;
+  StoredValue<int> passLevelCnt_;
 };
 
 }  // namespace QM01

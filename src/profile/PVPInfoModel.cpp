@@ -6,7 +6,7 @@
 #include "data/ResourceConstPath.h"
 #include "engine/core/Random.h"
 #include "engine/store/KeyValueStore.h"
-#include "match/GameManager.h"
+#include "profile/MatchState.h"
 #include "profile/PVPCountryProxy.h"
 #include "profile/PlayerModelProxy.h"
 
@@ -151,7 +151,7 @@ int PVPInfoModel::GetRewardCoinNumber() const {
 }
 
 void PVPInfoModel::CheckAndSetPlayerIsWin() {
-  if (GameManager::Instance().CurGameMode() != ::GameMode::Team) return;
+  if (MatchState::Current().CurGameMode() != ::GameMode::Team) return;
   const int blue = SumKills(BlueCampAIList);
   const int red = SumKills(RedCampAIList);
   const int kills = PlayerInfo->KillNumber();

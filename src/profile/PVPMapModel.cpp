@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/store/KeyValueStore.h"
 #include "framework/ViewDispatcher.h"
 #include "profile/ViewEnum.h"
 
 namespace QM01 {
 namespace {
-
-engine::KeyValueStore& Store() { return engine::KeyValueStore::Current(); }
 
 void Raise(ViewEnum id, const engine::Payload& payload) {
   HxFramework::MVC::ViewDispatcher::Instance().Dispatch(static_cast<int>(id), payload);
@@ -19,43 +16,50 @@ void Raise(ViewEnum id, const engine::Payload& payload) {
 }  // namespace
 
 PVPMapModel::PVPMapModel(int id, int mapId, ::GameMode mode)
-    : Id(id), MapId(mapId), GameMode(mode) {
+    : Id(id),
+      MapId(mapId),
+      GameMode(mode),
+      unlocked_(Key(mode, "MapModel_Unlocked_", mapId), false),
+      mvpCnt_(Key(mode, "MapModel_MVPCnt", mapId), 0),
+      curCup_(Key(mode, "MapModel_CurCup", mapId), 0) {
   // The first map of every list is open from the start.
-  unlocked_ = mapId == 1 || Store().GetInt(Key("MapModel_Unlocked_"), 0) == 1;
-  curCup_ = Store().GetInt(Key("MapModel_CurCup"), 0);
-  LastCup = curCup_;
+  if (mapId == 1)
+    unlocked_.Hold(true);
+  else
+    unlocked_.Load();
+  curCup_.Load();
+  LastCup = curCup_.Get();
 }
 
-std::string PVPMapModel::Key(std::string_view property) const {
-  std::string key(engine::EnumNames<::GameMode>::Name(GameMode));
+std::string PVPMapModel::Key(::GameMode mode, std::string_view property, int mapId) {
+  std::string key(engine::EnumNames<::GameMode>::Name(mode));
   key += property;
-  key += std::to_string(MapId);
+  key += std::to_string(mapId);
   return key;
 }
 
 void PVPMapModel::SetUnlocked(bool value) {
-  unlocked_ = value;
-  Store().SetInt(Key("MapModel_Unlocked_"), value ? 1 : 0);
+  unlocked_.Set(value);
   Raise(ViewEnum::PVPMapUnlock, MapId);
 }
 
 int PVPMapModel::MVPCnt() const {
-  if (mvpCnt_ < 0) mvpCnt_ = Store().GetInt(Key("MapModel_MVPCnt"), 0);
-  return mvpCnt_;
+  if (!mvpCntLoaded_) mvpCnt_.Load();
+  mvpCntLoaded_ = true;
+  return mvpCnt_.Get();
 }
 
 void PVPMapModel::SetMVPCnt(int value) {
-  mvpCnt_ = value;
-  Store().SetInt(Key("MapModel_MVPCnt"), value);
+  mvpCnt_.Set(value);
+  mvpCntLoaded_ = true;
   Raise(ViewEnum::PVPMapMVPCntModified, this);
 }
 
 void PVPMapModel::SetCurCup(int value) {
   if (value < 0) value = 0;
   if (value > MaxCup) value = MaxCup;
-  LastCup = curCup_;
-  curCup_ = value;
-  Store().SetInt(Key("MapModel_CurCup"), value);
+  LastCup = curCup_.Get();
+  curCup_.Set(value);
 }
 
 }  // namespace QM01

@@ -4,6 +4,7 @@
 
 #include "profile/GameMode.h"
 #include "profile/PVPMapGiftBoxModel.h"
+#include "profile/StoredValue.h"
 
 namespace QM01 {
 
@@ -13,13 +14,13 @@ class PVPMapModel {
  public:
   PVPMapModel(int id, int mapId, ::GameMode mode);
 
-  bool Unlocked() const { return unlocked_; }
+  bool Unlocked() const { return unlocked_.Get(); }
   // Raises PVPMapUnlock with MapId for both values and every mode.
   void SetUnlocked(bool value);
   // Read from the store on first use only.
   int MVPCnt() const;
   void SetMVPCnt(int value);
-  int CurCup() const { return curCup_; }
+  int CurCup() const { return curCup_.Get(); }
   // Kept within 0 and MaxCup; LastCup keeps the value before.
   void SetCurCup(int value);
 
@@ -39,11 +40,13 @@ class PVPMapModel {
   std::unique_ptr<PVPMapGiftBoxModel> GiftBox;
 
  private:
-  std::string Key(std::string_view property) const;
+  static std::string Key(::GameMode mode, std::string_view property, int mapId);
 
-  bool unlocked_ = false;
-  mutable int mvpCnt_ = -1;
-  int curCup_ = 0;
+  // Keyed "<mode><property><MapId>".
+  StoredValue<bool> unlocked_;
+  mutable StoredValue<int> mvpCnt_;
+  mutable bool mvpCntLoaded_ = false;
+  StoredValue<int> curCup_;
 };
 
 }  // namespace QM01

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <utility>
 
+#include "profile/StoredValue.h"
 #include "profile/WeaponType.h"
 
 namespace QM01 {
@@ -13,94 +15,100 @@ class PlayerModel {
   // new-player mark.
   PlayerModel();
 
-  int CurHeadId() const { return curHeadId_; }
-  void SetCurHeadId(int value);
-  int CurCountryId() const { return curCountryId_; }
-  void SetCurCountryId(int value);
-  const std::string& CurName() const { return curName_; }
-  void SetCurName(std::string value);
-  int CurWinningStreak() const { return curWinningStreak_; }
-  void SetCurWinningStreak(int value);
+  int CurHeadId() const { return curHeadId_.Get(); }
+  void SetCurHeadId(int value) { curHeadId_.Set(value); }
+  int CurCountryId() const { return curCountryId_.Get(); }
+  void SetCurCountryId(int value) { curCountryId_.Set(value); }
+  const std::string& CurName() const { return curName_.Get(); }
+  void SetCurName(std::string value) { curName_.Set(std::move(value)); }
+  int CurWinningStreak() const { return curWinningStreak_.Get(); }
+  void SetCurWinningStreak(int value) { curWinningStreak_.Set(value); }
 
   // The offline reward of this run was shown or found empty.
   bool OfflineRewardIsObtain = false;
 
-  int CurCoin() const { return curCoin_; }
+  int CurCoin() const { return curCoin_.Get(); }
   void SetCurCoin(int value);
-  int CurCup() const { return curCup_; }
+  int CurCup() const { return curCup_.Get(); }
   // Negative totals are stored as 0; unlocks the team maps the new total reaches.
   void SetCurCup(int value);
-  int CurPVPMapId() const { return curPVPMapId_; }
+  int CurPVPMapId() const { return curPVPMapId_.Get(); }
   void SetCurPVPMapId(int value);
-  int CurZombieMapId() const { return curZombieMapId_; }
+  int CurZombieMapId() const { return curZombieMapId_.Get(); }
   void SetCurZombieMapId(int value);
-  int CurVORXMapId() const { return curVORXMapId_; }
+  int CurVORXMapId() const { return curVORXMapId_.Get(); }
   void SetCurVORXMapId(int value);
-  int CurPVELevelId() const { return curPVELevelId_; }
+  int CurPVELevelId() const { return curPVELevelId_.Get(); }
   void SetCurPVELevelId(int value);
-  int PVEUnLockMaxLevelId() const { return pveUnLockMaxLevelId_; }
-  void SetPVEUnLockMaxLevelId(int value);
-  int QuitApplicationTime() const { return quitApplicationTime_; }
-  void SetQuitApplicationTime(int timeStamp);
-  int LotteryCnt() const { return lotteryCnt_; }
+  int PVEUnLockMaxLevelId() const { return pveUnLockMaxLevelId_.Get(); }
+  void SetPVEUnLockMaxLevelId(int value) { pveUnLockMaxLevelId_.Set(value); }
+  int QuitApplicationTime() const { return quitApplicationTime_.Get(); }
+  void SetQuitApplicationTime(int timeStamp) { quitApplicationTime_.Set(timeStamp); }
+  int LotteryCnt() const { return lotteryCnt_.Get(); }
   void SetLotteryCnt(int value);
-  int AdRewardLastObtainTime() const { return adRewardLastObtainTime_; }
+  int AdRewardLastObtainTime() const { return adRewardLastObtainTime_.Get(); }
   void SetAdRewardLastObtainTime(int timeStamp);
-  int DailyRewardSignDays() const { return dailyRewardSignDays_; }
-  void SetDailyRewardSignDays(int value);
-  int DailyRewardLastSignDate() const { return dailyRewardLastSignDate_; }
-  void SetDailyRewardLastSignDate(int dayStamp);
-  int DailyRewardSignRoundNumber() const { return dailyRewardSignRoundNumber_; }
-  void SetDailyRewardSignRoundNumber(int value);
-  bool IsUnLockAllWeapon() const { return isUnLockAllWeapon_; }
-  void SetIsUnLockAllWeapon(bool value);
+  int DailyRewardSignDays() const { return dailyRewardSignDays_.Get(); }
+  void SetDailyRewardSignDays(int value) { dailyRewardSignDays_.Set(value); }
+  int DailyRewardLastSignDate() const { return dailyRewardLastSignDate_.Get(); }
+  void SetDailyRewardLastSignDate(int dayStamp) { dailyRewardLastSignDate_.Set(dayStamp); }
+  int DailyRewardSignRoundNumber() const { return dailyRewardSignRoundNumber_.Get(); }
+  void SetDailyRewardSignRoundNumber(int value) { dailyRewardSignRoundNumber_.Set(value); }
+  bool IsUnLockAllWeapon() const { return isUnLockAllWeapon_.Get(); }
+  void SetIsUnLockAllWeapon(bool value) { isUnLockAllWeapon_.Set(value); }
   // True in the run that created the profile.
   bool IsNewPlayer() const { return isNewPlayer_; }
 
   // Only the developer data editor shows it.
   int BloodVolume = 200;
 
-  WeaponType LastEquipWeaponType() const { return lastEquipWeaponType_; }
-  void SetLastEquipWeaponType(WeaponType value);
-  int LastLotteryDateTime() const { return lastLotteryDateTime_; }
-  void SetLastLotteryDateTime(int dayStamp);
-  int PVEGiftBoxObtainRound() const { return pveGiftBoxObtainRound_; }
-  void SetPVEGiftBoxObtainRound(int value);
-  bool IsRateFive() const { return isRateFive_; }
-  void SetIsRateFive(bool value);
+  WeaponType LastEquipWeaponType() const { return lastEquipWeaponType_.Get(); }
+  void SetLastEquipWeaponType(WeaponType value) { lastEquipWeaponType_.Set(value); }
+  int LastLotteryDateTime() const { return lastLotteryDateTime_.Get(); }
+  void SetLastLotteryDateTime(int dayStamp) { lastLotteryDateTime_.Set(dayStamp); }
+  int PVEGiftBoxObtainRound() const { return pveGiftBoxObtainRound_.Get(); }
+  void SetPVEGiftBoxObtainRound(int value) { pveGiftBoxObtainRound_.Set(value); }
+  bool IsRateFive() const { return isRateFive_.Get(); }
+  void SetIsRateFive(bool value) { isRateFive_.Set(value); }
 
   // Kept only in their keys.
-  int BattleNum() const;
-  void SetBattleNum(int value);
-  int IsOpenRateNum() const;
-  void SetIsOpenRateNum(int value);
+  int BattleNum() const { return battleNum_.Get(); }
+  void SetBattleNum(int value) { battleNum_.Set(value); }
+  int IsOpenRateNum() const { return isOpenRateNum_.Get(); }
+  void SetIsOpenRateNum(int value) { isOpenRateNum_.Set(value); }
 
  private:
   void LoadFlagAndName();
 
-  int curHeadId_ = 0;
-  int curCountryId_ = 0;
-  std::string curName_;
-  int curWinningStreak_ = 0;
-  int curCoin_ = 2000;
-  int curCup_ = 0;
-  int curPVPMapId_ = 1;
-  int curZombieMapId_ = 1;
-  int curVORXMapId_ = 1;
-  int curPVELevelId_ = 1;
-  int pveUnLockMaxLevelId_ = 1;
-  int quitApplicationTime_ = 0;
-  int lotteryCnt_ = 0;
-  int adRewardLastObtainTime_ = 0;
-  int dailyRewardSignDays_ = 0;
-  int dailyRewardLastSignDate_ = 0;
-  int dailyRewardSignRoundNumber_ = 0;
-  bool isUnLockAllWeapon_ = false;
+  // Every key of the profile; the values are the defaults of a fresh profile.
+  StoredValue<int> curHeadId_{"PlayerModel_CurHeadId", 0};
+  StoredValue<int> curCountryId_{"PlayerModel_CurFlagId", 0};
+  StoredValue<std::string> curName_{"PlayerModel_CurName", ""};
+  StoredValue<int> curWinningStreak_{"PlayerModel_CurWinningStreak", 0};
+  StoredValue<int> curCoin_{"PlayerModel_CurCoin", 2000};
+  StoredValue<int> curCup_{"PlayerModel_CurCup", 0};
+  StoredValue<int> curPVPMapId_{"PlayerModel_CurPVPMapId", 1};
+  StoredValue<int> curZombieMapId_{"PlayerModel_CurZombieMapId", 1};
+  StoredValue<int> curVORXMapId_{"PlayerModel_CurVORXMapId", 1};
+  StoredValue<int> curPVELevelId_{"PlayerModel_CurPVELevelId", 1};
+  StoredValue<int> pveUnLockMaxLevelId_{"PlayerModel_PVEUnLockMaxLevelId", 1};
+  // Timestamps default to the time of the first load.
+  StoredValue<int> quitApplicationTime_{"PlayerModel_QuitApplicationTime", 0};
+  StoredValue<int> lotteryCnt_{"PlayerModel_LotteryCnt", 0};
+  StoredValue<int> adRewardLastObtainTime_{"PlayerModel_AdRewardLastObtainTime", 0};
+  StoredValue<int> dailyRewardSignDays_{"PlayerModel_DailyRewardSignDays", 0};
+  StoredValue<int> dailyRewardLastSignDate_{"PlayerModel_DailyRewardLastSignDate", 0};
+  StoredValue<int> dailyRewardSignRoundNumber_{"PlayerModel_DailyRewardSignRoundNumber", 0};
+  StoredValue<bool> isUnLockAllWeapon_{"PlayerModel_IsUnLockAllWeapon", false};
+  StoredValue<WeaponType> lastEquipWeaponType_{"PlayerModel_LastEquipWeaponType",
+                                               WeaponType::Assault};
+  StoredValue<int> lastLotteryDateTime_{"PlayerModel_LastLotteryDateTime", 0};
+  StoredValue<int> pveGiftBoxObtainRound_{"PlayerModel_PveGiftBoxObtainRound", 0};
+  StoredValue<bool> isRateFive_{"PlayerModel_IsRateFive", false};
+  StoredValue<int> newPlayerMark_{"PlayerModel_IsNewPlayer", 1};
+  StoredKey<int> battleNum_{"BattleNum", 0};
+  StoredKey<int> isOpenRateNum_{"IsOpenRateNum", 0};
   bool isNewPlayer_ = false;
-  WeaponType lastEquipWeaponType_ = WeaponType::Assault;
-  int lastLotteryDateTime_ = 0;
-  int pveGiftBoxObtainRound_ = 0;
-  bool isRateFive_ = false;
 };
 
 }  // namespace QM01

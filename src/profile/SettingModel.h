@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/StoredValue.h"
+
 namespace QM01 {
 
 // The player's saved settings. Loading writes every key back, so all six exist after the first
@@ -29,6 +31,15 @@ class SettingModel {
   void SetAutoShot(bool value);
 
   void SetDefaultValueAction();
+
+ private:
+  // The keys with the defaults of a fresh profile; the values live in the public fields.
+  StoredKey<float> sensitivityKey_{"SettingModel_Sensitivity", 0.18f};
+  StoredKey<float> sniperSensitivityKey_{"SettingModel_SniperSensitivity", 0.3f};
+  StoredKey<float> soundEffectKey_{"SettingModel_SoundEffect", 1.0f};
+  StoredKey<float> musicKey_{"SettingModel_Music", 1.0f};
+  StoredKey<bool, NonZeroFlag> automaticLockingKey_{"SettingModel_AutomaticLocking", true};
+  StoredKey<bool, NonZeroFlag> autoShotKey_{"SettingModel_AutoShot", false};
 };
 
 }  // namespace QM01

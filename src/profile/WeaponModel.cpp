@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/store/KeyValueStore.h"
 #include "framework/ViewDispatcher.h"
 #include "profile/ViewEnum.h"
 
 namespace QM01 {
 namespace {
-
-engine::KeyValueStore& store() { return engine::KeyValueStore::Current(); }
 
 void Announce(ViewEnum id, const engine::Payload& payload) {
   HxFramework::MVC::ViewDispatcher::Instance().Dispatch(static_cast<int>(id), payload);
@@ -37,15 +34,20 @@ int DefaultObtainCount(WeaponEnum weaponEnum) {
 
 }  // namespace
 
-WeaponModel::WeaponModel(int id, bool isUnLockAllWeapon, WeaponEnum weaponEnum) : Id(id) {
-  curFragment_ = store().GetInt(Key("CurFragment", Id), 0);
+WeaponModel::WeaponModel(int id, bool isUnLockAllWeapon, WeaponEnum weaponEnum)
+    : Id(id),
+      curFragment_(Key("CurFragment", id), 0),
+      unLocked_(Key("UnLocked", id), id == 0),
+      tryUseCnt_(Key("TryUseCnt", id), 0),
+      obtainCount_(Key("ObtainCount", id), DefaultObtainCount(weaponEnum)) {
+  curFragment_.Load();
   if (isUnLockAllWeapon)
     SetUnLocked(true);
   else
-    unLocked_ = store().GetInt(Key("UnLocked", Id), Id == 0 ? 1 : 0) == 1;
+    unLocked_.Load();
   // Read after the unlock, so a saved trial survives the all-weapons switch.
-  tryUseCnt_ = store().GetInt(Key("TryUseCnt", Id), 0);
-  obtainCount_ = store().GetInt(Key("ObtainCount", Id), DefaultObtainCount(weaponEnum));
+  tryUseCnt_.Load();
+  obtainCount_.Load();
 }
 
 bool WeaponModel::HasApproach(ApproachEnum approach) const {
@@ -53,30 +55,25 @@ bool WeaponModel::HasApproach(ApproachEnum approach) const {
          ApproachEnumList.end();
 }
 
-void WeaponModel::SetCurFragment(int value) {
-  curFragment_ = value;
-  store().SetInt(Key("CurFragment", Id), value);
-}
+void WeaponModel::SetCurFragment(int value) { curFragment_.Set(value); }
 
 void WeaponModel::SetUnLocked(bool value) {
-  unLocked_ = value;
-  store().SetInt(Key("UnLocked", Id), value ? 1 : 0);
+  unLocked_.Set(value);
   if (!value) return;
-  tryUseCnt_ = 0;
+  // The trial ends with the unlock; its key keeps the old count.
+  tryUseCnt_.Hold(0);
   Announce(ViewEnum::WeaponUnLock, Id);
 }
 
 void WeaponModel::SetTryUseCnt(int value) {
-  tryUseCnt_ = std::max(0, value);
-  store().SetInt(Key("TryUseCnt", Id), tryUseCnt_);
+  tryUseCnt_.Set(std::max(0, value));
   Announce(ViewEnum::WeaponTryUse, this);
 }
 
-int WeaponModel::ObtainCount() const { return std::max(0, obtainCount_); }
+int WeaponModel::ObtainCount() const { return std::max(0, obtainCount_.Get()); }
 
 void WeaponModel::SetObtainCount(int value) {
-  obtainCount_ = std::max(0, value);
-  store().SetInt(Key("ObtainCount", Id), obtainCount_);
+  obtainCount_.Set(std::max(0, value));
   Announce(ViewEnum::WeaponObtainCntChanged, this);
 }
 

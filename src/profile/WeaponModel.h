@@ -4,6 +4,7 @@
 
 #include "profile/ApproachEnum.h"
 #include "profile/PropEnum.h"
+#include "profile/StoredValue.h"
 #include "profile/WeaponEnum.h"
 #include "profile/WeaponType.h"
 
@@ -37,11 +38,11 @@ class WeaponModel {
 
   bool HasApproach(ApproachEnum approach) const;
 
-  int CurFragment() const { return curFragment_; }
+  int CurFragment() const { return curFragment_.Get(); }
   void SetCurFragment(int value);
-  bool UnLocked() const { return unLocked_; }
+  bool UnLocked() const { return unLocked_.Get(); }
   void SetUnLocked(bool value);
-  int TryUseCnt() const { return tryUseCnt_; }
+  int TryUseCnt() const { return tryUseCnt_.Get(); }
   void SetTryUseCnt(int value);
   int ObtainCount() const;
   void SetObtainCount(int value);
@@ -50,10 +51,11 @@ class WeaponModel {
   void AddFragment(int fragmentNum);
 
  private:
-  int curFragment_ = 0;
-  bool unLocked_ = false;
-  int tryUseCnt_ = 0;
-  int obtainCount_ = 0;
+  // Keyed "Weapon_<property>_<row index>".
+  StoredValue<int> curFragment_;
+  StoredValue<bool> unLocked_;
+  StoredValue<int> tryUseCnt_;
+  StoredValue<int> obtainCount_;
 };
 
 }  // namespace QM01

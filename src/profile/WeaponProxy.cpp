@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "data/StringUtil.h"
 #include "data/tables/WeaponData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "framework/ViewDispatcher.h"
-#include "player/PlayerWeapons.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/RandomDraw.h"
 #include "profile/ViewEnum.h"
@@ -40,6 +40,15 @@ bool IsGun(QM01::WeaponType type) {
 WeaponModel* PickUniform(const std::vector<WeaponModel*>& candidates) {
   if (candidates.empty()) return nullptr;
   return candidates[RandomDraw::Range(0, static_cast<int>(candidates.size()))];
+}
+
+std::function<void()>& LoadoutChangedHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+void LoadoutChanged() {
+  if (LoadoutChangedHook()) LoadoutChangedHook()();
 }
 
 template <class Pred>
@@ -147,7 +156,7 @@ void WeaponProxy::EquipWeapon(int weaponId) {
   const WeaponModel* weapon = GetWeapon(weaponId);
   if (!weapon) return;
   if (WeaponTypeModel* type = FindWeaponType(weapon->WeaponType)) type->SetEquipWeaponId(weaponId);
-  PlayerWeapons::firstWeapon = -1;
+  LoadoutChanged();
 }
 
 void WeaponProxy::TryUseWeapon(int weaponId) {
@@ -159,7 +168,7 @@ void WeaponProxy::TryUseWeapon(int weaponId) {
   for (WeaponModel* other : type->WeaponList)
     if (!other->UnLocked() && other->TryUseCnt() > 0) other->SetTryUseCnt(0);
   weapon->SetTryUseCnt(1);
-  PlayerWeapons::firstWeapon = -1;
+  LoadoutChanged();
 }
 
 void WeaponProxy::UnLockAllWeapon() {
@@ -262,6 +271,10 @@ WeaponModel* WeaponProxy::GetRandomLowerWeapon() const {
   return PickUniform(Where(weaponList_, [](const WeaponModel* w) {
     return w->WeaponLevel <= 3 && w->WeaponNameEnum != WeaponEnum::BOW && IsGun(w->WeaponType);
   }));
+}
+
+void WeaponProxy::SetLoadoutChangedHook(std::function<void()> hook) {
+  LoadoutChangedHook() = std::move(hook);
 }
 
 }  // namespace QM01

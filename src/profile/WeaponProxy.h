@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ class WeaponProxy : public HxFramework::Singleton<WeaponProxy> {
   void UnLockWeaponByWeaponEnum(WeaponEnum weaponEnum);
   void EquipWeapon(int weaponId);
   void TryUseWeapon(int weaponId);
+  // Called after an equip or a trial changes the loadout, so the player code can choose its first
+  // weapon again; the player library sets it when it loads.
+  static void SetLoadoutChangedHook(std::function<void()> hook);
   void UnLockAllWeapon();
   void AddWeaponFragmentByWeaponEnumName(WeaponEnum weaponEnum, int fragmentNum);
   void RewardProp(const RewardItemCarrier& rewardItemCarrier);

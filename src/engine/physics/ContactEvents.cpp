@@ -42,6 +42,12 @@ std::vector<Ref<Component>> ReceiversOf(Collider& collider) {
 
 }  // namespace
 
+ContactEvents::Key ContactEvents::KeyOf(const Collider& a, const Collider& b) {
+  const std::uint64_t idA = a.instanceId();
+  const std::uint64_t idB = b.instanceId();
+  return idA < idB ? Key{idA, idB} : Key{idB, idA};
+}
+
 std::map<ContactEvents::Key, ContactEvents::Touch> ContactEvents::Collect(
     btDispatcher& dispatcher) const {
   std::map<Key, Touch> current;
@@ -51,8 +57,7 @@ std::map<ContactEvents::Key, ContactEvents::Touch> ContactEvents::Collect(
     Collider* a = PhysicsWorld::ColliderOf(manifold->getBody0());
     Collider* b = PhysicsWorld::ColliderOf(manifold->getBody1());
     if (!a || !b) continue;
-    const Key key = a < b ? Key{a, b} : Key{b, a};
-    current[key] =
+    current[KeyOf(*a, *b)] =
         Touch{Ref<Collider>(a), Ref<Collider>(b), a->isTrigger || b->isTrigger, manifold};
   }
   return current;
@@ -85,8 +90,9 @@ ContactEvents::Call ContactEvents::MakeCall(const Touch& touch, Phase phase) {
 }
 
 void ContactEvents::Forget(const Collider& collider) {
-  std::erase_if(touching_, [&collider](const auto& entry) {
-    return entry.first.first == &collider || entry.first.second == &collider;
+  const std::uint64_t id = collider.instanceId();
+  std::erase_if(touching_, [id](const auto& entry) {
+    return entry.first.first == id || entry.first.second == id;
   });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -24,7 +25,9 @@ class ContactEvents {
   void Clear() { touching_.clear(); }
 
  private:
-  using Key = std::pair<const Collider*, const Collider*>;
+  // The two colliders' instance ids, lower first: calls go out in this order, the same in every
+  // build, so a seeded match does not depend on where the allocator put the colliders.
+  using Key = std::pair<std::uint64_t, std::uint64_t>;
   struct Touch {
     Ref<Collider> first;
     Ref<Collider> second;
@@ -41,6 +44,7 @@ class ContactEvents {
     Collision forSecond;
   };
 
+  static Key KeyOf(const Collider& a, const Collider& b);
   std::map<Key, Touch> Collect(btDispatcher& dispatcher) const;
   static Call MakeCall(const Touch& touch, Phase phase);
   static void Deliver(const Call& call);

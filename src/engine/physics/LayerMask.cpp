@@ -7,19 +7,33 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 9> kNames{{
-    {0, "Default"},
-    {1, "Breakable"},
-    {10, "Player"},
-    {11, "PlayerBody"},
-    {13, "Terrorist"},
-    {15, "NpcBody"},
-    {27, "Loot"},
-    {29, "Police"},
-    {31, "World"},
-}};
+using Table = std::array<std::string, 32>;
+
+// By layer; "" for an unnamed one. Not part of the state tests reset: the game sets it once.
+Table& Names() {
+  static Table names;
+  return names;
+}
+
+int NameToLayerIn(const Table& table, std::string_view name) {
+  if (name.empty()) return -1;
+  for (int layer = 0; layer < 32; ++layer) {
+    if (table[layer] == name) return layer;
+  }
+  return -1;
+}
 
 }  // namespace
+
+void LayerMask::SetNames(std::span<const LayerName> names) {
+  Table table;
+  for (const LayerName& entry : names) {
+    if (entry.layer < 0 || entry.layer >= 32 || entry.name.empty()) continue;
+    if (!table[entry.layer].empty() || NameToLayerIn(table, entry.name) >= 0) continue;
+    table[entry.layer] = entry.name;
+  }
+  Names() = std::move(table);
+}
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
   unsigned mask = 0;
@@ -30,18 +44,11 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
   return static_cast<int>(mask);
 }
 
-int LayerMask::NameToLayer(std::string_view name) {
-  for (const auto& [layer, text] : kNames) {
-    if (text == name) return layer;
-  }
-  return -1;
-}
+int LayerMask::NameToLayer(std::string_view name) { return NameToLayerIn(Names(), name); }
 
 std::string LayerMask::LayerToName(int layer) {
-  for (const auto& [index, text] : kNames) {
-    if (index == layer) return std::string(text);
-  }
-  return {};
+  if (layer < 0 || layer >= 32) return {};
+  return Names()[layer];
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -11,21 +12,28 @@ struct RefLife {
 // Base of everything a Ref<T> can point at: scene objects and components.
 class RefTarget {
  public:
-  RefTarget() : life_(std::make_shared<RefLife>()) {}
+  RefTarget() : life_(std::make_shared<RefLife>()), instanceId_(NextInstanceId()) {}
   RefTarget(const RefTarget&) = delete;
   RefTarget& operator=(const RefTarget&) = delete;
   virtual ~RefTarget() { life_->alive = false; }
 
   std::shared_ptr<const RefLife> life() const { return life_; }
   bool alive() const { return life_->alive; }
-  // Unique among everything made in this run: ids of tweens and sequences take it to tell
-  // objects of one type apart.
-  int GetInstanceID() const { return instanceId_; }
+  // Counts up in creation order, so it orders objects the same way in every build and run, which
+  // addresses do not. Never reused.
+  std::uint64_t instanceId() const { return instanceId_; }
+  // The same id as game code names it: ids of tweens and sequences take it to tell objects of one
+  // type apart.
+  int GetInstanceID() const { return static_cast<int>(instanceId_); }
 
  private:
+  static std::uint64_t NextInstanceId() {
+    static std::uint64_t next = 0;
+    return ++next;
+  }
+
   std::shared_ptr<RefLife> life_;
-  static inline int lastInstanceId_ = 0;  // made on the main thread only
-  int instanceId_ = ++lastInstanceId_;
+  std::uint64_t instanceId_;
 };
 
 }  // namespace engine

@@ -1,17 +1,21 @@
 #include "framework/ecs/SystemManager.h"
 
-#include <memory>
-
-#include "match/GameOverSystem.h"
-#include "match/KillRecordSystem.h"
+#include <utility>
 
 namespace HxFramework::ECS {
+namespace {
 
-// The one place the match systems are added, GameOverSystem first, then KillRecordSystem;
-// they join here with the match flow.
-void SystemManager::Init() {
-  AddSystem(std::make_shared<GameOverSystem>());
-  AddSystem(std::make_shared<KillRecordSystem>());
+SystemManager::Setup& MatchSystems() {
+  static SystemManager::Setup setup;
+  return setup;
 }
+
+}  // namespace
+
+void SystemManager::Init() {
+  if (MatchSystems()) MatchSystems()(*this);
+}
+
+void SystemManager::SetMatchSystems(Setup setup) { MatchSystems() = std::move(setup); }
 
 }  // namespace HxFramework::ECS

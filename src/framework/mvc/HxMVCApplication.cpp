@@ -1,19 +1,27 @@
 #include "framework/mvc/HxMVCApplication.h"
 
+#include <utility>
+
 #include "engine/scene/ComponentRegistry.h"
-#include "framework/mvc/CmdManagerBase.h"
-#include "player/CmdManager.h"
 
 ENGINE_COMPONENT(HxFramework::MVC::HxMVCApplication)
 
 namespace HxFramework::MVC {
+namespace {
 
-// The one place the run's command managers and panel-opening routes are made, once per run and
-// in this order: first the in-match CmdManager (its Init builds the in-match commands, then the
-// menu's QM01::CmdManager), then the ViewInteractionManager (its Init builds the routes). They
-// join here with the player, profile and menu code.
+std::function<void()>& CommandSetup() {
+  static std::function<void()> setup;
+  return setup;
+}
+
+}  // namespace
+
 void HxMVCApplication::Init() {
-  CmdManagerBase::Create<::CmdManager>();
+  if (CommandSetup()) CommandSetup()();
+}
+
+void HxMVCApplication::SetCommandSetup(std::function<void()> setup) {
+  CommandSetup() = std::move(setup);
 }
 
 }  // namespace HxFramework::MVC

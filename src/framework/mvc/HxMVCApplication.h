@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/scene/Fields.h"
 #include "framework/mvc/HxApplicationBasse.h"
 
@@ -10,6 +12,8 @@ class HxMVCApplication : public HxApplicationBasse {
   static void Describe(engine::Fields&) {}
 
   void Init() override;
+  // Makes the run's command managers; the game library above the framework sets it when it loads.
+  static void SetCommandSetup(std::function<void()> setup);
 };
 
 }  // namespace HxFramework::MVC

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/UIUtil.h"
 #include "engine/core/StaticState.h"
 #include "engine/platform/Screen.h"
 #include "sdk/config/SDKConfigImp.h"
@@ -18,6 +19,10 @@ std::unique_ptr<SDKConfig>& instance() {
   }();
   return *slot;
 }
+
+const bool kBannerHeightGiven =
+    (UIUtil::SetBannerAreaHeightSource([] { return SDKConfig::Instance().GetBannerAreaHeight(); }),
+     true);
 
 }  // namespace
 

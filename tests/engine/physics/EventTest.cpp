@@ -147,3 +147,27 @@ TEST_F(EventTest, IgnoringATouchingPairEndsItAndLayerChangesKeepOthersGoing) {
   Steps(2);
   EXPECT_EQ(log->calls, (Calls{"TriggerEnter Ball", "TriggerExit Ball"}));
 }
+
+// Address order changes with the allocator and the build; the calls must not. Colliders of
+// different sizes come from different allocator pools, and freed spacers leave holes that later
+// objects fill, so address order here differs from creation order in most builds.
+TEST_F(EventTest, CallsOfOneStepFollowTheCollidersCreationOrder) {
+  auto zone = Box("Zone", {0, 0, 0}, {10, 10, 10});
+  zone->isTrigger = true;
+  auto log = zone->gameObject().AddComponent<ContactLog>();
+  for (int i = 0; i < 4; ++i) {
+    engine::DestroyImmediate(
+        engine::Ref<engine::SceneObject>(Box("Spacer", {50, 0, 0}, {1, 1, 1})->gameObject()));
+  }
+  Calls expected;
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = "Visitor" + std::to_string(i);
+    const Vector3 at{static_cast<float>(i) - 3.0f, 0, 0};
+    engine::Collider& visitor = i % 2 == 0 ? static_cast<engine::Collider&>(*Sphere(name, at, 0.3f))
+                                           : *Box(name, at, {0.5f, 0.5f, 0.5f});
+    Body(visitor)->isKinematic = true;
+    expected.push_back("TriggerEnter " + name);
+  }
+  Steps(1);
+  EXPECT_EQ(log->calls, expected);
+}

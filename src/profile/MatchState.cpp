@@ -1,0 +1,25 @@
+#include "profile/MatchState.h"
+
+namespace QM01 {
+namespace {
+
+class NoMatch : public MatchState {
+ public:
+  bool IsGameOver() const override { return false; }
+  ::GameMode CurGameMode() const override { return ::GameMode::Team; }
+  void PlaySound(const std::string&, float) override {}
+};
+
+MatchState*& Installed() {
+  static NoMatch none;
+  static MatchState* current = &none;
+  return current;
+}
+
+}  // namespace
+
+MatchState& MatchState::Current() { return *Installed(); }
+
+void MatchState::Install(MatchState& state) { Installed() = &state; }
+
+}  // namespace QM01

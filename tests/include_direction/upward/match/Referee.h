@@ -1,0 +1,2 @@
+#pragma once
+#include "profile/Roster.h"
