@@ -58,7 +58,7 @@ void Event2(benchmark::State& state, bool ready) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kEvents);
-  state.counters["us_per_event"] =
+  state.counters["time_per_event"] =
       benchmark::Counter(static_cast<double>(state.iterations() * kEvents),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

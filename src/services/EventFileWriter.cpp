@@ -70,7 +70,9 @@ void EventFileWriter::Write(std::vector<Line>& batch) {
       open = files_.emplace(path, std::ofstream(path, std::ios::app)).first;
       if (!open->second) engine::Log::Error("services: cannot write " + path.string());
     }
-    if (open->second) open->second << line.dump() << '\n';
+    // Recorded text can come from outside; a stray byte must not stop the writer.
+    if (open->second)
+      open->second << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   }
   for (auto& [path, file] : files_) file.flush();
 }

@@ -10,7 +10,6 @@
 #include "engine/platform/ShippedFiles.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/scene/NextFrame.h"
-#include "services/JsonText.h"
 #include "services/ServiceHost.h"
 #include "services/ServiceSettings.h"
 
@@ -112,13 +111,9 @@ void RemoteConfigService::Finish(const std::function<void(const TaskResult&)>& t
 }
 
 bool RemoteConfigService::Take(std::string_view text, const std::string& source) {
-  const std::optional<nlohmann::json> object =
-      JsonText::ParseObject(text, "remote config " + source);
-  if (!object) return false;
-  std::map<std::string, std::string, std::less<>> values;
-  for (const auto& [key, value] : object->items())
-    values[key] = value.is_string() ? value.get<std::string>() : value.dump();
-  fetched_ = std::move(values);
+  std::optional<RemoteValues::Values> values = RemoteValues::Read(text, source);
+  if (!values) return false;
+  fetched_ = std::move(*values);
   fetchedNew_ = true;
   info_.lastFetchStatus = LastFetchStatus::Success;
   info_.fetchTime = Now();

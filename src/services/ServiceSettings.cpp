@@ -27,7 +27,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// False when the member is there with the wrong type.
+// The longest wait a setting may name; more is a slip, and would not fit the request's timer.
+constexpr double kLongestSeconds = 24 * 3600;
+
+// False when the member is there with the wrong type, or a time that is negative or too long.
 template <class T>
 bool Take(const nlohmann::json& object, const char* key, T& into, std::string_view what) {
   const auto found = object.find(key);
@@ -36,6 +39,13 @@ bool Take(const nlohmann::json& object, const char* key, T& into, std::string_vi
   if (!fits) {
     engine::Log::Error(std::string(what) + ": \"" + key + "\" has the wrong type");
     return false;
+  }
+  if constexpr (std::is_same_v<T, float>) {
+    const double seconds = found->template get<double>();
+    if (!(seconds >= 0.0 && seconds <= kLongestSeconds)) {
+      engine::Log::Error(std::string(what) + ": \"" + key + "\" is out of range");
+      return false;
+    }
   }
   into = found->template get<T>();
   return true;

@@ -199,11 +199,11 @@ TEST_F(RemoteConfig, AFailedDependencyCheckLeavesTheServiceOffForTheRun) {
 TEST_F(RemoteConfig, MessagesAreLoggedFromTheServicesThreadAndTheTokenNever) {
   ASSERT_EQ(Fetch(), 0);
   services::MessagingService& messaging = services::AnalyticsService::Instance().messaging;
-  messaging.Deliver({});
-  services::Worker::WaitIdle();
-  const std::size_t quiet = Lines().size();
   EXPECT_FALSE(Logged(messaging.script.token));
   EXPECT_TRUE(Logged("Received Registration Token"));
+  const std::size_t quiet = Lines().size();
+  messaging.Deliver({});
+  EXPECT_EQ(Lines().size(), quiet) << "a message with nothing in it logs nothing";
   messaging.Deliver({services::PushNotification{"Hi", "Come back", std::string("news")},
                      "sender",
                      "https://games.studio.dev",
@@ -211,10 +211,9 @@ TEST_F(RemoteConfig, MessagesAreLoggedFromTheServicesThreadAndTheTokenNever) {
   services::Worker::WaitIdle();
   std::vector<std::string> logged;
   for (std::size_t i = quiet; i < Lines().size(); ++i) logged.push_back(Lines()[i].text);
-  EXPECT_EQ(logged,
-            (std::vector<std::string>{"Received a new message", "title: Hi", "body: Come back",
-                                      "android channel_id: news", "from: sender",
-                                      "link: https://games.studio.dev", "data:", "  k: v"}));
+  EXPECT_EQ(logged, (std::vector<std::string>{
+                        "title: Hi", "body: Come back", "android channel_id: news", "from: sender",
+                        "link: https://games.studio.dev", "data:", "  k: v"}));
 }
 
 TEST(MessagingTasks, LogHowTheyEnded) {

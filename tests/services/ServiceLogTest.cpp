@@ -50,6 +50,18 @@ TEST_F(ServiceLogFile, KeepsTheNewestRecordsInMemoryAndEveryLineInTheFile) {
   EXPECT_EQ(Lines("busy").size(), ServiceLog::kKeptRecords + 5);
 }
 
+TEST_F(ServiceLogFile, TextThatIsNotUtf8IsWrittenWithReplacementsNotFatally) {
+  ServiceLog::SetFolder(tempDir() / "logs");
+  ServiceLog log("messaging");
+  log.Record("message", "from \xff\xfe", {{"link", "bad \xc3"}});
+  log.Record("message", "next");
+  ServiceLog::Flush();
+  const std::vector<nlohmann::json> written = Lines("messaging");
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(written[0]["name"], "from \ufffd\ufffd");
+  EXPECT_EQ(written[1]["name"], "next");
+}
+
 TEST_F(ServiceLogFile, AnUnwritableFolderIsLoggedAndRecordingGoesOn) {
   std::ofstream(tempDir() / "file") << "x";
   ServiceLog::SetFolder(tempDir() / "file" / "logs");

@@ -57,13 +57,17 @@ TEST_P(BadSettings, AreLoggedWithTheirPlaceAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSettings,
-    ::testing::Values(BadFile{"NotJson", "{\n\"AttributionKey\": \"K\"\n\"x\"}",
-                              "not JSON at line 3, column 3"},
-                      BadFile{"Array", "[]", "the top level is not a JSON object"},
-                      BadFile{"HugeNumber", R"({"AttributionKey": "K", "InitSeconds": 1e999})",
-                              "a number out of range"},
-                      BadFile{"WrongType", R"({"AttributionKey": "K", "RemoteConfigUrl": 5})",
-                              "\"RemoteConfigUrl\" has the wrong type"}),
+    ::testing::Values(
+        BadFile{"NotJson", "{\n\"AttributionKey\": \"K\"\n\"x\"}", "not JSON at line 3, column 3"},
+        BadFile{"Array", "[]", "the top level is not a JSON object"},
+        BadFile{"HugeNumber", R"({"AttributionKey": "K", "InitSeconds": 1e999})",
+                "a number out of range"},
+        BadFile{"WrongType", R"({"AttributionKey": "K", "RemoteConfigUrl": 5})",
+                "\"RemoteConfigUrl\" has the wrong type"},
+        BadFile{"NegativeTime", R"({"AttributionKey": "K", "InitSeconds": -1})",
+                "\"InitSeconds\" is out of range"},
+        BadFile{"EndlessTime", R"({"AttributionKey": "K", "RemoteConfigTimeoutSeconds": 1e39})",
+                "\"RemoteConfigTimeoutSeconds\" is out of range"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonPlace, CountsLinesAndColumnsFromOne) {

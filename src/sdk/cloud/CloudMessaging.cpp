@@ -39,7 +39,6 @@ void CloudMessaging::OnTokenReceived(const std::string&) {
 }
 
 void CloudMessaging::OnMessageReceived(const services::PushMessage& message) {
-  engine::Log::Info("Received a new message");
   if (message.notification) {
     engine::Log::Info("title: " + message.notification->title);
     engine::Log::Info("body: " + message.notification->body);

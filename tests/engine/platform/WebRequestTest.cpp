@@ -5,11 +5,11 @@
 #include <fstream>
 #include <thread>
 
-#include "support/LoopbackHttpServer.h"
 #include "engine/core/StaticState.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "support/LoopbackHttpServer.h"
 
 namespace {
 
