@@ -1,12 +1,12 @@
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/content/SceneFiles.h"
-#include "engine/core/EngineError.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/Runtime.h"
@@ -125,8 +125,12 @@ int main(int argc, char** argv) {
     } else {
       RunWindow(*options);
     }
-  } catch (const engine::EngineError& e) {
+  } catch (const std::exception& e) {
+    // Any fault, the game's or a library's, ends the run with its message rather than an abort.
     std::fprintf(stderr, "fps: %s\n", e.what());
+    return 1;
+  } catch (...) {
+    std::fputs("fps: stopped by an unknown error\n", stderr);
     return 1;
   }
   return 0;

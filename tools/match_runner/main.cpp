@@ -56,5 +56,8 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "match-runner: %s\n", e.what());
     return 2;
+  } catch (...) {
+    std::fputs("match-runner: stopped by an unknown error\n", stderr);
+    return 2;
   }
 }

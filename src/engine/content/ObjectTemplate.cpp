@@ -1,8 +1,7 @@
 #include "engine/content/ObjectTemplate.h"
 
-#include <fstream>
-
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonFile.h"
 #include "engine/content/TreeParser.h"
 #include "engine/scene/ObjectCloner.h"
 #include "engine/scene/SceneObject.h"
@@ -27,16 +26,11 @@ Ref<SceneObject> Build(const ObjectTemplate& original, Ref<Transform> parent,
 }  // namespace
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::FromFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw ContentError(file.string() + ": cannot be read");
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(file.string() + ": not valid JSON: " + e.what());
-  }
+  const nlohmann::json json = JsonFile::Read(file);
   TreeParser parser(file.string(), TreeParser::PathStart::TemplateRoot);
-  return std::shared_ptr<ObjectTemplate>(new ObjectTemplate(parser.ParseObject(json)));
+  return JsonFile::Guard(file.string(), [&] {
+    return std::shared_ptr<ObjectTemplate>(new ObjectTemplate(parser.ParseObject(json)));
+  });
 }
 
 Ref<SceneObject> Instantiate(const ObjectTemplate& original, Ref<Transform> parent) {

@@ -7,12 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "ContentDir.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonFile.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/EngineError.h"
 #include "engine/core/StaticState.h"
-#include "ContentDir.h"
 
 namespace engine {
 
@@ -99,7 +100,8 @@ std::shared_ptr<void> ResourceFolder::LoadAny(std::type_index type, const std::s
     const std::filesystem::path file = f.root / (path + loader.extension);
     if (!std::filesystem::is_regular_file(file)) continue;
     LoadGuard guard(f.loading, key);
-    std::shared_ptr<void> asset = loader.load(file);
+    // Loaders read JSON; whatever the library throws past them still names the file.
+    std::shared_ptr<void> asset = JsonFile::Guard(file.string(), [&] { return loader.load(file); });
     if (asset) f.cache.emplace(key, asset);
     return asset;
   }

@@ -122,7 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "Root/A/B", "type", "unknown component type"},
         BadCase{"child without a name", R"({"name":"Root","children":[{"tag":"x"}]})",
                 "Root/children[0]", "name", "expected a string"},
-        BadCase{"not JSON", R"({"name":"Root",)", "", "", "not valid JSON"}),
+        BadCase{"not JSON", R"({"name":"Root",)", "", "", "not valid JSON"},
+        BadCase{"number beyond double's range",
+                "{\"name\":\"Root\",\n\"components\":[{\"type\":\"TestGun\",\"fireRate\":1e333}]}",
+                "", "", "not valid JSON at line 2, column"},
+        BadCase{"number beyond float's range",
+                R"({"name":"Root","components":[{"type":"TestGun","fireRate":-1e39}]})", "Root",
+                "TestGun.fireRate", "expected a number within float's range"},
+        BadCase{"vector element beyond float's range",
+                R"({"name":"Root","transform":{"position":[0,1e39,0]}})", "Root",
+                "transform.position", "expected an array of 3 numbers"},
+        BadCase{"invalid UTF-8", "{\"name\":\"R\xff\"}", "", "", "not valid JSON at line 1"},
+        BadCase{"empty file", "", "", "", "not valid JSON at line 1, column 1"}),
     [](const auto& info) {
       std::string name = info.param.title;
       for (char& ch : name) {
