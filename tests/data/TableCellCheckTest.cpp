@@ -5,6 +5,8 @@
 
 #include "DataFixture.h"
 #include "data/DataError.h"
+#include "data/tables/DailyRewardData.h"
+#include "data/tables/LotteryData.h"
 #include "data/tables/PVPMapData.h"
 #include "data/tables/VORXMapData.h"
 #include "data/tables/WeaponData.h"
@@ -48,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "column Approach: \"x\" is not an approach"},
         CellCase{"EmptyApproachItem", "Weapon.txt", "[0]\nApproach=1,,5\n", ReadApproach,
                  "column Approach: \"\" is not an approach"},
+        CellCase{"LotteryQualityPastGold", "Lottery.txt", "[0]\nQuality=3\n",
+                 [] { (void)LotteryData().GetQuality("0"); },
+                 "Lottery.txt row \"0\" column Quality: 3 is outside -1..2"},
+        CellCase{"DailyRewardQualityBelowNone", "DailyReward.txt", "[0]\nQuality=-2\n",
+                 [] { (void)DailyRewardData().GetQuality("0"); },
+                 "DailyReward.txt row \"0\" column Quality: -2 is outside -1..2"},
         CellCase{"PvpMapIdNotRowPlusOne", "PVPMap.txt", "[0]\nMapId=2\n",
                  [] { (void)PVPMapData().GetMapId("0"); },
                  "PVPMap.txt row \"0\" column MapId: 2 must equal the row's number plus one"},
