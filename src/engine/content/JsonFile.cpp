@@ -12,6 +12,16 @@ namespace engine {
 
 namespace {
 
+// The library's messages start with an id in brackets that means nothing to a content author.
+std::string WithoutTag(std::string_view message) {
+  if (message.starts_with("[json.exception.")) {
+    if (const std::size_t end = message.find("] "); end != std::string_view::npos) {
+      message.remove_prefix(end + 2);
+    }
+  }
+  return std::string(message);
+}
+
 // Builds the tree like the library's own parser but keeps the first error instead of throwing
 // it, since some errors (a number too large for a double) arrive without their place.
 class RecordingParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
@@ -22,7 +32,7 @@ class RecordingParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::j
   bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
     position_ = position;
     token_ = token;
-    problem_ = error.what();
+    problem_ = WithoutTag(error.what());
     return false;
   }
 
@@ -75,7 +85,7 @@ std::optional<float> JsonFile::Float(const nlohmann::json& value) {
 }
 
 void JsonFile::Fail(const std::string& name, std::string_view problem) {
-  throw ContentError(name + ": " + std::string(problem));
+  throw ContentError(name + ": " + WithoutTag(problem));
 }
 
 }  // namespace engine
