@@ -115,7 +115,9 @@ std::shared_ptr<void> ResourceFolder::LoadAny(std::type_index type, const std::s
   if (const auto cached = f.cache.find(key); cached != f.cache.end()) return cached->second;
   for (const TypedLoader& loader : found->second) {
     const std::filesystem::path file = f.root / (path + loader.extension);
-    if (!std::filesystem::is_regular_file(file)) continue;
+    // A path the system cannot even look up (a name too long, say) names no asset either.
+    std::error_code unreadable;
+    if (!std::filesystem::is_regular_file(file, unreadable)) continue;
     LoadGuard guard(f.loading, key);
     // Loaders read JSON; whatever the library throws past them still names the file.
     std::shared_ptr<void> asset = JsonFile::Guard(file.string(), [&] { return loader.load(file); });

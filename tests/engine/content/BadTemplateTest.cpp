@@ -14,7 +14,7 @@ namespace {
 
 struct BadCase {
   const char* title;
-  const char* json;
+  std::string json;
   const char* objectPath;
   const char* field;  // empty when the fault is not in one field
   const char* problem;
@@ -111,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"missing asset",
                 R"({"name":"Root","components":[{"type":"TestGun","manual":"NoSuchManual"}]})",
                 "Root", "TestGun.manual", "no asset \"NoSuchManual\""},
+        BadCase{"asset name too long for the file system",
+                R"({"name":"Root","components":[{"type":"TestGun","manual":")" +
+                    std::string(300, 'x') + R"("}]})",
+                "Root", "TestGun.manual", "no asset \"xxx"},
         BadCase{"unknown object key", R"({"name":"Root","colour":[1,0,0]})", "Root", "colour",
                 "unknown key"},
         BadCase{"layer out of range", R"({"name":"Root","layer":32})", "Root", "layer", "0..31"},
