@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
@@ -35,19 +34,18 @@ inline void EndInput() {
   engine::StaticState::ResetAll();
 }
 
-// A folder of this process's own, so parallel runs do not share files; in memory where the
-// system has a memory file system, since a disk write per input would set the pace.
+// The folder for the files the loaders read: $FPS_FUZZ_DIR, which scripts/fuzz makes and removes,
+// else a folder of this process's own, in memory where the system has a memory file system,
+// since a disk write per input would set the pace.
 inline const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
+    if (const char* dir = std::getenv("FPS_FUZZ_DIR"); dir && *dir)
+      return std::filesystem::path(dir);
     const std::filesystem::path shm = "/dev/shm";
     const auto base =
         std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
     auto path = base / ("fps-fuzz-" + std::to_string(static_cast<long>(getpid())));
     std::filesystem::create_directories(path);
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(Folder(), ignored);
-    });
     return path;
   }();
   return folder;
