@@ -1,12 +1,14 @@
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/SceneFiles.h"
-#include "engine/core/EngineError.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/Runtime.h"
@@ -24,43 +26,78 @@ struct Options {
   int frames = 0;
   std::optional<std::string> scene;
   std::optional<std::string> screenshot;
+  bool help = false;
 };
 
 constexpr const char* kUsage =
     "usage: fps --headless --frames N [--scene NAME]\n"
     "       fps --screenshot FILE --frames N [--scene NAME]\n"
-    "       fps [--frames N] [--scene NAME]\n";
+    "       fps [--frames N] [--scene NAME]\n"
+    "       fps --help\n"
+    "  --headless         run without a window, on a throwaway save\n"
+    "  --frames N         stop after N frames; in the window 0, the default, runs until it closes\n"
+    "  --scene NAME       start in this scene of content/Scenes/build.json instead of the first\n"
+    "  --screenshot FILE  draw N frames in a hidden window and write the last one as PNG\n";
 
-std::optional<int> ParseCount(std::string_view text) {
+// A fault in the arguments, said the way the user typed them.
+struct UsageError {
+  std::string message;
+};
+
+int ParseCount(std::string_view arg, std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+    throw UsageError{std::string(arg) + " needs a whole number from 0 to 2147483647, got \"" +
+                     std::string(text) + "\""};
+  }
   return value;
 }
 
-// Empty when the arguments make no sense.
-std::optional<Options> Parse(int argc, char** argv) {
+Options Parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
     if (arg == "--headless") {
       options.headless = true;
-    } else if (arg == "--frames" && hasValue) {
-      const auto frames = ParseCount(argv[++i]);
-      if (!frames) return std::nullopt;
-      options.frames = *frames;
-    } else if (arg == "--scene" && hasValue) {
-      options.scene = argv[++i];
-    } else if (arg == "--screenshot" && hasValue) {
-      options.screenshot = argv[++i];
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (arg != "--frames" && arg != "--scene" && arg != "--screenshot") {
+      throw UsageError{"unknown argument \"" + std::string(arg) + "\""};
+    }
+    if (i + 1 >= argc) throw UsageError{std::string(arg) + " needs a value"};
+    const std::string_view value = argv[++i];
+    if (arg == "--frames") {
+      options.frames = ParseCount(arg, value);
+    } else if (arg == "--scene") {
+      options.scene = std::string(value);
     } else {
-      return std::nullopt;
+      options.screenshot = std::string(value);
     }
   }
   // A screenshot is of a frame that was drawn, and never of a headless run.
-  if (options.screenshot && (options.headless || options.frames < 1)) return std::nullopt;
+  if (options.screenshot && options.headless) {
+    throw UsageError{"--screenshot draws in a window and cannot go with --headless"};
+  }
+  if (options.screenshot && options.frames < 1) {
+    throw UsageError{"--screenshot needs --frames of at least 1"};
+  }
   return options;
+}
+
+// An unknown scene is refused before anything starts, with the names that would work.
+void CheckScene(const Options& options) {
+  if (!options.scene) return;
+  const std::vector<std::string> scenes = engine::SceneFiles().BuildList();
+  if (std::find(scenes.begin(), scenes.end(), *options.scene) != scenes.end()) return;
+  std::string names;
+  for (const std::string& scene : scenes) names += (names.empty() ? "" : ", ") + scene;
+  throw UsageError{"--scene \"" + *options.scene +
+                   "\" is not a scene of the game; the scenes are " + names};
 }
 
 void LoadFirstScene(const Options& options) {
@@ -114,19 +151,27 @@ void RunWindow(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> options = Parse(argc, argv);
-  if (!options) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
   try {
-    if (options->headless) {
-      RunHeadless(*options);
-    } else {
-      RunWindow(*options);
+    const Options options = Parse(argc, argv);
+    if (options.help) {
+      std::fputs(kUsage, stdout);
+      return 0;
     }
-  } catch (const engine::EngineError& e) {
+    CheckScene(options);
+    if (options.headless) {
+      RunHeadless(options);
+    } else {
+      RunWindow(options);
+    }
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "fps: %s\n%s", e.message.c_str(), kUsage);
+    return 2;
+  } catch (const std::exception& e) {
+    // Any fault, the game's or a library's, ends the run with its message rather than an abort.
     std::fprintf(stderr, "fps: %s\n", e.what());
+    return 1;
+  } catch (...) {
+    std::fputs("fps: stopped by an unknown error\n", stderr);
     return 1;
   }
   return 0;

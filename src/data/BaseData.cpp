@@ -1,5 +1,6 @@
 #include "data/BaseData.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -42,6 +43,13 @@ const std::string* FindCell(const BaseData::Section& section, std::string_view k
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// NaN, infinity and numbers beyond float's range are no game value; a table holding one is wrong.
+std::optional<float> FiniteFloat(std::string_view text) {
+  const auto value = engine::Text::ParseFloat(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
 
 template <class T, class ParseFn>
 std::vector<T> ParseList(std::string_view cell, ParseFn parse, std::string_view kind) {
@@ -111,6 +119,9 @@ void BaseData::Parse(std::string_view text, std::string_view source) {
   Section* current = nullptr;  // entries before any header have nowhere to go
   std::size_t previousSize = 0;
   int lineNumber = 0;
+  // Editors on Windows save tables with a byte-order mark; it is no part of the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   auto fail = [&](std::string_view why) {
     throw DataError("table " + std::string(source) + " line " + std::to_string(lineNumber) + ": " +
                     std::string(why));
@@ -124,6 +135,8 @@ void BaseData::Parse(std::string_view text, std::string_view source) {
     if (line.empty()) continue;
     if (line.front() == '[') {
       if (line.size() < 2) fail("a header without a name");
+      // A header missing its ']' or followed by text would otherwise name a different row.
+      if (line.find(']') != line.size() - 1) fail("a header must be \"[name]\" alone on its line");
       const std::string_view name = engine::Text::Trim(line.substr(1, line.size() - 2));
       if (current) previousSize = current->size();  // rows of a table are alike
       auto [it, added] = m_dictData.try_emplace(std::string(name));
@@ -151,7 +164,7 @@ std::vector<int> BaseData::GetIntArray(std::string_view cell) {
 }
 
 std::vector<float> BaseData::GetFloatArray(std::string_view cell) {
-  return ParseList<float>(cell, engine::Text::ParseFloat, "a number");
+  return ParseList<float>(cell, FiniteFloat, "a finite number");
 }
 
 std::vector<std::string> BaseData::GetStringArray(std::string_view cell) {
@@ -163,8 +176,8 @@ engine::Vector3 BaseData::GetVector(std::string_view cell) {
   if (items.size() < 3) throw DataError(Quoted(cell) + " is not a vector of three numbers");
   float xyz[3];
   for (int i = 0; i < 3; ++i) {
-    const auto value = engine::Text::ParseFloat(items[i]);
-    if (!value) throw DataError(Quoted(items[i]) + " is not a number");
+    const auto value = FiniteFloat(items[i]);
+    if (!value) throw DataError(Quoted(items[i]) + " is not a finite number");
     xyz[i] = *value;
   }
   return {xyz[0], xyz[1], xyz[2]};
@@ -183,17 +196,42 @@ const std::string& BaseData::CellText(std::string_view row, std::string_view col
 int BaseData::CellInt(std::string_view row, std::string_view column) const {
   const std::string& text = CellText(row, column);
   const auto value = engine::Text::ParseInt(text);
-  if (!value)
-    throw DataError("table " + fileName_ + " row " + Quoted(row) + " column " +
-                    std::string(column) + ": " + Quoted(text) + " is not an integer");
+  if (!value) CellFault(row, column, Quoted(text) + " is not an integer");
   return *value;
+}
+
+int BaseData::CellIntIn(std::string_view row, std::string_view column, int min, int max) const {
+  const int value = CellInt(row, column);
+  if (value < min || value > max) {
+    CellFault(
+        row, column,
+        std::to_string(value) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+  }
+  return value;
+}
+
+int BaseData::CellIdPlusOne(std::string_view row, std::string_view column) const {
+  const int value = CellInt(row, column);
+  const auto number = engine::Text::ParseInt(row);
+  if (!number || static_cast<long long>(value) != static_cast<long long>(*number) + 1) {
+    CellFault(row, column, std::to_string(value) + " must equal the row's number plus one");
+  }
+  return value;
 }
 
 float BaseData::CellFloat(std::string_view row, std::string_view column) const {
   const std::string& text = CellText(row, column);
-  const auto value = engine::Text::ParseFloat(text);
-  if (!value)
-    throw DataError("table " + fileName_ + " row " + Quoted(row) + " column " +
-                    std::string(column) + ": " + Quoted(text) + " is not a number");
+  const auto value = FiniteFloat(text);
+  if (!value) CellFault(row, column, Quoted(text) + " is not a finite number");
   return *value;
+}
+
+void BaseData::CellFault(std::string_view row, std::string_view column,
+                         const std::string& problem) const {
+  throw DataError("table " + fileName_ + " row " + Quoted(row) + " column " + std::string(column) +
+                  ": " + problem);
+}
+
+void BaseData::RequireRows() const {
+  if (m_Num == 0) throw DataError("table " + GetDataFilePath(fileName_) + " has no rows");
 }

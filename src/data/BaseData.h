@@ -49,7 +49,19 @@ class BaseData {
   // throws DataError.
   const std::string& CellText(std::string_view row, std::string_view column) const;
   int CellInt(std::string_view row, std::string_view column) const;
+  // An integer cell that must lie in min..max, such as an enumeration's number.
+  int CellIntIn(std::string_view row, std::string_view column, int min, int max) const;
+  // A cell that must equal the row's number plus one: the maps' ids are 1-based list positions.
+  int CellIdPlusOne(std::string_view row, std::string_view column) const;
+  // NaN, infinity and values beyond float's range are refused too.
   float CellFloat(std::string_view row, std::string_view column) const;
+  // Throws DataError naming the table, row and column.
+  [[noreturn]] void CellFault(std::string_view row, std::string_view column,
+                              const std::string& problem) const;
+
+  // An empty table reads as no rows; the readers that cannot work without rows call this, so the
+  // fault names the file instead of showing up as a missing weapon or map later.
+  void RequireRows() const;
 
   const std::string& fileName() const { return fileName_; }
 

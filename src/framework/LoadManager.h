@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
@@ -25,6 +26,11 @@ class LoadManager : public Singleton<LoadManager> {
   template <class T>
   std::shared_ptr<T> Load(const std::string& path, const std::string& name) {
     return Load<T>(path + name);
+  }
+
+  template <class T>
+  std::vector<std::shared_ptr<T>> LoadAll(const std::string& path) {
+    return engine::ResourceFolder::LoadAll<T>(path);
   }
 
   engine::Ref<engine::SceneObject> LoadAndInstaniate(const std::string& path,

@@ -28,6 +28,9 @@ class SceneSingleton : public engine::Component {
   void Awake() override {
     engine::DontDestroyOnLoad(engine::Ref<engine::SceneObject>(gameObject()));
     if (instance_ && instance_.get() != this) {
+      // Inactive at once, so nothing else on the copy or below it wakes, starts or updates in
+      // the frame before the destruction is carried out.
+      gameObject().SetActive(false);
       engine::Destroy(engine::Ref<engine::SceneObject>(gameObject()));
       return;
     }

@@ -81,7 +81,8 @@ void NpcManager::RaiseView(int id, engine::Payload payload) {
 std::shared_ptr<QM01::PVPInfoModel> NpcManager::MatchRoster(std::string_view mode) {
   std::shared_ptr<QM01::PVPInfoModel> roster = QM01::GameInfoProxy::Instance().PVPInfo;
   if (roster) return roster;
-  engine::Log::Error(std::string(mode) + " match without a set-up: no bots");
+  // A map opened on its own (fps --scene) has no set-up; that is a way to look at it, not a fault.
+  engine::Log::Info(std::string(mode) + " match without a set-up: no bots");
   roster = std::make_shared<QM01::PVPInfoModel>();
   roster->CreatePlayerInfo(QM01::PVPInfoModel::CurPvpCamp());
   return roster;

@@ -7,6 +7,7 @@
 #include "profile/ModifyAutoShot.h"
 #include "profile/ModifyAutomaticLockingCmd.h"
 #include "profile/ModifyMusicCmd.h"
+#include "profile/ModifyPlayerBaseInfoCmd.h"
 #include "profile/ModifySensitivityCmd.h"
 #include "profile/ModifySniperSensitivityCmd.h"
 #include "profile/ModifySoundEffectCmd.h"
@@ -44,6 +45,7 @@ void CmdManager::Init() {
   CmdBase::Create<ModifyAutomaticLockingCmd>();
   CmdBase::Create<ModifyAutoShot>();
   CmdBase::Create<ReSettingCmd>();
+  CmdBase::Create<ModifyPlayerBaseInfoCmd>();
   CmdBase::Create<GameInfoCmd>();
   CmdBase::Create<ZombieMapCmd>();
 }

@@ -39,6 +39,7 @@ bool ReadName(const std::string& name, DailyRewardItemModel& item) {
 
 DailyRewardModelProxy::DailyRewardModelProxy() {
   const DailyRewardData table;
+  table.RequireRows();
   for (int row = 0; row < table.m_Num; ++row) {
     const std::string key = std::to_string(row);
     DailyRewardModel model;

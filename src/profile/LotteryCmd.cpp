@@ -29,7 +29,8 @@ void LotteryCmd::StartLottery(const engine::Payload&) {
 }
 
 void LotteryCmd::LotteryOpenGiftBox(const engine::Payload& p) {
-  LotteryGiftBoxModelProxy::Instance().SetGiftBoxIsOpen(engine::PayloadCast<GiftBoxEnum>(p));
+  const auto value = engine::PayloadCast<GiftBoxEnum>(p);
+  LotteryGiftBoxModelProxy::Instance().SetGiftBoxIsOpen(value);
 }
 
 void LotteryCmd::PlayerClearLotteryCnt(const engine::Payload&) {

@@ -33,6 +33,7 @@ void LogMissing(const LotteryGiftBoxModel* box, const char* text) {
 
 LotteryGiftBoxModelProxy::LotteryGiftBoxModelProxy() {
   const ADRewardData table;
+  table.RequireRows();
   for (int row = 0; row < std::min(kBoxRows, table.m_Num); ++row) {
     const std::string key = std::to_string(row);
     const std::string& name = table.GetName(key);

@@ -25,6 +25,7 @@ bool IsCoin(const LotteryItemModel* item) {
 
 LotteryItemModelProxy::LotteryItemModelProxy() {
   const LotteryData table;
+  table.RequireRows();
   int total = 0;
   for (int row = 0; row < table.m_Num; ++row) {
     const std::string key = std::to_string(row);

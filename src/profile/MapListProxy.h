@@ -47,6 +47,7 @@ class MapListProxy : public HxFramework::Singleton<T> {
   template <class Table>
   void ReadRankedMaps(GameMode mode) {
     const Table table;
+    table.RequireRows();
     for (int i = 0; i < table.m_Num; ++i) {
       const std::string row = std::to_string(i);
       PVPMapModel& map = AddMap(i, table.GetMapId(row), mode);

@@ -12,7 +12,8 @@ void ModifyAutomaticLockingCmd::AddCmd() {
 }
 
 void ModifyAutomaticLockingCmd::ModifyAutomaticLocking(const engine::Payload& p) {
-  SettingProxy::Instance().ModifyAutomaticLocking(engine::PayloadCast<bool>(p));
+  const auto value = engine::PayloadCast<bool>(p);
+  SettingProxy::Instance().ModifyAutomaticLocking(value);
 }
 
 }  // namespace QM01

@@ -11,7 +11,8 @@ void ModifyMusicCmd::AddCmd() {
 }
 
 void ModifyMusicCmd::ModifyMusic(const engine::Payload& p) {
-  SettingProxy::Instance().SetMusic(engine::PayloadCast<float>(p));
+  const auto value = engine::PayloadCast<float>(p);
+  SettingProxy::Instance().SetMusic(value);
 }
 
 }  // namespace QM01

@@ -11,7 +11,8 @@ void ModifySensitivityCmd::AddCmd() {
 }
 
 void ModifySensitivityCmd::ModifySensitivity(const engine::Payload& p) {
-  SettingProxy::Instance().ModifySensitivity(engine::PayloadCast<float>(p));
+  const auto value = engine::PayloadCast<float>(p);
+  SettingProxy::Instance().ModifySensitivity(value);
 }
 
 }  // namespace QM01

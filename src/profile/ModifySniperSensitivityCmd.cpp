@@ -12,7 +12,8 @@ void ModifySniperSensitivityCmd::AddCmd() {
 }
 
 void ModifySniperSensitivityCmd::ModifySniperSensitivity(const engine::Payload& p) {
-  SettingProxy::Instance().SetSniperSensitivity(engine::PayloadCast<float>(p));
+  const auto value = engine::PayloadCast<float>(p);
+  SettingProxy::Instance().SetSniperSensitivity(value);
 }
 
 }  // namespace QM01

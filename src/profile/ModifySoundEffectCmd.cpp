@@ -11,7 +11,8 @@ void ModifySoundEffectCmd::AddCmd() {
 }
 
 void ModifySoundEffectCmd::ModifySoundEffect(const engine::Payload& p) {
-  SettingProxy::Instance().SetSoundEffect(engine::PayloadCast<float>(p));
+  const auto value = engine::PayloadCast<float>(p);
+  SettingProxy::Instance().SetSoundEffect(value);
 }
 
 }  // namespace QM01

@@ -11,7 +11,8 @@ void ModifyWinsStreakCmd::AddCmd() {
 }
 
 void ModifyWinsStreakCmd::SetPlayerWinsStreak(const engine::Payload& p) {
-  PlayerModelProxy::Instance().SetWinsStreak(engine::PayloadCast<bool>(p));
+  const auto value = engine::PayloadCast<bool>(p);
+  PlayerModelProxy::Instance().SetWinsStreak(value);
 }
 
 }  // namespace QM01

@@ -1,5 +1,9 @@
 #include "profile/PVECmd.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+
 #include "profile/CmdEnum.h"
 #include "profile/GiftBoxEnum.h"
 #include "profile/PVELevelProxy.h"
@@ -17,15 +21,25 @@ void PVECmd::AddCmd() {
 }
 
 void PVECmd::PVESwitchLevel(const engine::Payload& p) {
-  PlayerModelProxy::Instance().PlayerModel().SetCurPVELevelId(engine::PayloadCast<int>(p));
+  const int levelId = engine::PayloadCast<int>(p);
+  // A saved id outside the table would break every later start of a PVE match.
+  const int count = static_cast<int>(PVELevelProxy::Instance().LeveList().size());
+  if (levelId < 1 || levelId > count) {
+    engine::Log::Error("QM01.PVECmd/PVESwitchLevel() level " + std::to_string(levelId) +
+                       " is not in the level table (1.." + std::to_string(count) + "); refused");
+    return;
+  }
+  PlayerModelProxy::Instance().PlayerModel().SetCurPVELevelId(levelId);
 }
 
 void PVECmd::PVEPanelOpenMapGiftBox(const engine::Payload& p) {
-  PVELevelProxy::Instance().OpenGiftBox(engine::PayloadCast<GiftBoxEnum>(p));
+  const auto value = engine::PayloadCast<GiftBoxEnum>(p);
+  PVELevelProxy::Instance().OpenGiftBox(value);
 }
 
 void PVECmd::PVELevelIsReceiveCoin(const engine::Payload& p) {
-  PVELevelProxy::Instance().LevelIsReceiveCoin(engine::PayloadCast<int>(p));
+  const auto value = engine::PayloadCast<int>(p);
+  PVELevelProxy::Instance().LevelIsReceiveCoin(value);
 }
 
 }  // namespace QM01

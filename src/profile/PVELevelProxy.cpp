@@ -10,6 +10,7 @@ namespace QM01 {
 
 PVELevelProxy::PVELevelProxy() {
   const LevelDataData table;
+  table.RequireRows();
   for (int row = 0; row < table.m_Num; ++row) {
     const std::string key = std::to_string(row);
     auto& level = *records_.emplace_back(std::make_unique<PVELevelModel>(row, row + 1));

@@ -16,6 +16,7 @@ constexpr int kNewProfileCountry = 56;
 
 PVPCountryProxy::PVPCountryProxy() {
   const PVPNameData table;
+  table.RequireRows();
   for (int i = 0; i < table.m_Num; ++i) {
     const std::string row = std::to_string(i);
     PVPContryModel country;

@@ -18,19 +18,23 @@ void PVPMapCmd::AddCmd() {
 }
 
 void PVPMapCmd::PVPSwitchMap(const engine::Payload& p) {
-  PlayerModelProxy::Instance().ModifyPVPMapId(engine::PayloadCast<int>(p));
+  const auto value = engine::PayloadCast<int>(p);
+  PlayerModelProxy::Instance().ModifyPVPMapId(value);
 }
 
 void PVPMapCmd::PVPMapUnLock(const engine::Payload& p) {
-  PVPMapProxy::Instance().UnLockPVPMap(engine::PayloadCast<int>(p));
+  const auto value = engine::PayloadCast<int>(p);
+  PVPMapProxy::Instance().UnLockPVPMap(value);
 }
 
 void PVPMapCmd::PVPMapObtainMVP(const engine::Payload& p) {
-  PVPMapProxy::Instance().PVPMapObtainMVP(engine::PayloadCast<int>(p));
+  const auto value = engine::PayloadCast<int>(p);
+  PVPMapProxy::Instance().PVPMapObtainMVP(value);
 }
 
 void PVPMapCmd::PVPPanelOpenMapGiftBox(const engine::Payload& p) {
-  PVPMapProxy::Instance().OpenGiftBox(engine::PayloadCast<int>(p));
+  const auto value = engine::PayloadCast<int>(p);
+  PVPMapProxy::Instance().OpenGiftBox(value);
 }
 
 }  // namespace QM01

@@ -13,13 +13,15 @@ void PlayerCoinCmd::AddCmd() {
 }
 
 void PlayerCoinCmd::PlayerObtainCoin(const engine::Payload& p) {
+  const int coins = engine::PayloadCast<int>(p);
   auto& model = PlayerModelProxy::Instance().PlayerModel();
-  model.SetCurCoin(model.CurCoin() + engine::PayloadCast<int>(p));
+  model.SetCurCoin(model.CurCoin() + coins);
 }
 
 void PlayerCoinCmd::PlayerCostCoin(const engine::Payload& p) {
+  const int coins = engine::PayloadCast<int>(p);
   auto& model = PlayerModelProxy::Instance().PlayerModel();
-  model.SetCurCoin(model.CurCoin() - engine::PayloadCast<int>(p));
+  model.SetCurCoin(model.CurCoin() - coins);
 }
 
 }  // namespace QM01

@@ -18,6 +18,7 @@ constexpr std::string_view kClassName = "QM01.WatchADRewardBoxModelProxy";
 }  // namespace
 
 WatchADRewardBoxModelProxy::WatchADRewardBoxModelProxy() {
+  adRewardData_.RequireRows();
   const int lastObtainTime = PlayerModelProxy::Instance().PlayerModel().AdRewardLastObtainTime();
   for (int row = 0; row < adRewardData_.m_Num; ++row) ReadRow(row, lastObtainTime);
 }

@@ -21,8 +21,8 @@ void WatchAdRewardCmd::AdRewardResetAllCurDayEnableObtainCnt(const engine::Paylo
 }
 
 void WatchAdRewardCmd::AdRewardObtainReward(const engine::Payload& p) {
-  if (!WatchADRewardBoxModelProxy::Instance().AdRewardObtainReward(engine::PayloadCast<int>(p)))
-    return;
+  const auto value = engine::PayloadCast<int>(p);
+  if (!WatchADRewardBoxModelProxy::Instance().AdRewardObtainReward(value)) return;
   PlayerModelProxy::Instance().PlayerModel().SetAdRewardLastObtainTime(
       DateTimeUtil::DateTimeToTimeStamp(DateTime::Now()));
 }

@@ -27,7 +27,8 @@ void WeaponCmd::AddCmd() {
 }
 
 void WeaponCmd::EquipWeapon(const engine::Payload& p) {
-  WeaponProxy::Instance().EquipWeapon(engine::PayloadCast<int>(p));
+  const auto value = engine::PayloadCast<int>(p);
+  WeaponProxy::Instance().EquipWeapon(value);
 }
 
 void WeaponCmd::EquipWeaponByWeaponEnum(const engine::Payload& p) {
@@ -48,15 +49,18 @@ void WeaponCmd::EquipWeaponByWeaponEnum(const engine::Payload& p) {
 }
 
 void WeaponCmd::UnLockWeapon(const engine::Payload& p) {
-  WeaponProxy::Instance().UnLockWeapon(engine::PayloadCast<int>(p));
+  const auto value = engine::PayloadCast<int>(p);
+  WeaponProxy::Instance().UnLockWeapon(value);
 }
 
 void WeaponCmd::UnLockWeaponByWeaponEnum(const engine::Payload& p) {
-  WeaponProxy::Instance().UnLockWeaponByWeaponEnum(engine::PayloadCast<WeaponEnum>(p));
+  const auto value = engine::PayloadCast<WeaponEnum>(p);
+  WeaponProxy::Instance().UnLockWeaponByWeaponEnum(value);
 }
 
 void WeaponCmd::TryUseWeapon(const engine::Payload& p) {
-  WeaponProxy::Instance().TryUseWeapon(engine::PayloadCast<int>(p));
+  const auto value = engine::PayloadCast<int>(p);
+  WeaponProxy::Instance().TryUseWeapon(value);
 }
 
 void WeaponCmd::UnLockAllWeapon(const engine::Payload&) {

@@ -1,5 +1,6 @@
 #include "profile/WeaponObtainFragmentCmd.h"
 
+#include <string>
 #include <vector>
 
 #include "profile/CmdEnum.h"
@@ -15,8 +16,13 @@ void WeaponObtainFragmentCmd::AddCmd() {
 void WeaponObtainFragmentCmd::WeaponObtainFragment(const engine::Payload& p) {
   // {weapon id, fragment count}
   const auto idAndCount = engine::PayloadCast<std::vector<int>>(p);
-  if (WeaponModel* weapon = WeaponProxy::Instance().GetWeapon(idAndCount.at(0)))
-    weapon->AddFragment(idAndCount.at(1));
+  if (idAndCount.size() != 2) {
+    throw engine::PayloadTypeError(
+        "payload holds vector<int> of " + std::to_string(idAndCount.size()) +
+        " numbers, expected vector<int> of 2: weapon id, fragment count");
+  }
+  if (WeaponModel* weapon = WeaponProxy::Instance().GetWeapon(idAndCount[0]))
+    weapon->AddFragment(idAndCount[1]);
 }
 
 }  // namespace QM01

@@ -4,10 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "data/StringUtil.h"
 #include "data/tables/WeaponData.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "framework/ViewDispatcher.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/RandomDraw.h"
@@ -16,17 +14,10 @@
 namespace QM01 {
 namespace {
 
-std::vector<ApproachEnum> ParseApproaches(const std::string& cell) {
+std::vector<ApproachEnum> ParseApproaches(const WeaponData& table, const std::string& row) {
   std::vector<ApproachEnum> approaches;
-  for (const std::string& item : engine::Text::Split(cell, ',')) {
-    const std::optional<int> value =
-        engine::Text::ParseInt(StringUtil::ReplaceWhitespace(item, ""));
-    if (!value) {
-      engine::Log::Error("QM01.WeaponProxy/WeaponProxy() Approach:" + cell +
-                         " is not a list of numbers");
-      continue;
-    }
-    approaches.push_back(static_cast<ApproachEnum>(*value));
+  for (const int value : table.GetApproachList(row)) {
+    approaches.push_back(static_cast<ApproachEnum>(value));
   }
   return approaches;
 }
@@ -63,6 +54,7 @@ std::vector<WeaponModel*> Where(const std::vector<WeaponModel*>& weapons, Pred p
 WeaponProxy::WeaponProxy() {
   const bool isUnLockAllWeapon = PlayerModelProxy::Instance().PlayerModel().IsUnLockAllWeapon();
   const WeaponData table;
+  table.RequireRows();
   for (int row = 0; row < table.m_Num; ++row) ReadRow(table, row, isUnLockAllWeapon);
   GroupByType();
   fragmentWeaponList_ = Where(
@@ -108,7 +100,7 @@ void WeaponProxy::ReadRow(const WeaponData& table, int row, bool isUnLockAllWeap
   weapon.MoveSpeedBonus = table.GetMoveSpeedBonus(key);
   weapon.Price = table.GetPrice(key);
   weapon.WeaponLevel = table.GetWeaponLevel(key);
-  weapon.ApproachEnumList = ParseApproaches(table.GetApproach(key));
+  weapon.ApproachEnumList = ParseApproaches(table, key);
   if (weapon.HasApproach(ApproachEnum::Default)) weapon.SetUnLocked(true);
   weaponList_.push_back(&weapon);
 }

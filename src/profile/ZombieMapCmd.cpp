@@ -14,11 +14,13 @@ void ZombieMapCmd::AddCmd() {
 }
 
 void ZombieMapCmd::ZombieSwitchMap(const engine::Payload& p) {
-  PlayerModelProxy::Instance().ModifyZombieMapId(engine::PayloadCast<int>(p));
+  const auto value = engine::PayloadCast<int>(p);
+  PlayerModelProxy::Instance().ModifyZombieMapId(value);
 }
 
 void ZombieMapCmd::ZombieMapUnLock(const engine::Payload& p) {
-  ZombieMapProxy::Instance().UnLockZombieMap(engine::PayloadCast<int>(p));
+  const auto value = engine::PayloadCast<int>(p);
+  ZombieMapProxy::Instance().UnLockZombieMap(value);
 }
 
 }  // namespace QM01

@@ -9,6 +9,7 @@ namespace QM01 {
 
 ZombieMapProxy::ZombieMapProxy() {
   const ZombieMapData table;
+  table.RequireRows();
   for (int i = 0; i < table.m_Num; ++i) {
     const std::string row = std::to_string(i);
     PVPMapModel& map = AddMap(i, table.GetMapId(row), GameMode::Zombie);

@@ -64,10 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"0", "Name ", "x"}},
                  {{"0", "Name", ""}}},
         ReadCase{"HeaderNameIsTrimmed", "[  3  ]\nA=1\n", 1, {{"3", "A", "1"}}},
-        ReadCase{"HeaderWithoutBracketLosesItsLastCharacter",
-                 "[12\nA=1\n[5\nB=2\n",
-                 2,
-                 {{"1", "A", "1"}, {"", "B", "2"}}},
+        ReadCase{"ByteOrderMarkIsSkipped", "\xEF\xBB\xBF[0]\r\nA=1\r\n", 1, {{"0", "A", "1"}}},
         ReadCase{"EmptyHeaderNamesTheEmptySection", "[]\nA=1\n", 1, {{"", "A", "1"}}},
         ReadCase{"LineEndingInEqualsGivesEmptyValue", "[0]\nA=\n", 1, {{"0", "A", ""}}},
         ReadCase{"LinesAreTrimmedAndBlankLinesSkipped",
@@ -108,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"EntryBeforeFirstHeader", "A=1\n[0]\n", 1},
                       MalformedCase{"KeyTwiceInSection", "[0]\nA=1\nA=2\n", 3},
                       MalformedCase{"HeaderOfJustBracket", "[0]\nA=1\n[\n", 3},
-                      MalformedCase{"BracketWithBlanks", "[0]\r\n  [  \r\n", 2}),
+                      MalformedCase{"BracketWithBlanks", "[0]\r\n  [  \r\n", 2},
+                      MalformedCase{"HeaderWithoutClosingBracket", "[0]\nA=1\n[12\nB=2\n", 3},
+                      MalformedCase{"TextAfterHeader", "[0] old\nA=1\n", 1},
+                      MalformedCase{"ByteOrderMarkInsideTheFile", "[0]\nA=1\n\xEF\xBB\xBF[1]\n",
+                                    3}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(DataFixture, UnreadableTableFailsOutOfTheConstructorNamingTheFile) {
@@ -136,6 +137,30 @@ TEST_F(DataFixture, TypedGettersParseCellsAndFailOnMissingOrMistypedCells) {
   EXPECT_THROW(table.GetEnemyHP("1"), DataError);      // empty
   EXPECT_THROW(table.GetMap("1"), DataError);          // no such column
   EXPECT_THROW(table.GetMap("2"), DataError);          // no such row
+}
+
+// A float cell that is no game value names table, row and column, so the designer can find it.
+TEST_F(DataFixture, NonFiniteFloatCellsAreErrorsNamingTableRowAndColumn) {
+  const std::vector<std::string> cells = {"NaN", "nan", "Infinity", "-inf", "1e39", "-3.5e38"};
+  std::string text;
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    text += "[" + std::to_string(i) + "]\nEnemyDamage=" + cells[i] + "\n";
+  WriteTable("LevelData.txt", text + "[6]\nEnemyDamage=3.4e38\n");
+  const LevelDataData table;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    try {
+      table.GetEnemyDamage(std::to_string(i));
+      ADD_FAILURE() << cells[i] << " was read";
+    } catch (const DataError& error) {
+      EXPECT_NE(std::string(error.what())
+                    .find("LevelData.txt row \"" + std::to_string(i) + "\" column EnemyDamage"),
+                std::string::npos)
+          << error.what();
+    }
+  }
+  EXPECT_FLOAT_EQ(table.GetEnemyDamage("6"), 3.4e38f);
+  EXPECT_THROW(BaseData::GetFloatArray("1,nan"), DataError);
+  EXPECT_THROW(BaseData::GetVector("1,inf,2"), DataError);
 }
 
 TEST(BaseDataLists, SplitAndParseCells) {

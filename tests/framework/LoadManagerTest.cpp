@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
@@ -65,6 +67,25 @@ TEST_F(Loading, LoadAndInstaniateMakesAChildOfTheParentOrNothing) {
   EXPECT_EQ(coin->name, "ImgCoin");
   EXPECT_EQ(coin->transform().parent(), Ref<engine::Transform>(parent->transform()));
   EXPECT_FALSE(loader.LoadAndInstaniate("Missing", parent->transform()));
+}
+
+TEST_F(Loading, LoadAllGivesEveryAssetOfTheTypeBelowThePathInPathOrder) {
+  std::filesystem::create_directories(tempDir() / "Icons" / "Sub");
+  Write("Icons/Coin.json", R"({"name": "Coin"})");
+  Write("Icons/Sub/Gem.json", R"({"name": "Gem"})");
+  Write("Icons/Readme.txt", "not a template");
+  // Its longer extension makes it a controller, never a template that fails to load.
+  Write("Icons/Door.controller.json", R"({"layers": []})");
+
+  std::vector<std::string> names;
+  for (const auto& icon : loader.LoadAll<engine::ObjectTemplate>("Icons"))
+    names.push_back(icon->tree().nodes.front().name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Coin", "Gem"}));
+
+  std::vector<std::string> texts;
+  for (const auto& text : loader.LoadAll<engine::TextAsset>("Icons")) texts.push_back(text->name);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Coin", "Readme", "Gem"}));
+  EXPECT_TRUE(loader.LoadAll<engine::ObjectTemplate>("Nowhere").empty());
 }
 
 }  // namespace

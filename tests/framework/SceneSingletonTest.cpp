@@ -27,6 +27,15 @@ struct LevelManager : HxFramework::SceneObjectSingleton<LevelManager> {
   void OnInit() override { ++inits; }
 };
 
+// Counts the hooks that reached it.
+struct HookCounter : engine::Component {
+  inline static int hooks = 0;
+  void Awake() override { ++hooks; }
+  void OnEnable() override { ++hooks; }
+  void Start() override { ++hooks; }
+  void Update() override { ++hooks; }
+};
+
 using engine::ObjectRegistry;
 using engine::Ref;
 using engine::SceneObject;
@@ -87,6 +96,25 @@ TEST_P(LaterCopies, ALaterCopyDestroysItsWholeObjectAndTheFirstStays) {
 INSTANTIATE_TEST_SUITE_P(Bases, LaterCopies,
                          ::testing::Values(CopyCase{"Framework", false}, CopyCase{"Sdk", true}),
                          [](const auto& info) { return info.param.name; });
+
+// As a scene load brings it: the copy's object wakes with a child beside the singleton.
+TEST_F(SceneSingletons, ALaterCopyIsRemovedBeforeAnyComponentOfItsObjectRuns) {
+  menu::MenuRoot::Instance();
+  Ref<SceneObject> copy = SceneObject::Create("UIRoot");
+  copy->SetActive(false);
+  Ref<SceneObject> child = SceneObject::Create("Child");
+  child->transform().SetParent(Ref<engine::Transform>(copy->transform()), false);
+  child->AddComponent<HookCounter>();
+  copy->AddComponent<menu::MenuRoot>();
+  copy->AddComponent<HookCounter>();
+  HookCounter::hooks = 0;
+  copy->SetActive(true);
+  Step(2);
+  EXPECT_EQ(HookCounter::hooks, 0);
+  EXPECT_FALSE(copy);
+  EXPECT_FALSE(child);
+  EXPECT_EQ(ObjectRegistry::objectCount(), 1u);
+}
 
 TEST_F(SceneSingletons, ADestroyedInstanceIsReplacedOnTheNextAsk) {
   Ref<menu::MenuRoot> first = menu::MenuRoot::Instance();

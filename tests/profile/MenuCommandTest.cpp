@@ -24,6 +24,7 @@
 #include "profile/MountainSnipeChapterProxy.h"
 #include "profile/PVELevelProxy.h"
 #include "profile/PVPMapProxy.h"
+#include "profile/PlayerInfoPageData.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/SettingProxy.h"
 #include "profile/VORXMapProxy.h"
@@ -56,6 +57,14 @@ RewardItemCarrier Weapon(WeaponEnum weapon) {
   item.WeaponNameEnum = weapon;
   item.RewardCnt = 1;
   return item;
+}
+
+QM01::PlayerInfoPageData PlayerInfo(std::string name, int headId, int flagId) {
+  QM01::PlayerInfoPageData page;
+  page.PlayerName = std::move(name);
+  page.HeadId = headId;
+  page.FlagId = flagId;
+  return page;
 }
 
 int Today() { return DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now()); }
@@ -91,6 +100,8 @@ struct CommandCase {
   // Checks the effect; may replace the check of `events` when it takes the ids.
   std::function<void()> effect;
   std::function<void(const std::vector<int>&)> eventCheck = nullptr;
+  // Puts the profile where the command has something to do; its events are not counted.
+  std::function<void()> arrange = nullptr;
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << static_cast<int>(c.id); }
@@ -99,6 +110,10 @@ class MenuCommands : public MenuCommandTest, public ::testing::WithParamInterfac
 
 TEST_P(MenuCommands, ReachTheirHandlerAndRaiseTheirViewEvents) {
   const CommandCase& c = GetParam();
+  if (c.arrange) {
+    c.arrange();
+    events.clear();
+  }
   Send(static_cast<int>(c.id), c.payload);
   if (c.eventCheck)
     c.eventCheck(EventIds());
@@ -157,8 +172,27 @@ const std::vector<CommandCase> kCommands = {
        EXPECT_EQ(ids.back(), 1009);
        EXPECT_TRUE(std::all_of(ids.begin(), ids.end() - 1, [](int i) { return i == 1006; }));
      }},
-    {CmdEnum::ReduceEquippedWeaponTryUseCnt, {}, {}, nullptr},
-    {CmdEnum::UnEquipTryUseWeapon, {}, {}, nullptr},
+    // M9 (row 1) is locked: on trial and equipped, each match uses up one trial.
+    {CmdEnum::ReduceEquippedWeaponTryUseCnt,
+     {},
+     {1008},
+     [] { EXPECT_EQ(Saved().GetInt("Weapon_TryUseCnt_1", -1), 0); },
+     nullptr,
+     [] {
+       Send(static_cast<int>(CmdEnum::TryUseWeapon), 1);
+       Send(static_cast<int>(CmdEnum::EquipWeapon), 1);
+     }},
+    // With its trial used up, the pistol slot goes back to the default M1911 (row 0).
+    {CmdEnum::UnEquipTryUseWeapon,
+     {},
+     {1007},
+     [] { EXPECT_EQ(Saved().GetInt("WeaponTypeModel_EquipWeaponId_Pistol", -1), 0); },
+     nullptr,
+     [] {
+       Send(static_cast<int>(CmdEnum::TryUseWeapon), 1);
+       Send(static_cast<int>(CmdEnum::EquipWeapon), 1);
+       Send(static_cast<int>(CmdEnum::ReduceEquippedWeaponTryUseCnt));
+     }},
     {CmdEnum::PVPSwitchMap, 3, {1001}, [] { EXPECT_EQ(Model().CurPVPMapId(), 3); }},
     {CmdEnum::ZombieSwitchMap, 2, {1002}, [] { EXPECT_EQ(Model().CurZombieMapId(), 2); }},
     {CmdEnum::PVESwitchLevel,
@@ -255,6 +289,15 @@ const std::vector<CommandCase> kCommands = {
      {1006},
      [] { EXPECT_EQ(Saved().GetInt("Weapon_CurFragment_2", -1), 40); }},
     {CmdEnum::SetPlayerWinsStreak, true, {}, [] { EXPECT_EQ(Model().CurWinningStreak(), 1); }},
+    {CmdEnum::ModifyPlayerBaseInfo,
+     PlayerInfo("Ada", 7, 12),
+     {1021},
+     [] {
+       EXPECT_EQ(Saved().GetString("PlayerModel_CurName"), "Ada");
+       EXPECT_EQ(Saved().GetInt("PlayerModel_CurHeadId", -1), 7);
+       EXPECT_EQ(Saved().GetInt("PlayerModel_CurFlagId", -1), 12);
+       EXPECT_EQ(Model().CurName(), "Ada");
+     }},
     {CmdEnum::ModifySensitivity,
      0.5f,
      {},
@@ -282,7 +325,12 @@ const std::vector<CommandCase> kCommands = {
     {CmdEnum::ResetSetting,
      {},
      {},
-     [] { EXPECT_FLOAT_EQ(QM01::SettingProxy::Instance().Setting().Sensitivity(), 0.18f); }},
+     [] {
+       EXPECT_FLOAT_EQ(QM01::SettingProxy::Instance().Setting().Sensitivity(), 0.18f);
+       EXPECT_FLOAT_EQ(Saved().GetFloat("SettingModel_Sensitivity", -1), 0.18f);
+     },
+     nullptr,
+     [] { Send(static_cast<int>(CmdEnum::ModifySensitivity), 0.5f); }},
     {CmdEnum::GameInfoGameModeToPVPAndCreatePVP,
      {},
      {},
@@ -317,6 +365,59 @@ const std::vector<CommandCase> kCommands = {
 INSTANTIATE_TEST_SUITE_P(All, MenuCommands, ::testing::ValuesIn(kCommands), [](const auto& info) {
   return std::to_string(static_cast<int>(info.param.id));
 });
+
+// No table can be read here, so a handler that reached for a proxy before checking its payload
+// would fail with the table's error instead of the payload's.
+class MenuCommandsBeforeAnyProxy : public ProfileFixture,
+                                   public ::testing::WithParamInterface<CommandCase> {
+ protected:
+  void SetUp() override {
+    ProfileFixture::SetUp();
+    UseFixtureTables();
+    HxFramework::MVC::CmdManagerBase::Create<QM01::CmdManager>();
+  }
+};
+
+TEST_P(MenuCommandsBeforeAnyProxy, CheckTheirPayloadFirst) {
+  const CommandCase& c = GetParam();
+  if (!c.payload.has_value()) GTEST_SKIP() << "takes no payload";
+  EXPECT_THROW(Send(static_cast<int>(c.id), 2.5), engine::PayloadTypeError);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, MenuCommandsBeforeAnyProxy, ::testing::ValuesIn(kCommands),
+                         [](const auto& info) {
+                           return std::to_string(static_cast<int>(info.param.id));
+                         });
+
+TEST_F(MenuCommandTest, AFragmentPayloadOfTheWrongShapeIsAPayloadError) {
+  for (const std::vector<int>& payload :
+       {std::vector<int>{}, std::vector<int>{2}, std::vector<int>{2, 40, 1}}) {
+    try {
+      Send(static_cast<int>(CmdEnum::WeaponObtainFragment), payload);
+      ADD_FAILURE() << payload.size() << " numbers were taken";
+    } catch (const engine::PayloadTypeError& error) {
+      EXPECT_NE(std::string(error.what()).find("expected vector<int> of 2"), std::string::npos)
+          << error.what();
+    }
+  }
+  EXPECT_FALSE(store().HasKey("Weapon_CurFragment_2"));
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(MenuCommandTest, APveLevelOutsideTheTableIsRefusedAndLogged) {
+  Send(static_cast<int>(CmdEnum::PVESwitchLevel), 4);
+  const int levels = static_cast<int>(QM01::PVELevelProxy::Instance().LeveList().size());
+  events.clear();
+  for (const int level : {0, -1, levels + 1}) {
+    Send(static_cast<int>(CmdEnum::PVESwitchLevel), level);
+    EXPECT_TRUE(log().Contains("level " + std::to_string(level) + " is not in the level table"))
+        << level;
+  }
+  EXPECT_EQ(store().GetInt("PlayerModel_CurPVELevelId", -1), 4);
+  EXPECT_TRUE(events.empty());
+  Send(static_cast<int>(CmdEnum::PVESwitchLevel), levels);
+  EXPECT_EQ(store().GetInt("PlayerModel_CurPVELevelId", -1), levels);
+}
 
 TEST_F(MenuCommandTest, UnassignedIdsHaveNoHandler) {
   auto& commands = HxFramework::MVC::CommandDispatcher::Instance();

@@ -1,50 +1,94 @@
 // match-runner: plays one headless match and prints its result as one JSON line.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "MatchRunner.h"
+#include "data/tables/PVPMapData.h"
 #include "engine/core/Log.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: match-runner --mode NAME [--map NAME] [--seed N]\n";
+constexpr const char* kUsage =
+    "usage: match-runner --mode NAME [--map NAME] [--seed N]\n"
+    "       match-runner --help\n"
+    "  --mode NAME  Team or Zombie\n"
+    "  --map NAME   a team map of Datas/PVPMap.txt (default: the first)\n"
+    "  --seed N     the run's random seed, 0 to 4294967295 (default 1)\n";
 
+// The modes the runner can play.
+const std::vector<std::string> kModes = {"Team", "Zombie"};
+
+// A fault in the arguments, said the way the user typed them.
+struct UsageError {
+  std::string message;
+};
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+std::vector<std::string> TeamMaps() {
+  const PVPMapData table;
+  std::vector<std::string> names;
+  for (int row = 0; row < table.GetDataNum(); ++row)
+    names.push_back(table.GetMapName(std::to_string(row)));
+  return names;
+}
+
+void CheckChoice(std::string_view arg, const std::string& value,
+                 const std::vector<std::string>& valid) {
+  if (std::find(valid.begin(), valid.end(), value) != valid.end()) return;
+  throw UsageError{std::string(arg) + " \"" + value + "\" is unknown; valid: " + Joined(valid)};
+}
+
+// Empty when the user asked for help.
 std::optional<MatchRunOptions> Parse(int argc, char** argv) {
   MatchRunOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (i + 1 >= argc) return std::nullopt;
+    if (arg == "--help" || arg == "-h") return std::nullopt;
+    if (arg != "--mode" && arg != "--map" && arg != "--seed") {
+      throw UsageError{"unknown argument \"" + std::string(arg) + "\""};
+    }
+    if (i + 1 >= argc) throw UsageError{std::string(arg) + " needs a value"};
     const std::string_view value = argv[++i];
     if (arg == "--mode") {
       options.mode = value;
     } else if (arg == "--map") {
       options.map = value;
-    } else if (arg == "--seed") {
+    } else {
       const auto [end, error] =
           std::from_chars(value.data(), value.data() + value.size(), options.seed);
-      if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-    } else {
-      return std::nullopt;
+      if (error != std::errc() || end != value.data() + value.size()) {
+        throw UsageError{"--seed needs a whole number from 0 to 4294967295, got \"" +
+                         std::string(value) + "\""};
+      }
     }
   }
+  CheckChoice("--mode", options.mode, kModes);
+  if (!options.map.empty()) CheckChoice("--map", options.map, TeamMaps());
   return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<MatchRunOptions> options = Parse(argc, argv);
-  if (!options) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
   // The result line is the only output; the game's log would drown it.
   engine::Log::SetEnabled(false);
   try {
+    const std::optional<MatchRunOptions> options = Parse(argc, argv);
+    if (!options) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     const MatchRunResult result = MatchRunner(*options).Run();
     std::puts(result.ToJson().c_str());
     for (const std::string& kill : result.killFeed) std::fprintf(stderr, "kill %s\n", kill.c_str());
@@ -53,8 +97,14 @@ int main(int argc, char** argv) {
                    static_cast<double>(*result.savedPvpShootDeviation));
     }
     return result.result == "none" ? 1 : 0;
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "match-runner: %s\n%s", e.message.c_str(), kUsage);
+    return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "match-runner: %s\n", e.what());
+    return 2;
+  } catch (...) {
+    std::fputs("match-runner: stopped by an unknown error\n", stderr);
     return 2;
   }
 }

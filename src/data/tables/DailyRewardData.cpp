@@ -1,5 +1,7 @@
 #include "data/tables/DailyRewardData.h"
 
+#include "profile/RewardQuality.h"
+
 DailyRewardData::DailyRewardData() { InitData("DailyReward.txt"); }
 
 const std::string& DailyRewardData::GetProp(std::string_view row) const {
@@ -10,4 +12,7 @@ int DailyRewardData::GetNumberRound(std::string_view row) const {
   return CellInt(row, "NumberRound");
 }
 
-int DailyRewardData::GetQuality(std::string_view row) const { return CellInt(row, "Quality"); }
+int DailyRewardData::GetQuality(std::string_view row) const {
+  return CellIntIn(row, "Quality", static_cast<int>(QM01::RewardQuality::None),
+                   static_cast<int>(QM01::RewardQuality::Gold));
+}

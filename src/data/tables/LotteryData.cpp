@@ -1,5 +1,7 @@
 #include "data/tables/LotteryData.h"
 
+#include "profile/RewardQuality.h"
+
 LotteryData::LotteryData() { InitData("Lottery.txt"); }
 
 const std::string& LotteryData::GetRewardItems(std::string_view row) const {
@@ -8,6 +10,9 @@ const std::string& LotteryData::GetRewardItems(std::string_view row) const {
 
 int LotteryData::GetProbability(std::string_view row) const { return CellInt(row, "Probability"); }
 
-int LotteryData::GetQuality(std::string_view row) const { return CellInt(row, "Quality"); }
+int LotteryData::GetQuality(std::string_view row) const {
+  return CellIntIn(row, "Quality", static_cast<int>(QM01::RewardQuality::None),
+                   static_cast<int>(QM01::RewardQuality::Gold));
+}
 
 int LotteryData::GetCount(std::string_view row) const { return CellInt(row, "Count"); }

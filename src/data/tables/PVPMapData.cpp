@@ -2,7 +2,7 @@
 
 PVPMapData::PVPMapData() { InitData("PVPMap.txt"); }
 
-int PVPMapData::GetMapId(std::string_view row) const { return CellInt(row, "MapId"); }
+int PVPMapData::GetMapId(std::string_view row) const { return CellIdPlusOne(row, "MapId"); }
 
 const std::string& PVPMapData::GetMapName(std::string_view row) const {
   return CellText(row, "MapName");

@@ -2,7 +2,7 @@
 
 VORXMapData::VORXMapData() { InitData("VORXMap.txt"); }
 
-int VORXMapData::GetMapId(std::string_view row) const { return CellInt(row, "MapId"); }
+int VORXMapData::GetMapId(std::string_view row) const { return CellIdPlusOne(row, "MapId"); }
 
 const std::string& VORXMapData::GetMapName(std::string_view row) const {
   return CellText(row, "MapName");

@@ -1,5 +1,10 @@
 #include "data/tables/WeaponData.h"
 
+#include "data/StringUtil.h"
+#include "engine/core/Text.h"
+#include "profile/ApproachEnum.h"
+#include "profile/WeaponType.h"
+
 WeaponData::WeaponData() { InitData("Weapon.txt"); }
 
 const std::string& WeaponData::GetName(std::string_view row) const { return CellText(row, "Name"); }
@@ -10,7 +15,10 @@ const std::string& WeaponData::GetDisplayName(std::string_view row) const {
 
 int WeaponData::GetTryWeapon(std::string_view row) const { return CellInt(row, "TryWeapon"); }
 
-int WeaponData::GetWeaponType(std::string_view row) const { return CellInt(row, "WeaponType"); }
+int WeaponData::GetWeaponType(std::string_view row) const {
+  return CellIntIn(row, "WeaponType", static_cast<int>(QM01::WeaponType::Pistol),
+                   static_cast<int>(QM01::WeaponType::Knife));
+}
 
 int WeaponData::GetUnlockSequence(std::string_view row) const {
   return CellInt(row, "UnlockSequence");
@@ -40,6 +48,20 @@ int WeaponData::GetPrice(std::string_view row) const { return CellInt(row, "Pric
 
 const std::string& WeaponData::GetApproach(std::string_view row) const {
   return CellText(row, "Approach");
+}
+
+std::vector<int> WeaponData::GetApproachList(std::string_view row) const {
+  constexpr int kLast = static_cast<int>(QM01::ApproachEnum::Default);
+  std::vector<int> approaches;
+  for (const std::string& item : engine::Text::Split(GetApproach(row), ',')) {
+    const auto value = engine::Text::ParseInt(StringUtil::ReplaceWhitespace(item, ""));
+    if (!value || *value < 0 || *value > kLast) {
+      CellFault(row, "Approach",
+                "\"" + item + "\" is not an approach number 0.." + std::to_string(kLast));
+    }
+    approaches.push_back(*value);
+  }
+  return approaches;
 }
 
 int WeaponData::GetPVEDamage(std::string_view row) const { return CellInt(row, "PVEDamage"); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/BaseData.h"
 
@@ -23,6 +24,8 @@ class WeaponData : public BaseData {
   float GetMoveSpeedBonus(std::string_view row) const;
   int GetPrice(std::string_view row) const;
   const std::string& GetApproach(std::string_view row) const;
+  // The "Approach" cell as numbers of the approach enumeration; blanks anywhere are allowed.
+  std::vector<int> GetApproachList(std::string_view row) const;
   int GetPVEDamage(std::string_view row) const;
   int GetWeaponLevel(std::string_view row) const;
 };

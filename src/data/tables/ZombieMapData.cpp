@@ -2,7 +2,7 @@
 
 ZombieMapData::ZombieMapData() { InitData("ZombieMap.txt"); }
 
-int ZombieMapData::GetMapId(std::string_view row) const { return CellInt(row, "MapId"); }
+int ZombieMapData::GetMapId(std::string_view row) const { return CellIdPlusOne(row, "MapId"); }
 
 const std::string& ZombieMapData::GetMapName(std::string_view row) const {
   return CellText(row, "MapName");

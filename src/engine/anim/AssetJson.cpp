@@ -1,9 +1,9 @@
 #include "engine/anim/AssetJson.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonFile.h"
 
 namespace engine {
 
@@ -17,10 +17,10 @@ const nlohmann::json& EmptyArray() {
 Keyframe ReadKey(const AssetJson& json, const nlohmann::json& key, std::string_view where) {
   if (key.is_array()) {
     if ((key.size() != 2 && key.size() != 4) ||
-        !std::all_of(key.begin(), key.end(), [](const auto& n) { return n.is_number(); })) {
-      json.Fail(where, "a key list must hold 2 or 4 numbers");
+        !std::all_of(key.begin(), key.end(), [](const auto& n) { return JsonFile::Float(n); })) {
+      json.Fail(where, "a key list must hold 2 or 4 numbers within float's range");
     }
-    const auto at = [&](std::size_t i) { return i < key.size() ? key[i].get<float>() : 0.0f; };
+    const auto at = [&](std::size_t i) { return i < key.size() ? *JsonFile::Float(key[i]) : 0.0f; };
     return {at(0), at(1), at(2), at(3)};
   }
   json.ExpectObject(key, where);
@@ -40,15 +40,7 @@ CurveWrap ReadWrap(const AssetJson& json, const nlohmann::json& file, const char
 
 }  // namespace
 
-nlohmann::json AssetJson::Read(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw ContentError(file.string() + ": cannot read the file");
-  try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(file.string() + ": " + e.what());
-  }
-}
+nlohmann::json AssetJson::Read(const std::filesystem::path& file) { return JsonFile::Read(file); }
 
 void AssetJson::Fail(std::string_view where, std::string_view problem) const {
   std::string message = file_ + ": ";
@@ -79,8 +71,9 @@ float AssetJson::Number(const nlohmann::json& object, const char* key, float fal
                         std::string_view where) const {
   const auto found = object.find(key);
   if (found == object.end()) return fallback;
-  if (!found->is_number()) Fail(where, std::string("\"") + key + "\" must be a number");
-  return found->get<float>();
+  const auto number = JsonFile::Float(*found);
+  if (!number) Fail(where, std::string("\"") + key + "\" must be a number within float's range");
+  return *number;
 }
 
 bool AssetJson::Bool(const nlohmann::json& object, const char* key, bool fallback,

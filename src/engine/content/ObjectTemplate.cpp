@@ -1,8 +1,7 @@
 #include "engine/content/ObjectTemplate.h"
 
-#include <fstream>
-
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonFile.h"
 #include "engine/content/TreeParser.h"
 #include "engine/scene/ObjectCloner.h"
 #include "engine/scene/SceneObject.h"
@@ -27,21 +26,15 @@ Ref<SceneObject> Build(const ObjectTemplate& original, Ref<Transform> parent,
 }  // namespace
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::FromFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw ContentError(file.string() + ": cannot be read");
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(file.string() + ": not valid JSON: " + e.what());
-  }
-  return FromJson(json, file.string());
+  return FromJson(JsonFile::Read(file), file.string());
 }
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(const nlohmann::json& json,
                                                          const std::string& file) {
   TreeParser parser(file, TreeParser::PathStart::TemplateRoot);
-  return std::shared_ptr<ObjectTemplate>(new ObjectTemplate(parser.ParseObject(json)));
+  return JsonFile::Guard(file, [&] {
+    return std::shared_ptr<ObjectTemplate>(new ObjectTemplate(parser.ParseObject(json)));
+  });
 }
 
 Ref<SceneObject> Instantiate(const ObjectTemplate& original, Ref<Transform> parent) {

@@ -1,5 +1,6 @@
 #include "engine/content/ResourceFolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -7,12 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "ContentDir.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonFile.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/EngineError.h"
 #include "engine/core/StaticState.h"
-#include "ContentDir.h"
 
 namespace engine {
 
@@ -85,6 +87,22 @@ class LoadGuard {
   Key key_;
 };
 
+// The length of the type's extension that ends the name, when no other type's loader claims a
+// longer one; else 0.
+std::size_t ExtensionOf(const Folder& f, std::type_index type, const std::string& name) {
+  std::size_t longest = 0;
+  std::size_t own = 0;
+  for (const auto& [loaderType, loaders] : f.loaders) {
+    for (const TypedLoader& loader : loaders) {
+      const std::string& ext = loader.extension;
+      if (name.size() <= ext.size() || !name.ends_with(ext)) continue;
+      longest = std::max(longest, ext.size());
+      if (loaderType == type) own = std::max(own, ext.size());
+    }
+  }
+  return own == longest ? own : 0;
+}
+
 }  // namespace
 
 std::shared_ptr<void> ResourceFolder::LoadAny(std::type_index type, const std::string& path) {
@@ -97,13 +115,43 @@ std::shared_ptr<void> ResourceFolder::LoadAny(std::type_index type, const std::s
   if (const auto cached = f.cache.find(key); cached != f.cache.end()) return cached->second;
   for (const TypedLoader& loader : found->second) {
     const std::filesystem::path file = f.root / (path + loader.extension);
-    if (!std::filesystem::is_regular_file(file)) continue;
+    // A path the system cannot even look up (a name too long, say) names no asset either.
+    std::error_code unreadable;
+    if (!std::filesystem::is_regular_file(file, unreadable)) continue;
     LoadGuard guard(f.loading, key);
-    std::shared_ptr<void> asset = loader.load(file);
+    // Loaders read JSON; whatever the library throws past them still names the file.
+    std::shared_ptr<void> asset = JsonFile::Guard(file.string(), [&] { return loader.load(file); });
     if (asset) f.cache.emplace(key, asset);
     return asset;
   }
   return nullptr;
+}
+
+std::vector<std::shared_ptr<void>> ResourceFolder::LoadAllAny(std::type_index type,
+                                                              const std::string& path) {
+  Folder& f = folder();
+  if (!f.loaders.contains(type)) {
+    throw EngineError(std::string("no resource loader registered for type ") + type.name());
+  }
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (auto it = std::filesystem::recursive_directory_iterator(f.root / path, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file(ec)) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::shared_ptr<void>> assets;
+  std::set<std::string> seen;
+  for (const std::filesystem::path& file : files) {
+    const std::string name = file.filename().string();
+    const std::size_t extension = ExtensionOf(f, type, name);
+    if (extension == 0) continue;
+    std::string asset = file.lexically_relative(f.root).generic_string();
+    asset.resize(asset.size() - extension);
+    if (!seen.insert(asset).second) continue;
+    if (auto loaded = LoadAny(type, asset)) assets.push_back(std::move(loaded));
+  }
+  return assets;
 }
 
 bool ResourceFolder::HasLoader(std::type_index type) { return folder().loaders.contains(type); }

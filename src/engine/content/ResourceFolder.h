@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 namespace engine {
 
@@ -31,7 +32,20 @@ class ResourceFolder {
     return std::static_pointer_cast<T>(LoadAny(typeid(T), path));
   }
 
+  // Every asset of the type in the folder at `path` and below it, ordered by path. A file
+  // belongs to the type whose loader's extension matches the most of its name, so
+  // "Door.controller.json" is a controller and not a template.
+  template <class T>
+  static std::vector<std::shared_ptr<T>> LoadAll(const std::string& path) {
+    std::vector<std::shared_ptr<T>> assets;
+    for (std::shared_ptr<void>& asset : LoadAllAny(typeid(T), path))
+      assets.push_back(std::static_pointer_cast<T>(std::move(asset)));
+    return assets;
+  }
+
   static std::shared_ptr<void> LoadAny(std::type_index type, const std::string& path);
+  static std::vector<std::shared_ptr<void>> LoadAllAny(std::type_index type,
+                                                       const std::string& path);
   static bool HasLoader(std::type_index type);
   static void RegisterAny(std::type_index type, std::string extension, AnyLoader load);
 

@@ -1,14 +1,14 @@
 #include "engine/content/SceneFiles.h"
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "ContentDir.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonFile.h"
 #include "engine/content/ObjectTree.h"
 #include "engine/content/TreeParser.h"
 #include "engine/core/StaticState.h"
-#include "ContentDir.h"
 
 namespace engine {
 
@@ -24,16 +24,6 @@ std::filesystem::path& folderPath() {
   return path;
 }
 
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw ContentError(file.string() + ": cannot be read");
-  try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(file.string() + ": not valid JSON: " + e.what());
-  }
-}
-
 }  // namespace
 
 void SceneFiles::Install() { SceneManager::SetSource(std::make_shared<SceneFiles>()); }
@@ -44,7 +34,7 @@ const std::filesystem::path& SceneFiles::folder() { return folderPath(); }
 
 std::vector<std::string> SceneFiles::BuildList() {
   const std::filesystem::path file = folder() / "build.json";
-  const nlohmann::json json = ReadJson(file);
+  const nlohmann::json json = JsonFile::Read(file);
   const auto scenes = json.is_object() ? json.find("scenes") : json.end();
   if (!json.is_object() || scenes == json.end() || !scenes->is_array() || json.size() != 1) {
     throw ContentError(file.string() + ": expected {\"scenes\": [names in build order]}");
@@ -59,14 +49,16 @@ std::vector<std::string> SceneFiles::BuildList() {
 
 std::function<void()> SceneFiles::Prepare(const std::string& name) {
   const std::filesystem::path file = folder() / (name + ".json");
-  const nlohmann::json json = ReadJson(file);
+  const nlohmann::json json = JsonFile::Read(file);
   if (!json.is_object()) throw ContentError(file.string() + ": expected an object");
   for (const auto& [key, value] : json.items()) {
     if (key != "objects") throw ContentError(file.string() + ": unknown key \"" + key + "\"");
   }
   auto tree = std::make_shared<ObjectTree>();
   if (const auto objects = json.find("objects"); objects != json.end()) {
-    *tree = TreeParser(file.string(), TreeParser::PathStart::SceneTop).ParseObjects(*objects);
+    *tree = JsonFile::Guard(file.string(), [&] {
+      return TreeParser(file.string(), TreeParser::PathStart::SceneTop).ParseObjects(*objects);
+    });
   }
   return [tree] { ObjectTree::Wake(tree->Build()); };
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonFile.h"
 #include "engine/content/ResourceFolder.h"
 #include "engine/scene/Transform.h"
 
@@ -24,8 +25,9 @@ std::optional<std::array<float, N>> Floats(const json& value) {
   if (!value.is_array() || value.size() != N) return std::nullopt;
   std::array<float, N> out{};
   for (size_t i = 0; i < N; ++i) {
-    if (!value[i].is_number()) return std::nullopt;
-    out[i] = value[i].get<float>();
+    const auto number = JsonFile::Float(value[i]);
+    if (!number) return std::nullopt;
+    out[i] = *number;
   }
   return out;
 }
@@ -65,7 +67,7 @@ const char* Expected(FieldKind kind) {
     case FieldKind::Int:
       return "an integer";
     case FieldKind::Float:
-      return "a number";
+      return "a number within float's range";
     case FieldKind::String:
       return "a string";
     case FieldKind::Vector2:
@@ -100,7 +102,7 @@ std::optional<FieldScalar> Plain(FieldKind kind, const json& value) {
       if (const auto v = IntOf(value)) return *v;
       break;
     case FieldKind::Float:
-      if (value.is_number()) return value.get<float>();
+      if (const auto v = JsonFile::Float(value)) return *v;
       break;
     case FieldKind::String:
       if (value.is_string()) return value.get<std::string>();

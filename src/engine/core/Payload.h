@@ -15,12 +15,15 @@ class PayloadTypeError : public EngineError {
   using EngineError::EngineError;
 };
 
+// A type as a reader would write it: "int", "string", "vector<int>", "QM01::WeaponEnum".
+std::string PayloadTypeName(const std::type_info& type);
+
 // A wrong or missing payload is a programming error in the sender or the receiver: say which.
 template <class T>
 T PayloadCast(const Payload& payload) {
   if (const T* value = std::any_cast<T>(&payload)) return *value;
-  const std::string actual = payload.has_value() ? payload.type().name() : "nothing";
-  throw PayloadTypeError(std::string("payload holds ") + actual + ", expected " + typeid(T).name());
+  const std::string actual = payload.has_value() ? PayloadTypeName(payload.type()) : "nothing";
+  throw PayloadTypeError("payload holds " + actual + ", expected " + PayloadTypeName(typeid(T)));
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/render/Material.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonFile.h"
 #include "engine/content/ResourceFolder.h"
 
 namespace engine {
@@ -23,8 +23,9 @@ std::vector<float> Numbers(const nlohmann::json& value, std::size_t min, std::si
   }
   std::vector<float> out;
   for (const auto& n : value) {
-    if (!n.is_number()) throw ContentError(what + ": expected numbers");
-    out.push_back(n.get<float>());
+    const auto number = JsonFile::Float(n);
+    if (!number) throw ContentError(what + ": expected numbers within float's range");
+    out.push_back(*number);
   }
   return out;
 }
@@ -93,17 +94,10 @@ void Material::SetTextureOffset(std::string_view texture, Vector2 value) {
 }
 
 std::shared_ptr<Material> Material::FromFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw ContentError("cannot read material " + file.string());
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(file.string() + ": " + e.what());
-  }
+  const nlohmann::json json = JsonFile::Read(file);
   auto material = std::make_shared<Material>();
   material->name = file.stem().string();
-  Apply(*material, json, file.string());
+  JsonFile::Guard(file.string(), [&] { Apply(*material, json, file.string()); });
   return material;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/render/TerrainData.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonFile.h"
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/EngineError.h"
 
@@ -17,12 +17,51 @@ const bool kRegistered = [] {
   return true;
 }();
 
+// Beyond this a terrain's alpha map would not fit a phone's memory.
+constexpr long long kMaxCount = 4096;
+
 int Count(const nlohmann::json& json, const char* key, const std::string& file) {
   const auto found = json.find(key);
-  if (found == json.end() || !found->is_number_integer() || found->get<int>() < 0) {
-    throw ContentError(file + ": \"" + key + "\" must be a whole number of at least 0");
+  if (found == json.end() || !found->is_number_integer() || found->get<long long>() < 0 ||
+      found->get<long long>() > kMaxCount) {
+    throw ContentError(file + ": \"" + key + "\" must be a whole number from 0 to " +
+                       std::to_string(kMaxCount));
   }
   return found->get<int>();
+}
+
+std::vector<float> FloatsOf(const nlohmann::json& list, std::size_t count, const char* key,
+                            const std::string& file) {
+  std::vector<float> out;
+  if (list.is_array() && list.size() == count) {
+    for (const auto& v : list) {
+      const auto number = JsonFile::Float(v);
+      if (!number) break;
+      out.push_back(*number);
+    }
+  }
+  if (out.size() != count) {
+    throw ContentError(file + ": \"" + key + "\" must be " + std::to_string(count) +
+                       " numbers within float's range");
+  }
+  return out;
+}
+
+std::shared_ptr<TerrainData> Read(const nlohmann::json& json, const std::string& where) {
+  if (!json.is_object()) throw ContentError(where + ": expected an object");
+  const int width = Count(json, "alphamapWidth", where);
+  const int height = Count(json, "alphamapHeight", where);
+  const int layers = Count(json, "layers", where);
+  // Checked before the map is made, so a wrong count costs no memory.
+  const auto weights =
+      FloatsOf(json.value("weights", nlohmann::json::array()),
+               static_cast<std::size_t>(width) * height * layers, "weights", where);
+  const auto size =
+      FloatsOf(json.value("size", nlohmann::json::array({1, 1, 1})), 3, "size", where);
+  auto data = std::make_shared<TerrainData>(width, height, layers);
+  data->size = {size[0], size[1], size[2]};
+  data->SetAlphamaps(0, 0, width, height, weights);
+  return data;
 }
 
 }  // namespace
@@ -68,33 +107,8 @@ void TerrainData::SetAlphamaps(int x, int y, int width, int height,
 }
 
 std::shared_ptr<TerrainData> TerrainData::FromFile(const std::filesystem::path& file) {
-  const std::string where = file.string();
-  std::ifstream in(file);
-  if (!in) throw ContentError("cannot read terrain " + where);
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(where + ": " + e.what());
-  }
-  if (!json.is_object()) throw ContentError(where + ": expected an object");
-  auto data = std::make_shared<TerrainData>(Count(json, "alphamapWidth", where),
-                                            Count(json, "alphamapHeight", where),
-                                            Count(json, "layers", where));
-  const auto size = json.value("size", nlohmann::json::array({1, 1, 1}));
-  if (!size.is_array() || size.size() != 3 ||
-      !std::all_of(size.begin(), size.end(), [](auto& v) { return v.is_number(); })) {
-    throw ContentError(where + ": \"size\" must be three numbers");
-  }
-  data->size = {size[0].get<float>(), size[1].get<float>(), size[2].get<float>()};
-  const auto weights = json.value("weights", nlohmann::json::array());
-  if (!weights.is_array() || weights.size() != data->weights_.size() ||
-      !std::all_of(weights.begin(), weights.end(), [](auto& v) { return v.is_number(); })) {
-    throw ContentError(where + ": \"weights\" must be " + std::to_string(data->weights_.size()) +
-                       " numbers");
-  }
-  for (std::size_t i = 0; i < weights.size(); ++i) data->weights_[i] = weights[i].get<float>();
-  return data;
+  const nlohmann::json json = JsonFile::Read(file);
+  return JsonFile::Guard(file.string(), [&] { return Read(json, file.string()); });
 }
 
 std::shared_ptr<TerrainData> TerrainData::Load(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -11,14 +12,17 @@ namespace engine {
 // A store that lives only as long as the process: for tests, and the read cache of SqliteStore.
 class MemoryStore : public KeyValueStore {
  public:
-  using Value = std::variant<int, float, std::string>;
+  // Every integer is held in 64 bits; an int is one that fits.
+  using Value = std::variant<std::int64_t, float, std::string>;
 
   bool HasKey(std::string_view key) const override;
   int GetInt(std::string_view key, int defaultValue = 0) const override;
+  std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0) const override;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
 
   void SetInt(std::string_view key, int value) override;
+  void SetLong(std::string_view key, std::int64_t value) override;
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
 

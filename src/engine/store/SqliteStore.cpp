@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -36,6 +39,57 @@ std::filesystem::path FreeAsidePath(const std::filesystem::path& path) {
   return candidate;
 }
 
+// The stored value as its declared kind, or nothing when the row holds something else: text
+// where a number belongs, a float that is not finite, a kind code we never write.
+std::optional<MemoryStore::Value> ReadValue(sqlite3_stmt* row) {
+  const int stored = sqlite3_column_type(row, 2);
+  switch (sqlite3_column_int(row, 1)) {
+    case static_cast<int>(ValueType::Int):
+      if (stored == SQLITE_INTEGER)
+        return MemoryStore::Value(std::int64_t{sqlite3_column_int64(row, 2)});
+      break;
+    case static_cast<int>(ValueType::Float): {
+      if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) break;
+      const double value = sqlite3_column_double(row, 2);
+      if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) break;
+      return MemoryStore::Value(static_cast<float>(value));
+    }
+    case static_cast<int>(ValueType::String):
+      if (stored == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+        return MemoryStore::Value(std::string(text ? text : "", sqlite3_column_bytes(row, 2)));
+      }
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::string Describe(sqlite3_stmt* row) {
+  static const char* const kStored[] = {"",     "an integer", "a real number",
+                                        "text", "a blob",     "null"};
+  const int stored = sqlite3_column_type(row, 2);
+  return std::string(kStored[stored >= 1 && stored <= 5 ? stored : 0]) + " under kind " +
+         std::to_string(sqlite3_column_int(row, 1));
+}
+
+// A file: URI of the path, with the characters that a URI gives meaning escaped.
+std::string UriPath(const std::filesystem::path& path) {
+  std::string out;
+  for (const char c : std::filesystem::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static const char kHex[] = "0123456789ABCDEF";
+      out += '%';
+      out += kHex[static_cast<unsigned char>(c) >> 4];
+      out += kHex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 void RenameIfPresent(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::error_code ec;
   if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
@@ -46,22 +100,31 @@ void RenameIfPresent(const std::filesystem::path& from, const std::filesystem::p
 SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {
   std::error_code ec;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+  if (std::filesystem::is_directory(path_, ec)) MoveAside("it is a folder");
   const int rc = Open();
   if (rc == SQLITE_OK) return;
-  const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+  const std::string reason = !problem_.empty() ? problem_
+                             : db_             ? sqlite3_errmsg(db_)
+                                               : sqlite3_errstr(rc);
   Close();
   cache_.DeleteAll();
-  if (!IsNotADatabase(rc)) {
-    Log::Error("store: cannot open save file " + path_.string() + " (" + reason +
-               "); keys are kept in memory only");
-    return;
-  }
-  MoveAside(reason);
-  if (Open() != SQLITE_OK) {
+  if (IsNotADatabase(rc)) {
+    MoveAside(reason);
+    if (Open() == SQLITE_OK) return;
     Log::Error("store: cannot create a fresh save file " + path_.string() +
                "; keys are kept in memory only");
     Close();
+    cache_.DeleteAll();
+    return;
   }
+  // A save that cannot be written still holds the player's progress: read it, keep no changes.
+  if (OpenReadOnly()) {
+    Log::Error("store: save file " + path_.string() + " cannot be written (" + reason +
+               "); its saved values are read, but changes will not be kept");
+    return;
+  }
+  Log::Error("store: cannot open save file " + path_.string() + " (" + reason +
+             "); keys are kept in memory only");
 }
 
 SqliteStore::~SqliteStore() { Close(); }
@@ -79,9 +142,15 @@ std::filesystem::path SqliteStore::DefaultPath(std::string_view game) {
 }
 
 int SqliteStore::Open() {
+  problem_.clear();
   int rc =
       sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return rc;
+  // A file without write permission opens for reading only, and every Set would fail.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    problem_ = "the file is read-only";
+    return SQLITE_READONLY;
+  }
   sqlite3_busy_timeout(db_, 2000);
   // In WAL mode NORMAL hands each commit to the OS before Set returns, so a killed
   // process loses nothing; only a power cut may drop the newest commits, never corrupt the file.
@@ -89,9 +158,45 @@ int SqliteStore::Open() {
   rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr,
                     nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = CheckColumns();
   if (rc == SQLITE_OK) rc = Prepare();
   if (rc == SQLITE_OK) rc = LoadAll();
   return rc;
+}
+
+// Another program's table of the same name is no save of ours: it is moved aside like a corrupt
+// file rather than left to fail every write.
+int SqliteStore::CheckColumns() {
+  sqlite3_stmt* info = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('kv')", -1, &info, nullptr);
+  std::string columns;
+  while (rc == SQLITE_OK && (rc = sqlite3_step(info)) == SQLITE_ROW) {
+    rc = SQLITE_OK;
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info, 0));
+    columns += (columns.empty() ? "" : ",") + std::string(name ? name : "");
+  }
+  sqlite3_finalize(info);
+  if (rc != SQLITE_DONE) return rc;
+  if (columns == "key,type,value") return SQLITE_OK;
+  problem_ = "its table kv has the columns " + columns + ", not key,type,value";
+  return SQLITE_NOTADB;
+}
+
+bool SqliteStore::OpenReadOnly() {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path_, ec)) return false;
+  // Plain read-only first, so a journal beside the file is still applied; a folder without
+  // write permission cannot hold the journal's index, so then the file is read as it stands.
+  for (const bool immutable : {false, true}) {
+    const std::string uri = "file:" + UriPath(path_) + (immutable ? "?immutable=1" : "");
+    int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) rc = LoadAll();
+    // Everything is in memory now; the connection would only hold the file open.
+    Close();
+    if (rc == SQLITE_OK) return true;
+    cache_.DeleteAll();
+  }
+  return false;
 }
 
 int SqliteStore::Prepare() {
@@ -119,19 +224,13 @@ int SqliteStore::LoadAll() {
   while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
     rc = SQLITE_OK;
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-    const std::string_view name(key, sqlite3_column_bytes(select, 0));
-    switch (static_cast<ValueType>(sqlite3_column_int(select, 1))) {
-      case ValueType::Int:
-        cache_.Put(name, sqlite3_column_int(select, 2));
-        break;
-      case ValueType::Float:
-        cache_.Put(name, static_cast<float>(sqlite3_column_double(select, 2)));
-        break;
-      case ValueType::String: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-        cache_.Put(name, std::string(text ? text : "", sqlite3_column_bytes(select, 2)));
-        break;
-      }
+    const std::string_view name(key ? key : "", sqlite3_column_bytes(select, 0));
+    if (auto value = ReadValue(select)) {
+      cache_.Put(name, std::move(*value));
+    } else {
+      // Left out, so every read of the key gives the caller's default instead of a silent 0.
+      Log::Error("store: key \"" + std::string(name) + "\" in " + path_.string() + " holds " +
+                 Describe(select) + "; it reads as its default");
     }
   }
   sqlite3_finalize(select);
@@ -148,6 +247,8 @@ void SqliteStore::Close() {
 }
 
 void SqliteStore::MoveAside(const std::string& reason) {
+  std::error_code exists;
+  if (!std::filesystem::exists(path_, exists)) return;
   const std::filesystem::path aside = FreeAsidePath(path_);
   std::error_code ec;
   std::filesystem::rename(path_, aside, ec);
@@ -169,6 +270,10 @@ int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
   return cache_.GetInt(key, defaultValue);
 }
 
+std::int64_t SqliteStore::GetLong(std::string_view key, std::int64_t defaultValue) const {
+  return cache_.GetLong(key, defaultValue);
+}
+
 float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
   return cache_.GetFloat(key, defaultValue);
 }
@@ -177,7 +282,9 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
   return cache_.GetString(key, defaultValue);
 }
 
-void SqliteStore::SetInt(std::string_view key, int value) { Write(key, value); }
+void SqliteStore::SetInt(std::string_view key, int value) { Write(key, std::int64_t{value}); }
+
+void SqliteStore::SetLong(std::string_view key, std::int64_t value) { Write(key, value); }
 
 void SqliteStore::SetFloat(std::string_view key, float value) { Write(key, value); }
 
@@ -190,8 +297,8 @@ void SqliteStore::Write(std::string_view key, const MemoryStore::Value& value) {
   if (!db_) return;
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
-  if (const int* i = std::get_if<int>(&value)) {
-    sqlite3_bind_int(upsert_, 3, *i);
+  if (const std::int64_t* i = std::get_if<std::int64_t>(&value)) {
+    sqlite3_bind_int64(upsert_, 3, *i);
   } else if (const float* f = std::get_if<float>(&value)) {
     sqlite3_bind_double(upsert_, 3, *f);
   } else {

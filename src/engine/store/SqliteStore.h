@@ -16,7 +16,9 @@ namespace engine {
 class SqliteStore : public KeyValueStore {
  public:
   // Opens or creates the file, creating its folder. A file that is not a usable
-  // database is renamed aside (never deleted), logged, and a fresh one started.
+  // database, a folder in its place or a table of other columns is renamed aside (never
+  // deleted), logged, and a fresh one started. A save that cannot be written is read, logged
+  // once, and changes stay in memory. A stored value of the wrong kind is logged and left out.
   explicit SqliteStore(std::filesystem::path path);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
@@ -26,15 +28,18 @@ class SqliteStore : public KeyValueStore {
   static std::filesystem::path DefaultPath(std::string_view game);
 
   const std::filesystem::path& path() const { return path_; }
-  // False when no file could be opened at all: play goes on, but only in memory.
+  // False when changes are not saved (no file could be opened, or it is read-only): play goes
+  // on, but only in memory.
   bool persistent() const { return db_ != nullptr; }
 
   bool HasKey(std::string_view key) const override;
   int GetInt(std::string_view key, int defaultValue = 0) const override;
+  std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0) const override;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
 
   void SetInt(std::string_view key, int value) override;
+  void SetLong(std::string_view key, std::int64_t value) override;
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
 
@@ -44,14 +49,17 @@ class SqliteStore : public KeyValueStore {
 
  private:
   int Open();
+  int CheckColumns();
   int Prepare();
   int LoadAll();
+  bool OpenReadOnly();
   void Close();
   void MoveAside(const std::string& reason);
   void Write(std::string_view key, const MemoryStore::Value& value);
   void Run(sqlite3_stmt* statement, std::string_view what);
 
   std::filesystem::path path_;
+  std::string problem_;  // why the last Open failed, when SQLite's own message would not say
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;

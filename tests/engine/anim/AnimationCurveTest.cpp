@@ -92,6 +92,9 @@ TEST_F(AnimationCurveFileTest, BadFilesNameTheFault) {
       {R"({"keys": [{"time": "a"}]})", "\"time\" must be a number"},
       {R"({"keys": [], "postWrapMode": "Bounce"})", "must be Clamp, Loop or PingPong"},
       {R"({"keys": 3})", "\"keys\" must be a list"},
+      {"{\"keys\": [[0, 1e333]]}", "line 1, column"},
+      {R"({"keys": [{"time": 1e39}]})", "\"time\" must be a number within float's range"},
+      {R"({"keys": [[0, 1e39]]})", "numbers within float's range"},
   };
   const auto file = tempDir() / "Bad.curve.json";
   for (const auto& c : cases) {

@@ -14,7 +14,7 @@ namespace {
 
 struct BadCase {
   const char* title;
-  const char* json;
+  std::string json;
   const char* objectPath;
   const char* field;  // empty when the fault is not in one field
   const char* problem;
@@ -111,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"missing asset",
                 R"({"name":"Root","components":[{"type":"TestGun","manual":"NoSuchManual"}]})",
                 "Root", "TestGun.manual", "no asset \"NoSuchManual\""},
+        BadCase{"asset name too long for the file system",
+                R"({"name":"Root","components":[{"type":"TestGun","manual":")" +
+                    std::string(300, 'x') + R"("}]})",
+                "Root", "TestGun.manual", "no asset \"xxx"},
         BadCase{"unknown object key", R"({"name":"Root","colour":[1,0,0]})", "Root", "colour",
                 "unknown key"},
         BadCase{"layer out of range", R"({"name":"Root","layer":32})", "Root", "layer", "0..31"},
@@ -122,7 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "Root/A/B", "type", "unknown component type"},
         BadCase{"child without a name", R"({"name":"Root","children":[{"tag":"x"}]})",
                 "Root/children[0]", "name", "expected a string"},
-        BadCase{"not JSON", R"({"name":"Root",)", "", "", "not valid JSON"}),
+        BadCase{"not JSON", R"({"name":"Root",)", "", "", "not valid JSON"},
+        BadCase{"number beyond double's range",
+                "{\"name\":\"Root\",\n\"components\":[{\"type\":\"TestGun\",\"fireRate\":1e333}]}",
+                "", "", "not valid JSON at line 2, column"},
+        BadCase{"number beyond float's range",
+                R"({"name":"Root","components":[{"type":"TestGun","fireRate":-1e39}]})", "Root",
+                "TestGun.fireRate", "expected a number within float's range"},
+        BadCase{"vector element beyond float's range",
+                R"({"name":"Root","transform":{"position":[0,1e39,0]}})", "Root",
+                "transform.position", "expected an array of 3 numbers"},
+        BadCase{"invalid UTF-8", "{\"name\":\"R\xff\"}", "", "", "not valid JSON at line 1"},
+        BadCase{"empty file", "", "", "", "not valid JSON at line 1, column 1"}),
     [](const auto& info) {
       std::string name = info.param.title;
       for (char& ch : name) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "ContentDir.h"
 #include "TestGun.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneFiles.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
-#include "ContentDir.h"
 
 using namespace engine;
 using contenttest::TestGun;
@@ -206,7 +206,9 @@ TEST_P(BadSceneRequests, FailAtTheCallAndLeaveTheSceneAlone) {
   Write("Broken", R"({"objects": [{"name": "Rack", "children": [
       {"name": "Slot", "components": [{"type": "TestGun", "ammo": "many"}]}]}]})");
   Write("Odd", R"({"objects": [], "skyy": [0, 0, 1]})");
-  Write("build", R"({"scenes": ["Boot", "Level1", "Level2", "Broken", "Odd", "Absent"]})");
+  Write("Huge",
+        "{\"objects\": [{\"name\": \"Far\",\n  \"transform\": {\"position\": [0, 1e333, 0]}}]}");
+  Write("build", R"({"scenes": ["Boot", "Level1", "Level2", "Broken", "Odd", "Absent", "Huge"]})");
 
   try {
     GetParam().request();
@@ -221,19 +223,20 @@ TEST_P(BadSceneRequests, FailAtTheCallAndLeaveTheSceneAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSceneRequests,
-    ::testing::Values(BadRequest{"unknown name", [] { SceneManager::LoadScene("Nowhere"); },
-                                 "\"Nowhere\" is not in the build list"},
-                      BadRequest{"index past the end", [] { SceneManager::LoadSceneAsync(6); },
-                                 "index 6 is out of range"},
-                      BadRequest{"negative index", [] { SceneManager::LoadScene(-1); }, "index -1"},
-                      BadRequest{"bad object in the file",
-                                 [] { SceneManager::LoadScene("Broken"); },
-                                 "Broken.json: object \"Rack/Slot\", field \"TestGun.ammo\""},
-                      BadRequest{"unknown top-level key",
-                                 [] { SceneManager::LoadSceneAsync("Odd"); },
-                                 "Odd.json: unknown key \"skyy\""},
-                      BadRequest{"listed but missing", [] { SceneManager::LoadScene("Absent"); },
-                                 "Absent.json: cannot be read"}),
+    ::testing::Values(
+        BadRequest{"unknown name", [] { SceneManager::LoadScene("Nowhere"); },
+                   "\"Nowhere\" is not in the build list"},
+        BadRequest{"index past the end", [] { SceneManager::LoadSceneAsync(7); },
+                   "index 7 is out of range"},
+        BadRequest{"negative index", [] { SceneManager::LoadScene(-1); }, "index -1"},
+        BadRequest{"bad object in the file", [] { SceneManager::LoadScene("Broken"); },
+                   "Broken.json: object \"Rack/Slot\", field \"TestGun.ammo\""},
+        BadRequest{"unknown top-level key", [] { SceneManager::LoadSceneAsync("Odd"); },
+                   "Odd.json: unknown key \"skyy\""},
+        BadRequest{"listed but missing", [] { SceneManager::LoadScene("Absent"); },
+                   "Absent.json: cannot be read"},
+        BadRequest{"number beyond double's range", [] { SceneManager::LoadScene("Huge"); },
+                   "Huge.json: not valid JSON at line 2, column"}),
     [](const auto& info) {
       std::string name = info.param.title;
       for (char& ch : name) {

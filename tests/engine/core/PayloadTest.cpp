@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Payload.h"
 
@@ -20,6 +22,28 @@ TEST(Payload, WrongOrMissingTypeThrowsAnEngineError) {
   EXPECT_THROW(PayloadCast<long>(Payload(5)), PayloadTypeError);
   EXPECT_THROW(PayloadCast<std::string>(Payload("literal")), PayloadTypeError);
   EXPECT_THROW(PayloadCast<int>(Payload()), engine::EngineError);
+}
+
+// The sender reads these; mangled names ("l", "NSt7__cxx1112basic_string...") tell them nothing.
+TEST(Payload, TheErrorNamesBothTypesInWords) {
+  const struct {
+    std::function<void()> cast;
+    const char* message;
+  } cases[] = {
+      {[] { PayloadCast<int>(Payload(5L)); }, "payload holds long, expected int"},
+      {[] { PayloadCast<std::string>(Payload(2.5f)); }, "payload holds float, expected string"},
+      {[] { PayloadCast<std::vector<int>>(Payload(std::string("x"))); },
+       "payload holds string, expected vector<int>"},
+      {[] { PayloadCast<bool>(Payload()); }, "payload holds nothing, expected bool"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.cast();
+      ADD_FAILURE() << c.message;
+    } catch (const PayloadTypeError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
 }
 
 }  // namespace

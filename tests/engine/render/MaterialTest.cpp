@@ -79,14 +79,21 @@ TEST_F(MaterialTest, LoadsFromAMaterialFile) {
 
 class BrokenMaterial : public MaterialTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(BrokenMaterial, IsAContentError) {
+TEST_P(BrokenMaterial, IsAContentErrorNamingTheFile) {
   WriteMaterial("Bad", GetParam());
-  EXPECT_THROW(Material::Load("Materials/Bad"), engine::ContentError);
+  try {
+    Material::Load("Materials/Bad");
+    ADD_FAILURE() << "loaded";
+  } catch (const engine::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("Bad.mat"), std::string::npos) << e.what();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenMaterial,
                          ::testing::Values(R"({"color": [1, 0]})", R"({"color": "red"})",
                                            R"({"textureScale": [1, 2, 3]})", R"({"shine": 3})",
-                                           R"([1, 2])", R"({"color": [1, 0, 0)"));
+                                           R"([1, 2])", R"({"color": [1, 0, 0)",
+                                           R"({"color": [1, 0, 1e333]})",
+                                           R"({"color": [1, 0, 1e39]})"));
 
 }  // namespace

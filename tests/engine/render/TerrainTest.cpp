@@ -125,9 +125,14 @@ TEST_F(TerrainFiles, LoadSizeAndWeights) {
 
 class BrokenTerrainFile : public TerrainFiles, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(BrokenTerrainFile, IsAContentError) {
+TEST_P(BrokenTerrainFile, IsAContentErrorNamingTheFile) {
   Write(GetParam());
-  EXPECT_THROW(TerrainData::Load("Maps/Field"), engine::ContentError);
+  try {
+    TerrainData::Load("Maps/Field");
+    ADD_FAILURE() << "loaded";
+  } catch (const engine::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("Field.terrain"), std::string::npos) << e.what();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         R"({"alphamapWidth": -1, "alphamapHeight": 1, "layers": 1})",
         R"({"alphamapHeight": 1, "layers": 1})",
         R"({"alphamapWidth": 1, "alphamapHeight": 1, "layers": 0, "size": [1, 2]})",
-        R"({"alphamapWidth": 1,)"));
+        R"({"alphamapWidth": 1,)", R"({"alphamapWidth": 1e333, "alphamapHeight": 1, "layers": 1})",
+        R"({"alphamapWidth": 1, "alphamapHeight": 1, "layers": 1, "size": [1, 1e39, 1]})",
+        // Far more cells than the weights list: refused before any map is made.
+        R"({"alphamapWidth": 4000, "alphamapHeight": 4000, "layers": 4000, "weights": [1]})",
+        R"({"alphamapWidth": 4294967297, "alphamapHeight": 1, "layers": 1, "weights": [1]})",
+        R"({"alphamapWidth": 1, "alphamapHeight": 1, "layers": 1, "weights": 5})"));
 
 }  // namespace
