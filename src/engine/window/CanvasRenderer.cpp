@@ -93,6 +93,7 @@ CanvasRenderer::~CanvasRenderer() = default;
 
 void CanvasRenderer::Draw(int screenWidth, int screenHeight) {
   GatherWidgetStates();
+  atlas_.StartFrame();
   batch_.Begin(screenWidth, screenHeight);
   for (Canvas* canvas : Canvas::SortedCanvases()) {
     items_.clear();
