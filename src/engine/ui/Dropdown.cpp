@@ -158,8 +158,13 @@ void Dropdown::Choose(int index) {
 }
 
 void Dropdown::Hide() {
-  if (list_) Destroy(list_);
-  if (blocker_) Destroy(blocker_);
+  // Destroying waits for the frame's end; switched off, the list is neither drawn nor tapped in
+  // the frame that closed it.
+  for (const Ref<SceneObject>& overlay : {list_, blocker_}) {
+    if (!overlay) continue;
+    overlay->SetActive(false);
+    Destroy(overlay);
+  }
   list_ = {};
   blocker_ = {};
 }

@@ -70,7 +70,7 @@ float EmptyCaretY(const Rect& r, TextAnchor alignment, float lineHeight) {
 // The graphic's rectangle on screen, as an upright box. Texts may spill over it, so their box
 // is widened by a line on each side.
 Rect ScreenBounds(const Graphic& graphic, const CanvasItem& item) {
-  Rect r = graphic.rectTransform().rect();
+  Rect r = item.rect;
   if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
     const float spill = static_cast<float>(text->fontSize) * 2.0f;
     r = Rect::MinMaxRect(r.xMin() - spill, r.yMin() - spill, r.xMax() + spill, r.yMax() + spill);
@@ -93,6 +93,7 @@ CanvasRenderer::~CanvasRenderer() = default;
 
 void CanvasRenderer::Draw(int screenWidth, int screenHeight) {
   GatherWidgetStates();
+  atlas_.StartFrame();
   batch_.Begin(screenWidth, screenHeight);
   for (Canvas* canvas : Canvas::SortedCanvases()) {
     items_.clear();
@@ -173,8 +174,7 @@ void CanvasRenderer::DrawText(const Text& text, const CanvasItem& item) {
   std::vector<TextRun> runs = Text::ParseRuns(text.text, text.color, text.richText);
   for (TextRun& run : runs) run.color = Times(run.color, tint);
   const std::vector<GlyphQuad> quads =
-      LayoutText(atlas_, runs, text.fontSize, PixelsPerUnit(item.world),
-                 text.rectTransform().rect(), text.alignment);
+      LayoutText(atlas_, runs, text.fontSize, PixelsPerUnit(item.world), item.rect, text.alignment);
   const GlTexture& texture = atlas_.texture();
   for (const GlyphQuad& q : quads) {
     batch_.Fan(texture,
@@ -188,7 +188,7 @@ void CanvasRenderer::DrawText(const Text& text, const CanvasItem& item) {
 // The caret stands after the last glyph, a line high; with no text, where the alignment starts
 // a line.
 void CanvasRenderer::DrawCaret(const InputField& field, const Text& text, const CanvasItem& item) {
-  const Rect r = text.rectTransform().rect();
+  const Rect& r = item.rect;
   const float lineHeight = static_cast<float>(text.fontSize) * 1.2f;
   Vector2 at{EmptyCaretX(r, text.alignment), EmptyCaretY(r, text.alignment, lineHeight)};
   if (!text.text.empty()) {

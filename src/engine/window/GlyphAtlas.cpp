@@ -142,7 +142,7 @@ bool GlyphAtlas::Place(int w, int h) {
     shelfHeight_ = 0;
   }
   if (shelfY_ + h + 1 <= kSize) return true;
-  if (!full_) Log::Warning("glyph atlas full: further glyphs are not drawn");
+  if (!full_) Log::Warning("glyph atlas full: it starts over with the next frame");
   full_ = true;
   return false;
 }
@@ -180,6 +180,18 @@ Glyph GlyphAtlas::Rasterise(Font& font, std::uint32_t glyphIndex, int pixelSize)
   shelfX_ += w + 1;
   shelfHeight_ = std::max(shelfHeight_, h);
   return glyph;
+}
+
+void GlyphAtlas::StartFrame() {
+  if (!full_) return;
+  glyphs_.clear();
+  // Coverage only: the gaps between new glyphs must not keep old ones' edges.
+  for (std::size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 0;
+  shelfX_ = shelfY_ = 1;
+  shelfHeight_ = 0;
+  dirtyMinX_ = dirtyMinY_ = 0;
+  dirtyMaxX_ = dirtyMaxY_ = kSize;
+  full_ = false;
 }
 
 GlTexture& GlyphAtlas::texture() {

@@ -54,6 +54,9 @@ class GlyphAtlas {
   float descent(int pixelSize) const;  // negative: below the baseline
   float lineHeight(int pixelSize) const;
 
+  // Before a frame's text: when the atlas ran out of room, every glyph is dropped and the
+  // atlas starts over, so what shows now gets the whole texture again.
+  void StartFrame();
   // Uploads glyphs added since the last call; needs the GL context.
   GlTexture& texture();
 

@@ -162,6 +162,19 @@ TEST_F(TextShaping, ColourTagsKeepTheirColourPerCharacter) {
   EXPECT_EQ(lines[0].glyphs[2].color, Color::red());
 }
 
+// Sizes seen once (a panel scaling in rasterises its text at every size on the way) must not
+// leave the atlas full for good.
+TEST(GlyphAtlasTest, AGlyphThatFoundNoRoomIsDrawnOnceTheAtlasStartsOver) {
+  GlyphAtlas atlas;
+  const engine::ShapedGlyph w = Shape(atlas, "W")[0].glyphs[0];
+  int size = 100;
+  while (size < 1000 && atlas.Get(w.font, w.index, size).visible) ++size;
+  ASSERT_LT(size, 1000) << "the atlas never filled";
+  atlas.StartFrame();
+  EXPECT_TRUE(atlas.Get(w.font, w.index, size).visible);
+  EXPECT_TRUE(atlas.Get(w.font, w.index, 24).visible);
+}
+
 class TextRendering : public WindowFixture {};
 
 TEST_F(TextRendering, AWordOfEachLanguageDrawsInItsRow) {

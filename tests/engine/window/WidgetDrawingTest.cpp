@@ -148,6 +148,19 @@ TEST_F(WidgetDrawingTest, ATapBesideAnOpenDropdownClosesItAndChoosesNothing) {
   EXPECT_EQ(behind, 0) << "the tap that closed the list also reached a button";
 }
 
+TEST_F(WidgetDrawingTest, AClosedListIsGoneFromTheFrameOfTheTapThatClosedIt) {
+  Image& box = Panel(canvas, "Quality", {0, 0}, {200, 40}, Color::white());
+  engine::Dropdown& drop = *box.gameObject().AddComponent<engine::Dropdown>();
+  drop.AddOptions({"Low", "High"});
+  Tap({0, 0});
+  ASSERT_TRUE(drop.isExpanded());
+  Touch(TouchPhase::Began, {0, -80});
+  Touch(TouchPhase::Ended, {0, -80});
+  ASSERT_EQ(drop.value(), 1);
+  const engine::Screenshot shot = engine::Screenshot::Capture(kWidth, kHeight);
+  EXPECT_TRUE(Near(CanvasPixel(shot, {0, -80}), Color::black())) << "the list outlived its tap";
+}
+
 TEST_F(WidgetDrawingTest, ADropdownNearTheBottomOpensUpwards) {
   Image& box = Panel(canvas, "Mode", {0, -300}, {200, 40}, Color::white());
   engine::Dropdown& drop = *box.gameObject().AddComponent<engine::Dropdown>();
