@@ -3,6 +3,7 @@
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -10,11 +11,19 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "match/GameManager.h"
+#include "npc/AIConfig.h"
 #include "npc/BodyName.h"
 #include "npc/Npc.h"
 #include "npc/NpcPlayerLink.h"
 
 ENGINE_COMPONENT(Bullet)
+
+std::function<void(engine::Vector3, const engine::RaycastHit&)> Bullet::bodyHitWatch;
+
+namespace {
+const bool kRegistered =
+    (engine::StaticState::Register([] { Bullet::bodyHitWatch = nullptr; }), true);
+}  // namespace
 
 using engine::Ref;
 using engine::Vector3;
@@ -57,21 +66,34 @@ Ref<Bullet> Bullet::CreateBullet(Vector3 startPos, Vector3 endPos, Ref<Npc> npc,
   bullet->shooterName_ = npc->NpcName();
   bullet->shooterWeapon_ = npc->EquipWeapon();
   bullet->m_LayerMask = MaskFor(npc->CurCamp(), NpcPlayerLink::Camp());
+  bullet->eye_ = npc->transform().position() + Vector3::up() * AIConfig::CharacterHight;
   return bullet;
 }
 
 void Bullet::FixedUpdate() {
   const float step = m_Speed * engine::Time::deltaTime();
-  engine::Transform& self = transform();
-  self.SetPosition(self.position() + self.forward() * step);
-  m_Flown += step;
   engine::RaycastHit hit;
-  if (engine::Physics::Raycast(self.position(), self.forward(), hit, step, m_LayerMask)) {
+  if (FindHit(step, hit)) {
     OnHit(hit);
     engine::Destroy(Ref<engine::SceneObject>(gameObject()));
     return;
   }
+  engine::Transform& self = transform();
+  self.SetPosition(self.position() + self.forward() * step);
+  m_Flown += step;
   if (m_Flown >= kMaxFlight) engine::Destroy(Ref<engine::SceneObject>(gameObject()));
+}
+
+bool Bullet::FindHit(float step, engine::RaycastHit& hit) {
+  const engine::Transform& self = transform();
+  if (!eyeTested_) {
+    eyeTested_ = true;
+    if (engine::Physics::Linecast(eye_, self.position(), hit, Bit(kWorldLayer),
+                                  engine::QueryTriggerInteraction::Ignore)) {
+      return true;
+    }
+  }
+  return engine::Physics::Raycast(self.position(), self.forward(), hit, step, m_LayerMask);
 }
 
 void Bullet::OnHit(const engine::RaycastHit& hit) {
@@ -83,6 +105,8 @@ void Bullet::OnHit(const engine::RaycastHit& hit) {
   if (!hit.transform) return;
   engine::SceneObject& struck = hit.transform->gameObject();
   const bool headShoot = struck.name == BodyName::Head;
+  const bool body = struck.CompareTag("Player") || struck.CompareTag("Flesh");
+  if (body && bodyHitWatch) bodyHitWatch(eye_, hit);
   if (struck.CompareTag("Player")) {
     NpcPlayerLink::ApplyDamage(transform().forward() * -1.0f, shooterName_, weaponName, m_Damage,
                                headShoot);
