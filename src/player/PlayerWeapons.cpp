@@ -329,6 +329,9 @@ engine::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, boo
   if (!target) co_return;
   if (!target->haveWeapon && index != 0) co_return;
   if (target->haveWeapon && !target->cycleSelect && !isOffhandThrow) co_return;
+  // The weapon asked for decides the hide, so an empty grenade in hand never blocks the way out.
+  target->UpdateWalkerHide();
+  if (player_ && player_->FPSWalkerComponent && player_->FPSWalkerComponent->hideWeapon) co_return;
   if (pullGrenadeState) co_return;
 
   ApplyRecordToWalkerAndHud(*target);

@@ -195,3 +195,49 @@ TEST_F(WeaponRack, ASwitchSinksTheOldWeaponThenRaisesTheNew) {
         << "slot " << c.slot << ": back in its pose";
   }
 }
+
+// The grenade fires from its reserve and cannot be reloaded: with none left in hand the walker
+// hides it, and drawing any other weapon must give the player a working weapon back.
+TEST_F(WeaponRack, AnEmptyGrenadeHidesOnlyWhileItIsInHand) {
+  SpawnPlayer();
+  Step(120);
+  const engine::Ref<WeaponBehavior> grenade = weapons().WeaponAt(5);
+  grenade->doReload = false;
+  grenade->ammo = 1;
+  Send(QM05::CmdEnum::Grenade);
+  Step(30);
+  ASSERT_EQ(weapons().currentWeapon, 5);
+  grenade->ammo = 0;
+  Step(2);
+  EXPECT_TRUE(walker().hideWeapon);
+
+  Send(QM05::CmdEnum::SwitchWeapon, 0);
+  Step(60);
+  ASSERT_EQ(weapons().currentWeapon, 1);
+  EXPECT_FALSE(walker().hideWeapon);
+  const engine::Ref<WeaponBehavior> rifle = weapons().WeaponAt(1);
+  const int loaded = rifle->bulletsLeft();
+  Send(QM05::CmdEnum::Fire, true);
+  Step(30);
+  Send(QM05::CmdEnum::Fire, false);
+  EXPECT_LT(rifle->bulletsLeft(), loaded) << "the rifle fires again";
+  rifle->SetBulletsLeft(0);
+  Step(150);
+  EXPECT_EQ(rifle->bulletsLeft(), rifle->bulletsPerClip) << "and reloads";
+}
+
+TEST_F(WeaponRack, ARefillNeverTakesCarriedGrenadesAway) {
+  SpawnPlayer();
+  Step(120);
+  const engine::Ref<WeaponBehavior> grenade = weapons().WeaponAt(5);
+  grenade->doReload = false;
+  grenade->m_MaxAmmo = 0;  // the grenade's record holds no reserve
+  grenade->ammo = 2;
+  Send(QM05::CmdEnum::Grenade);
+  Step(30);
+  ASSERT_EQ(weapons().currentWeapon, 5);
+  Send(QM05::CmdEnum::SupplyAmmo);
+  Step(2);
+  EXPECT_EQ(grenade->ammo, 2);
+  EXPECT_FALSE(walker().hideWeapon);
+}
