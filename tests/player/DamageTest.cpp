@@ -134,11 +134,11 @@ TEST_F(Damage, ReviveRestoresHealthAmmoAndThreeSecondsOfSafety) {
   EXPECT_FLOAT_EQ(hud->invincible.back(), 1.0f);
 
   views.clear();
-  Step(100);  // 2 s
+  StepSeconds(2.0f);
   Hit(50);
   EXPECT_EQ(CountOf(PlayerViewEvents::AddHitTip), 0);  // ignored entirely, hit tip included
   EXPECT_FLOAT_EQ(player().hitPoints(), 400.0f);
-  Step(55);  // past 3 s
+  StepSeconds(1.1f);  // past 3 s
   EXPECT_FLOAT_EQ(player().InvincibleTime(), 0.0f);
   Hit(50);
   EXPECT_FLOAT_EQ(player().hitPoints(), 350.0f);
