@@ -20,15 +20,13 @@ ENGINE_COMPONENT(Bullet)
 
 std::function<void(engine::Vector3, const engine::RaycastHit&)> Bullet::bodyHitWatch;
 
-namespace {
-const bool kRegistered =
-    (engine::StaticState::Register([] { Bullet::bodyHitWatch = nullptr; }), true);
-}  // namespace
-
 using engine::Ref;
 using engine::Vector3;
 
 namespace {
+
+const bool kRegistered =
+    (engine::StaticState::Register([] { Bullet::bodyHitWatch = nullptr; }), true);
 
 constexpr int kPlayerLayer = 11;
 constexpr int kTerroristLayer = 13;
@@ -48,6 +46,11 @@ int MaskFor(NpcCamp shooter, NpcCamp player) {
     default:
       return Bit(kPlayerLayer) | Bit(kTerroristLayer) | Bit(kPoliceLayer) | world;
   }
+}
+
+bool IsBody(const engine::RaycastHit& hit) {
+  return hit.transform && (hit.transform->gameObject().CompareTag("Player") ||
+                           hit.transform->gameObject().CompareTag("Flesh"));
 }
 
 }  // namespace
@@ -93,7 +96,18 @@ bool Bullet::FindHit(float step, engine::RaycastHit& hit) {
       return true;
     }
   }
-  return engine::Physics::Raycast(self.position(), self.forward(), hit, step, m_LayerMask);
+  if (!engine::Physics::Raycast(self.position(), self.forward(), hit, step, m_LayerMask))
+    return false;
+  // A body counts as hit only where the shooter's eye sees it: a muzzle held past a corner or
+  // over a cover's edge must not reach what the shooter cannot see.
+  if (IsBody(hit)) {
+    engine::RaycastHit cover;
+    if (engine::Physics::Linecast(eye_, hit.point, cover, Bit(kWorldLayer),
+                                  engine::QueryTriggerInteraction::Ignore)) {
+      hit = cover;
+    }
+  }
+  return true;
 }
 
 void Bullet::OnHit(const engine::RaycastHit& hit) {
@@ -105,8 +119,7 @@ void Bullet::OnHit(const engine::RaycastHit& hit) {
   if (!hit.transform) return;
   engine::SceneObject& struck = hit.transform->gameObject();
   const bool headShoot = struck.name == BodyName::Head;
-  const bool body = struck.CompareTag("Player") || struck.CompareTag("Flesh");
-  if (body && bodyHitWatch) bodyHitWatch(eye_, hit);
+  if (IsBody(hit) && bodyHitWatch) bodyHitWatch(eye_, hit);
   if (struck.CompareTag("Player")) {
     NpcPlayerLink::ApplyDamage(transform().forward() * -1.0f, shooterName_, weaponName, m_Damage,
                                headShoot);

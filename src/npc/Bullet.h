@@ -11,8 +11,8 @@ class Npc;
 
 // An NPC's shot in flight: a tracer at 100 m/s that tests the stretch ahead of it each physics
 // step and hurts the first player or NPC body part it meets, or marks the scenery. Its first step
-// also tests the scenery between the shooter's eye and the muzzle, so a muzzle poking past a
-// corner cannot shoot through it.
+// also tests the scenery between the shooter's eye and the muzzle, and a body is hurt only where
+// the shooter's eye sees it, so a muzzle poking past a corner cannot shoot through it.
 class Bullet : public engine::Component {
  public:
   static void Describe(engine::Fields&) {}
@@ -37,7 +37,8 @@ class Bullet : public engine::Component {
 
  private:
   // The first hit on the way from the shooter's eye to the muzzle (scenery only), or along this
-  // step's stretch from where the bullet is.
+  // step's stretch from where the bullet is; a body the eye cannot see gives way to the scenery
+  // in between.
   bool FindHit(float step, engine::RaycastHit& hit);
   void OnHit(const engine::RaycastHit& hit);
   engine::Vector3 eye_;

@@ -88,8 +88,9 @@ TEST_F(BulletFlight, SceneryStopsTheBulletWithoutHurtingAnyone) {
   EXPECT_NEAR(effects->metalImpact->transform().position().z, 5.75f, 0.01f);
 }
 
-// Scenery close to the shooter: between its eye and a muzzle that pokes past a corner, and just
-// ahead of the muzzle, inside the first physics step's flight.
+// Scenery the shooter cannot see past: between its eye and a muzzle that pokes past a corner,
+// just ahead of the muzzle inside the first physics step's flight, and across the line from the
+// eye to the body while the muzzle's line passes it.
 struct CloseWallCase {
   const char* where;
   Vector3 centre;
@@ -116,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
     Walls, CloseWall,
     ::testing::Values(
         CloseWallCase{"between the eye and the muzzle", {0.4f, 1.5f, 0.25f}, {0.1f, 3, 0.3f}},
-        CloseWallCase{"a metre past the muzzle", {0.8f, 1.5f, 1.5f}, {2, 3, 0.2f}}));
+        CloseWallCase{"a metre past the muzzle", {0.8f, 1.5f, 1.5f}, {2, 3, 0.2f}},
+        CloseWallCase{
+            "beside the bullet's path, across the eye's line", {0.4f, 1.5f, 5}, {0.3f, 3, 0.2f}}));
 
 TEST_F(BulletFlight, AClearShotIsReportedWithTheShootersEye) {
   Ref<Npc> shooter = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
