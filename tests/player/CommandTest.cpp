@@ -128,7 +128,8 @@ TEST_F(Commands, AimAsksForTheButtonSoundOnlyWhenAiming) {
   EXPECT_TRUE(Played().empty());
   Send(QM05::CmdEnum::Aim, true);
   Step();
-  EXPECT_EQ(Played(), std::vector<std::string>{"btn"});
+  // The sights raise with their own sound after the button's.
+  EXPECT_EQ(Played(), (std::vector<std::string>{"btn", "SightUp"}));
 }
 
 TEST_F(Commands, GrenadeWithoutAmmoStillPressesAndTellsTheHudOnce) {

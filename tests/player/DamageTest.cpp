@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -264,4 +265,31 @@ TEST_F(Damage, RestartMapBlacksOutAndLetsGoOfEveryInput) {
   const auto fade = player().GetComponent<LevelLoadFade>();
   ASSERT_TRUE(fade && fade->LevelLoadFadeobj);
   EXPECT_TRUE(fade->LevelLoadFadeobj->activeSelf());
+}
+
+bool HasPlayed(const std::vector<std::string>& played, const std::string& name) {
+  return std::find_if(played.begin(), played.end(), [&name](const std::string& clip) {
+           return clip.find(name) != std::string::npos;
+         }) != played.end();
+}
+
+// The rig's own sounds come from the shipped template: pain small and big, death, the jump and
+// landing, and the weapon change.
+TEST_F(Damage, TheRigSoundsItsPainDeathJumpLandingAndWeaponChange) {
+  Step(120);
+  Hit(10);
+  EXPECT_TRUE(HasPlayed(Played(), "PainLittle"));
+  StepSeconds(1.6f);  // one cry at most every 1.5 s
+  Hit(250);
+  EXPECT_TRUE(HasPlayed(Played(), "PainBig"));
+  Send(QM05::CmdEnum::SwitchWeapon, 3);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(HasPlayed(Played(), "WeaponChange"));
+  Send(QM05::CmdEnum::Jump);
+  StepSeconds(1.5f);
+  EXPECT_TRUE(HasPlayed(Played(), "Jump"));
+  EXPECT_TRUE(HasPlayed(Played(), "Land"));
+  Hit(5000);
+  EXPECT_TRUE(HasPlayed(Played(), "Die"));
+  EXPECT_TRUE(HasPlayed(Played(), "die")) << "one of the match's death cries too";
 }

@@ -53,7 +53,7 @@ void PlayerFixture::CopyContent() {
   // The pool templates use effect sounds (FX) and NPC materials (Npc); the zombie arms use the
   // weapon sounds.
   for (const char* folder :
-       {"Player", "Player3D", "WeaponPrefab", "Pool", "FX", "Npc", "Audio/Weapon"})
+       {"Player", "Player3D", "WeaponPrefab", "Pool", "FX", "Npc", "Audio/Weapon", "Audio/Player"})
     fs::copy(shipped / folder, root / folder,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   for (const QM01::WeaponModel* record : QM01::WeaponProxy::Instance().WeaponList()) {
