@@ -266,7 +266,9 @@ void FPSPlayer::ApplyDamage(float damage, engine::Ref<engine::Transform> /*attac
 }
 
 void FPSPlayer::KickCamera() {
-  if (!mainCamTransform) return;
+  // The third-person view orbits the body; a kick would only jolt the orbit.
+  if (!mainCamTransform || (SmoothMouseLook::Instance && SmoothMouseLook::Instance->thirdPerson))
+    return;
   const auto kick = [] {
     const int v = engine::Random::Range(100, -100);
     if (v >= 1 && v <= 49) return 50;

@@ -241,3 +241,37 @@ TEST_F(WeaponRack, ARefillNeverTakesCarriedGrenadesAway) {
   EXPECT_EQ(grenade->ammo, 2);
   EXPECT_FALSE(walker().hideWeapon);
 }
+
+// Drawn, a rocket launcher shows its rocket at the muzzle while it holds one, and none when empty.
+TEST_F(WeaponRack, TheLauncherShowsItsRocketOnlyWhileLoaded) {
+  SpawnPlayer();
+  Step(120);
+  const engine::Ref<WeaponBehavior> launcher = weapons().WeaponAt(3);
+  ASSERT_TRUE(launcher && launcher->isRPG);
+  // Its first draw puts the side's arm model on; the rocket hangs under that one.
+  Send(QM05::CmdEnum::SwitchWeapon, 2);
+  Step(60);
+  Send(QM05::CmdEnum::SwitchWeapon, 0);
+  Step(60);
+  const auto arm = launcher->transform().Find("Arm01");
+  ASSERT_TRUE(arm);
+  const auto holder = engine::SceneObject::Create("RPG");
+  holder->transform().SetParent(arm, false);
+  const auto rocket = engine::SceneObject::Create("MagazinePoint");
+  rocket->transform().SetParent(engine::Ref<engine::Transform>(holder->transform()), false);
+  const auto flash = engine::SceneObject::Create("MuzzleFlash");
+  flash->transform().SetParent(engine::Ref<engine::Transform>(launcher->transform()), false);
+  flash->transform().SetLocalPosition({0.0f, 0.1f, 0.9f});
+  launcher->muzzleFlash = engine::Ref<engine::Transform>(flash->transform());
+
+  launcher->SetBulletsLeft(1);
+  Send(QM05::CmdEnum::SwitchWeapon, 2);
+  Step(60);
+  EXPECT_EQ(rocket->transform().localPosition(), engine::Vector3(0.0f, 0.1f, 0.9f));
+  Send(QM05::CmdEnum::SwitchWeapon, 0);
+  Step(60);
+  launcher->SetBulletsLeft(0);
+  Send(QM05::CmdEnum::SwitchWeapon, 2);
+  Step(60);
+  EXPECT_EQ(rocket->transform().localPosition(), engine::Vector3(0.0f, -1.0f, 0.0f));
+}
