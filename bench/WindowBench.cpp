@@ -10,6 +10,7 @@
 #include "../tools/match_runner/EngineProbe.cpp"
 #include "../tools/match_runner/HudFeed.cpp"
 #include "../tools/match_runner/MatchRunner.cpp"
+#include "../tools/match_runner/MatchWatch.cpp"
 #include "../tools/match_runner/PlayerPilot.cpp"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"

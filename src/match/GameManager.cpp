@@ -116,6 +116,23 @@ void RecordClearance(const std::shared_ptr<QM01::PVEInfoModel>& info, int second
   HxSDK::SDKMgr::Instance()->Event(isWin ? "PVELevelWin" : "PVELevelLost");
 }
 
+// A replay is a new match: the roster's counts and the level's kills start again from zero, or
+// the replayed match would settle and pay on both matches' kills.
+void ResetMatchCounts() {
+  auto& info = QM01::GameInfoProxy::Instance();
+  if (info.PVPInfo) {
+    for (const auto& row : info.PVPInfo->PVPList) {
+      row->SetKillNumber(0);
+      row->SetDieNumber(0);
+    }
+  }
+  for (const auto& level : {info.PVEInfo, info.MountainSnipeInfo}) {
+    if (!level) continue;
+    level->KillNumber = 0;
+    level->HeadKillNumber = 0;
+  }
+}
+
 // The mode managers join here as they are written.
 std::shared_ptr<NpcManager> MakeModeManager(GameMode mode) {
   if (mode == GameMode::Team) return NpcManager::Create<PvpNpcManager>();
@@ -241,6 +258,7 @@ void GameManager::OnPauseClosed(SETTING_BTN result) {
       break;
     case SETTING_BTN::Replay:
       RaiseView(MatchViewEvents::HideGamePanel);
+      ResetMatchCounts();
       engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
       if (hooks.openGamePanel) hooks.openGamePanel();
       break;

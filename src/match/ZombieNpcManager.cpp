@@ -257,6 +257,8 @@ void ZombieNpcManager::FrameFunAction(const Ref<Npc>& npc) {
   if (npc->CurCamp() == NpcCamp::Police) {
     if (action->Label() == ActionEnum::Infected) {
       ConvertInfected(npc);
+    } else if (action->Label() == ActionEnum::Die) {
+      RemoveDeadHuman(npc);
     } else {
       HumanDecision(*npc, action->Label(), c);
     }
@@ -367,6 +369,17 @@ void ZombieNpcManager::ConvertInfected(const Ref<Npc>& npc) {
     }
     m_BlueNpcInfoDic.erase(entry);
   }
+  engine::Destroy(Ref<engine::SceneObject>(npc->gameObject()));
+}
+
+// Humans never come back: the entry goes with the body, or the frame step would create it again.
+void ZombieNpcManager::RemoveDeadHuman(const Ref<Npc>& npc) {
+  const Ref<Transform> self(npc->transform());
+  NpcList.erase(std::remove(NpcList.begin(), NpcList.end(), npc), NpcList.end());
+  Erase(m_BlueNpcList, self);
+  m_BlueNpcInfoDic.erase(std::remove_if(m_BlueNpcInfoDic.begin(), m_BlueNpcInfoDic.end(),
+                                        [&self](const auto& e) { return e.second == self; }),
+                         m_BlueNpcInfoDic.end());
   engine::Destroy(Ref<engine::SceneObject>(npc->gameObject()));
 }
 

@@ -86,6 +86,7 @@ class ZombieNpcManager : public NpcManager {
   void HumanDecision(Npc& npc, ActionEnum finished, int c);
   void ZombieDecision(Npc& npc, ActionEnum finished);
   void ConvertInfected(const engine::Ref<Npc>& npc);
+  void RemoveDeadHuman(const engine::Ref<Npc>& npc);
   void RemoveDeadZombie(const engine::Ref<Npc>& npc);
   void MoveToRandomPoint(Npc& npc);
 

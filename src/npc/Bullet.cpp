@@ -3,6 +3,7 @@
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -10,16 +11,22 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "match/GameManager.h"
+#include "npc/AIConfig.h"
 #include "npc/BodyName.h"
 #include "npc/Npc.h"
 #include "npc/NpcPlayerLink.h"
 
 ENGINE_COMPONENT(Bullet)
 
+std::function<void(engine::Vector3, const engine::RaycastHit&)> Bullet::bodyHitWatch;
+
 using engine::Ref;
 using engine::Vector3;
 
 namespace {
+
+const bool kRegistered =
+    (engine::StaticState::Register([] { Bullet::bodyHitWatch = nullptr; }), true);
 
 constexpr int kPlayerLayer = 11;
 constexpr int kTerroristLayer = 13;
@@ -41,6 +48,11 @@ int MaskFor(NpcCamp shooter, NpcCamp player) {
   }
 }
 
+bool IsBody(const engine::RaycastHit& hit) {
+  return hit.transform && (hit.transform->gameObject().CompareTag("Player") ||
+                           hit.transform->gameObject().CompareTag("Flesh"));
+}
+
 }  // namespace
 
 Ref<Bullet> Bullet::CreateBullet(Vector3 startPos, Vector3 endPos, Ref<Npc> npc, int damage) {
@@ -57,21 +69,45 @@ Ref<Bullet> Bullet::CreateBullet(Vector3 startPos, Vector3 endPos, Ref<Npc> npc,
   bullet->shooterName_ = npc->NpcName();
   bullet->shooterWeapon_ = npc->EquipWeapon();
   bullet->m_LayerMask = MaskFor(npc->CurCamp(), NpcPlayerLink::Camp());
+  bullet->eye_ = npc->transform().position() + Vector3::up() * AIConfig::CharacterHight;
   return bullet;
 }
 
 void Bullet::FixedUpdate() {
   const float step = m_Speed * engine::Time::deltaTime();
-  engine::Transform& self = transform();
-  self.SetPosition(self.position() + self.forward() * step);
-  m_Flown += step;
   engine::RaycastHit hit;
-  if (engine::Physics::Raycast(self.position(), self.forward(), hit, step, m_LayerMask)) {
+  if (FindHit(step, hit)) {
     OnHit(hit);
     engine::Destroy(Ref<engine::SceneObject>(gameObject()));
     return;
   }
+  engine::Transform& self = transform();
+  self.SetPosition(self.position() + self.forward() * step);
+  m_Flown += step;
   if (m_Flown >= kMaxFlight) engine::Destroy(Ref<engine::SceneObject>(gameObject()));
+}
+
+bool Bullet::FindHit(float step, engine::RaycastHit& hit) {
+  const engine::Transform& self = transform();
+  if (!eyeTested_) {
+    eyeTested_ = true;
+    if (engine::Physics::Linecast(eye_, self.position(), hit, Bit(kWorldLayer),
+                                  engine::QueryTriggerInteraction::Ignore)) {
+      return true;
+    }
+  }
+  if (!engine::Physics::Raycast(self.position(), self.forward(), hit, step, m_LayerMask))
+    return false;
+  // A body counts as hit only where the shooter's eye sees it: a muzzle held past a corner or
+  // over a cover's edge must not reach what the shooter cannot see.
+  if (IsBody(hit)) {
+    engine::RaycastHit cover;
+    if (engine::Physics::Linecast(eye_, hit.point, cover, Bit(kWorldLayer),
+                                  engine::QueryTriggerInteraction::Ignore)) {
+      hit = cover;
+    }
+  }
+  return true;
 }
 
 void Bullet::OnHit(const engine::RaycastHit& hit) {
@@ -83,6 +119,7 @@ void Bullet::OnHit(const engine::RaycastHit& hit) {
   if (!hit.transform) return;
   engine::SceneObject& struck = hit.transform->gameObject();
   const bool headShoot = struck.name == BodyName::Head;
+  if (IsBody(hit) && bodyHitWatch) bodyHitWatch(eye_, hit);
   if (struck.CompareTag("Player")) {
     NpcPlayerLink::ApplyDamage(transform().forward() * -1.0f, shooterName_, weaponName, m_Damage,
                                headShoot);

@@ -153,6 +153,10 @@ class Npc : public engine::Component {
                    const std::string& weaponName, bool headShoot);
   void DropGun();
   int ClampPveDamage(int damage, const std::string& uesedWeaponName) const;
+  // The kill report names the two sniper rifles alike.
+  static std::string ReportedWeaponName(const std::string& uesedWeaponName);
+  // What a hit takes off: clamped in PVE (except grenades), never negative, doubled on the head.
+  int DealtDamage(int damage, bool headShoot, const std::string& weaponName) const;
   void Blink();
   void ParachuteStep();
   void AimWeightStep();

@@ -63,11 +63,8 @@ void Npc::Hit(const std::string& enemyName, const std::string& uesedWeaponName, 
     return;
   }
   IsShootTarget = true;
-  const std::string weaponName = uesedWeaponName == "AWM" ? "AWP" : uesedWeaponName;
-  if (mode == GameMode::PVE && weaponName != "Grenade") damage = ClampPveDamage(damage, weaponName);
-  // A negative hit must not heal.
-  damage = std::max(damage, 0);
-  SetHp(m_Hp - damage * (headShoot ? 2 : 1));
+  const std::string weaponName = ReportedWeaponName(uesedWeaponName);
+  SetHp(m_Hp - DealtDamage(damage, headShoot, weaponName));
   if (m_Animator) m_Animator->SetTrigger("Hit");
 
   if (m_Hp <= 0) {
@@ -90,9 +87,22 @@ void Npc::CounterAttack() {
   }
 }
 
+// The same rule as Hit, so a kill that is foreseen (the close-up of the last kill) always
+// happens.
 bool Npc::CanKill(int damage, bool headShoot, const std::string& uesedWeaponName) {
   if (CurLabel() == ActionEnum::Die || invincibleTime_ > 0.0f) return false;
-  return ClampPveDamage(damage, uesedWeaponName) * (headShoot ? 2 : 1) >= m_Hp;
+  return DealtDamage(damage, headShoot, ReportedWeaponName(uesedWeaponName)) >= m_Hp;
+}
+
+std::string Npc::ReportedWeaponName(const std::string& uesedWeaponName) {
+  return uesedWeaponName == "AWM" ? "AWP" : uesedWeaponName;
+}
+
+int Npc::DealtDamage(int damage, bool headShoot, const std::string& weaponName) const {
+  if (GameManager::Instance().CurGameMode() == GameMode::PVE && weaponName != "Grenade")
+    damage = ClampPveDamage(damage, weaponName);
+  // A negative hit must not heal.
+  return std::max(damage, 0) * (headShoot ? 2 : 1);
 }
 
 void Npc::ApplyRagdoll() {

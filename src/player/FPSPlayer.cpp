@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Color.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Payload.h"
 #include "engine/core/Quaternion.h"
@@ -26,8 +28,10 @@
 #include "match/ZombieNpcManager.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
+#include "player/Ironsights.h"
 #include "player/LevelLoadFade.h"
 #include "player/PainFade.h"
+#include "player/PlayerCharacter.h"
 #include "player/PlayerEntity.h"
 #include "player/PlayerViewEvents.h"
 #include "player/PlayerWeapons.h"
@@ -262,7 +266,9 @@ void FPSPlayer::ApplyDamage(float damage, engine::Ref<engine::Transform> /*attac
 }
 
 void FPSPlayer::KickCamera() {
-  if (!mainCamTransform) return;
+  // The third-person view orbits the body; a kick would only jolt the orbit.
+  if (!mainCamTransform || (SmoothMouseLook::Instance && SmoothMouseLook::Instance->thirdPerson))
+    return;
   const auto kick = [] {
     const int v = engine::Random::Range(100, -100);
     if (v >= 1 && v <= 49) return 50;
@@ -297,6 +303,7 @@ void FPSPlayer::Die() {
   }
   if (auto fade = GetComponent<LevelLoadFade>()) fade->StopAllSequences();
   if (DeathCamera) DeathCamera->gameObject().SetActive(true);
+  SetBodyRagdoll(true);
   if (InputControl::Instance) InputControl::Instance->fireHold = false;
   SetIsShowSight(false);
   GameAudioControl::PlaySound("die" + std::to_string(engine::Random::Range(1, 4)), 1.0f);
@@ -307,11 +314,20 @@ void FPSPlayer::Revive(engine::Ref<engine::Transform> revivePoint) {
   if (FPSWalkerComponent) FPSWalkerComponent->cancelSprint = false;
   if (PlayerWeaponsComponent) PlayerWeaponsComponent->offhandThrowActive = false;
   if (SmoothMouseLook::Instance) SmoothMouseLook::Instance->SetEnabled(true);
+  if (const auto sights = GetComponent<Ironsights>()) sights->reloading = false;
   if (revivePoint) {
     transform().SetPosition(revivePoint->position() + engine::Vector3::up() * 0.2f);
     if (auto body = rigidbody()) body->SetVelocity(engine::Vector3::zero());
+    // The view looks the way the point does.
+    if (SmoothMouseLook* look = SmoothMouseLook::Instance.get()) {
+      look->transform().SetRotation(revivePoint->rotation());
+      look->transform().SetPosition(revivePoint->position() + engine::Vector3::up());
+      look->rotationX = revivePoint->eulerAngles().y - 90.0f;
+      look->rotationY = revivePoint->eulerAngles().x;
+    }
   }
   if (DeathCamera) DeathCamera->gameObject().SetActive(false);
+  SetBodyRagdoll(false);
   if (PlayerWeaponsComponent) PlayerWeaponsComponent->SupplyAllAmmo();
   SetInvincibleTime(3.0f);
   if (!isInfected) RaiseView(PlayerViewEvents::SwitchWeaponType, PlayerWeapons::firstWeapon - 1);
@@ -329,6 +345,41 @@ void FPSPlayer::Revive(engine::Ref<engine::Transform> revivePoint) {
     if (SmoothMouseLook::Instance) SmoothMouseLook::Instance->m_PlayerRange = 1.0f;
     RaiseView(PlayerViewEvents::ChangeZombieUI);
   }
+  StartSequence("ReviveBody", ReviveBody());
+}
+
+// The body's animation stays off for the first 5 s after a revive.
+engine::Sequence FPSPlayer::ReviveBody() {
+  const auto character = GetComponentInChildren<PlayerCharacter>();
+  const auto animator = character ? character->GetComponent<engine::Animator>() : nullptr;
+  if (!animator) co_return;
+  animator->SetEnabled(false);
+  co_await engine::WaitSeconds(5.0f);
+  if (animator) animator->SetEnabled(true);
+}
+
+void FPSPlayer::SetBodyRagdoll(bool ragdoll) {
+  const auto character = GetComponentInChildren<PlayerCharacter>();
+  if (!character) return;
+  if (const auto animator = character->GetComponent<engine::Animator>())
+    animator->SetEnabled(!ragdoll);
+  for (const auto& body : character->GetComponentsInChildren<engine::Rigidbody>(true))
+    body->isKinematic = !ragdoll;
+}
+
+void FPSPlayer::RestartMap() {
+  engine::Time::SetTimeScale(1.0f);
+  if (const auto fade = GetComponent<LevelLoadFade>()) {
+    fade->StopAllSequences();
+    fade->FadeAndLoadLevel(engine::Color::black(), 0.0f, false);
+  }
+  restarting = true;
+  if (FPSWalkerComponent) {
+    FPSWalkerComponent->inputX = 0.0f;
+    FPSWalkerComponent->inputY = 0.0f;
+    FPSWalkerComponent->cancelSprint = true;
+  }
+  if (WeaponBehaviorComponent) WeaponBehaviorComponent->shooting = false;
 }
 
 void FPSPlayer::HealPlayer(float healAmt, bool isHungryThirsty) {

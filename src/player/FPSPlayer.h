@@ -152,6 +152,8 @@ class FPSPlayer : public engine::Component {
   void ApplyDamage(float damage, engine::Ref<engine::Transform> attacker, bool isMeleeAttack);
   void Die();
   void Revive(engine::Ref<engine::Transform> revivePoint);
+  // Leaving for the same level again: black overlay, no input, no shot under way.
+  void RestartMap();
   void HealPlayer(float healAmt, bool isHungryThirsty);
   void UpdateHitTime();
   // Plays the hit marker once within 0.3 s of a hit made with a gun.
@@ -170,6 +172,13 @@ class FPSPlayer : public engine::Component {
 
   FPSPlayer();
   ~FPSPlayer() override;
+
+ private:
+  // The first-person body goes limp on death and stands again on a revive.
+  void SetBodyRagdoll(bool ragdoll);
+  engine::Sequence ReviveBody();
+
+ public:
   void Awake() override;
   void Start() override;
   void Update() override;

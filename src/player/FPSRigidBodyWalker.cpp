@@ -126,7 +126,7 @@ void FPSRigidBodyWalker::SetTrigger(const char* name) const {
 // Frame order: the physics steps of a frame run before its Update pass. The HUD's buttons
 // dispatch their commands from the event system's Update, which was created with the menu and so
 // updates before this component; a Squat or Jump pressed in a frame is therefore seen here in
-// that same frame, and only the next frame's physics step clears crouchHold.
+// that same frame.
 void FPSRigidBodyWalker::Update() {
   if (capsule) capsuleCheckRadius = capsule->radius * 0.9f;
   eyePos = transform().position() + transform().up() * eyeHeight;
@@ -153,6 +153,9 @@ void FPSRigidBodyWalker::CrouchToggle() {
     crouchState = false;
     return;
   }
+  // Each Squat is one toggle, read here and nowhere else, so a press sent between frames counts
+  // whether or not a physics step comes first.
+  InputComponent->crouchHold = false;
   const float now = engine::Time::time();
   if (crouchState || now <= lastCrouchTime + crouchDelay) return;
   if (!m_crouched && crouchRisen) {
@@ -284,8 +287,6 @@ void FPSRigidBodyWalker::FixedUpdate() {
       }
     }
   }
-  // Each Squat is one toggle: the press lasts until the end of this step, also while stopped.
-  if (InputComponent) InputComponent->crouchHold = false;
 }
 
 void FPSRigidBodyWalker::ReadInput(float dt) {

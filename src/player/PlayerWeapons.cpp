@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
@@ -329,15 +331,25 @@ engine::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, boo
   if (!target) co_return;
   if (!target->haveWeapon && index != 0) co_return;
   if (target->haveWeapon && !target->cycleSelect && !isOffhandThrow) co_return;
+  // The weapon asked for decides the hide, so an empty grenade in hand never blocks the way out.
+  target->UpdateWalkerHide();
+  if (player_ && player_->FPSWalkerComponent && player_->FPSWalkerComponent->hideWeapon) co_return;
   if (pullGrenadeState) co_return;
 
   ApplyRecordToWalkerAndHud(*target);
   if (!GameManager::Instance().IsGameOver())
     if (auto* hud = QM05::GamePanelMediator::GamePanelExpan())
       hud->RefreshMagazine(target->WeaponType, target->bulletsLeft(), target->ammo);
+  if (target->isRPG) ShowLoadedRocket(*target);
   if (index != 0)
     if (auto knife = WeaponAt(0)) knife->haveWeapon = false;
   if (player_) player_->zoomed = false;
+  // The weapon's lights go dark for the switch; drawing it again restores what it had on.
+  if (WeaponBehavior* lit = CurrentWeaponBehaviorComponent.get(); lit && lit->useLight) {
+    const bool wasOn = lit->lightOn;
+    lit->SwitchLight(false);
+    lit->lightOn = wasOn;
+  }
   if (auto leaving = WeaponAt(currentWeapon)) leaving->StopReload();
   if (sights_) sights_->reloading = false;
   switchTime = engine::Time::time();
@@ -346,6 +358,12 @@ engine::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, boo
     aSource->clip = changesnd;
     aSource->Play();
   }
+  if (engine::Time::timeSinceLevelLoad() > 1.0f && !isOffhandThrow && !displayingGrenade)
+    if (const auto camera = engine::Camera::main())
+      if (const auto animator = camera->gameObject().GetComponent<engine::Animator>()) {
+        animator->speed = 1.0f;
+        animator->SetTrigger("CamSwitch");
+      }
   if (auto leaving = WeaponAt(currentWeapon); leaving && leaving->gameObject().activeSelf())
     leaving->Trigger("Switch");
   const bool settled = engine::Time::timeSinceLevelLoad() > 2.0f;
@@ -389,6 +407,19 @@ engine::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, boo
   drawn->transform().SetLocalPosition(drawn->transform().localPosition() +
                                       engine::Vector3{0.0f, -0.3f, 0.0f});
   drawn->Trigger(settled ? "SwitchReverse" : "IdleForward");
+}
+
+// The loaded rocket sits at the muzzle while one is in; an empty launcher shows none.
+void PlayerWeapons::ShowLoadedRocket(const WeaponBehavior& launcher) {
+  const engine::Ref<engine::Transform> rocket =
+      launcher.transform().Find("Arm01/RPG/MagazinePoint");
+  if (!rocket) return;
+  if (launcher.bulletsLeft() >= 1 && launcher.muzzleFlash) {
+    rocket->SetLocalPosition(launcher.muzzleFlash->localPosition());
+    rocket->SetLocalEulerAngles(launcher.muzzleFlash->localEulerAngles());
+  } else {
+    rocket->SetLocalPosition(engine::Vector3{0.0f, -1.0f, 0.0f});
+  }
 }
 
 engine::Sequence PlayerWeapons::GrenadeReset() {

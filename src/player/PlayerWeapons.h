@@ -98,6 +98,7 @@ class PlayerWeapons : public engine::Component {
   void SelectGrenade();
   void ApplyRecordToWalkerAndHud(const WeaponBehavior& weapon);
   engine::Sequence ReadySoundAfterStart();
+  void ShowLoadedRocket(const WeaponBehavior& launcher);
   engine::Sequence GrenadeReset();
   void StartSelect(int index, bool isOffhandThrow, bool endOffhandThrow);
 

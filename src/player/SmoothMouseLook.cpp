@@ -156,7 +156,8 @@ void SmoothMouseLook::AimAssist() {
   const FPSPlayer& player = *FPSPlayerComponent;
   const bool still =
       InputComponent && InputComponent->lookX == 0.0f && InputComponent->lookY == 0.0f;
-  if (!QM01::SettingProxy::Instance().Setting().AutomaticLocking() || !still) {
+  // No lock while parachuting: the drop is steered, not aimed.
+  if (player.isLanding || !QM01::SettingProxy::Instance().Setting().AutomaticLocking() || !still) {
     m_CurInterval = Time::time();
     m_AniTarget = {};
     m_AniBody = {};

@@ -327,6 +327,36 @@ TEST_F(Pause, ReplayHidesTheHudReloadsTheSceneAndOpensANewHud) {
   EXPECT_EQ(loads, 1);
 }
 
+TEST_F(Pause, ReplayStartsTheKillCountsFromZero) {
+  engine::SceneManager::LoadScene("UIScene");
+  Step();
+  SetUpPvp(GameMode::Team, PVPCamp::BLUE, 1);
+  auto& info = QM01::GameInfoProxy::Instance();
+  info.PVEInfo = std::make_shared<QM01::PVEInfoModel>();
+  info.MountainSnipeInfo = std::make_shared<QM01::PVEInfoModel>();
+  StartMatch();
+  Step();
+  for (const auto& row : info.PVPInfo->PVPList) {
+    row->SetKillNumber(4);
+    row->SetDieNumber(2);
+  }
+  for (const auto& level : {info.PVEInfo, info.MountainSnipeInfo}) {
+    level->KillNumber = 6;
+    level->HeadKillNumber = 3;
+  }
+  manager().GamePause();
+  ASSERT_EQ(requests.size(), 1u);
+  requests[0]->OnPanelHideCallBack(SETTING_BTN::Replay);
+  for (const auto& row : info.PVPInfo->PVPList) {
+    EXPECT_EQ(row->KillNumber(), 0);
+    EXPECT_EQ(row->DieNumber(), 0);
+  }
+  for (const auto& level : {info.PVEInfo, info.MountainSnipeInfo}) {
+    EXPECT_EQ(level->KillNumber, 0);
+    EXPECT_EQ(level->HeadKillNumber, 0);
+  }
+}
+
 TEST_F(Pause, IsIgnoredAfterTheEnd) {
   SetUpPvp(GameMode::Team, PVPCamp::BLUE, 1);
   StartMatch();

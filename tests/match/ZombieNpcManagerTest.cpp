@@ -422,7 +422,6 @@ TEST_F(ZombieMatch, FinishedActionsLeadOnAsTheSidesTablesSay) {
       {human, ActionEnum::Idle, ActionEnum::Shoot, {}, ActionEnum::MoveToHidePoint},
       {human, ActionEnum::Reload, ActionEnum::Escape, {}, ActionEnum::Idle},
       {human, ActionEnum::Shoot, ActionEnum::Escape, {}, ActionEnum::Reload},
-      {human, ActionEnum::Idle, ActionEnum::Die, {}, ActionEnum::Die},
       {zombie, ActionEnum::Idle, ActionEnum::Idle, {}, ActionEnum::Idle},
       {zombie, ActionEnum::Idle, ActionEnum::ZombieAtk, {}, ActionEnum::Idle},
       {zombie, ActionEnum::Idle, ActionEnum::ZombieAtk, prey, ActionEnum::MoveToEnemy},
@@ -457,6 +456,22 @@ TEST_F(ZombieMatch, FinishedActionsLeadOnAsTheSidesTablesSay) {
                 reborn->position(),
                 manager->m_RedCreatePointList[static_cast<std::size_t>(nextPoint)]->position()),
             0.6f);
+
+  // A dead human leaves both lists with its roster entry and is never created again.
+  const Ref<Transform> humanSelf(human->transform());
+  const std::size_t humanEntries = manager->m_BlueNpcInfoDic.size();
+  Finish(*human, ActionEnum::Die);
+  manager->FrameFunAction(human);
+  EXPECT_EQ(std::find(manager->NpcList.begin(), manager->NpcList.end(), human),
+            manager->NpcList.end());
+  EXPECT_EQ(std::find(manager->m_BlueNpcList.begin(), manager->m_BlueNpcList.end(), humanSelf),
+            manager->m_BlueNpcList.end());
+  EXPECT_EQ(manager->m_BlueNpcInfoDic.size(), humanEntries - 1);
+  const std::size_t humansBefore = manager->m_BlueNpcList.size();
+  Step();
+  Step();
+  EXPECT_FALSE(humanSelf) << "the dead body is gone";
+  EXPECT_EQ(manager->m_BlueNpcList.size(), humansBefore) << "no human rises in its place";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "NpcFixture.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Lifetime.h"
@@ -84,6 +86,52 @@ TEST_F(BulletFlight, SceneryStopsTheBulletWithoutHurtingAnyone) {
   EXPECT_EQ(behind->Hp(), 150);
   ASSERT_TRUE(effects->metalImpact->activeSelf()) << "the impact effect plays at the wall";
   EXPECT_NEAR(effects->metalImpact->transform().position().z, 5.75f, 0.01f);
+}
+
+// Scenery the shooter cannot see past: between its eye and a muzzle that pokes past a corner,
+// just ahead of the muzzle inside the first physics step's flight, and across the line from the
+// eye to the body while the muzzle's line passes it.
+struct CloseWallCase {
+  const char* where;
+  Vector3 centre;
+  Vector3 size;
+};
+
+class CloseWall : public BulletFlight, public ::testing::WithParamInterface<CloseWallCase> {};
+
+TEST_P(CloseWall, StopsTheShotBeforeItReachesTheBodyBehind) {
+  Ref<Npc> shooter = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
+  Ref<Npc> victim = Spawn("Npc/Police/0", {0.8f, 0, 10}, NpcCamp::Police);
+  Cover(GetParam().centre, GetParam().size);
+  engine::Physics::SyncTransforms();
+  int bodyHits = 0;
+  Bullet::bodyHitWatch = [&bodyHits](Vector3, const engine::RaycastHit&) { ++bodyHits; };
+  Ref<Bullet> bullet = Bullet::CreateBullet({0.8f, 1.4f, 0.5f}, {0.8f, 1.4f, 10}, shooter, 25);
+  StepSeconds(0.3f);
+  EXPECT_FALSE(bullet) << GetParam().where;
+  EXPECT_EQ(victim->Hp(), 150) << GetParam().where;
+  EXPECT_EQ(bodyHits, 0) << GetParam().where;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, CloseWall,
+    ::testing::Values(
+        CloseWallCase{"between the eye and the muzzle", {0.4f, 1.5f, 0.25f}, {0.1f, 3, 0.3f}},
+        CloseWallCase{"a metre past the muzzle", {0.8f, 1.5f, 1.5f}, {2, 3, 0.2f}},
+        CloseWallCase{
+            "beside the bullet's path, across the eye's line", {0.4f, 1.5f, 5}, {0.3f, 3, 0.2f}}));
+
+TEST_F(BulletFlight, AClearShotIsReportedWithTheShootersEye) {
+  Ref<Npc> shooter = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
+  Spawn("Npc/Police/0", {0, 0, 10}, NpcCamp::Police);
+  engine::Physics::SyncTransforms();
+  std::vector<Vector3> eyes;
+  Bullet::bodyHitWatch = [&eyes](Vector3 eye, const engine::RaycastHit&) { eyes.push_back(eye); };
+  const Vector3 eye = shooter->transform().position() + Vector3{0, 1.3f, 0};
+  Fire(shooter, 1.4f, 25);
+  StepSeconds(0.3f);
+  ASSERT_EQ(eyes.size(), 1u);
+  EXPECT_LT(Vector3::Distance(eyes[0], eye), 1e-3f);
 }
 
 TEST_F(BulletFlight, ABulletThatMeetsNothingEndsAfterAThousandMetres) {

@@ -223,15 +223,41 @@ TEST_F(NpcHits, ABattleRoyaleNpcStrikesBackAtThePlayer) {
       << "a parachuting NPC does not turn";
 }
 
-TEST_F(NpcHits, CanKillClampsInEveryMode) {
-  SetMode(GameMode::MountainSnipe);
-  HoldWeapon(QM01::WeaponType::Sniper);
-  Ref<Npc> npc = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
-  npc->Hit("Hero", "AWM", 120, false, {}, {});
-  EXPECT_EQ(npc->Hp(), 30);
-  EXPECT_TRUE(npc->CanKill(1, false, "AWM")) << "1 is raised to 30";
-  npc->Hit("Hero", "AWM", 1, false, {}, {});
-  EXPECT_EQ(npc->Hp(), 29) << "Hit itself does not clamp outside PVE";
+// Whatever the mode and weapon, CanKill foresees exactly the hits that kill: the close-up of the
+// last kill starts only for a kill that then happens.
+TEST_F(NpcHits, CanKillForeseesExactlyTheHitsThatKill) {
+  struct Case {
+    GameMode mode;
+    QM01::WeaponType held;
+    const char* weapon;
+    int damage;
+    bool head;
+  };
+  const std::vector<Case> cases = {
+      {GameMode::MountainSnipe, QM01::WeaponType::Sniper, "AWM", 150, false},
+      {GameMode::MountainSnipe, QM01::WeaponType::Sniper, "AWM", 100, false},
+      {GameMode::MountainSnipe, QM01::WeaponType::Sniper, "AWM", 1, false},
+      {GameMode::MountainSnipe, QM01::WeaponType::Pistol, "M9", 150, false},
+      {GameMode::PVE, QM01::WeaponType::Sniper, "AWM", 1, false},
+      {GameMode::PVE, QM01::WeaponType::Assault, "AKMS", 500, false},
+      {GameMode::PVE, QM01::WeaponType::Assault, "AKMS", 500, true},
+      {GameMode::PVE, QM01::WeaponType::Assault, "Grenade", 150, false},
+      {GameMode::PVE, QM01::WeaponType::Pistol, "M9", 80, true},
+      {GameMode::Team, QM01::WeaponType::Assault, "AKMS", 150, false},
+      {GameMode::Team, QM01::WeaponType::Assault, "AKMS", 75, true},
+      {GameMode::Team, QM01::WeaponType::Assault, "AKMS", -400, true},
+  };
+  for (const Case& c : cases) {
+    SetMode(c.mode);
+    HoldWeapon(c.held);
+    Ref<Npc> npc = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
+    const bool foreseen = npc->CanKill(c.damage, c.head, c.weapon);
+    npc->Hit("Hero", c.weapon, c.damage, c.head, {}, {});
+    EXPECT_EQ(foreseen, npc->Hp() <= 0)
+        << engine::EnumNames<GameMode>::Name(c.mode) << " " << c.weapon << " " << c.damage
+        << (c.head ? " head" : "") << " left " << npc->Hp();
+    engine::DestroyImmediate(Ref<engine::SceneObject>(npc->gameObject()));
+  }
 }
 
 TEST_F(NpcHits, InfectionTurnsTheNpcAndReportsIt) {

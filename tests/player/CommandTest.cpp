@@ -4,6 +4,7 @@
 
 #include "PlayerFixture.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "framework/CommandDispatcher.h"
@@ -114,8 +115,9 @@ TEST_F(Commands, LookScalesWithTheSavedSensitivity) {
     QM01::SettingProxy::Instance().Setting().mSensitivity = c.sensitivity;
     Press(QM05::CmdEnum::PlayerRotate, engine::Vector2(10, -5));
     Step();
-    EXPECT_NEAR(input().lookX, 10 * 0.02f * c.factor, 1e-4f);
-    EXPECT_NEAR(input().lookY, -5 * 0.02f * c.factor, 1e-4f);
+    const float dt = engine::Time::deltaTime();
+    EXPECT_NEAR(input().lookX, 10 * dt * c.factor, 1e-4f);
+    EXPECT_NEAR(input().lookY, -5 * dt * c.factor, 1e-4f);
   }
 }
 
@@ -126,7 +128,8 @@ TEST_F(Commands, AimAsksForTheButtonSoundOnlyWhenAiming) {
   EXPECT_TRUE(Played().empty());
   Send(QM05::CmdEnum::Aim, true);
   Step();
-  EXPECT_EQ(Played(), std::vector<std::string>{"btn"});
+  // The sights raise with their own sound after the button's.
+  EXPECT_EQ(Played(), (std::vector<std::string>{"btn", "SightUp"}));
 }
 
 TEST_F(Commands, GrenadeWithoutAmmoStillPressesAndTellsTheHudOnce) {

@@ -1,17 +1,26 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/GameDispatcher.h"
 #include "framework/Handler.h"
 #include "match/GameManager.h"
 #include "player/FPSPlayer.h"
+#include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
+#include "player/Ironsights.h"
+#include "player/LevelLoadFade.h"
+#include "player/PlayerCharacter.h"
 #include "player/PlayerEntity.h"
 #include "player/PlayerViewEvents.h"
 #include "player/PlayerWeapons.h"
+#include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/PlayerModel.h"
 
@@ -134,11 +143,11 @@ TEST_F(Damage, ReviveRestoresHealthAmmoAndThreeSecondsOfSafety) {
   EXPECT_FLOAT_EQ(hud->invincible.back(), 1.0f);
 
   views.clear();
-  Step(100);  // 2 s
+  StepSeconds(2.0f);
   Hit(50);
   EXPECT_EQ(CountOf(PlayerViewEvents::AddHitTip), 0);  // ignored entirely, hit tip included
   EXPECT_FLOAT_EQ(player().hitPoints(), 400.0f);
-  Step(55);  // past 3 s
+  StepSeconds(1.1f);  // past 3 s
   EXPECT_FLOAT_EQ(player().InvincibleTime(), 0.0f);
   Hit(50);
   EXPECT_FLOAT_EQ(player().hitPoints(), 350.0f);
@@ -209,4 +218,78 @@ TEST_F(Damage, SightHidesTheGunPartsAndTellsTheHudOnlyOnChange) {
   player().SetIsShowSight(false);
   EXPECT_TRUE(mesh.GetChild(3)->gameObject().activeSelf());
   EXPECT_EQ(CountOf(PlayerViewEvents::ShowSight), 2);
+}
+
+// Dying drops the body limp; a revive stands it up looking the way the point faces, with its
+// animation held back for 5 s.
+TEST_F(Damage, DeathRagdollsAndReviveLooksAlongThePointAndRestartsTheBody) {
+  const engine::Ref<PlayerCharacter> character = player().GetComponentInChildren<PlayerCharacter>();
+  ASSERT_TRUE(character);
+  const engine::Ref<engine::Animator> animator = character->GetComponent<engine::Animator>();
+  ASSERT_TRUE(animator);
+  Hit(500);
+  ASSERT_LT(player().hitPoints(), 1.0f);
+  EXPECT_FALSE(animator->enabled());
+  for (const auto& body : character->GetComponentsInChildren<engine::Rigidbody>(true))
+    EXPECT_FALSE(body->isKinematic);
+
+  player().GetComponent<Ironsights>()->reloading = true;
+  auto point = engine::SceneObject::Create("RevivePoint");
+  point->transform().SetPosition({5, 0, 5});
+  point->transform().SetEulerAngles({10, 120, 0});
+  player().Revive(engine::Ref<engine::Transform>(point->transform()));
+  const SmoothMouseLook& look = *SmoothMouseLook::Instance;
+  EXPECT_NEAR(look.rotationX, 30.0f, 1e-3f);
+  EXPECT_NEAR(look.rotationY, 10.0f, 1e-3f);
+  EXPECT_FALSE(player().GetComponent<Ironsights>()->reloading);
+  for (const auto& body : character->GetComponentsInChildren<engine::Rigidbody>(true))
+    EXPECT_TRUE(body->isKinematic);
+  Step();
+  EXPECT_FALSE(animator->enabled()) << "held back after the revive";
+  StepSeconds(5.1f);
+  EXPECT_TRUE(animator->enabled());
+}
+
+TEST_F(Damage, RestartMapBlacksOutAndLetsGoOfEveryInput) {
+  Send(QM05::CmdEnum::PlayerMove, engine::Vector3(0, 1, 0));
+  Step(5);
+  engine::Time::SetTimeScale(0.0f);
+  weapons().CurrentWeaponBehaviorComponent->shooting = true;
+  player().RestartMap();
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(player().restarting);
+  EXPECT_EQ(walker().inputX, 0.0f);
+  EXPECT_EQ(walker().inputY, 0.0f);
+  EXPECT_TRUE(walker().cancelSprint);
+  EXPECT_FALSE(weapons().CurrentWeaponBehaviorComponent->shooting);
+  const auto fade = player().GetComponent<LevelLoadFade>();
+  ASSERT_TRUE(fade && fade->LevelLoadFadeobj);
+  EXPECT_TRUE(fade->LevelLoadFadeobj->activeSelf());
+}
+
+bool HasPlayed(const std::vector<std::string>& played, const std::string& name) {
+  return std::find_if(played.begin(), played.end(), [&name](const std::string& clip) {
+           return clip.find(name) != std::string::npos;
+         }) != played.end();
+}
+
+// The rig's own sounds come from the shipped template: pain small and big, death, the jump and
+// landing, and the weapon change.
+TEST_F(Damage, TheRigSoundsItsPainDeathJumpLandingAndWeaponChange) {
+  Step(120);
+  Hit(10);
+  EXPECT_TRUE(HasPlayed(Played(), "PainLittle"));
+  StepSeconds(1.6f);  // one cry at most every 1.5 s
+  Hit(250);
+  EXPECT_TRUE(HasPlayed(Played(), "PainBig"));
+  Send(QM05::CmdEnum::SwitchWeapon, 3);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(HasPlayed(Played(), "WeaponChange"));
+  Send(QM05::CmdEnum::Jump);
+  StepSeconds(1.5f);
+  EXPECT_TRUE(HasPlayed(Played(), "Jump"));
+  EXPECT_TRUE(HasPlayed(Played(), "Land"));
+  Hit(5000);
+  EXPECT_TRUE(HasPlayed(Played(), "Die"));
+  EXPECT_TRUE(HasPlayed(Played(), "die")) << "one of the match's death cries too";
 }

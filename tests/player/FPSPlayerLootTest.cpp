@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentDir.h"
 #include "PlayerFixture.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
@@ -21,7 +22,6 @@
 #include "player/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/WeaponModel.h"
-#include "ContentDir.h"
 
 using engine::Ref;
 using engine::SceneObject;
@@ -50,7 +50,7 @@ class FPSPlayerLoot : public PlayerFixture {
     Ref<engine::Transform> hitBox = player().transform().Find("BulletHitBox");
     ASSERT_TRUE(hitBox);
     hitBox->gameObject().SetActive(true);
-    Step(60);
+    StepSeconds(1.2f);
   }
 
  public:
@@ -66,12 +66,12 @@ class FPSPlayerLoot : public PlayerFixture {
     Vector3 feet = player().transform().position();
     feet.y = 0.0f;
     loot->transform().SetPosition(feet);
-    Step(5);
+    StepSeconds(0.1f);
   }
 
   void WalkOutOf(const Ref<SceneObject>& loot) {
     loot->transform().SetPosition({6, 0, 6});
-    Step(5);
+    StepSeconds(0.1f);
   }
 
   PlayerEntity& entity() { return *player().PlayerEntity(); }
@@ -221,11 +221,11 @@ TEST_F(FPSPlayerLoot, ThrowingSpendsAPickedUpGrenadeBeforeTheStoredOnes) {
   ASSERT_EQ(weapons().WeaponAt(5)->ammo, 5);
 
   Send(QM05::CmdEnum::Grenade);
-  Step(40);
+  StepSeconds(0.8f);
   input().fireHold = input().fireTouch = true;
-  Step(40);
+  StepSeconds(0.8f);
   input().fireHold = input().fireTouch = false;
-  Step(60);
+  StepSeconds(1.2f);
   EXPECT_EQ(entity().AddGrenadeNum, 1);
   EXPECT_EQ(entity().GrenadeNum(), 3) << "the stored count is untouched";
   EXPECT_EQ(weapons().WeaponAt(5)->ammo, 4);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentDir.h"
 #include "PlayerFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Payload.h"
@@ -17,7 +18,6 @@
 #include "player/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
-#include "ContentDir.h"
 
 using engine::Ref;
 using engine::Vector3;
@@ -197,7 +197,7 @@ TEST_F(FPSPlayerModes, OutsideThePoisonCircleTheArrowPointsToItsCentreForAWhile)
   Vector3 toCentre = Vector3::zero() - arrow.position();
   toCentre.y = 0.0f;
   EXPECT_NEAR(Vector3::Angle(arrow.forward(), toCentre), 0.0f, 1.0f);
-  Step(80);  // 1.6 s
+  StepSeconds(1.6f);
   EXPECT_FALSE(player().ArrowPath->activeSelf());
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-// Headless walks on the floor at one physics step per frame (0.02 s).
+// Headless walks on the floor at 60 frames per second.
 class Movement : public PlayerFixture {
  protected:
   void SetUp() override {
@@ -29,14 +29,14 @@ class Movement : public PlayerFixture {
   // Holds the stick for `seconds` and returns the horizontal speed reached.
   float HoldStick(float x, float y, float seconds = 3.0f) {
     Send(QM05::CmdEnum::PlayerMove, engine::Vector3(x, y, 0));
-    Step(static_cast<int>(seconds / 0.02f + 0.5f));
+    StepSeconds(seconds);
     engine::Vector3 v = player().rigidbody()->velocity();
     v.y = 0;
     return v.magnitude();
   }
   void Stop() {
     Send(QM05::CmdEnum::PlayerMove, engine::Vector3(0, 0, 0));
-    Step(60);
+    StepSeconds(1.2f);
   }
   bool Crouched() { return walker().crouched(); }
 };
@@ -124,6 +124,18 @@ TEST_F(Movement, EachSquatTogglesOnceWithinTheCrouchDelay) {
   EXPECT_FALSE(engine::PayloadCast<bool>(squats[1].payload));
 }
 
+// The HUD may send a Squat between frames; the frame after it must toggle whether or not a
+// physics step runs first.
+TEST_F(Movement, ASquatSentBetweenFramesTogglesInTheNextFrame) {
+  for (int frame = 0; frame < 3; ++frame) {
+    const bool before = Crouched();
+    Send(QM05::CmdEnum::Squat);
+    Step();
+    EXPECT_NE(Crouched(), before) << "frame " << frame;
+    Step(40);  // past the crouch delay
+  }
+}
+
 TEST_F(Movement, TwoSquatsInOneStepCountAsOne) {
   Press(QM05::CmdEnum::Squat);
   Press(QM05::CmdEnum::Squat);
@@ -152,14 +164,14 @@ TEST_F(Movement, JumpWaitsForTheGroundAndTheLandingPause) {
   Step();
   EXPECT_TRUE(walker().jumping);
   int frames = 0;
-  while (player().transform().position().y < floorY + 0.6f && frames < 30) {
+  while (player().transform().position().y < floorY + 0.6f && frames < 45) {
     Step();
     ++frames;
   }
-  ASSERT_LT(frames, 30);
+  ASSERT_LT(frames, 45);
   EXPECT_FALSE(walker().grounded);
 
-  Step(15);                       // past the 0.5 s after which a grounded body would land
+  StepSeconds(0.3f);              // past the 0.5 s after which a grounded body would land
   EXPECT_TRUE(walker().jumping);  // still in the air: no landing, so no second jump
   const float rising = player().rigidbody()->velocity().y;
   Press(QM05::CmdEnum::Jump);  // in mid-air: dropped at the end of the frame
@@ -168,19 +180,19 @@ TEST_F(Movement, JumpWaitsForTheGroundAndTheLandingPause) {
   EXPECT_LT(player().rigidbody()->velocity().y, rising);
   float top = 0;
   int frames2 = 0;
-  while (walker().jumping && frames2 < 120) {
+  while (walker().jumping && frames2 < 180) {
     Step();
     ++frames2;
     top = std::max(top, player().transform().position().y);
   }
-  ASSERT_LT(frames2, 120);
+  ASSERT_LT(frames2, 180);
   EXPECT_LT(top, floorY + 2.0f);  // no second lift from the air
   EXPECT_TRUE(walker().grounded);
 
   Press(QM05::CmdEnum::Jump);  // just landed: the landing pause drops it
   Step(2);
   EXPECT_FALSE(walker().jumping);
-  Step(20);  // 0.4 s after the landing
+  StepSeconds(0.4f);  // after the landing
   Press(QM05::CmdEnum::Jump);
   Step(2);
   EXPECT_TRUE(walker().jumping);

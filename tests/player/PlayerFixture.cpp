@@ -1,8 +1,10 @@
 #include "PlayerFixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include "ContentDir.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
@@ -21,7 +23,6 @@
 #include "player/OrbObjectPool.h"
 #include "player/PlayerWeapons.h"
 #include "profile/WeaponProxy.h"
-#include "ContentDir.h"
 
 namespace fs = std::filesystem;
 
@@ -49,8 +50,10 @@ std::string WeaponTemplate(const std::string& name, const std::string& extra) {
 void PlayerFixture::CopyContent() {
   const fs::path shipped = fs::path(FPS_CONTENT_DIR) / "Resources";
   const fs::path root = tempDir() / "Resources";
-  // The pool templates use effect sounds (FX) and NPC materials (Npc).
-  for (const char* folder : {"Player", "Player3D", "WeaponPrefab", "Pool", "FX", "Npc"})
+  // The pool templates use effect sounds (FX) and NPC materials (Npc); the zombie arms use the
+  // weapon sounds.
+  for (const char* folder :
+       {"Player", "Player3D", "WeaponPrefab", "Pool", "FX", "Npc", "Audio/Weapon", "Audio/Player"})
     fs::copy(shipped / folder, root / folder,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   for (const QM01::WeaponModel* record : QM01::WeaponProxy::Instance().WeaponList()) {
@@ -67,13 +70,16 @@ void PlayerFixture::CopyContent() {
   engine::ResourceFolder::SetRoot(root);
 }
 
+void PlayerFixture::StepSeconds(float seconds) {
+  Step(static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f)));
+}
+
 void PlayerFixture::SetUp() {
   GameTest::SetUp();
   fs::create_directories(tempDir() / "Resources" / "Audio" / "Game");
   CopyContent();
   audio = std::make_shared<engine::SilentAudioBackend>();
   engine::AudioBackend::Install(audio);
-  engine::Runtime::SetFrameTime(0.02f);
   HxFramework::MVC::CmdManagerBase::Create<CmdManager>();
 
   auto audioObject = engine::SceneObject::Create("GameAudioControl");

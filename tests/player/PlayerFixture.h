@@ -70,6 +70,8 @@ class PlayerFixture : public GameTest {
   engine::Ref<engine::SceneObject> AddBox(engine::Vector3 center, engine::Vector3 size,
                                           const std::string& tag = "");
 
+  // Steps whole 60 fps frames for at least this much game time.
+  void StepSeconds(float seconds);
   // Sent like a HUD button: in the next frame, before the player updates.
   void Press(QM05::CmdEnum cmd, engine::Payload payload = {});
   // Dispatched at once, between frames.

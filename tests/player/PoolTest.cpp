@@ -85,13 +85,13 @@ TEST_F(Pools, OneShotSoundHidesAfterItsClipLengthInGameTime) {
   EXPECT_FLOAT_EQ(source->maxDistance, 50.0f);
   EXPECT_EQ(source->transform().position(), engine::Vector3(1, 2, 3));
   auto& object = source->gameObject();
-  Step(45);  // 0.9 s: still shown although the pitched sound has ended
+  StepSeconds(0.9f);  // still shown although the pitched sound has ended
   EXPECT_TRUE(object.activeSelf());
   engine::Time::SetTimeScale(0);
-  Step(20);
+  StepSeconds(0.4f);
   EXPECT_TRUE(object.activeSelf());  // game time stands still
   engine::Time::SetTimeScale(1);
-  Step(10);
+  StepSeconds(0.2f);
   EXPECT_FALSE(object.activeSelf());
 }
 
@@ -104,12 +104,12 @@ TEST_F(Pools, BulletMarkFadesAfterTenSecondsAndReturnsAfterTwenty) {
   ASSERT_TRUE(decal);
   decal->InitializeDecal();
   const auto alpha = [&] { return decal->GetComponent<engine::Renderer>()->material().color().a; };
-  Step(495);  // 9.9 s
+  StepSeconds(9.9f);
   EXPECT_FLOAT_EQ(alpha(), 1.0f);
-  Step(60);  // 11.1 s
+  StepSeconds(1.2f);  // 11.1 s
   EXPECT_LT(alpha(), 0.05f);
   EXPECT_TRUE(mark->activeSelf());
-  Step(450);  // 20.1 s
+  StepSeconds(9.0f);  // 20.1 s
   EXPECT_FALSE(mark->activeSelf());
   EXPECT_TRUE(mark->transform().parent() == engine::Ref<engine::Transform>(pool->transform()));
 }

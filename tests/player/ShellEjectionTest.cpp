@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ContentDir.h"
 #include "PlayerFixture.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
@@ -14,7 +15,6 @@
 #include "player/InputControl.h"
 #include "player/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
-#include "ContentDir.h"
 
 using engine::Ref;
 
@@ -47,10 +47,10 @@ class ShellEjectionTest : public PlayerFixture {
 TEST_F(ShellEjectionTest, RidesWithTheWeaponForHalfASecond) {
   Ref<ShellEjection> shell = Eject();
   EXPECT_EQ(shell->playerObj, Ref<engine::SceneObject>(player().gameObject()));
-  Step(20);  // 0.4 s
+  StepSeconds(0.4f);
   EXPECT_TRUE(shell->parentState);
   EXPECT_TRUE(shell->transform().parent());
-  Step(6);
+  StepSeconds(0.12f);
   EXPECT_FALSE(shell->parentState);
   EXPECT_FALSE(shell->transform().parent());
   EXPECT_FLOAT_EQ(shell->shellRemovalTime - shell->startTime, 5.0f);

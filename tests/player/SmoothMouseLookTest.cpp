@@ -161,6 +161,16 @@ TEST_F(AimAssist, NoCandidatesOrSettingOffLeaveTheViewAlone) {
   EXPECT_NEAR(look->transform().eulerAngles().y, 0.0f, 1e-3f);
 }
 
+TEST_F(AimAssist, AParachutingPlayerLocksNothingUntilLanded) {
+  player->isLanding = true;
+  StepSeconds(1.0f);
+  EXPECT_FALSE(look->m_AniTarget);
+  EXPECT_NEAR(look->transform().eulerAngles().y, 0.0f, 1e-3f);
+  player->isLanding = false;
+  StepSeconds(0.5f);
+  EXPECT_TRUE(look->m_AniTarget);
+}
+
 class AutoFire : public LookControl {
  protected:
   void SetUp() override {

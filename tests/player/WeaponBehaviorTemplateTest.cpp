@@ -73,6 +73,30 @@ TEST_F(WeaponTemplates, EveryEquippableRecordHasAWorkingTemplate) {
   EXPECT_EQ(checked, 40);
 }
 
+// An infected player's arms are melee weapons of their own: a bite's reach and pace, a swing
+// sound, and no magazine to reload, rather than a gun's defaults.
+TEST_F(WeaponTemplates, TheZombieArmsAreMeleeWeaponsWithABitesReach) {
+  for (const char* name : {"ZombieArm0", "ZombieArm1", "ZombieArm2"}) {
+    const auto tmpl =
+        engine::ResourceFolder::Load<engine::ObjectTemplate>(std::string("WeaponPrefab/") + name);
+    ASSERT_TRUE(tmpl) << name;
+    Ref<engine::SceneObject> copy = engine::Instantiate(tmpl, camera);
+    Ref<WeaponBehavior> arm = copy->GetComponent<WeaponBehavior>();
+    ASSERT_TRUE(arm) << name;
+    EXPECT_EQ(arm->WeaponType, WeaponType::Zombie) << name;
+    EXPECT_GT(arm->meleeSwingDelay, 0.0f) << name << " swings";
+    EXPECT_GT(arm->tpMeleeSwingDelay, 0.0f) << name;
+    EXPECT_LE(arm->range, 2.0f) << name;
+    EXPECT_GE(arm->fireRate, 0.5f) << name << " bites, not bursts";
+    EXPECT_EQ(arm->ammo, 0) << name << " has nothing to reload";
+    EXPECT_TRUE(arm->meleeSnd) << name;
+    EXPECT_EQ(copy->GetComponents<engine::AudioSource>().size(), 3u) << name;
+    Step();
+    EXPECT_EQ(arm->bulletsLeft(), arm->bulletsPerClip) << name;
+    engine::DestroyImmediate(copy);
+  }
+}
+
 // Guns bring their flash, light, smoke and shells; launchers eject nothing and bows only fly
 // their arrow from the arrow pool.
 TEST_F(WeaponTemplates, GunsCarryTheirMuzzleEffectsAndBowsTheirArrows) {

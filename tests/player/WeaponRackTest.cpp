@@ -195,3 +195,83 @@ TEST_F(WeaponRack, ASwitchSinksTheOldWeaponThenRaisesTheNew) {
         << "slot " << c.slot << ": back in its pose";
   }
 }
+
+// The grenade fires from its reserve and cannot be reloaded: with none left in hand the walker
+// hides it, and drawing any other weapon must give the player a working weapon back.
+TEST_F(WeaponRack, AnEmptyGrenadeHidesOnlyWhileItIsInHand) {
+  SpawnPlayer();
+  Step(120);
+  const engine::Ref<WeaponBehavior> grenade = weapons().WeaponAt(5);
+  grenade->doReload = false;
+  grenade->ammo = 1;
+  Send(QM05::CmdEnum::Grenade);
+  Step(30);
+  ASSERT_EQ(weapons().currentWeapon, 5);
+  grenade->ammo = 0;
+  Step(2);
+  EXPECT_TRUE(walker().hideWeapon);
+
+  Send(QM05::CmdEnum::SwitchWeapon, 0);
+  Step(60);
+  ASSERT_EQ(weapons().currentWeapon, 1);
+  EXPECT_FALSE(walker().hideWeapon);
+  const engine::Ref<WeaponBehavior> rifle = weapons().WeaponAt(1);
+  const int loaded = rifle->bulletsLeft();
+  Send(QM05::CmdEnum::Fire, true);
+  Step(30);
+  Send(QM05::CmdEnum::Fire, false);
+  EXPECT_LT(rifle->bulletsLeft(), loaded) << "the rifle fires again";
+  rifle->SetBulletsLeft(0);
+  Step(150);
+  EXPECT_EQ(rifle->bulletsLeft(), rifle->bulletsPerClip) << "and reloads";
+}
+
+TEST_F(WeaponRack, ARefillNeverTakesCarriedGrenadesAway) {
+  SpawnPlayer();
+  Step(120);
+  const engine::Ref<WeaponBehavior> grenade = weapons().WeaponAt(5);
+  grenade->doReload = false;
+  grenade->m_MaxAmmo = 0;  // the grenade's record holds no reserve
+  grenade->ammo = 2;
+  Send(QM05::CmdEnum::Grenade);
+  Step(30);
+  ASSERT_EQ(weapons().currentWeapon, 5);
+  Send(QM05::CmdEnum::SupplyAmmo);
+  Step(2);
+  EXPECT_EQ(grenade->ammo, 2);
+  EXPECT_FALSE(walker().hideWeapon);
+}
+
+// Drawn, a rocket launcher shows its rocket at the muzzle while it holds one, and none when empty.
+TEST_F(WeaponRack, TheLauncherShowsItsRocketOnlyWhileLoaded) {
+  SpawnPlayer();
+  Step(120);
+  const engine::Ref<WeaponBehavior> launcher = weapons().WeaponAt(3);
+  ASSERT_TRUE(launcher && launcher->isRPG);
+  // Its first draw puts the side's arm model on; the rocket hangs under that one.
+  Send(QM05::CmdEnum::SwitchWeapon, 2);
+  Step(60);
+  Send(QM05::CmdEnum::SwitchWeapon, 0);
+  Step(60);
+  const auto arm = launcher->transform().Find("Arm01");
+  ASSERT_TRUE(arm);
+  const auto holder = engine::SceneObject::Create("RPG");
+  holder->transform().SetParent(arm, false);
+  const auto rocket = engine::SceneObject::Create("MagazinePoint");
+  rocket->transform().SetParent(engine::Ref<engine::Transform>(holder->transform()), false);
+  const auto flash = engine::SceneObject::Create("MuzzleFlash");
+  flash->transform().SetParent(engine::Ref<engine::Transform>(launcher->transform()), false);
+  flash->transform().SetLocalPosition({0.0f, 0.1f, 0.9f});
+  launcher->muzzleFlash = engine::Ref<engine::Transform>(flash->transform());
+
+  launcher->SetBulletsLeft(1);
+  Send(QM05::CmdEnum::SwitchWeapon, 2);
+  Step(60);
+  EXPECT_EQ(rocket->transform().localPosition(), engine::Vector3(0.0f, 0.1f, 0.9f));
+  Send(QM05::CmdEnum::SwitchWeapon, 0);
+  Step(60);
+  launcher->SetBulletsLeft(0);
+  Send(QM05::CmdEnum::SwitchWeapon, 2);
+  Step(60);
+  EXPECT_EQ(rocket->transform().localPosition(), engine::Vector3(0.0f, -1.0f, 0.0f));
+}

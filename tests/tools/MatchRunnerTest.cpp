@@ -32,11 +32,11 @@ struct RunnerOutput {
 fs::path RunnerPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "match-runner"; }
 
 RunnerOutput PlayMatch(const std::string& mode, const std::string& map, int seed,
-                       const fs::path& scratch) {
+                       const fs::path& scratch, const fs::path& runner = RunnerPath()) {
   RunnerOutput run;
   const fs::path out = scratch / ("out_" + mode + map + std::to_string(seed));
   const fs::path err = scratch / ("err_" + mode + map + std::to_string(seed));
-  const std::string command = RunnerPath().string() + " --mode " + mode + " --map " + map +
+  const std::string command = runner.string() + " --mode " + mode + " --map " + map +
                               " --seed " + std::to_string(seed) + " >" + out.string() + " 2>" +
                               err.string();
   const int status = std::system(command.c_str());
@@ -84,8 +84,9 @@ TEST_P(TeamMatchRun, PlaysToSettlementWithKillsOnBothSidesAndScoresFromTheKillFe
   ASSERT_TRUE(run.result.is_object());
   const nlohmann::json& r = run.result;
   for (const char* key :
-       {"mode", "map", "seed", "result", "player_kills", "player_deaths", "red_score", "blue_score",
-        "sim_seconds", "frames", "frame_ms_median", "frame_ms_p99"}) {
+       {"mode", "map", "seed", "result", "player_kills", "player_deaths", "player_shots",
+        "grenades_thrown", "red_score", "blue_score", "longest_npc_stall_s", "sim_seconds",
+        "frames", "frame_ms_median", "frame_ms_p99"}) {
     EXPECT_TRUE(r.contains(key)) << key;
   }
   EXPECT_EQ(r["mode"], "Team");
@@ -207,5 +208,37 @@ TEST_P(ZombieMatchRun, PlaysToItsEndTheSameWayTwice) {
 INSTANTIATE_TEST_SUITE_P(Maps, ZombieMatchRun,
                          ::testing::Values(ZombieRun{"Townlet", 5}, ZombieRun{"Cargoship", 1}),
                          [](const auto& info) { return std::string(info.param.map); });
+
+// The seed sweep: twenty seeded matches of one mode on one map, each CTest entry naming its pair
+// in FPS_SWEEP_MODE and FPS_SWEEP_MAP (and a release build's runner in FPS_SWEEP_RUNNER, the
+// sanitizer build's being too slow). Disabled in the plain run of this program.
+class SeedSweep : public GameTest {};
+
+TEST_F(SeedSweep, DISABLED_EverySeedPlaysAsAPersonWouldAndNoBotFreezesOrShootsThroughWalls) {
+  const char* modeName = std::getenv("FPS_SWEEP_MODE");
+  const char* mapName = std::getenv("FPS_SWEEP_MAP");
+  ASSERT_TRUE(modeName && mapName) << "set FPS_SWEEP_MODE and FPS_SWEEP_MAP";
+  const std::string mode = modeName;
+  const char* given = std::getenv("FPS_SWEEP_RUNNER");
+  const fs::path runner = given && *given ? fs::path(given) : RunnerPath();
+  ASSERT_TRUE(fs::exists(runner)) << runner;
+  int grenades = 0;
+  for (int seed = 1; seed <= 20; ++seed) {
+    const RunnerOutput run = PlayMatch(mode, mapName, seed, tempDir(), runner);
+    const std::string where = mode + " " + mapName + " seed " + std::to_string(seed);
+    ASSERT_EQ(run.exitCode, 0) << where;
+    const nlohmann::json& r = run.result;
+    EXPECT_LE(r["longest_npc_stall_s"].get<double>(), 5.0) << where;
+    EXPECT_EQ(r["npc_hits_through_scenery"], 0) << where;
+    EXPECT_EQ(r["player_could_fire"], true) << where;
+    EXPECT_GT(r["player_shots"].get<int>(), 0) << where;
+    grenades += r["grenades_thrown"].get<int>();
+    if (mode != "Team") continue;
+    EXPECT_GT(r["player_kills"].get<int>(), 0) << where;
+    EXPECT_GT(r["grenades_thrown"].get<int>(), 0) << where;
+  }
+  // A zombie match can end with the player bitten before any zombie came into throwing range.
+  EXPECT_GT(grenades, 0);
+}
 
 }  // namespace

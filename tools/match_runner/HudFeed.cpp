@@ -29,6 +29,8 @@ enum View : int {
   RefreshGrenadeNum = 14,
   RefreshMedkitNum = 15,
   OpenSupplyAmmoPanel = 21,
+  GetDrowWweapon = 22,
+  LeaveDrowWweapon = 23,
   WinTip = 26,
   ChangeZombieUI = 32,
 };
@@ -48,6 +50,8 @@ HudFeed::HudFeed(std::string playerName) : playerName_(std::move(playerName)) {
   Listen(RefreshGrenadeNum, &HudFeed::OnGrenades);
   Listen(RefreshMedkitNum, &HudFeed::OnMedkits);
   Listen(OpenSupplyAmmoPanel, &HudFeed::OnAmmoOffer);
+  Listen(GetDrowWweapon, &HudFeed::OnWeaponOffer);
+  Listen(LeaveDrowWweapon, &HudFeed::OnWeaponLeft);
   Listen(WinTip, &HudFeed::OnWinTip);
   Listen(ChangeZombieUI, &HudFeed::OnZombieUI);
 }
@@ -81,9 +85,17 @@ void HudFeed::OnHp(const engine::Payload& p) { hp = PayloadCast<float>(p); }
 void HudFeed::OnRedScore(const engine::Payload& p) { redScore = PayloadCast<int>(p); }
 void HudFeed::OnBlueScore(const engine::Payload& p) { blueScore = PayloadCast<int>(p); }
 void HudFeed::OnSwitchWindow(const engine::Payload&) { switchWindowOpened = true; }
-void HudFeed::OnGrenades(const engine::Payload& p) { grenades = PayloadCast<int>(p); }
+void HudFeed::OnGrenades(const engine::Payload& p) {
+  const int now = PayloadCast<int>(p);
+  if (now < grenades) grenadesThrown += grenades - now;
+  grenades = now;
+}
 void HudFeed::OnMedkits(const engine::Payload& p) { medkits = PayloadCast<int>(p); }
 void HudFeed::OnAmmoOffer(const engine::Payload&) { ammoOffered = true; }
+void HudFeed::OnWeaponOffer(const engine::Payload& p) {
+  weaponOffered = PayloadCast<std::string>(p);
+}
+void HudFeed::OnWeaponLeft(const engine::Payload&) { weaponOffered.clear(); }
 void HudFeed::OnWinTip(const engine::Payload& p) { isWin = PayloadCast<bool>(p); }
 void HudFeed::OnSettlement(const engine::Payload&) { settled = true; }
 void HudFeed::OnZombieUI(const engine::Payload&) { infected = true; }

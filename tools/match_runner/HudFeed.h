@@ -42,6 +42,10 @@ class HudFeed {
   // Raised when the weapon-switch window opens; the pilot closes it.
   bool switchWindowOpened = false;
   bool ammoOffered = false;
+  // The weapon laid on the ground that the player stands on, if any.
+  std::string weaponOffered;
+  // Grenades gone from the display: thrown.
+  int grenadesThrown = 0;
   std::optional<bool> isWin;
   bool settled = false;
 
@@ -58,6 +62,8 @@ class HudFeed {
   void OnGrenades(const engine::Payload& p);
   void OnMedkits(const engine::Payload& p);
   void OnAmmoOffer(const engine::Payload& p);
+  void OnWeaponOffer(const engine::Payload& p);
+  void OnWeaponLeft(const engine::Payload& p);
   void OnWinTip(const engine::Payload& p);
   void OnSettlement(const engine::Payload& p);
   void OnZombieUI(const engine::Payload& p);

@@ -9,6 +9,7 @@
 
 #include "EngineProbe.h"
 #include "HudFeed.h"
+#include "MatchWatch.h"
 #include "PlayerPilot.h"
 #include "RunnerHud.h"
 #include "data/tables/PVPMapData.h"
@@ -74,15 +75,19 @@ engine::Ref<RunnerHud> OpenMenuAndHud() {
 }  // namespace
 
 std::string MatchRunResult::ToJson() const {
-  char buffer[512];
+  char buffer[768];
   std::snprintf(buffer, sizeof buffer,
                 "{\"mode\": \"%s\", \"map\": \"%s\", \"seed\": %u, \"result\": \"%s\", "
-                "\"player_kills\": %d, \"player_deaths\": %d, \"red_score\": %d, "
-                "\"blue_score\": %d, \"sim_seconds\": %.3f, \"frames\": %d, "
+                "\"player_kills\": %d, \"player_deaths\": %d, \"player_shots\": %d, "
+                "\"grenades_thrown\": %d, \"red_score\": %d, \"blue_score\": %d, "
+                "\"longest_npc_stall_s\": %.3f, \"npc_hits_through_scenery\": %d, "
+                "\"player_could_fire\": %s, \"sim_seconds\": %.3f, \"frames\": %d, "
                 "\"frame_ms_median\": %.4f, \"frame_ms_p99\": %.4f}",
                 mode.c_str(), map.c_str(), seed, result.c_str(), playerKills, playerDeaths,
-                redScore, blueScore, static_cast<double>(simSeconds), frames, frameMsMedian,
-                frameMsP99);
+                playerShots, grenadesThrown, redScore, blueScore,
+                static_cast<double>(longestNpcStallSeconds), npcHitsThroughScenery,
+                playerCouldFire ? "true" : "false", static_cast<double>(simSeconds), frames,
+                frameMsMedian, frameMsP99);
   return buffer;
 }
 
@@ -131,6 +136,7 @@ MatchRunResult MatchRunner::Run() {
 
   std::vector<double> frameMs;
   std::vector<double> engineMs;
+  MatchWatch watch;
   while (!feed.settled && engine::Time::time() - start < limit) {
     pilot.Step(feed, *hud);
     const auto begin = std::chrono::steady_clock::now();
@@ -138,7 +144,14 @@ MatchRunResult MatchRunner::Run() {
     const auto end = std::chrono::steady_clock::now();
     frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
     if (probe) engineMs.push_back(probe->TakeMs());
+    watch.Step();
   }
+  watch.Finish();
+  result.playerShots = hud->roundsFired + feed.grenadesThrown;
+  result.grenadesThrown = feed.grenadesThrown;
+  result.longestNpcStallSeconds = watch.longestStallSeconds;
+  result.npcHitsThroughScenery = watch.hitsThroughScenery;
+  result.playerCouldFire = watch.playerCouldFire;
   result.result = feed.isWin ? (*feed.isWin ? "win" : "lose") : "none";
   if (!feed.settled) result.result = "none";
   result.playerKills = feed.playerKills;

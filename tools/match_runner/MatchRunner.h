@@ -23,6 +23,15 @@ struct MatchRunResult {
   std::string result;  // "win", "lose", or "none" when the match did not settle
   int playerKills = 0;
   int playerDeaths = 0;
+  // Rounds and grenades the player let go.
+  int playerShots = 0;
+  int grenadesThrown = 0;
+  // The longest an NPC stood still while its agent walked a path.
+  float longestNpcStallSeconds = 0.0f;
+  // NPC bullet hits on a body with scenery between the shooter's eye and the hit.
+  int npcHitsThroughScenery = 0;
+  // At the end the player still held, or could switch to, a weapon that fires.
+  bool playerCouldFire = true;
   // Beside the result line, for checking it: the kill feed and the bots' saved aim after the
   // match (empty when nothing was saved).
   std::vector<std::string> killFeed;

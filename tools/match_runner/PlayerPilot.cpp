@@ -1,7 +1,9 @@
 #include "PlayerPilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "HudFeed.h"
@@ -16,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "framework/CommandDispatcher.h"
 #include "player/CmdEnum.h"
+#include "profile/WeaponType.h"
 
 namespace {
 
@@ -34,6 +37,10 @@ constexpr float kLookGain = 6.0f;
 constexpr float kMaxLook = 400.0f;
 constexpr float kFightingRange = 18.0f;
 constexpr float kArmReach = 1.5f;
+// Enemies this close together are worth a grenade.
+constexpr float kGroupRadius = 6.0f;
+// How long the grenade is held pulled before it is let go.
+constexpr float kPullSeconds = 0.5f;
 
 void Send(CmdEnum id, engine::Payload payload = {}) {
   HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(id),
@@ -57,6 +64,7 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
   }
   const float now = engine::Time::time();
   if (feed.hp <= 0.0f) {
+    throwStart_ = -1.0f;
     Fire(false);
     Send(CmdEnum::PlayerMove, Vector3::zero());
     Send(CmdEnum::PlayerRotate, Vector2::zero());
@@ -70,16 +78,16 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
     Send(CmdEnum::Medkit);
     nextMedkit_ = now + 2.0f;
   }
-  if (hud.clip == 0 && hud.ammo > 0 && now >= nextReload_) {
-    Send(CmdEnum::Reload);
-    nextReload_ = now + 1.0f;
-  }
+  const bool throwing = Throwing(hud, now);
+  if (!throwing) KeepArmed(feed, hud, now);
 
   const Aim aim = NearestVisible(feed, eye);
   if (aim.target) {
     bool aimed = false;
-    Look(eye, forward, aim.target->position() + kChest, aimed);
-    Fire(aimed && hud.clip != 0);
+    // A throw goes up a little to carry; a shot goes to the chest.
+    const Vector3 lob{0.0f, throwing ? aim.distance * 0.12f : 0.0f, 0.0f};
+    Look(eye, forward, aim.target->position() + kChest + lob, aimed);
+    if (!throwing) Fire(aimed && hud.clip != 0);
     // Closes in on far targets, holds still at fighting range; a zombie's arm reaches only
     // arm's length.
     const float range = feed.infected ? kArmReach : kFightingRange;
@@ -87,13 +95,16 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
          aim.distance > range
              ? NextCorner(feed.player->position(), aim.target->position()) - feed.player->position()
              : Vector3::zero());
-    if (feed.grenades > 0 && aim.distance > 10.0f && aim.distance < 22.0f && now >= nextGrenade_) {
-      Send(CmdEnum::Grenade);
-      nextGrenade_ = now + 12.0f;
+    // Grenades go at groups; a lone enemy gets one only when none was thrown for long.
+    const bool group = GroupAround(feed, aim.target) >= 2;
+    const bool inThrowRange = aim.distance > 8.0f && aim.distance < 25.0f;
+    if (!throwing && !feed.infected && feed.grenades > 0 && inThrowRange && now >= nextGrenade_ &&
+        (group || now - lastThrow_ > 25.0f)) {
+      StartThrow(now);
     }
     return;
   }
-  Fire(false);
+  if (!throwing) Fire(false);
   const Ref<Transform> goal = NearestByPath(feed, feed.player->position());
   if (!goal) {
     Move(forward, Vector3::zero());
@@ -104,6 +115,69 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
   bool aimed = false;
   Look(eye, forward, corner + Vector3{0, eye.y - feed.player->position().y, 0}, aimed);
   Move(forward, corner - feed.player->position());
+}
+
+// Reloads an empty magazine, switches away from a weapon with nothing left, and takes a weapon
+// laid on the ground when its own runs low.
+void PlayerPilot::KeepArmed(HudFeed& feed, const RunnerHud& hud, float now) {
+  const bool melee = hud.type == QM01::WeaponType::Zombie || hud.type == QM01::WeaponType::Knife;
+  if (melee) return;
+  if (hud.clip == 0 && hud.ammo > 0 && now >= nextReload_) {
+    Send(CmdEnum::Reload);
+    nextReload_ = now + 1.0f;
+  }
+  const bool spent = hud.clip == 0 && hud.ammo <= 0;
+  if (spent && now >= nextSwitch_) {
+    Fire(false);
+    Send(CmdEnum::SwitchNextWeapon);
+    nextSwitch_ = now + 1.5f;
+  }
+  const bool low = hud.clip >= 0 && hud.clip + std::max(hud.ammo, 0) < 20;
+  if (!feed.weaponOffered.empty() && (low || spent) && now >= nextPickUp_) {
+    Send(CmdEnum::PickUpWeapon, feed.weaponOffered);
+    feed.weaponOffered.clear();
+    nextPickUp_ = now + 5.0f;
+  }
+}
+
+void PlayerPilot::StartThrow(float now) {
+  Fire(false);
+  Send(CmdEnum::Grenade);
+  throwStart_ = now;
+  pullStart_ = 0.0f;
+  lastThrow_ = now;
+  nextGrenade_ = now + 8.0f;
+}
+
+bool PlayerPilot::Throwing(const RunnerHud& hud, float now) {
+  if (throwStart_ < 0.0f) return false;
+  const bool drawn = hud.type == QM01::WeaponType::Prop;
+  if (pullStart_ == 0.0f) {
+    // The rack draws the grenade once no shot or switch is under way; give up if it does not.
+    if (drawn && now > throwStart_ + 0.4f) {
+      pullStart_ = now;
+      Fire(true);
+    } else if (now > throwStart_ + 3.0f) {
+      throwStart_ = -1.0f;
+      return false;
+    }
+    return true;
+  }
+  if (now < pullStart_ + kPullSeconds) return true;
+  Fire(false);
+  // The rack switches back by itself after the throw.
+  if (drawn && now < pullStart_ + kPullSeconds + 2.0f) return true;
+  throwStart_ = -1.0f;
+  return false;
+}
+
+int PlayerPilot::GroupAround(const HudFeed& feed, const Ref<Transform>& target) const {
+  int count = 0;
+  for (const Ref<Transform>& enemy : feed.Targets()) {
+    if (!enemy || !enemy->gameObject().activeInHierarchy()) continue;
+    if (Vector3::Distance(enemy->position(), target->position()) < kGroupRadius) ++count;
+  }
+  return count;
 }
 
 PlayerPilot::Aim PlayerPilot::NearestVisible(const HudFeed& feed, Vector3 eye) const {

@@ -6,9 +6,10 @@
 class HudFeed;
 class RunnerHud;
 
-// Plays the player through the in-match commands the HUD sends: turns to and shoots at the
-// nearest enemy it can see, walks the navigation path towards the nearest one otherwise, reloads,
-// heals, throws the odd grenade and closes the weapon-switch window.
+// Plays the player through the in-match commands the HUD sends, as a person would: turns to and
+// shoots at the nearest enemy it can see, walks the navigation path towards the nearest one
+// otherwise, reloads, switches away from an empty weapon, throws grenades at groups, picks up
+// weapons laid on the ground when its own run low, heals and closes the weapon-switch window.
 class PlayerPilot {
  public:
   void Step(HudFeed& feed, const RunnerHud& hud);
@@ -25,9 +26,21 @@ class PlayerPilot {
   void Look(engine::Vector3 eye, engine::Vector3 forward, engine::Vector3 point, bool& aimed);
   void Move(engine::Vector3 forward, engine::Vector3 direction);
   void Fire(bool on);
+  // Enemies standing close around `target`, itself included.
+  int GroupAround(const HudFeed& feed, const engine::Ref<engine::Transform>& target) const;
+  void StartThrow(float now);
+  // Pulls the grenade once it is drawn and lets it go; false once the throw is over.
+  bool Throwing(const RunnerHud& hud, float now);
+  void KeepArmed(HudFeed& feed, const RunnerHud& hud, float now);
 
   bool firing_ = false;
+  // A grenade throw under way: asked for at throwStart_, pulled from pullStart_ (0: not yet).
+  float throwStart_ = -1.0f;
+  float pullStart_ = 0.0f;
+  float lastThrow_ = 0.0f;
   float nextGrenade_ = 5.0f;
+  float nextSwitch_ = 0.0f;
+  float nextPickUp_ = 0.0f;
   float nextMedkit_ = 0.0f;
   float nextReload_ = 0.0f;
 };

@@ -97,6 +97,25 @@ def music():
     return out[: int(64 * beat * RATE)]
 
 
+def grunt(start, end, duration, seed):
+    """A voiced cry: a buzzy falling tone over breath noise."""
+    out = []
+    for i, v in enumerate(glide(start, end, duration, duration * 0.6)):
+        out.append(math.copysign(min(1.0, abs(v) * 2.5), v))
+    return mix((0, out), (0, noise(duration, duration * 0.5, seed, 0.7)))
+
+
+def drown():
+    """A cry under water: a low wobbling glide and bubbles."""
+    bubbles = [(0.1 * k, tone(300 + 90 * k, 0.06, 0.02)) for k in range(8)]
+    return mix((0, grunt(180, 70, 1.0, 12)), *bubbles)
+
+
+def swish(start, end):
+    """A quick cloth-and-metal movement: filtered noise with a short glide."""
+    return mix((0, noise(0.18, 0.06, 13, 0.8)), (0, glide(start, end, 0.15, 0.06)))
+
+
 C5, D5, E5, F5, G5, B5, C6 = 523.3, 587.3, 659.3, 698.5, 784.0, 987.8, 1046.5
 
 SOUNDS = {
@@ -130,6 +149,20 @@ SOUNDS = {
     "Audio/Game/OpenParachute": lambda: mix((0, noise(0.4, 0.12, 9, 0.5)), (0.05, wind(0.8, 10))),
     "Audio/Game/bala_slow_motion_2": lambda: mix((0, glide(400, 60, 1.5, 0.8)), (0, wind(1.5, 11))),
     "Audio/Game/BGM": music,
+    "Audio/Game/die1": lambda: grunt(260, 110, 0.7, 14),
+    "Audio/Game/die2": lambda: grunt(220, 90, 0.8, 15),
+    "Audio/Game/die3": lambda: grunt(300, 120, 0.6, 16),
+    "Audio/Player/PainLittle": lambda: grunt(320, 240, 0.25, 17),
+    "Audio/Player/PainBig": lambda: grunt(280, 150, 0.5, 18),
+    "Audio/Player/Die": lambda: grunt(240, 80, 1.0, 19),
+    "Audio/Player/DieDrown": drown,
+    "Audio/Player/HitMarker": lambda: click(3200, 0.05),
+    "Audio/Player/Jump": lambda: mix((0, noise(0.15, 0.04, 20, 0.8)), (0, tone(140, 0.12, 0.04))),
+    "Audio/Player/Land": lambda: mix((0, noise(0.2, 0.05, 21, 0.9)), (0, tone(70, 0.2, 0.06))),
+    "Audio/Player/Footstep": footstep,
+    "Audio/Player/SightUp": lambda: swish(300, 600),
+    "Audio/Player/SightDown": lambda: swish(600, 300),
+    "Audio/Player/WeaponChange": lambda: mix((0, swish(200, 400)), (0.15, click(1600, 0.05))),
 }
 
 

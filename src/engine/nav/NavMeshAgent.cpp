@@ -160,7 +160,7 @@ void NavMeshAgent::FollowPath(float dt) {
   const Vector3 position = DetourVector::ToVector3(corridor_->getPos());
   Vector3 desired;
   float maxStep = Mathf::Infinity;
-  if (hasPath_ && !stopped_ && Steer(position, desired, maxStep)) {
+  if (hasPath_ && !stopped_ && Steer(position, dt, desired, maxStep)) {
     FollowLink(dt);
     return;
   }
@@ -183,7 +183,7 @@ void NavMeshAgent::FollowPath(float dt) {
   Commit(DetourVector::ToVector3(corridor_->getPos()));
 }
 
-bool NavMeshAgent::Steer(Vector3 position, Vector3& desired, float& maxStep) {
+bool NavMeshAgent::Steer(Vector3 position, float dt, Vector3& desired, float& maxStep) {
   const dtQueryFilter filter = NavWorld::Filter(areaMask);
   float corners[kMaxCorners * 3] = {};
   unsigned char flags[kMaxCorners] = {};
@@ -194,7 +194,10 @@ bool NavMeshAgent::Steer(Vector3 position, Vector3& desired, float& maxStep) {
   const Vector3 corner = DetourVector::ToVector3(corners);
   const Vector3 toCorner = Flat(corner - position);
   const float cornerDistance = toCorner.magnitude();
-  if ((flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) && cornerDistance < kLinkReach) {
+  // A link start within this frame's step is taken now: stepping onto it exactly can leave the
+  // path pointing past it, and the agent would rock about it for good.
+  const float reach = std::max(kLinkReach, std::max(speed, 0.0f) * dt);
+  if ((flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) && cornerDistance <= reach) {
     return StartLink(refs[0]);
   }
   // The end in sight: brake in time to stop the stopping distance short of it.

@@ -69,7 +69,7 @@ class NavMeshAgent : public Component {
   void FollowPath(float dt);
   // The velocity the path asks for and how far the agent may go this frame; true when the agent
   // has reached a link and started across it instead.
-  bool Steer(Vector3 position, Vector3& desired, float& maxStep);
+  bool Steer(Vector3 position, float dt, Vector3& desired, float& maxStep);
   bool StartLink(unsigned int linkRef);
   void Turn(float dt);
   void Commit(Vector3 position);

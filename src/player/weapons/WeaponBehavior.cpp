@@ -260,10 +260,8 @@ void WeaponBehavior::InitializeWeapon() {
   CancelWeaponPull();
   muzzActive = true;
   if (useLight) SwitchLight(lightOn);
-  const bool emptyReserveWeapon = !doReload && !nonReloadWeapon && ammo <= 0;
-  if (emptyReserveWeapon)
-    if (FPSPlayer* player = FPSPlayer::Instance.get(); player && player->FPSWalkerComponent)
-      player->FPSWalkerComponent->hideWeapon = true;
+  const bool emptyReserveWeapon = EmptyReserveWeapon();
+  UpdateWalkerHide();
   if (emptyReserveWeapon || engine::Time::timeSinceLevelLoad() <= 2.0f || !RackSwitching()) return;
   StopReload();
   startTime = engine::Time::time();
@@ -311,8 +309,14 @@ void WeaponBehavior::ChangeArm() {
     fresh->transform().GetChild(2)->gameObject().SetActive(false);
 }
 
+void WeaponBehavior::UpdateWalkerHide() const {
+  if (FPSPlayer* player = FPSPlayer::Instance.get(); player && player->FPSWalkerComponent)
+    player->FPSWalkerComponent->hideWeapon = EmptyReserveWeapon();
+}
+
 void WeaponBehavior::SupplyAmmo(bool addAmmo) {
-  if (addAmmo) ammo = m_MaxAmmo;
+  // The grenade's record holds no reserve: a refill must not take the ones carried away.
+  if (addAmmo) ammo = std::max(ammo, m_MaxAmmo);
   SetBulletsLeft(bulletsPerClip);
   firstNoAmmo = true;
   if (m_SemiAuto) semiAuto = *m_SemiAuto;

@@ -329,7 +329,12 @@ class WeaponBehavior : public engine::Component {
                           float moveSpeed);
   void InitializeWeapon();
   void ChangeArm();
-  // Refill: the magazine always, the reserve too with `addAmmo`; restores the fire mode.
+  // An empty weapon that fires from its reserve and cannot be reloaded (a grenade with none left).
+  bool EmptyReserveWeapon() const { return !doReload && !nonReloadWeapon && ammo < 1; }
+  // The walker hides exactly an empty reserve weapon; any other weapon in hand clears the hide.
+  void UpdateWalkerHide() const;
+  // Refill: the magazine always, the reserve too with `addAmmo` (never below what is left);
+  // restores the fire mode.
   void SupplyAmmo(bool addAmmo);
   // One more magazine into the reserve.
   void GetAmmo();

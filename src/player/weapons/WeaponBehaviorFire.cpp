@@ -79,9 +79,7 @@ void WeaponBehavior::UpdateTimers() {
   }
   UpdateAim();
   UpdateThirdPersonModel();
-  if (!doReload && !nonReloadWeapon && ammo < 1)
-    if (FPSPlayer* player = FPSPlayer::Instance.get(); player && player->FPSWalkerComponent)
-      player->FPSWalkerComponent->hideWeapon = true;
+  UpdateWalkerHide();
   if (PlayerAlive()) {
     CheckEmptyMagazine();
     CheckReloadInterrupt();

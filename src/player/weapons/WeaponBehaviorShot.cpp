@@ -451,10 +451,7 @@ void WeaponBehavior::HitObject(const RaycastHit& hit, Vector3 pushDirection, boo
 }
 
 bool WeaponBehavior::WillKill(Npc& npc, int dealt, bool headShoot) const {
-  if (!npc.CanKill(dealt, headShoot, WeaponName) || npc.isInvincible) return false;
-  // Outside PVE the hit itself takes the damage unclamped, so the close-up must judge it so too.
-  return GameManager::Instance().CurGameMode() == ::GameMode::PVE ||
-         dealt * (headShoot ? 2 : 1) >= npc.Hp();
+  return npc.CanKill(dealt, headShoot, WeaponName) && !npc.isInvincible;
 }
 
 void WeaponBehavior::HitNpc(const RaycastHit& hit) {
