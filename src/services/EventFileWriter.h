@@ -1,14 +1,13 @@
 #pragma once
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/BatchWriter.h"
 
 namespace services {
 
@@ -16,29 +15,17 @@ namespace services {
 // system call. Lines are written in batches: when enough wait, on Flush, or every 50 ms.
 class EventFileWriter {
  public:
-  EventFileWriter();
-  ~EventFileWriter();  // writes what waits, then stops
-  EventFileWriter(const EventFileWriter&) = delete;
-  EventFileWriter& operator=(const EventFileWriter&) = delete;
+  EventFileWriter();  // destroyed, it writes what waits, then stops
 
   void Append(std::filesystem::path file, nlohmann::ordered_json line);
   void Flush();
 
  private:
   using Line = std::pair<std::filesystem::path, nlohmann::ordered_json>;
-  void Run();
   void Write(std::vector<Line>& batch);
 
-  std::mutex lock_;
-  std::condition_variable wake_;
-  std::condition_variable written_;
-  std::vector<Line> waiting_;
-  std::size_t appended_ = 0;
-  std::size_t done_ = 0;
-  bool stop_ = false;
-  bool flushing_ = false;
   std::map<std::filesystem::path, std::ofstream> files_;  // writer thread only
-  std::thread thread_;
+  engine::BatchWriter<Line> writer_;                      // last: its thread uses files_
 };
 
 }  // namespace services

@@ -1,12 +1,9 @@
 #pragma once
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
-#include <vector>
 
+#include "engine/core/BatchWriter.h"
 #include "engine/core/LogSink.h"
 
 namespace engine {
@@ -17,27 +14,16 @@ namespace engine {
 class BackgroundLogSink : public LogSink {
  public:
   explicit BackgroundLogSink(std::shared_ptr<LogSink> inner);
-  ~BackgroundLogSink() override;
-  BackgroundLogSink(const BackgroundLogSink&) = delete;
-  BackgroundLogSink& operator=(const BackgroundLogSink&) = delete;
 
   void Write(LogLevel level, std::string_view text) override;
   // Blocks until every line written so far has reached the inner sink.
   void Flush();
 
  private:
-  void Run();
+  using Line = std::pair<LogLevel, std::string>;
 
   std::shared_ptr<LogSink> inner_;
-  std::mutex lock_;
-  std::condition_variable wake_;
-  std::condition_variable written_;
-  std::vector<std::pair<LogLevel, std::string>> waiting_;
-  std::size_t queued_ = 0;
-  std::size_t done_ = 0;
-  bool stop_ = false;
-  bool flushing_ = false;
-  std::thread thread_;
+  BatchWriter<Line> writer_;
 };
 
 }  // namespace engine
