@@ -138,6 +138,7 @@ MatchRunResult MatchRunner::Run() {
     const auto end = std::chrono::steady_clock::now();
     frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
     if (probe) engineMs.push_back(probe->TakeMs());
+    if (options_.afterFrame) options_.afterFrame();
   }
   result.result = feed.isWin ? (*feed.isWin ? "win" : "lose") : "none";
   if (!feed.settled) result.result = "none";

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ struct MatchRunOptions {
   float maxSeconds = 0.0f;
   // Also time the physics steps and the navigation update of every frame.
   bool probeEngine = false;
+  // Called after every match frame (the gallery draws some of them).
+  std::function<void()> afterFrame;
 };
 
 struct MatchRunResult {

@@ -1,8 +1,10 @@
 #include "engine/window/CanvasRenderer.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/window/RenderTargets.h"
 #include "engine/window/TextLayout.h"
 
 namespace engine {
@@ -36,6 +38,8 @@ void CanvasRenderer::Draw(int screenWidth, int screenHeight) {
         DrawImage(*image, item);
       } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
         DrawText(*text, item);
+      } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+        DrawRawImage(*raw, item);
       }
     }
   }
@@ -58,6 +62,20 @@ void CanvasRenderer::DrawImage(const Image& image, const CanvasItem& item) {
     fan.push_back({ToScreen(item.world, p), {u, 1.0f - v}, color});
   }
   batch_.Fan(texture, fan);
+}
+
+// A camera's picture keeps GL's bottom row first, so v runs upwards as in the uv rectangle.
+void CanvasRenderer::DrawRawImage(const RawImage& image, const CanvasItem& item) {
+  const Color color = Faded(image.color, item.alpha);
+  const GlTexture* texture = RenderTargets::Find(image.texture.get());
+  if (color.a <= 0.0f || !texture) return;
+  const Rect r = image.rectTransform().rect();
+  const Rect uv = image.uvRect;
+  batch_.Fan(*texture,
+             {{ToScreen(item.world, r.min()), {uv.xMin(), uv.yMin()}, color},
+              {ToScreen(item.world, {r.xMax(), r.yMin()}), {uv.xMax(), uv.yMin()}, color},
+              {ToScreen(item.world, r.max()), {uv.xMax(), uv.yMax()}, color},
+              {ToScreen(item.world, {r.xMin(), r.yMax()}), {uv.xMin(), uv.yMax()}, color}});
 }
 
 void CanvasRenderer::DrawText(const Text& text, const CanvasItem& item) {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Image;
+class RawImage;
 class Text;
 
 // Draws every canvas over the 3D view, lowest sorting order first: images with their sprite,
@@ -23,6 +24,7 @@ class CanvasRenderer {
  private:
   void DrawImage(const Image& image, const CanvasItem& item);
   void DrawText(const Text& text, const CanvasItem& item);
+  void DrawRawImage(const RawImage& image, const CanvasItem& item);
 
   QuadBatch batch_;
   SpriteTextures sprites_;
