@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -51,6 +52,29 @@ struct Options {
   bool measure = false;
 };
 
+// Half size, each pixel the mean of four: the committed pictures stay small.
+engine::Screenshot Half(const engine::Screenshot& full) {
+  engine::Screenshot half;
+  half.width = full.width / 2;
+  half.height = full.height / 2;
+  half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        for (int d = 0; d < 4; ++d) {
+          const int sx = x * 2 + d % 2;
+          const int sy = y * 2 + d / 2;
+          sum += full.rgba[(static_cast<std::size_t>(sy) * full.width + sx) * 4 + c];
+        }
+        half.rgba[(static_cast<std::size_t>(y) * half.width + x) * 4 + c] =
+            static_cast<std::uint8_t>(sum / 4);
+      }
+    }
+  }
+  return half;
+}
+
 // Draws the current frame from `eye` towards `target` through a camera of the gallery's own, the
 // game's cameras blinded and the runner's stand-in HUD hidden for the moment, so the match plays
 // on as if nothing was drawn.
@@ -72,7 +96,7 @@ void Shoot(engine::FrameRenderer& renderer, engine::Vector3 eye, engine::Vector3
   object->transform().LookAt(target);
   object->AddComponent<engine::Camera>()->depth = 1000.0f;
   renderer.Render(kWidth, kHeight);
-  engine::Screenshot::Capture(kWidth, kHeight).WritePng(file);
+  Half(engine::Screenshot::Capture(kWidth, kHeight)).WritePng(file);
   std::printf("wrote %s\n", file.string().c_str());
   engine::DestroyImmediate(object);
   for (auto& [camera, mask] : blinded) camera->cullingMask = mask;

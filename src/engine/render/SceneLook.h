@@ -15,7 +15,7 @@ struct SceneLook {
   float fogDensity = 0.006f;  // per metre; 0 turns fog off
   float exposure = 1.0f;
   float sunSize = 2.5f;                     // angular radius of the sun disc, degrees; 0 hides it
-  float shadowDistance = 45.0f;             // metres in front of the camera that receive shadows
+  float shadowDistance = 40.0f;             // metres in front of the camera that receive shadows
   float shadowStrength = 0.75f;             // 0 no shadows, 1 shade lit only by ambient
   Vector3 sunDirection{0.3f, -0.8f, 0.5f};  // the way the light travels, unit length
   Color sunColor = Color::white();

@@ -9,7 +9,7 @@ GlTexture::GlTexture(int width, int height, const std::uint8_t* rgba, bool repea
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  mipmapped_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+                  mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/window/LeakCheckPause.h"
 #include "engine/window/SceneShaders.h"
+#include "engine/window/ViewBounds.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ constexpr Color kTerrainColor{0.36f, 0.45f, 0.27f, 1.0f};
 // The sun's share of the light on a surface facing it, against the sky's ambient.
 constexpr float kSunStrength = 1.35f;
 constexpr float kGroundBounce = 0.5f;
+// Bounding radius past which a mesh is a floor or a long wall.
+constexpr float kLargeRadius = 20.0f;
 
 bool Visible(const Component& component, int cullingMask) {
   const int layer = component.gameObject().layer();
@@ -54,9 +57,8 @@ Vector3 ColumnLengths(const Matrix4x4& m) {
   return {length(0), length(1), length(2)};
 }
 
-Color Linear(Color c) {
-  return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f), 1.0f};
-}
+// The shaders' display curve is gamma 2.
+Color Linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b, 1.0f}; }
 
 // Ambient light keeps half of its colour's hue at the colour's own brightness level, so a
 // deep blue sky tints shade blue without plunging it into the dark.
@@ -147,10 +149,9 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
   const Color c = screen.front()->backgroundColor;
   glClearColor(c.r, c.g, c.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  DrawSky(*viewer);
   for (const Ref<Camera>& camera : screen) {
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawCamera(*camera, shadows);
+    DrawCamera(*camera, shadows, camera.get() == viewer);
   }
   target_.Resolve();
   glViewport(0, 0, screenWidth, screenHeight);
@@ -170,7 +171,7 @@ void SceneRenderer::DrawTextureCamera(const Camera& camera) {
   // Models in a panel stand in the panel's own light: no fog, no world shadows.
   const float fog = look_.fogDensity;
   look_.fogDensity = 0.0f;
-  DrawCamera(camera, false);
+  DrawCamera(camera, false, false);
   look_.fogDensity = fog;
 }
 
@@ -178,13 +179,18 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
   shadows_.Begin(camera, look_.sunDirection, look_.shadowDistance);
   depth_.Use();
   const GLint mvp = depth_.Uniform("uModelViewProjection");
+  const ViewBounds bounds(shadows_.lightViewProjection());
   for (const MeshRenderer* renderer : meshRenderers_) {
     if (!Visible(*renderer, camera.cullingMask)) continue;
     const Material* material = renderer->sharedMaterial.get();
     if (Transparent(material)) continue;
     const std::shared_ptr<const Mesh> mesh = renderer->sharedMesh();
     if (!mesh || mesh->triangles.empty()) continue;
-    const Matrix4x4 m = shadows_.lightViewProjection() * renderer->transform().localToWorldMatrix();
+    const Matrix4x4 model = renderer->transform().localToWorldMatrix();
+    if (!bounds.Sees(model.MultiplyPoint3x4(Vector3::zero()), ViewBounds::RadiusOf(mesh, model))) {
+      continue;
+    }
+    const Matrix4x4 m = shadows_.lightViewProjection() * model;
     glUniformMatrix4fv(mvp, 1, GL_FALSE, m.m);
     const MeshBuffers::Buffers& buffers = meshes_.Bind(mesh);
     const LeakCheckPause pause;  // the driver builds its shader variants at a first draw
@@ -196,7 +202,9 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
 
 void SceneRenderer::DrawSky(const Camera& camera) {
   const Matrix4x4 inverse = (camera.projectionMatrix() * camera.worldToCameraMatrix()).inverse();
-  glDisable(GL_DEPTH_TEST);
+  // Drawn after the opaque meshes at the far plane: only the pixels they left are shaded.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   sky_.Use();
@@ -240,7 +248,7 @@ void SceneRenderer::UseLit(const View& view) {
   glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera, bool shadows) {
+void SceneRenderer::DrawCamera(const Camera& camera, bool shadows, bool sky) {
   View view = ViewOf(camera);
   view.shadows = shadows;
   glEnable(GL_DEPTH_TEST);
@@ -252,6 +260,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool shadows) {
     if (Visible(*terrain, view.cullingMask)) DrawTerrain(*terrain);
   }
   DrawMeshes(view, false);
+  if (sky) {
+    DrawSky(camera);
+    UseLit(view);
+  }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -274,12 +286,29 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool shadows) {
 }
 
 void SceneRenderer::DrawMeshes(const View& view, bool transparent) {
+  const ViewBounds bounds(view.viewProjection);
+  draws_.clear();
   for (const MeshRenderer* renderer : meshRenderers_) {
     if (!Visible(*renderer, view.cullingMask)) continue;
     const Material* material = renderer->sharedMaterial.get();
     if (Transparent(material) != transparent) continue;
-    DrawSolid(renderer->sharedMesh(), renderer->transform().localToWorldMatrix(), material,
-              ColorOf(material));
+    std::shared_ptr<const Mesh> mesh = renderer->sharedMesh();
+    if (!mesh || mesh->triangles.empty()) continue;
+    const Matrix4x4 model = renderer->transform().localToWorldMatrix();
+    const Vector3 centre = model.MultiplyPoint3x4(Vector3::zero());
+    const float radius = ViewBounds::RadiusOf(mesh, model);
+    if (!bounds.Sees(centre, radius)) continue;
+    // Near things first, so the depth test spares the shading of what they hide; floors and
+    // long walls, which lie behind most things, last. Blended things go back to front.
+    float order = (centre - view.position).sqrMagnitude() + (radius > kLargeRadius ? 1e9f : 0.0f);
+    if (transparent) order = -order;
+    draws_.push_back({order, renderer, std::move(mesh), model});
+  }
+  std::sort(draws_.begin(), draws_.end(),
+            [](const QueuedDraw& a, const QueuedDraw& b) { return a.order < b.order; });
+  for (const QueuedDraw& d : draws_) {
+    const Material* material = d.renderer->sharedMaterial.get();
+    DrawSolid(d.mesh, d.model, material, ColorOf(material));
   }
 }
 

@@ -31,9 +31,9 @@ class Terrain;
 class TrailRenderer;
 
 // Draws what the enabled cameras see, lowest depth first, into a multisampled target resolved
-// onto the screen: a sky gradient with the sun's disc, then primitive meshes lit by the sky's
-// hemisphere and the scene's directional light with its shadows, fogged with distance, then
-// particles, trails and lines as camera-facing strips. Cameras with a target texture draw into
+// onto the screen: primitive meshes lit by the sky's hemisphere and the scene's directional
+// light with its shadows, fogged with distance, a sky gradient with the sun's disc behind them,
+// then particles, trails and lines as camera-facing strips. Cameras with a target texture draw into
 // it first. Later screen cameras draw over earlier ones with fresh depth.
 class SceneRenderer {
  public:
@@ -59,6 +59,12 @@ class SceneRenderer {
     int cullingMask = ~0;
     bool shadows = true;
   };
+  struct QueuedDraw {
+    float order;
+    const MeshRenderer* renderer;
+    std::shared_ptr<const Mesh> mesh;
+    Matrix4x4 model;
+  };
   // Uniform locations of the lit program, looked up once.
   struct LitUniforms {
     GLint model, viewProjection, normalMatrix, worldToShadow, uvTransform, tiling, texture,
@@ -70,7 +76,8 @@ class SceneRenderer {
   void DrawTextureCamera(const Camera& camera);
   void DrawShadows(const Camera& camera);
   void DrawSky(const Camera& camera);
-  void DrawCamera(const Camera& camera, bool shadows);
+  // `sky`: this camera's view is the one the sky is drawn for.
+  void DrawCamera(const Camera& camera, bool shadows, bool sky);
   void DrawMeshes(const View& view, bool transparent);
   void DrawTerrain(const Terrain& terrain);
   void DrawSolid(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& model,
@@ -105,6 +112,7 @@ class SceneRenderer {
   std::vector<TrailRenderer*> trails_;
   std::vector<ParticleSystem*> particles_;
   std::vector<Terrain*> terrains_;
+  std::vector<QueuedDraw> draws_;
   std::vector<Vertex> strips_;
   std::vector<Particle> particleBuffer_;
 };

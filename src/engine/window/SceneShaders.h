@@ -1,10 +1,12 @@
 #pragma once
 
 // The GLSL of the 3D view. Surfaces are lit in linear light (material colours and pictures are
-// authored as display colours), exposed and tone mapped, then fogged towards the horizon's
-// display colour, so distant walls melt into the sky behind them.
+// authored as display colours, decoded with gamma 2, which is cheap), exposed and tone mapped, then
+// fogged towards the horizon's display colour, so distant walls melt into the sky behind them.
 namespace engine::shaders {
 
+// A directional sun and a hemisphere are constant across a flat face, so the light is worked out
+// per vertex; per pixel remain the texture, the shadow, the tone curve and the fog.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -15,49 +17,54 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uWorldToShadow;
 uniform vec4 uUvTransform;
 uniform vec3 uTiling;
-out vec3 vNormal;
-out vec2 vUv;
-out vec3 vWorld;
-out vec3 vShadow;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  gl_Position = uViewProjection * world;
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vec2 uv = aUv;
-  if (uTiling.x > 0.0) {
-    // Box projection on the scaled object: each face takes the two axes across it.
-    vec3 p = aPosition * uTiling;
-    vec3 n = abs(aNormal);
-    uv = n.x >= n.y && n.x >= n.z ? p.zy : (n.y >= n.z ? p.xz : p.xy);
-  }
-  // Pictures are uploaded top row first; texture coordinates count from the bottom.
-  vec2 placed = uv * uUvTransform.xy + uUvTransform.zw;
-  vUv = vec2(placed.x, 1.0 - placed.y);
-  vShadow = (uWorldToShadow * world).xyz;
-})";
-
-inline constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec3 vWorld;
-in vec3 vShadow;
-uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
-uniform vec4 uColor;
 uniform vec3 uSunDirection;
 uniform vec3 uSun;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-uniform float uShadowStrength;
 uniform float uShadowTexel;
+out vec2 vUv;
+out vec3 vWorld;
+out vec3 vShadow;
+out vec3 vAmbient;
+out vec3 vSunLight;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * world;
+  vWorld = world.xyz;
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  float facing = max(dot(n, -uSunDirection), 0.0);
+  vAmbient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  vSunLight = uSun * facing;
+  vec2 uv = aUv;
+  if (uTiling.x > 0.0) {
+    // Box projection on the scaled object: each face takes the two axes across it.
+    vec3 p = aPosition * uTiling;
+    vec3 a = abs(aNormal);
+    uv = a.x >= a.y && a.x >= a.z ? p.zy : (a.y >= a.z ? p.xz : p.xy);
+  }
+  // Pictures are uploaded top row first; texture coordinates count from the bottom.
+  vec2 placed = uv * uUvTransform.xy + uUvTransform.zw;
+  vUv = vec2(placed.x, 1.0 - placed.y);
+  // Faces turned from the sun sit deeper in the map, so their own shade never speckles them.
+  vShadow = (uWorldToShadow * world).xyz;
+  vShadow.z -= uShadowTexel * (0.5 + 1.5 * (1.0 - facing));
+})";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec2 vUv;
+in vec3 vWorld;
+in vec3 vShadow;
+in vec3 vAmbient;
+in vec3 vSunLight;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uColor;
+uniform float uShadowStrength;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uExposure;
 out vec4 outColor;
-
-vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 
 // A filmic curve on luminance: highlights roll off instead of clipping to white, and a colour
 // keeps its hue (a channel past 1 scales the whole colour down rather than clipping alone).
@@ -67,31 +74,14 @@ vec3 toneMap(vec3 x) {
   float t = (l * (2.51 * l + 0.03)) / (l * (2.43 * l + 0.59) + 0.14);
   vec3 y = x * (t / l);
   y /= max(1.0, max(y.r, max(y.g, y.b)));
-  return pow(y, vec3(1.0 / 2.2));
-}
-
-float sunVisibility(float facing) {
-  if (uShadowStrength <= 0.0 || any(lessThan(vShadow, vec3(0.0))) ||
-      any(greaterThan(vShadow, vec3(1.0)))) {
-    return 1.0;
-  }
-  float bias = uShadowTexel * (0.5 + 1.5 * (1.0 - facing));
-  float sum = 0.0;
-  for (int i = 0; i < 4; ++i) {
-    vec2 offset = (vec2(i % 2, i / 2) - 0.5) * uShadowTexel * 1.5;
-    sum += texture(uShadowMap, vec3(vShadow.xy + offset, vShadow.z - bias));
-  }
-  return sum * 0.25;
+  return sqrt(y);
 }
 
 void main() {
-  vec3 n = normalize(vNormal);
   vec4 surface = texture(uTexture, vUv) * uColor;
-  float facing = max(dot(n, -uSunDirection), 0.0);
-  float shade = 1.0 - uShadowStrength * (1.0 - sunVisibility(facing));
-  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vec3 light = ambient + uSun * facing * shade;
-  vec3 shown = toneMap(toLinear(surface.rgb) * light);
+  // Outside the map the border reads as lit; the depth compare filters its four nearest texels.
+  float shade = 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, vShadow));
+  vec3 shown = toneMap(surface.rgb * surface.rgb * (vAmbient + vSunLight * shade));
   float fog = 1.0 - exp(-uFogDensity * distance(vWorld, uCameraPosition));
   outColor = vec4(mix(shown, uFogColor, fog), surface.a);
 })";
