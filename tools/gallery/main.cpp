@@ -14,8 +14,12 @@
 #include <vector>
 
 #include "MatchRunner.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/ResourceFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/SceneLook.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
@@ -29,7 +33,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: gallery [--out DIR] [--map NAME]\n"
+    "usage: gallery [--out DIR] [--map NAME]   (every map, then the weapons)\n"
     "       gallery --measure [--map NAME]\n";
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
@@ -154,6 +158,34 @@ void DrawMap(engine::FrameRenderer& renderer, engine::Window& window, const std:
   MatchRunner(options).Run();
 }
 
+// One weapon of each kind, one above the other, turned to show its side.
+void DrawWeapons(engine::FrameRenderer& renderer, engine::Window& window,
+                 const std::filesystem::path& out) {
+  engine::StaticState::ResetAll();
+  window.SyncSize();
+  const engine::Ref<engine::SceneObject> sun = engine::SceneObject::Create("Sun");
+  sun->transform().SetEulerAngles({50, -30, 0});
+  sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
+  const engine::Ref<engine::SceneObject> eye = engine::SceneObject::Create("Camera");
+  eye->tag = "MainCamera";
+  eye->transform().SetPosition({0, 0, -2.1f});
+  eye->transform().LookAt({0, 0, 0});
+  engine::Ref<engine::Camera> camera = eye->AddComponent<engine::Camera>();
+  camera->backgroundColor = {0.55f, 0.6f, 0.66f, 1};
+  const std::vector<std::string> kinds{"AKMS", "M1911", "AWM", "RPG", "Knife", "BOW", "Grenade"};
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const auto model = engine::ResourceFolder::Load<engine::ObjectTemplate>("Weapon3D/" + kinds[i]);
+    if (!model) continue;
+    const float y = 0.78f - static_cast<float>(i) * 0.26f;
+    engine::Instantiate(model, {0, y, 0}, engine::Quaternion::Euler(0, -90, 0));
+  }
+  renderer.Render(kWidth, kHeight);
+  const std::filesystem::path file = out / "Weapons.png";
+  Half(engine::Screenshot::Capture(kWidth, kHeight)).WritePng(file);
+  std::printf("wrote %s\n", file.string().c_str());
+  engine::StaticState::ResetAll();
+}
+
 // The window frame of a match with a 160-widget panel over it: frames finished before the clock
 // stops, since the software renderer's swap does not wait.
 void Measure(engine::FrameRenderer& renderer, engine::Window& window, const std::string& map) {
@@ -222,6 +254,7 @@ int main(int argc, char** argv) {
         DrawMap(renderer, window, map, options.out);
       }
     }
+    if (!options.measure) DrawWeapons(renderer, window, options.out);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gallery: %s\n", e.what());
     return 1;
