@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "MatchRunner.h"
+#include "engine/anim/LimbMotion.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Log.h"
@@ -144,6 +145,17 @@ void DrawMap(engine::FrameRenderer& renderer, engine::Window& window, const std:
         const engine::Transform& t = player->transform();
         Shoot(renderer, t.position() - t.forward() * 2.5f + engine::Vector3{0, 0.6f, 0},
               t.position() + t.forward() * 10.0f, out / (map + "_player.png"));
+      }
+    } else if (frame == kMatchFrame - 30) {
+      // Beside a bot on the move, to see the figure and its stride.
+      const std::vector<engine::Ref<engine::LimbMotion>> figures =
+          engine::FindObjectsOfType<engine::LimbMotion>();
+      if (!figures.empty()) {
+        const engine::Transform& bot = figures.front()->transform();
+        const engine::Vector3 at = bot.position() + engine::Vector3{0, 1.1f, 0};
+        Shoot(renderer,
+              at + bot.right() * 3.2f + bot.forward() * 1.2f + engine::Vector3{0, 0.3f, 0}, at,
+              out / (map + "_soldier.png"));
       }
     } else if (frame == kMatchFrame) {
       const engine::Ref<engine::SceneObject> ground = engine::SceneObject::Find("Ground");
