@@ -31,6 +31,8 @@ constexpr float kSunStrength = 1.35f;
 constexpr float kGroundBounce = 0.5f;
 // Bounding radius past which a mesh is a floor or a long wall.
 constexpr float kLargeRadius = 20.0f;
+constexpr float kSmallestCaster = 0.12f;  // metres of bounding radius
+constexpr float kSmallestPixels = 0.75f;
 
 bool Visible(const Component& component, int cullingMask) {
   const int layer = component.gameObject().layer();
@@ -187,9 +189,10 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
     const std::shared_ptr<const Mesh> mesh = renderer->sharedMesh();
     if (!mesh || mesh->triangles.empty()) continue;
     const Matrix4x4 model = renderer->transform().localToWorldMatrix();
-    if (!bounds.Sees(model.MultiplyPoint3x4(Vector3::zero()), ViewBounds::RadiusOf(mesh, model))) {
-      continue;
-    }
+    const float radius = ViewBounds::RadiusOf(mesh, model);
+    // Fingers, buckles and the like cast shadows too small to see.
+    if (radius < kSmallestCaster) continue;
+    if (!bounds.Sees(model.MultiplyPoint3x4(Vector3::zero()), radius)) continue;
     const Matrix4x4 m = shadows_.lightViewProjection() * model;
     glUniformMatrix4fv(mvp, 1, GL_FALSE, m.m);
     const MeshBuffers::Buffers& buffers = meshes_.Bind(mesh);
@@ -251,6 +254,10 @@ void SceneRenderer::UseLit(const View& view) {
 void SceneRenderer::DrawCamera(const Camera& camera, bool shadows, bool sky) {
   View view = ViewOf(camera);
   view.shadows = shadows;
+  view.pixelsPerRadian =
+      camera.orthographic ? 0.0f
+                          : static_cast<float>(camera.pixelHeight()) /
+                                (2.0f * std::tan(camera.fieldOfView * 0.5f * 3.14159265f / 180.0f));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
@@ -298,9 +305,14 @@ void SceneRenderer::DrawMeshes(const View& view, bool transparent) {
     const Vector3 centre = model.MultiplyPoint3x4(Vector3::zero());
     const float radius = ViewBounds::RadiusOf(mesh, model);
     if (!bounds.Sees(centre, radius)) continue;
+    const float distance = (centre - view.position).magnitude();
+    // Parts smaller than a pixel from here are not worth a draw.
+    if (view.pixelsPerRadian > 0.0f && radius * view.pixelsPerRadian < kSmallestPixels * distance) {
+      continue;
+    }
     // Near things first, so the depth test spares the shading of what they hide; floors and
     // long walls, which lie behind most things, last. Blended things go back to front.
-    float order = (centre - view.position).sqrMagnitude() + (radius > kLargeRadius ? 1e9f : 0.0f);
+    float order = distance + (radius > kLargeRadius ? 1e9f : 0.0f);
     if (transparent) order = -order;
     draws_.push_back({order, renderer, std::move(mesh), model});
   }

@@ -58,6 +58,7 @@ class SceneRenderer {
     Vector3 up;
     int cullingMask = ~0;
     bool shadows = true;
+    float pixelsPerRadian = 0.0f;  // 0 draws every size (orthographic views)
   };
   struct QueuedDraw {
     float order;
