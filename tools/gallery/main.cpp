@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "MatchRunner.h"
@@ -19,6 +21,8 @@
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/SceneLook.h"
@@ -126,6 +130,29 @@ engine::Vector3 SunAcrossGround() {
   return across.magnitude() > 0.01f ? across.normalized() : engine::Vector3::forward();
 }
 
+// An open spot 3 m from the fastest bot and the point to look at on it, if any bot is clear.
+std::optional<std::pair<engine::Vector3, engine::Vector3>> BesideAMovingBot() {
+  std::vector<engine::Ref<engine::NavMeshAgent>> bots;
+  for (const engine::Ref<engine::LimbMotion>& figure :
+       engine::FindObjectsOfType<engine::LimbMotion>()) {
+    if (auto agent = figure->GetComponent<engine::NavMeshAgent>()) bots.push_back(agent);
+  }
+  std::sort(bots.begin(), bots.end(), [](const auto& a, const auto& b) {
+    return a->velocity().sqrMagnitude() > b->velocity().sqrMagnitude();
+  });
+  constexpr int kWorldMask = 1 << 31;
+  for (const auto& bot : bots) {
+    const engine::Vector3 at = bot->transform().position() + engine::Vector3{0, 1.1f, 0};
+    for (int i = 0; i < 8; ++i) {
+      const engine::Vector3 side =
+          engine::Quaternion::Euler(0, 45.0f * static_cast<float>(i), 0) * bot->transform().right();
+      const engine::Vector3 eye = at + side * 3.0f + engine::Vector3{0, 0.3f, 0};
+      if (!engine::Physics::Linecast(at, eye, kWorldMask)) return std::make_pair(eye, at);
+    }
+  }
+  return std::nullopt;
+}
+
 void DrawMap(engine::FrameRenderer& renderer, engine::Window& window, const std::string& map,
              const std::filesystem::path& out) {
   MatchRunOptions options;
@@ -147,15 +174,9 @@ void DrawMap(engine::FrameRenderer& renderer, engine::Window& window, const std:
               t.position() + t.forward() * 10.0f, out / (map + "_player.png"));
       }
     } else if (frame == kMatchFrame - 30) {
-      // Beside a bot on the move, to see the figure and its stride.
-      const std::vector<engine::Ref<engine::LimbMotion>> figures =
-          engine::FindObjectsOfType<engine::LimbMotion>();
-      if (!figures.empty()) {
-        const engine::Transform& bot = figures.front()->transform();
-        const engine::Vector3 at = bot.position() + engine::Vector3{0, 1.1f, 0};
-        Shoot(renderer,
-              at + bot.right() * 3.2f + bot.forward() * 1.2f + engine::Vector3{0, 0.3f, 0}, at,
-              out / (map + "_soldier.png"));
+      // Beside the fastest bot, from a side where no wall stands between, to see its stride.
+      if (const auto view = BesideAMovingBot()) {
+        Shoot(renderer, view->first, view->second, out / (map + "_soldier.png"));
       }
     } else if (frame == kMatchFrame) {
       const engine::Ref<engine::SceneObject> ground = engine::SceneObject::Find("Ground");
