@@ -194,6 +194,17 @@ def add_motion(template):
         f"{state}=Npc/Clips/{state}" for state in CLIPS]})
 
 
+def dump(value, depth=0):
+    """JSON as the templates are written: two-space indents, lists of plain values on one line."""
+    pad, inner = "  " * depth, "  " * (depth + 1)
+    if isinstance(value, dict) and value:
+        items = [f"{inner}{json.dumps(k)}: {dump(v, depth + 1)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(value, list) and value and any(isinstance(v, (dict, list)) for v in value):
+        return "[\n" + ",\n".join(inner + dump(v, depth + 1) for v in value) + "\n" + pad + "]"
+    return json.dumps(value, ensure_ascii=False)
+
+
 def write_materials():
     gear = {"Npc/PoliceGear": [0.12, 0.16, 0.3, 1], "Npc/TerroristGear": [0.36, 0.33, 0.22, 1],
             "Npc/ZombieRags": [0.3, 0.24, 0.2, 1]}
@@ -211,7 +222,7 @@ def main():
             template = json.loads(path.read_text())
             dress(template, camp, build)
             add_motion(template)
-            path.write_text(json.dumps(template, indent=2) + "\n")
+            path.write_text(dump(template) + "\n")
     print("dressed the NPC templates")
 
 
