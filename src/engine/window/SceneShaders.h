@@ -57,7 +57,7 @@ in vec3 vShadow;
 in vec3 vAmbient;
 in vec3 vSunLight;
 uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
+uniform sampler2D uShadowMap;
 uniform vec4 uColor;
 uniform float uShadowStrength;
 uniform vec3 uCameraPosition;
@@ -79,8 +79,9 @@ vec3 toneMap(vec3 x) {
 
 void main() {
   vec4 surface = texture(uTexture, vUv) * uColor;
-  // Outside the map the border reads as lit; the depth compare filters its four nearest texels.
-  float shade = 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, vShadow));
+  // Outside the map the border reads as lit.
+  float lit = step(vShadow.z, texture(uShadowMap, vShadow.xy).r);
+  float shade = 1.0 - uShadowStrength * (1.0 - lit);
   vec3 shown = toneMap(surface.rgb * surface.rgb * (vAmbient + vSunLight * shade));
   float fog = 1.0 - exp(-uFogDensity * distance(vWorld, uCameraPosition));
   outColor = vec4(mix(shown, uFogColor, fog), surface.a);
