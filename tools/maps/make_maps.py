@@ -359,6 +359,10 @@ def pool_object():
         return json.load(f)
 
 
+# Metres of view that receive shadows: most of a map seen from above.
+SHADOW_DISTANCE = 55
+
+
 def mix(a, b, t):
     return [round(x + (y - x) * t, 3) for x, y in zip(a, b)]
 
@@ -370,7 +374,8 @@ def render_settings(m, look):
     return {"name": "RenderSettings", "components": [{
         "type": "RenderSettings", "skyColor": zenith, "horizonColor": horizon,
         "groundColor": mix(ground, [0.5, 0.45, 0.4], 0.5), "fogDensity": look["fog"],
-        "exposure": look["exposure"], "ambientIntensity": look.get("ambient", 0.6)}]}
+        "exposure": look["exposure"], "ambientIntensity": look.get("ambient", 0.6),
+        "shadowDistance": SHADOW_DISTANCE}]}
 
 
 def build(m):
