@@ -4,11 +4,7 @@
 
 // The runner is an executable of its own; its sources are compiled into this benchmark so the
 // same match is measured from inside.
-#include "../tools/match_runner/EngineProbe.cpp"
-#include "../tools/match_runner/HudFeed.cpp"
-#include "../tools/match_runner/MatchRunner.cpp"
-#include "../tools/match_runner/MatchWatch.cpp"
-#include "../tools/match_runner/PlayerPilot.cpp"
+#include "MatchRunner.h"
 #include "engine/core/Log.h"
 
 namespace {

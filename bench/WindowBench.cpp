@@ -6,12 +6,24 @@
 #include <memory>
 #include <string>
 
-// The match runner's sources set the match up the way the menu and the HUD would.
-#include "../tools/match_runner/EngineProbe.cpp"
-#include "../tools/match_runner/HudFeed.cpp"
-#include "../tools/match_runner/MatchRunner.cpp"
-#include "../tools/match_runner/MatchWatch.cpp"
-#include "../tools/match_runner/PlayerPilot.cpp"
+// The match runner's parts set the match up the way the menu and the HUD would.
+#include "HudFeed.h"
+#include "MatchRunner.h"
+#include "PlayerPilot.h"
+#include "RunnerHud.h"
+#include "engine/content/SceneFiles.h"
+#include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "framework/CommandDispatcher.h"
+#include "profile/CmdEnum.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/GameMode.h"
+#include "profile/PlayerModel.h"
+#include "profile/PlayerModelProxy.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"

@@ -66,13 +66,68 @@ def flash(position):
                             "material": "Npc/MuzzleFlash"}]}
 
 
+WOOD = "WeaponPrefab/Wood"
+GRIP = "WeaponPrefab/Dark"
+
+
+def along(part):
+    """A cylinder lying along the gun (the primitive stands along y)."""
+    part["transform"]["rotation"] = [90, 0, 0]
+    return part
+
+
+def gun_parts(name, metal):
+    """The parts past the first five children (kept in their order for the code that looks them
+    up): each kind has its own outline, so a pistol, a rifle, a sniper rifle and a launcher are
+    told apart at a glance."""
+    if name in PISTOLS:
+        return [box("Slide", [0, 0.035, 0.02], [0.036, 0.04, 0.21], metal),
+                box("Grip", [0, -0.07, -0.06], [0.034, 0.12, 0.05], GRIP),
+                box("Guard", [0, -0.035, 0.0], [0.01, 0.03, 0.06], metal)]
+    if name in SNIPERS:
+        return [box("Stock", [0, -0.02, -0.6], [0.05, 0.14, 0.32], WOOD),
+                box("Grip", [0, -0.1, -0.33], [0.04, 0.11, 0.05], GRIP),
+                along(box("Scope", [0, 0.11, 0.0], [0.045, 0.3, 0.045], GRIP, "Cylinder")),
+                along(box("ScopeLens", [0, 0.11, 0.31], [0.06, 0.02, 0.06], "Npc/Tracer",
+                          "Cylinder")),
+                box("Bipod", [0, -0.1, 0.35], [0.02, 0.12, 0.02], metal)]
+    if name in ("BOW", "CROSSBOW"):
+        return [box("LimbUp", [0, 0.25, 0.05], [0.025, 0.3, 0.04], WOOD),
+                box("LimbDown", [0, -0.25, 0.05], [0.025, 0.3, 0.04], WOOD),
+                box("String", [0, 0, -0.06], [0.005, 0.8, 0.005], "Npc/Tracer")]
+    if name in LAUNCHERS:
+        return [along(box("Tube", [0, 0.0, 0.0], [0.14, 0.5, 0.14], "WeaponPrefab/Olive", "Cylinder")),
+                box("Warhead", [0, 0.0, 0.56], [0.16, 0.2, 0.16], metal, "Sphere"),
+                box("Grip", [0, -0.12, -0.05], [0.04, 0.12, 0.05], GRIP),
+                box("Sight", [-0.09, 0.06, 0.1], [0.03, 0.08, 0.06], GRIP)]
+    return [box("Stock", [0, -0.02, -0.42], [0.045, 0.12, 0.26], WOOD if "AK" in name else GRIP),
+            box("Magazine", [0, -0.13, 0.05], [0.035, 0.16, 0.07], GRIP),
+            box("Grip", [0, -0.1, -0.17], [0.04, 0.1, 0.045], GRIP),
+            box("Handguard", [0, 0.0, 0.2], [0.06, 0.08, 0.2], WOOD if "AK" in name else metal),
+            box("Sight", [0, 0.08, -0.05], [0.02, 0.04, 0.08], metal)]
+
+
+def blade_model(name, metal):
+    length = {"Katana": 0.9, "Axe": 0.5, "Baton": 0.55}.get(name, 0.3)
+    if name == "Axe":
+        head = box("Head", [0, 0.06, 0.5], [0.015, 0.14, 0.12], metal)
+    elif name == "Baton":
+        head = box("Cap", [0, 0, 0.6], [0.05, 0.05, 0.05], GRIP, "Sphere")
+    else:
+        head = box("Guard", [0, 0, 0.07], [0.02, 0.1, 0.015], metal)
+    blade_material = WOOD if name == "Axe" else (GRIP if name == "Baton" else metal)
+    return {"name": name, "children": [
+        box("Grip", [0, 0, 0], [0.03, 0.03, 0.12], GRIP),
+        box("Blade", [0, 0, 0.06 + length / 2], [0.012 if name != "Baton" else 0.035,
+                                                  0.04 if name != "Baton" else 0.035, length],
+            blade_material),
+        head]}
+
+
 def weapon_model(name):
     metal = "WeaponPrefab/Gold" if name in GOLD else "Npc/WeaponMetal"
     if name in BLADES:
-        length = 0.9 if name == "Katana" else 0.3
-        return {"name": name, "children": [
-            box("Grip", [0, 0, 0], [0.03, 0.03, 0.12], "Npc/WeaponMetal"),
-            box("Blade", [0, 0, 0.06 + length / 2], [0.01, 0.04, length], metal)]}
+        return blade_model(name, metal)
     if name in PISTOLS:
         body, barrel = [0.04, 0.12, 0.2], 0.2
     elif name in SNIPERS:
@@ -81,18 +136,24 @@ def weapon_model(name):
         body, barrel = [0.12, 0.12, 0.8], 0.9
     else:
         body, barrel = [0.05, 0.12, 0.6], 0.7
+    if name in LAUNCHERS:
+        body = [0.05, 0.05, 0.3]
     tip = barrel / 2 + 0.02
     return {"name": name, "children": [
         box("Body", [0, 0, 0], body, metal),
-        box("Barrel", [0, 0.03, barrel / 4], [0.025, barrel / 2, 0.025], metal, "Cylinder"),
+        along(box("Barrel", [0, 0.03, barrel / 4], [0.025, barrel / 2, 0.025], metal,
+                  "Cylinder")),
         flash([0, 0.03, tip]),
         point("smoke pos", [0, 0.03, tip]),
-        point("shell eject pos", [0.04, 0.05, 0])]}
+        point("shell eject pos", [0.04, 0.05, 0])] + gun_parts(name, metal)}
 
 
 def grenade_model():
     return {"name": "Grenade", "children": [
-        box("Body", [0, 0, 0], [0.08, 0.1, 0.08], "Npc/WeaponMetal", "Sphere")]}
+        box("Body", [0, 0, 0], [0.08, 0.1, 0.08], "WeaponPrefab/Olive", "Sphere"),
+        box("Lever", [0.03, 0.05, 0], [0.015, 0.08, 0.025], "Npc/WeaponMetal"),
+        box("Fuse", [0, 0.06, 0], [0.03, 0.02, 0.03], "Npc/WeaponMetal", "Cylinder"),
+        box("Ring", [-0.03, 0.07, 0], [0.03, 0.005, 0.03], "Npc/WeaponMetal", "Cylinder")]}
 
 
 def particles(name, color, rate, speed, lifetime=0.4, size=0.08):

@@ -23,6 +23,11 @@ Cells:
     D  door in a wall line (a trigger the player opens; bots walk through)
     ^  raised deck (1.2 m)    q  raised deck with a path point
 Each deck region gets jump links to the floor next to it (at most two).
+
+Every surface gets a material by its kind (ground, wall, crate, low wall, deck, cover) from the
+map's row of LOOKS; the materials (content/Resources/Maps/*.mat) tile the textures that
+tools/art/make_textures.py makes, by metres, so every wall keeps the same texel size. A
+RenderSettings object gives each map its sky gradient, fog and exposure.
 """
 
 import json
@@ -34,6 +39,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SCENES = os.path.join(ROOT, "content", "Scenes")
 POOL_TEMPLATE = os.path.join(ROOT, "content", "Resources", "Pool", "OrbObjectPool.json")
+MATERIALS = os.path.join(ROOT, "content", "Resources", "Maps")
 
 WORLD = 31
 DOOR_LAYER = 2  # off the world layer: shots and sight checks pass the open doorway
@@ -50,6 +56,63 @@ FLOOR = set(".pRBcD")
 DECK = set("^q")
 MIN_SPAWNS = 5
 MIN_PATH_POINTS = 20
+
+
+# material name: (texture, metres per repeat, colour). Colours tint the texture's own colours.
+MATERIALS_TABLE = {
+    "Sand": ("Sand", 4.0, [1.0, 1.0, 1.0]),
+    "DarkSand": ("Sand", 4.0, [0.8, 0.78, 0.82]),
+    "Snow": ("Snow", 4.0, [1.0, 1.0, 1.0]),
+    "Concrete": ("Concrete", 4.0, [0.82, 0.82, 0.8]),
+    "Grass": ("Grass", 3.0, [1.0, 1.0, 1.0]),
+    "Asphalt": ("Asphalt", 3.0, [1.0, 1.0, 1.0]),
+    "Brick": ("Brick", 2.0, [1.0, 1.0, 1.0]),
+    "Plaster": ("Plaster", 3.0, [1.0, 1.0, 1.0]),
+    "SandPlaster": ("Plaster", 3.0, [0.96, 0.86, 0.68]),
+    "Metal": ("Metal", 2.0, [1.0, 1.0, 1.0]),
+    "BlueMetal": ("Metal", 2.0, [0.72, 0.84, 1.0]),
+    "OliveMetal": ("Metal", 2.0, [0.62, 0.66, 0.46]),
+    "ContainerRed": ("ContainerRibs", 2.4, [0.78, 0.28, 0.2]),
+    "ContainerBlue": ("ContainerRibs", 2.4, [0.24, 0.42, 0.7]),
+    "ContainerGreen": ("ContainerRibs", 2.4, [0.3, 0.55, 0.34]),
+    "Wood": ("Wood", 1.2, [1.0, 1.0, 1.0]),
+    "DarkWood": ("Wood", 1.2, [0.7, 0.62, 0.55]),
+    "Glass": ("Glass", 2.0, [1.0, 1.0, 1.0, 0.55]),
+}
+
+# Per map: materials by surface kind (walls cycle through their list), then fog density,
+# exposure and, where the sun is weak, a dimmer ambient so the sun still shapes the faces. The map's sky colour (its layout's "sky") sets the horizon; the zenith is deeper.
+LOOKS = {
+    "Cargoship": {"ground": "Concrete", "wall": ["ContainerRed", "ContainerBlue", "ContainerGreen"],
+                  "crate": "Wood", "low": "Metal", "deck": "BlueMetal", "cover": "Wood",
+                  "fog": 0.008, "exposure": 1.0},
+    "Townlet": {"ground": "Grass", "wall": ["Brick", "Plaster"], "crate": "Wood",
+                "low": "Concrete", "deck": "Wood", "cover": "Concrete",
+                "fog": 0.006, "exposure": 1.0},
+    "Corridor": {"ground": "Concrete", "wall": ["Metal", "Plaster"], "crate": "Wood",
+                 "low": "Concrete", "deck": "BlueMetal", "cover": "DarkWood",
+                 "fog": 0.01, "exposure": 1.1},
+    "Desert": {"ground": "Sand", "wall": ["SandPlaster"], "crate": "Wood", "low": "Brick",
+               "deck": "Concrete", "cover": "Concrete", "fog": 0.007, "exposure": 0.85},
+    "Iceworld": {"ground": "Snow", "wall": ["BlueMetal", "Metal"], "crate": "DarkWood",
+                 "low": "Concrete", "deck": "Metal", "cover": "DarkWood",
+                 "fog": 0.012, "exposure": 0.9},
+    "CitySquare": {"ground": "Asphalt", "wall": ["Brick", "Plaster"], "crate": "Wood",
+                   "low": "Concrete", "deck": "Concrete", "cover": "Wood",
+                   "fog": 0.006, "exposure": 1.0},
+    "MiddleEastDay": {"ground": "Sand", "wall": ["SandPlaster", "Plaster"], "crate": "Wood",
+                      "low": "Brick", "deck": "Concrete", "cover": "DarkWood",
+                      "fog": 0.005, "exposure": 0.85},
+    "DustNight": {"ground": "DarkSand", "wall": ["SandPlaster", "Brick"], "crate": "DarkWood",
+                  "low": "Concrete", "deck": "Concrete", "cover": "Wood",
+                  "fog": 0.012, "exposure": 1.6, "ambient": 0.42},
+    "TacticsAlley": {"ground": "Asphalt", "wall": ["Brick", "Concrete"], "crate": "Wood",
+                     "low": "Metal", "deck": "Metal", "cover": "DarkWood",
+                     "fog": 0.008, "exposure": 1.05},
+    "SnowBase": {"ground": "Snow", "wall": ["Concrete", "OliveMetal"], "crate": "DarkWood",
+                 "low": "OliveMetal", "deck": "Metal", "cover": "Concrete",
+                 "fog": 0.01, "exposure": 0.9},
+}
 
 
 class LayoutError(Exception):
@@ -135,7 +198,11 @@ def merge_rects(m, chars):
     return rects
 
 
-def box(name, m, rect, bottom, height, layer=WORLD):
+def mesh(material):
+    return {"type": "MeshRenderer", "mesh": "Cube", "material": f"Maps/{material}"}
+
+
+def box(name, m, rect, bottom, height, material, layer=WORLD):
     r, c, w, h = rect
     x0, z0 = m.centre(r, c)
     x1, z1 = m.centre(r + h - 1, c + w - 1)
@@ -144,7 +211,7 @@ def box(name, m, rect, bottom, height, layer=WORLD):
         "layer": layer,
         "transform": {"position": rnd([(x0 + x1) / 2, bottom + height / 2, (z0 + z1) / 2]),
                       "scale": rnd([w * m.cell, height, h * m.cell])},
-        "components": [{"type": "BoxCollider"}, {"type": "MeshRenderer", "mesh": "Cube"}],
+        "components": [{"type": "BoxCollider"}, mesh(material)],
     }
 
 
@@ -292,8 +359,28 @@ def pool_object():
         return json.load(f)
 
 
+# Metres of view that receive shadows: most of a map seen from above.
+SHADOW_DISTANCE = 55
+
+
+def mix(a, b, t):
+    return [round(x + (y - x) * t, 3) for x, y in zip(a, b)]
+
+
+def render_settings(m, look):
+    horizon = mix(m.sky, [1.0, 1.0, 1.0], 0.12)
+    zenith = mix(m.sky, [0.12, 0.26, 0.6] if sum(m.sky) > 0.9 else [0.0, 0.0, 0.04], 0.4)
+    ground = MATERIALS_TABLE[look["ground"]][2]
+    return {"name": "RenderSettings", "components": [{
+        "type": "RenderSettings", "skyColor": zenith, "horizonColor": horizon,
+        "groundColor": mix(ground, [0.5, 0.45, 0.4], 0.5), "fogDensity": look["fog"],
+        "exposure": look["exposure"], "ambientIntensity": look.get("ambient", 0.6),
+        "shadowDistance": SHADOW_DISTANCE}]}
+
+
 def build(m):
     check_layout(m)
+    look = LOOKS[m.name]
     label, regions = walkable_regions(m)
     links = deck_links(m, label, regions)
     check_connected(m, label, regions, links)
@@ -308,22 +395,26 @@ def build(m):
         {"name": "Ground", "layer": WORLD,
          "transform": {"position": [0, -FLOOR_THICKNESS / 2, 0],
                        "scale": rnd([m.width, FLOOR_THICKNESS, m.depth])},
-         "components": [{"type": "BoxCollider"}, {"type": "MeshRenderer", "mesh": "Cube"}]},
+         "components": [{"type": "BoxCollider"}, mesh(look["ground"])]},
     ]
     geometry = []
     for ch, height in BLOCKING.items():
         kind = {"#": "Wall", "H": "Crates", "C": "LowWall"}[ch]
         for i, rect in enumerate(merge_rects(m, ch)):
-            geometry.append(box(f"{kind}{i}", m, rect, 0, height))
+            if ch == "#":
+                material = look["wall"][i % len(look["wall"])]
+            else:
+                material = look["crate" if ch == "H" else "low"]
+            geometry.append(box(f"{kind}{i}", m, rect, 0, height, material))
     for i, rect in enumerate(merge_rects(m, DECK)):
-        geometry.append(box(f"Deck{i}", m, rect, 0, DECK_HEIGHT))
+        geometry.append(box(f"Deck{i}", m, rect, 0, DECK_HEIGHT, look["deck"]))
     for i, (r, c) in enumerate(m.cells("c")):
         x, z = m.centre(r, c)
         geometry.append({
             "name": f"Cover{i}", "layer": WORLD,
             "transform": {"position": rnd([x, LOW_HEIGHT / 2, z]),
                           "scale": [COVER_SIZE, LOW_HEIGHT, COVER_SIZE]},
-            "components": [{"type": "BoxCollider"}, {"type": "MeshRenderer", "mesh": "Cube"}],
+            "components": [{"type": "BoxCollider"}, mesh(look["cover"])],
         })
     objects.append({"name": "Level", "children": geometry})
     objects += [link_object(m, i, *link[1:]) for i, link in enumerate(links)]
@@ -348,6 +439,8 @@ def build(m):
     objects.append(pool_object())
     objects.append({"name": "InitGame", "components": [{"type": "InitGame"}]})
     objects.append({"name": "LevelManager", "components": [{"type": "LevelManager"}]})
+    # Last, so the objects the match builds on keep their order.
+    objects.append(render_settings(m, look))
     return {"objects": objects}
 
 
@@ -357,7 +450,17 @@ def write_json(path, data):
         f.write("\n")
 
 
+def write_materials():
+    os.makedirs(MATERIALS, exist_ok=True)
+    for name, (texture, metres, colour) in MATERIALS_TABLE.items():
+        rgba = colour + [1.0] if len(colour) == 3 else colour
+        with open(os.path.join(MATERIALS, name + ".mat"), "w", encoding="utf-8") as f:
+            json.dump({"color": rgba, "texture": f"Textures/{texture}", "worldTiling": metres}, f)
+            f.write("\n")
+
+
 def main():
+    write_materials()
     layouts = sorted(os.listdir(os.path.join(HERE, "layouts")))
     names = []
     try:

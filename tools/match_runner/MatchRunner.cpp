@@ -42,7 +42,8 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 // Settlement comes 3 s after the end; a little more for the clock's last second.
 constexpr float kSettleMargin = 10.0f;
 
-// Team and zombie matches are both played on the team maps' scenes.
+}  // namespace
+
 std::string TeamMapName(const std::string& requested) {
   const PVPMapData table;
   for (int row = 0; row < table.GetDataNum(); ++row) {
@@ -52,6 +53,8 @@ std::string TeamMapName(const std::string& requested) {
   throw engine::EngineError("no team map named \"" + requested + "\"");
 }
 
+namespace {
+
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0.0;
   std::sort(values.begin(), values.end());
@@ -60,8 +63,8 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[std::min(index, values.size() - 1)];
 }
 
-// Stands in for the menu scene: the run's application root and an open HUD, both kept across the
-// map load.
+}  // namespace
+
 engine::Ref<RunnerHud> OpenMenuAndHud() {
   const auto rootObject = engine::SceneObject::Create("HxMVCApplication");
   const auto root = rootObject->AddComponent<HxFramework::MVC::HxMVCApplication>();
@@ -71,8 +74,6 @@ engine::Ref<RunnerHud> OpenMenuAndHud() {
   root->RegisterMediator(std::make_shared<QM05::GamePanelMediator>(hud));
   return hud;
 }
-
-}  // namespace
 
 std::string MatchRunResult::ToJson() const {
   char buffer[768];
@@ -145,6 +146,7 @@ MatchRunResult MatchRunner::Run() {
     frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
     if (probe) engineMs.push_back(probe->TakeMs());
     watch.Step();
+    if (options_.afterFrame) options_.afterFrame();
   }
   watch.Finish();
   result.playerShots = hud->roundsFired + feed.grenadesThrown;

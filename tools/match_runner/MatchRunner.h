@@ -1,8 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/scene/Ref.h"
+
+class RunnerHud;
+
+// Team and zombie matches are both played on the team maps' scenes: the one named, or the first.
+std::string TeamMapName(const std::string& requested);
+// Stands in for the menu scene: the run's application root and an open HUD, both kept across the
+// map load.
+engine::Ref<RunnerHud> OpenMenuAndHud();
 
 // One headless match, set up and played the way the menu and the HUD would.
 struct MatchRunOptions {
@@ -14,6 +25,8 @@ struct MatchRunOptions {
   float maxSeconds = 0.0f;
   // Also time the physics steps and the navigation update of every frame.
   bool probeEngine = false;
+  // Called after every match frame (the gallery draws some of them).
+  std::function<void()> afterFrame;
 };
 
 struct MatchRunResult {

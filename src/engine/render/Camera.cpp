@@ -59,8 +59,8 @@ std::vector<Ref<Camera>> Camera::allCameras() {
   return {sorted.begin(), sorted.end()};
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width : Screen::width(); }
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height : Screen::height(); }
 
 float Camera::aspect() const {
   return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / pixelHeight() : 1.0f;

@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Ray.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -22,6 +24,9 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
   bool orthographic = false;
   float orthographicSize = 5.0f;  // half the view's height in world units
+  // Set: the camera draws into this picture, cleared to its background colour, instead of the
+  // screen; its pixel size and aspect are the picture's.
+  std::shared_ptr<RenderTexture> targetTexture;
 
   ~Camera() override;
 

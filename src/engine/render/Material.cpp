@@ -54,6 +54,8 @@ void Apply(Material& m, const nlohmann::json& json, const std::string& file) {
       m.SetMainTextureScale(Vector2Of(value, what));
     } else if (key == "textureOffset") {
       m.SetMainTextureOffset(Vector2Of(value, what));
+    } else if (key == "worldTiling" && value.is_number()) {
+      m.worldTiling = value.get<float>();
     } else {
       throw ContentError(what + ": not a material setting");
     }

@@ -13,7 +13,7 @@ namespace engine {
 // How a surface is drawn: named colours ("_Color" is the main one) and, per named texture
 // ("_MainTex" is the main one), a tiling scale and an offset. Loaded from .mat files (JSON):
 //   {"color": [1,1,1,1], "colors": {"_TintColor": [1,1,1,0.5]}, "texture": "FX/Arrow",
-//    "textureScale": [1,1], "textureOffset": [0,0]}
+//    "textureScale": [1,1], "textureOffset": [0,0], "worldTiling": 2}
 class Material {
  public:
   static constexpr std::string_view kMainColor = "_Color";
@@ -21,6 +21,9 @@ class Material {
 
   std::string name;
   std::string mainTexture;  // resource path of the picture; empty draws the colour alone
+  // Metres of surface one repeat of the main texture covers, measured on the scaled object, so
+  // a long wall keeps the texel size of a short one; 0 keeps the mesh's own coordinates.
+  float worldTiling = 0.0f;
 
   Material();
 

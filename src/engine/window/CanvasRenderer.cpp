@@ -5,10 +5,13 @@
 #include <cstdint>
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/window/RenderTargets.h"
 #include "engine/window/TextLayout.h"
 
 namespace engine {
@@ -143,6 +146,8 @@ void CanvasRenderer::DrawItem(const CanvasItem& item) {
     if (const auto found = carets_.find(text); found != carets_.end()) {
       DrawCaret(*found->second, *text, item);
     }
+  } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+    DrawRawImage(*raw, item);
   }
 }
 
@@ -166,6 +171,20 @@ void CanvasRenderer::DrawImage(const Image& image, const CanvasItem& item) {
     batch_.Fan(*texture, fan_);
     first += static_cast<std::size_t>(size);
   }
+}
+
+// A camera's picture keeps GL's bottom row first, so v runs upwards as in the uv rectangle.
+void CanvasRenderer::DrawRawImage(const RawImage& image, const CanvasItem& item) {
+  const Color color = Tinted(image, image.color, item.alpha);
+  const GlTexture* texture = RenderTargets::Find(image.texture.get());
+  if (color.a <= 0.0f || !texture) return;
+  const Rect& r = item.rect;
+  const Rect uv = image.uvRect;
+  batch_.Fan(*texture,
+             {{ToScreen(item.world, r.min()), {uv.xMin(), uv.yMin()}, color},
+              {ToScreen(item.world, {r.xMax(), r.yMin()}), {uv.xMax(), uv.yMin()}, color},
+              {ToScreen(item.world, r.max()), {uv.xMax(), uv.yMax()}, color},
+              {ToScreen(item.world, {r.xMin(), r.yMax()}), {uv.xMin(), uv.yMax()}, color}});
 }
 
 void CanvasRenderer::DrawText(const Text& text, const CanvasItem& item) {

@@ -12,7 +12,9 @@
 
 namespace engine {
 
+class Image;
 class InputField;
+class RawImage;
 class Text;
 
 // Draws every canvas over the 3D view, lowest sorting order first: images with their sprite,
@@ -37,6 +39,7 @@ class CanvasRenderer {
   void DrawText(const Text& text, const CanvasItem& item);
   void DrawCaret(const InputField& field, const Text& text, const CanvasItem& item);
   void DrawParticles(const ParticleSystem& system, const CanvasItem& item);
+  void DrawRawImage(const RawImage& image, const CanvasItem& item);
 
   QuadBatch batch_;
   SpriteTextures sprites_;

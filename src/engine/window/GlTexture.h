@@ -5,11 +5,11 @@
 
 namespace engine {
 
-// An RGBA texture, 8 bits a channel, linear filtered; clamped at its edges unless it repeats
-// (mesh textures scroll by their material's offset).
+// An RGBA texture, 8 bits a channel, linear filtered; clamped at its edges unless it repeats.
+// Repeating textures tile across surfaces seen at a slant and far away, so they are mipmapped.
 class GlTexture {
  public:
-  // Rows from the top, as pictures are stored.
+  // Rows from the top, as pictures are stored; no pixels leaves it undefined (a render target).
   GlTexture(int width, int height, const std::uint8_t* rgba, bool repeat = false);
   ~GlTexture();
   GlTexture(const GlTexture&) = delete;
@@ -17,6 +17,7 @@ class GlTexture {
 
   void Update(int x, int y, int width, int height, const std::uint8_t* rgba);
   void Bind() const { glBindTexture(GL_TEXTURE_2D, id_); }
+  GLuint id() const { return id_; }
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -24,6 +25,7 @@ class GlTexture {
   GLuint id_ = 0;
   int width_;
   int height_;
+  bool mipmapped_;
 };
 
 }  // namespace engine

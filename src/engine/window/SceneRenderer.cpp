@@ -1,11 +1,11 @@
 #include "engine/window/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -19,63 +19,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/window/LeakCheckPause.h"
+#include "engine/window/SceneShaders.h"
+#include "engine/window/ViewBounds.h"
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModelViewProjection;
-uniform mat3 uNormalMatrix;
-uniform vec4 uUvTransform;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-  gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
-  vNormal = uNormalMatrix * aNormal;
-  // Pictures are uploaded top row first; texture coordinates count from the bottom.
-  vec2 placed = aUv * uUvTransform.xy + uUvTransform.zw;
-  vUv = vec2(placed.x, 1.0 - placed.y);
-})";
-
-constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLight;
-out vec4 outColor;
-void main() {
-  float facing = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-  vec4 surface = texture(uTexture, vUv) * uColor;
-  outColor = vec4(surface.rgb * uLight * (0.55 + 0.45 * facing), surface.a);
-})";
-
-constexpr const char* kUnlitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
-  vUv = aUv;
-  vColor = aColor;
-})";
-
-constexpr const char* kUnlitFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 outColor;
-void main() { outColor = texture(uTexture, vUv) * vColor; })";
-
 constexpr Color kTerrainColor{0.36f, 0.45f, 0.27f, 1.0f};
+// The sun's share of the light on a surface facing it, against the sky's ambient.
+constexpr float kSunStrength = 1.35f;
+constexpr float kGroundBounce = 0.5f;
+// Bounding radius past which a mesh is a floor or a long wall.
+constexpr float kLargeRadius = 20.0f;
+constexpr float kSmallestCaster = 0.12f;  // metres of bounding radius
+constexpr float kSmallestPixels = 0.75f;
 
 bool Visible(const Component& component, int cullingMask) {
   const int layer = component.gameObject().layer();
@@ -86,6 +44,8 @@ bool Visible(const Component& component, int cullingMask) {
 // renderer without one draws the default material's white.
 Color ColorOf(const Material* material) { return material ? material->color() : Color::white(); }
 
+bool Transparent(const Material* material) { return ColorOf(material).a < 0.99f; }
+
 void NormalMatrix(const Matrix4x4& model, float out[9]) {
   const Matrix4x4 n = model.inverse().transpose();
   for (int c = 0; c < 3; ++c) {
@@ -93,15 +53,53 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
   }
 }
 
+Vector3 ColumnLengths(const Matrix4x4& m) {
+  auto length = [&](int c) {
+    return std::sqrt(m(0, c) * m(0, c) + m(1, c) * m(1, c) + m(2, c) * m(2, c));
+  };
+  return {length(0), length(1), length(2)};
+}
+
+// The shaders' display curve is gamma 2.
+Color Linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b, 1.0f}; }
+
+// Ambient light keeps half of its colour's hue at the colour's own brightness level, so a
+// deep blue sky tints shade blue without plunging it into the dark.
+Color AmbientOf(Color displayed, float intensity) {
+  const Color linear = Linear(displayed);
+  const float luminance =
+      std::max(0.2126f * linear.r + 0.7152f * linear.g + 0.0722f * linear.b, 0.01f);
+  const Color tint = Color::LerpUnclamped(Color::white(), linear * (1.0f / luminance), 0.5f);
+  return tint * intensity;
+}
+
+void Uniform3(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+void Uniform3(GLint location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
+
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : lit_(kLitVertex, kLitFragment), unlit_(kUnlitVertex, kUnlitFragment) {
+    : lit_(shaders::kLitVertex, shaders::kLitFragment),
+      depth_(shaders::kDepthVertex, shaders::kDepthFragment),
+      sky_(shaders::kSkyVertex, shaders::kSkyFragment),
+      unlit_(shaders::kUnlitVertex, shaders::kUnlitFragment) {
   const std::uint8_t white[4] = {255, 255, 255, 255};
   white_ = std::make_unique<GlTexture>(1, 1, white, true);
+  glGenVertexArrays(1, &emptyArray_);
+  const GlProgram& p = lit_;
+  uniforms_ = {p.Uniform("uModel"),         p.Uniform("uViewProjection"),
+               p.Uniform("uNormalMatrix"),  p.Uniform("uWorldToShadow"),
+               p.Uniform("uUvTransform"),   p.Uniform("uTiling"),
+               p.Uniform("uTexture"),       p.Uniform("uShadowMap"),
+               p.Uniform("uColor"),         p.Uniform("uSunDirection"),
+               p.Uniform("uSun"),           p.Uniform("uSkyAmbient"),
+               p.Uniform("uGroundAmbient"), p.Uniform("uShadowStrength"),
+               p.Uniform("uShadowTexel"),   p.Uniform("uCameraPosition"),
+               p.Uniform("uFogColor"),      p.Uniform("uFogDensity"),
+               p.Uniform("uExposure")};
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() { glDeleteVertexArrays(1, &emptyArray_); }
 
 void SceneRenderer::Gather() {
   meshRenderers_.clear();
@@ -124,62 +122,165 @@ void SceneRenderer::Gather() {
   for (const Ref<Terrain>& terrain : FindObjectsOfType<Terrain>()) {
     if (terrain->enabled() && terrain->terrainData) terrains_.push_back(terrain.get());
   }
-  sun_ = Sunlight{};
-  sun_.direction = sun_.direction.normalized();
-  for (const Ref<Light>& light : FindObjectsOfType<Light>()) {
-    if (!light->enabled() || light->type != LightType::Directional) continue;
-    sun_.direction = light->transform().forward();
-    sun_.color = light->color;
-    sun_.brightness = light->intensity;
-    break;
-  }
+  look_ = SceneLook::ForScene();
 }
 
 void SceneRenderer::Draw(int screenWidth, int screenHeight) {
-  glViewport(0, 0, screenWidth, screenHeight);
   glDepthMask(GL_TRUE);
-  const std::vector<Ref<Camera>> cameras = Camera::allCameras();
-  if (cameras.empty()) {
+  std::vector<Ref<Camera>> screen = Camera::allCameras();
+  if (!screen.empty()) Gather();
+  for (const Ref<Camera>& camera : screen) {
+    if (camera->targetTexture) DrawTextureCamera(*camera);
+  }
+  std::erase_if(screen, [](const Ref<Camera>& camera) { return camera->targetTexture != nullptr; });
+  if (screen.empty()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenWidth, screenHeight);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
-  Gather();
-  bool first = true;
-  for (const Ref<Camera>& camera : cameras) {
-    if (first) {
-      const Color c = camera->backgroundColor;
-      glClearColor(c.r, c.g, c.b, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      first = false;
-    } else {
-      glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    DrawCamera(*camera);
+  // The sky and the shadows follow the player's view, whichever camera clears the screen.
+  const Ref<Camera> main = Camera::main();
+  const Camera* viewer =
+      main && !main->targetTexture && main->cullingMask != 0 ? main.get() : nullptr;
+  for (const Ref<Camera>& camera : screen) {
+    if (!viewer && camera->cullingMask != 0) viewer = camera.get();
   }
+  if (!viewer) viewer = screen.front().get();
+  const bool shadows = look_.shadowStrength > 0.0f;
+  if (shadows) DrawShadows(*viewer);
+
+  target_.Begin(screenWidth, screenHeight);
+  const Color c = screen.front()->backgroundColor;
+  glClearColor(c.r, c.g, c.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (const Ref<Camera>& camera : screen) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCamera(*camera, shadows, camera.get() == viewer);
+  }
+  target_.Resolve();
+  glViewport(0, 0, screenWidth, screenHeight);
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera) {
+SceneRenderer::View SceneRenderer::ViewOf(const Camera& camera) {
   const Transform& t = camera.transform();
-  const View view{camera.projectionMatrix() * camera.worldToCameraMatrix(), t.position(), t.right(),
-                  t.up(), camera.cullingMask};
+  return View{camera.projectionMatrix() * camera.worldToCameraMatrix(), t.position(), t.right(),
+              t.up(), camera.cullingMask};
+}
+
+void SceneRenderer::DrawTextureCamera(const Camera& camera) {
+  renderTargets_.Begin(camera.targetTexture);
+  const Color c = camera.backgroundColor;
+  glClearColor(c.r, c.g, c.b, c.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Models in a panel stand in the panel's own light: no fog, no world shadows.
+  const float fog = look_.fogDensity;
+  look_.fogDensity = 0.0f;
+  DrawCamera(camera, false, false);
+  look_.fogDensity = fog;
+}
+
+void SceneRenderer::DrawShadows(const Camera& camera) {
+  shadows_.Begin(camera, look_.sunDirection, look_.shadowDistance);
+  depth_.Use();
+  const GLint mvp = depth_.Uniform("uModelViewProjection");
+  const ViewBounds bounds(shadows_.lightViewProjection());
+  for (const MeshRenderer* renderer : meshRenderers_) {
+    if (!Visible(*renderer, camera.cullingMask)) continue;
+    const Material* material = renderer->sharedMaterial.get();
+    if (Transparent(material)) continue;
+    const std::shared_ptr<const Mesh> mesh = renderer->sharedMesh();
+    if (!mesh || mesh->triangles.empty()) continue;
+    const Matrix4x4 model = renderer->transform().localToWorldMatrix();
+    const float radius = ViewBounds::RadiusOf(mesh, model);
+    // Fingers, buckles and the like cast shadows too small to see.
+    if (radius < kSmallestCaster) continue;
+    if (!bounds.Sees(model.MultiplyPoint3x4(Vector3::zero()), radius)) continue;
+    const Matrix4x4 m = shadows_.lightViewProjection() * model;
+    glUniformMatrix4fv(mvp, 1, GL_FALSE, m.m);
+    const MeshBuffers::Buffers& buffers = meshes_.Bind(mesh);
+    const LeakCheckPause pause;  // the driver builds its shader variants at a first draw
+    glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+  shadows_.End();
+}
+
+void SceneRenderer::DrawSky(const Camera& camera) {
+  const Matrix4x4 inverse = (camera.projectionMatrix() * camera.worldToCameraMatrix()).inverse();
+  // Drawn after the opaque meshes at the far plane: only the pixels they left are shaded.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  sky_.Use();
+  glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m);
+  Uniform3(sky_.Uniform("uCameraPosition"), camera.transform().position());
+  Uniform3(sky_.Uniform("uSkyColor"), look_.skyColor);
+  Uniform3(sky_.Uniform("uHorizonColor"), look_.horizonColor);
+  Uniform3(sky_.Uniform("uSunDirection"), look_.sunDirection);
+  Uniform3(sky_.Uniform("uSunColor"), look_.sunColor);
+  glUniform1f(sky_.Uniform("uSunCos"),
+              look_.sunSize > 0.0f ? std::cos(look_.sunSize * 3.14159265f / 180.0f) : 2.0f);
+  glBindVertexArray(emptyArray_);
+  {
+    const LeakCheckPause pause;
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::UseLit(const View& view) {
+  lit_.Use();
+  const LitUniforms& u = uniforms_;
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, view.viewProjection.m);
+  const Matrix4x4 toShadow = shadows_.worldToShadow();
+  glUniformMatrix4fv(u.worldToShadow, 1, GL_FALSE, toShadow.m);
+  glUniform1i(u.texture, 0);
+  glUniform1i(u.shadowMap, 1);
+  Uniform3(u.sunDirection, look_.sunDirection);
+  Uniform3(u.sun, Linear(look_.sunColor) * (look_.sunIntensity * kSunStrength));
+  Uniform3(u.skyAmbient, AmbientOf(look_.skyColor, look_.ambientIntensity));
+  Uniform3(u.groundAmbient, AmbientOf(look_.groundColor, look_.ambientIntensity * kGroundBounce));
+  glUniform1f(u.shadowStrength, view.shadows ? look_.shadowStrength : 0.0f);
+  glUniform1f(u.shadowTexel, 1.0f / static_cast<float>(shadows_.size()));
+  Uniform3(u.cameraPosition, view.position);
+  Uniform3(u.fogColor, look_.horizonColor);
+  glUniform1f(u.fogDensity, look_.fogDensity);
+  glUniform1f(u.exposure, look_.exposure);
+  glActiveTexture(GL_TEXTURE1);
+  shadows_.Bind();
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, bool shadows, bool sky) {
+  View view = ViewOf(camera);
+  view.shadows = shadows;
+  view.pixelsPerRadian =
+      camera.orthographic ? 0.0f
+                          : static_cast<float>(camera.pixelHeight()) /
+                                (2.0f * std::tan(camera.fieldOfView * 0.5f * 3.14159265f / 180.0f));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  lit_.Use();
-  glUniform1i(lit_.Uniform("uTexture"), 0);
-  glUniform3f(lit_.Uniform("uLightDirection"), sun_.direction.x, sun_.direction.y,
-              sun_.direction.z);
-  glUniform3f(lit_.Uniform("uLight"), sun_.color.r * sun_.brightness,
-              sun_.color.g * sun_.brightness, sun_.color.b * sun_.brightness);
-  glActiveTexture(GL_TEXTURE0);
+  UseLit(view);
   for (const Terrain* terrain : terrains_) {
-    if (Visible(*terrain, view.cullingMask)) DrawTerrain(*terrain, view);
+    if (Visible(*terrain, view.cullingMask)) DrawTerrain(*terrain);
   }
-  for (MeshRenderer* renderer : meshRenderers_) {
-    if (Visible(*renderer, view.cullingMask)) DrawMesh(*renderer, view);
+  DrawMeshes(view, false);
+  if (sky) {
+    DrawSky(camera);
+    UseLit(view);
   }
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawMeshes(view, true);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
   glBindVertexArray(0);
 
   strips_.clear();
@@ -195,34 +296,63 @@ void SceneRenderer::DrawCamera(const Camera& camera) {
   FlushStrips(view);
 }
 
-void SceneRenderer::DrawMesh(const MeshRenderer& renderer, const View& view) {
-  const Material* material = renderer.sharedMaterial.get();
-  DrawSolid(renderer.sharedMesh(), renderer.transform().localToWorldMatrix(), material,
-            ColorOf(material), view);
+void SceneRenderer::DrawMeshes(const View& view, bool transparent) {
+  const ViewBounds bounds(view.viewProjection);
+  draws_.clear();
+  for (const MeshRenderer* renderer : meshRenderers_) {
+    if (!Visible(*renderer, view.cullingMask)) continue;
+    const Material* material = renderer->sharedMaterial.get();
+    if (Transparent(material) != transparent) continue;
+    std::shared_ptr<const Mesh> mesh = renderer->sharedMesh();
+    if (!mesh || mesh->triangles.empty()) continue;
+    const Matrix4x4 model = renderer->transform().localToWorldMatrix();
+    const Vector3 centre = model.MultiplyPoint3x4(Vector3::zero());
+    const float radius = ViewBounds::RadiusOf(mesh, model);
+    if (!bounds.Sees(centre, radius)) continue;
+    const float distance = (centre - view.position).magnitude();
+    // Parts smaller than a pixel from here are not worth a draw.
+    if (view.pixelsPerRadian > 0.0f && radius * view.pixelsPerRadian < kSmallestPixels * distance) {
+      continue;
+    }
+    // Near things first, so the depth test spares the shading of what they hide; floors and
+    // long walls, which lie behind most things, last. Blended things go back to front.
+    float order = distance + (radius > kLargeRadius ? 1e9f : 0.0f);
+    if (transparent) order = -order;
+    draws_.push_back({order, renderer, std::move(mesh), model});
+  }
+  std::sort(draws_.begin(), draws_.end(),
+            [](const QueuedDraw& a, const QueuedDraw& b) { return a.order < b.order; });
+  for (const QueuedDraw& d : draws_) {
+    const Material* material = d.renderer->sharedMaterial.get();
+    DrawSolid(d.mesh, d.model, material, ColorOf(material));
+  }
 }
 
-void SceneRenderer::DrawTerrain(const Terrain& terrain, const View& view) {
+void SceneRenderer::DrawTerrain(const Terrain& terrain) {
   const Vector3 size = terrain.terrainData->size;
   const Vector3 corner = terrain.GetPosition();
   // The plane primitive is 10 x 10 around its centre; the terrain starts at its corner.
   const Matrix4x4 model =
       Matrix4x4::TRS(corner + Vector3{size.x / 2.0f, 0.0f, size.z / 2.0f}, Quaternion::identity(),
                      {size.x / 10.0f, 1.0f, size.z / 10.0f});
-  DrawSolid(Mesh::Primitive(PrimitiveType::Plane), model, nullptr, kTerrainColor, view);
+  DrawSolid(Mesh::Primitive(PrimitiveType::Plane), model, nullptr, kTerrainColor);
 }
 
 void SceneRenderer::DrawSolid(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& model,
-                              const Material* material, Color color, const View& view) {
+                              const Material* material, Color color) {
   if (!mesh || mesh->triangles.empty()) return;
-  const Matrix4x4 mvp = view.viewProjection * model;
+  const LitUniforms& u = uniforms_;
   float normal[9];
   NormalMatrix(model, normal);
-  glUniformMatrix4fv(lit_.Uniform("uModelViewProjection"), 1, GL_FALSE, mvp.m);
-  glUniformMatrix3fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
-  glUniform4f(lit_.Uniform("uColor"), color.r, color.g, color.b, 1.0f);
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, model.m);
+  glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
+  glUniform4f(u.color, color.r, color.g, color.b, color.a);
   const Vector2 scale = material ? material->mainTextureScale() : Vector2::one();
   const Vector2 offset = material ? material->mainTextureOffset() : Vector2::zero();
-  glUniform4f(lit_.Uniform("uUvTransform"), scale.x, scale.y, offset.x, offset.y);
+  glUniform4f(u.uvTransform, scale.x, scale.y, offset.x, offset.y);
+  const float tiling = material ? material->worldTiling : 0.0f;
+  const Vector3 tiles = tiling > 0.0f ? ColumnLengths(model) * (1.0f / tiling) : Vector3::zero();
+  Uniform3(u.tiling, tiles);
   TextureOf(material).Bind();
   const MeshBuffers::Buffers& buffers = meshes_.Bind(mesh);
   {

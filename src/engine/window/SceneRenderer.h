@@ -10,8 +10,12 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Particle.h"
+#include "engine/render/SceneLook.h"
 #include "engine/window/GlProgram.h"
 #include "engine/window/MeshBuffers.h"
+#include "engine/window/RenderTargets.h"
+#include "engine/window/SceneTarget.h"
+#include "engine/window/ShadowMap.h"
 #include "engine/window/SpriteTextures.h"
 #include "engine/window/TriangleStream.h"
 
@@ -26,9 +30,11 @@ class ParticleSystem;
 class Terrain;
 class TrailRenderer;
 
-// Draws what the enabled cameras see, lowest depth first: primitive meshes with flat material
-// colours under one directional light, then particles, trails and lines as camera-facing strips.
-// The first camera clears to its background colour; later ones draw over it with fresh depth.
+// Draws what the enabled cameras see, lowest depth first, into a multisampled target resolved
+// onto the screen: primitive meshes lit by the sky's hemisphere and the scene's directional
+// light with its shadows, fogged with distance, a sky gradient with the sun's disc behind them,
+// then particles, trails and lines as camera-facing strips. Cameras with a target texture draw into
+// it first. Later screen cameras draw over earlier ones with fresh depth.
 class SceneRenderer {
  public:
   SceneRenderer();
@@ -36,15 +42,10 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Clears to black when there is no camera.
+  // Clears to black when there is no camera. Leaves the window's framebuffer bound.
   void Draw(int screenWidth, int screenHeight);
 
  private:
-  struct Sunlight {
-    Vector3 direction{0.3f, -1.0f, 0.45f};
-    Color color = Color::white();
-    float brightness = 1.0f;
-  };
   struct Vertex {
     Vector3 position;
     Vector2 uv;
@@ -56,14 +57,33 @@ class SceneRenderer {
     Vector3 right;
     Vector3 up;
     int cullingMask = ~0;
+    bool shadows = true;
+    float pixelsPerRadian = 0.0f;  // 0 draws every size (orthographic views)
+  };
+  struct QueuedDraw {
+    float order;
+    const MeshRenderer* renderer;
+    std::shared_ptr<const Mesh> mesh;
+    Matrix4x4 model;
+  };
+  // Uniform locations of the lit program, looked up once.
+  struct LitUniforms {
+    GLint model, viewProjection, normalMatrix, worldToShadow, uvTransform, tiling, texture,
+        shadowMap, color, sunDirection, sun, skyAmbient, groundAmbient, shadowStrength, shadowTexel,
+        cameraPosition, fogColor, fogDensity, exposure;
   };
 
   void Gather();
-  void DrawCamera(const Camera& camera);
-  void DrawMesh(const MeshRenderer& renderer, const View& view);
-  void DrawTerrain(const Terrain& terrain, const View& view);
+  void DrawTextureCamera(const Camera& camera);
+  void DrawShadows(const Camera& camera);
+  void DrawSky(const Camera& camera);
+  // `sky`: this camera's view is the one the sky is drawn for.
+  void DrawCamera(const Camera& camera, bool shadows, bool sky);
+  void DrawMeshes(const View& view, bool transparent);
+  void DrawTerrain(const Terrain& terrain);
   void DrawSolid(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& model,
-                 const Material* material, Color color, const View& view);
+                 const Material* material, Color color);
+  void UseLit(const View& view);
   void AddParticles(const ParticleSystem& system, const View& view);
   void AddLine(const LineRenderer& line, const View& view);
   void AddTrail(const TrailRenderer& trail, const View& view);
@@ -71,20 +91,29 @@ class SceneRenderer {
                 const Vector3* planeNormal, Color color, const View& view);
   void FlushStrips(const View& view);
   const GlTexture& TextureOf(const Material* material);
+  static View ViewOf(const Camera& camera);
 
   GlProgram lit_;
+  GlProgram depth_;
+  GlProgram sky_;
   GlProgram unlit_;
+  LitUniforms uniforms_{};
+  GLuint emptyArray_ = 0;
   MeshBuffers meshes_;
   SpriteTextures textures_{true};
   TriangleStream stripTriangles_ = TriangleStream::Of<Vertex>();
   std::unique_ptr<GlTexture> white_;
   std::set<std::string> missingTextures_;
-  Sunlight sun_;
+  SceneTarget target_;
+  ShadowMap shadows_;
+  RenderTargets renderTargets_;
+  SceneLook look_;
   std::vector<MeshRenderer*> meshRenderers_;
   std::vector<LineRenderer*> lines_;
   std::vector<TrailRenderer*> trails_;
   std::vector<ParticleSystem*> particles_;
   std::vector<Terrain*> terrains_;
+  std::vector<QueuedDraw> draws_;
   std::vector<Vertex> strips_;
   std::vector<Particle> particleBuffer_;
 };

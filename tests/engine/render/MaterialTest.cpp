@@ -65,7 +65,8 @@ TEST_F(MaterialTest, TintingARendererLeavesTheSharedMaterialAlone) {
 
 TEST_F(MaterialTest, LoadsFromAMaterialFile) {
   WriteMaterial("Arrow", R"({"color": [1, 0, 0], "colors": {"_TintColor": [0.5, 0.5, 0.5, 0.25]},
-                             "texture": "FX/Arrow", "textureScale": [4, 1], "textureOffset": [0.5, 0]})");
+                             "texture": "FX/Arrow", "textureScale": [4, 1], "textureOffset": [0.5, 0],
+                             "worldTiling": 2})");
   auto m = Material::Load("Materials/Arrow");
   ASSERT_TRUE(m);
   EXPECT_EQ(m->name, "Arrow");
@@ -74,6 +75,7 @@ TEST_F(MaterialTest, LoadsFromAMaterialFile) {
   EXPECT_EQ(m->mainTexture, "FX/Arrow");
   EXPECT_EQ(m->mainTextureScale(), Vector2(4, 1));
   EXPECT_EQ(m->mainTextureOffset(), Vector2(0.5f, 0));
+  EXPECT_EQ(m->worldTiling, 2.0f);
   EXPECT_EQ(Material::Load("Materials/Missing"), nullptr);
 }
 
@@ -92,8 +94,8 @@ TEST_P(BrokenMaterial, IsAContentErrorNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenMaterial,
                          ::testing::Values(R"({"color": [1, 0]})", R"({"color": "red"})",
                                            R"({"textureScale": [1, 2, 3]})", R"({"shine": 3})",
-                                           R"([1, 2])", R"({"color": [1, 0, 0)",
-                                           R"({"color": [1, 0, 1e333]})",
+                                           R"({"worldTiling": "far"})", R"([1, 2])",
+                                           R"({"color": [1, 0, 0)", R"({"color": [1, 0, 1e333]})",
                                            R"({"color": [1, 0, 1e39]})"));
 
 }  // namespace

@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""Dresses the NPC templates (content/Resources/Npc/<camp>/<n>.json) as jointed soldiers and
+zombies of primitives on their bones: hips, legs with knees and boots on the pelvis, arms on the
+spine reaching for the weapon hand, a head with a helmet, cap or bare scalp, and the torso on the
+"Body" object (the body's second child, whose material the game tints).
+
+Run by hand from anywhere; edits the templates in place and can run again: the parts it adds are
+named below and replaced on each run. Bones, colliders, layers and gameplay fields stay untouched.
+"""
+
+import json
+import math
+from pathlib import Path
+
+NPC = Path(__file__).resolve().parents[2] / "content" / "Resources" / "Npc"
+
+SKIN = {"Police": "Player3D/Skin", "Terrorist": "Player3D/Skin", "Zombie": "Player3D/ZombieSkin"}
+CLOTH = {"Police": "Npc/PoliceBody", "Terrorist": "Npc/TerroristBody", "Zombie": "Npc/ZombieBody"}
+BOOTS = "WeaponPrefab/Dark"
+GEAR = {"Police": "Npc/PoliceGear", "Terrorist": "Npc/TerroristGear", "Zombie": "Npc/ZombieRags"}
+# Shoulder and hands in the spine's space; the right hand is the template's weapon hand.
+SHOULDER = 0.24
+HANDS = {"R": [0.28, 0.05, 0.3], "L": [0.04, 0.08, 0.5]}
+ZOMBIE_HANDS = {"R": [0.2, 0.1, 0.55], "L": [-0.2, 0.1, 0.55]}
+
+ADDED = {"Hips", "Bip001 L Thigh", "Bip001 R Thigh", "Bip001 L UpperArm", "Bip001 R UpperArm",
+         "HeadMesh", "Helmet", "Visor", "Cap", "Scarf", "Vest", "Belt", "Jaw"}
+
+
+def part(name, position, scale, material, mesh="Cube", rotation=None, children=None):
+    node = {"name": name, "transform": {"position": position, "scale": scale},
+            "components": [{"type": "MeshRenderer", "mesh": mesh, "material": material}]}
+    if rotation:
+        node["transform"]["rotation"] = rotation
+    if children:
+        node["children"] = children
+    return node
+
+
+def joint(name, position, children):
+    return {"name": name, "transform": {"position": position}, "children": children}
+
+
+def leg(side, camp):
+    x = -0.11 if side == "L" else 0.11
+    boot = part("Boot", [0, -0.43, 0.05], [0.13, 0.08, 0.26], BOOTS)
+    calf = joint(f"Bip001 {side} Calf", [0, -0.44, 0],
+                 [part("CalfMesh", [0, -0.2, 0], [0.12, 0.4, 0.13], CLOTH[camp]), boot])
+    return joint(f"Bip001 {side} Thigh", [x, -0.04, 0],
+                 [part("ThighMesh", [0, -0.22, 0], [0.15, 0.44, 0.16], CLOTH[camp]), calf])
+
+
+def limb_towards(name, start, end, thickness, material):
+    """A box from `start` to `end`, both in the parent's space."""
+    d = [e - s for s, e in zip(start, end)]
+    length = math.sqrt(sum(v * v for v in d))
+    pitch = math.degrees(math.asin(-d[1] / length))
+    yaw = math.degrees(math.atan2(d[0], d[2]))
+    mid = [round((s + e) / 2, 3) for s, e in zip(start, end)]
+    return part(name, mid, [thickness, thickness, round(length, 3)], material,
+                rotation=[round(pitch, 1), round(yaw, 1), 0])
+
+
+def arm(side, camp):
+    x = -SHOULDER if side == "L" else SHOULDER
+    shoulder = [x, 0.22, 0]
+    hand = (ZOMBIE_HANDS if camp == "Zombie" else HANDS)[side]
+    elbow = [x * 1.1, -0.05, 0.12 if camp != "Zombie" else 0.25]
+    local = lambda p: [round(a - b, 3) for a, b in zip(p, shoulder)]
+    children = [limb_towards("UpperArmMesh", [0, 0, 0], local(elbow), 0.11, CLOTH[camp]),
+                limb_towards("ForearmMesh", local(elbow), local(hand), 0.095,
+                             SKIN[camp] if camp == "Zombie" else CLOTH[camp]),
+                part("HandMesh", local(hand), [0.09, 0.09, 0.1], SKIN[camp])]
+    return joint(f"Bip001 {side} UpperArm", shoulder, children)
+
+
+def head_parts(camp):
+    parts = [part("HeadMesh", [0, 0.03, 0], [0.24, 0.27, 0.25], SKIN[camp], "Sphere")]
+    if camp == "Police":
+        parts += [part("Helmet", [0, 0.1, -0.01], [0.28, 0.17, 0.29], GEAR[camp], "Sphere"),
+                  part("Visor", [0, 0.04, 0.11], [0.2, 0.06, 0.04], BOOTS)]
+    elif camp == "Terrorist":
+        parts += [part("Cap", [0, 0.09, 0], [0.26, 0.14, 0.27], GEAR[camp], "Sphere"),
+                  part("Scarf", [0, -0.07, 0.03], [0.24, 0.1, 0.22], GEAR[camp])]
+    else:
+        parts += [part("Jaw", [0, -0.08, 0.06], [0.16, 0.06, 0.12], "Npc/ZombieRags")]
+    return parts
+
+
+def strip(node):
+    node["children"] = [strip(c) for c in node.get("children", []) if c.get("name") not in ADDED]
+    if not node["children"]:
+        del node["children"]
+    return node
+
+
+def find(node, name):
+    if node.get("name") == name:
+        return node
+    for child in node.get("children", []):
+        found = find(child, name)
+        if found:
+            return found
+    return None
+
+
+def dress(template, camp, build):
+    strip(template)
+    pelvis = find(template, "Bip001 Pelvis")
+    spine = find(template, "Bip001 Spine")
+    head = find(template, "Bip001 Head")
+    pelvis.setdefault("children", [])
+    pelvis["children"] += [part("Hips", [0, 0.0, 0], [0.36, 0.26, 0.22], CLOTH[camp]),
+                           leg("L", camp), leg("R", camp)]
+    spine.setdefault("children", [])
+    spine["children"] += [arm("L", camp), arm("R", camp)]
+    if camp != "Zombie":
+        spine["children"].append(part("Vest", [0, -0.05, 0.01], [0.44, 0.42, 0.3], GEAR[camp]))
+        spine["children"].append(part("Belt", [0, -0.37, 0], [0.4, 0.07, 0.26], BOOTS))
+    head.setdefault("children", [])
+    head["children"] += head_parts(camp)
+    # The torso: the body object keeps its place as the second child and its material.
+    body = template["children"][1]
+    assert body["name"] == "Body"
+    body["transform"] = {"position": [0, 1.36, 0], "scale": [0.42 * build, 0.5, 0.26 * build]}
+    body["components"][0]["mesh"] = "Cube"
+    if camp == "Zombie":
+        body["transform"]["rotation"] = [12, 0, 0]
+
+
+ARM = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 {} UpperArm"
+
+
+def curve(path, property, keys):
+    return {"path": path, "property": property, "keys": [[round(t, 3), round(v, 2)] for t, v in keys]}
+
+
+def at(keys, t):
+    """The piecewise-linear value of `keys` (times 0..1) at `t`."""
+    for (t0, v0), (t1, v1) in zip(keys, keys[1:]):
+        if t0 <= t <= t1:
+            return v0 + (v1 - v0) * (t - t0) / (t1 - t0) if t1 > t0 else v1
+    return keys[-1][1]
+
+
+def legs(thigh, calf, phase_shift):
+    """Both legs; the right one runs the left one's cycle `phase_shift` of a cycle later."""
+    out = []
+    grid = [i / 8 for i in range(9)]
+    for side, shift in (("L", 0.0), ("R", phase_shift)):
+        joint = f"Bip001/Bip001 Pelvis/Bip001 {side} Thigh"
+        for path, keys in ((joint, thigh), (joint + f"/Bip001 {side} Calf", calf)):
+            cycle = keys if shift == 0 else [(t, at(keys, (t + shift) % 1.0)) for t in grid]
+            out.append(curve(path, "localEulerAngles.x", cycle))
+    return out
+
+
+def arms(left, right):
+    return [curve(ARM.format("L"), "localEulerAngles.x", left),
+            curve(ARM.format("R"), "localEulerAngles.x", right)]
+
+
+# Clip name: (seconds, wrap, curves). Forward swing of a thigh is a negative x turn; a knee
+# bends with a positive one. Lengths match the animator states they go with.
+CLIPS = {
+    "Stand": (1.0, "Loop", legs([(0, 0), (1, 0)], [(0, 0), (1, 0)], 0.0)),
+    "Move": (0.8, "Loop", legs([(0, -28), (0.5, 24), (1, -28)],
+                               [(0, 8), (0.25, 10), (0.6, 55), (0.8, 20), (1, 8)], 0.5)),
+    "Squat": (1.0, "Loop", legs([(0, -70), (1, -70)], [(0, 95), (1, 95)], 0.0)),
+    "Jump": (0.6, "Loop", legs([(0, -35), (0.5, -45), (1, -35)], [(0, 60), (1, 60)], 0.0)),
+    "Idle": (1.0, "Loop", arms([(0, 0), (0.5, 3), (1, 0)], [(0, 0), (0.5, 2), (1, 0)])),
+    "ShootTree": (0.3, "Loop", arms([(0, -6), (0.3, 0), (1, -6)], [(0, -8), (0.3, 0), (1, -8)])),
+    "ReloadTree": (2.0, "Once", arms([(0, 0), (0.2, 40), (0.5, 45), (0.75, 10), (1, 0)],
+                                     [(0, 0), (0.3, 10), (0.7, 10), (1, 0)])),
+    "ThrowGrenades": (1.2, "Once", arms([(0, 0), (0.5, -30), (1, 0)],
+                                        [(0, 0), (0.35, 70), (0.6, -90), (0.8, -40), (1, 0)])),
+    "HoldGrenades": (1.0, "Loop", arms([(0, 0), (1, 0)], [(0, 40), (1, 40)])),
+}
+
+
+def write_clips():
+    folder = NPC / "Clips"
+    folder.mkdir(exist_ok=True)
+    for name, (length, wrap, curves) in CLIPS.items():
+        # Keys are written in seconds; the table gives them in parts of the clip.
+        timed = [dict(c, keys=[[round(t * length, 3), v] for t, v in c["keys"]]) for c in curves]
+        body = {"length": length, "wrapMode": wrap, "curves": timed}
+        (folder / f"{name}.clip.json").write_text(json.dumps(body) + "\n")
+
+
+def add_motion(template):
+    template["components"] = [c for c in template["components"] if c["type"] != "LimbMotion"]
+    template["components"].append({"type": "LimbMotion", "clips": [
+        f"{state}=Npc/Clips/{state}" for state in CLIPS]})
+
+
+def dump(value, depth=0):
+    """JSON as the templates are written: two-space indents, lists of plain values on one line."""
+    pad, inner = "  " * depth, "  " * (depth + 1)
+    if isinstance(value, dict) and value:
+        items = [f"{inner}{json.dumps(k)}: {dump(v, depth + 1)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(value, list) and value and any(isinstance(v, (dict, list)) for v in value):
+        return "[\n" + ",\n".join(inner + dump(v, depth + 1) for v in value) + "\n" + pad + "]"
+    return json.dumps(value, ensure_ascii=False)
+
+
+def write_materials():
+    gear = {"Npc/PoliceGear": [0.12, 0.16, 0.3, 1], "Npc/TerroristGear": [0.36, 0.33, 0.22, 1],
+            "Npc/ZombieRags": [0.3, 0.24, 0.2, 1]}
+    for path, colour in gear.items():
+        (NPC.parent / (path + ".mat")).write_text(json.dumps({"color": colour}) + "\n")
+
+
+def main():
+    write_materials()
+    write_clips()
+    builds = [1.0, 1.06, 0.95]
+    for camp in ("Police", "Terrorist", "Zombie"):
+        for n, build in enumerate(builds):
+            path = NPC / camp / f"{n}.json"
+            template = json.loads(path.read_text())
+            dress(template, camp, build)
+            add_motion(template)
+            path.write_text(dump(template) + "\n")
+    print("dressed the NPC templates")
+
+
+if __name__ == "__main__":
+    main()
