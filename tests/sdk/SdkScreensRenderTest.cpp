@@ -7,12 +7,16 @@
 #include "engine/window/WindowFixture.h"
 #include "sdk/choose/ChooseCYCanvas.h"
 #include "sdk/choose/ChooseLanguageCanvas.h"
+#include "sdk/loading/OpenAppLoading.h"
+#include "sdk/loading/SdkLoading.h"
 #include "sdk/privacy/SdkGDPRConsentDialog.h"
 #include "sdk/privacy/TermsOfServiceDialog.h"
 
 using HxSDK::ChooseCYCanvas;
 using HxSDK::ChooseLanguageCanvas;
+using HxSDK::OpenAppLoading;
 using HxSDK::SdkGDPRConsentDialog;
+using HxSDK::SdkLoading;
 using HxSDK::TermsOfServiceDialog;
 
 namespace {
@@ -82,5 +86,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"TermsLandscape", ShowTerms, 1280, 720},
                       ScreenCase{"TermsPortrait", ShowTerms, 405, 720}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class LoadingScreensDrawn : public WindowFixture {};
+
+// One second into five the bar is about 70 % full: gold on its left, the dark track on its right.
+TEST_F(LoadingScreensDrawn, TheProgressBarFillsFromTheLeft) {
+  OpenAppLoading::Show(5.0f);
+  const engine::Screenshot shot = Frame(60);
+  shot.WritePng(std::filesystem::path("build") / "screens" / "OpenAppLoading.png");
+  const engine::Color gold(1.0f, 0.784f, 0.227f);
+  EXPECT_TRUE(Near(CanvasPixel(shot, {-300, -60}), gold, 0.05f));
+  EXPECT_FALSE(Near(CanvasPixel(shot, {350, -60}), gold, 0.2f));
+}
+
+TEST_F(LoadingScreensDrawn, TheOverlayDimsTheGameAndShowsItsSpinner) {
+  SdkLoading::Show(std::nullopt, 5.0f, nullptr);
+  const engine::Screenshot shot = Frame(2);
+  shot.WritePng(std::filesystem::path("build") / "screens" / "SdkLoading.png");
+  EXPECT_TRUE(Near(CanvasPixel(shot, {0, 60}), engine::Color(1.0f, 0.784f, 0.227f), 0.1f));
+  EXPECT_LT(CanvasPixel(shot, {-500, -300}).r, 0.3f);
+}
 
 }  // namespace
