@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 
 #include "services/ServiceLog.h"
@@ -14,9 +15,12 @@ class Intents {
   static Intents& Instance();
 
   void View(const std::string& url);
+  // A view aimed at one app; throws std::runtime_error when that app is not installed.
+  void ViewInPackage(const std::string& url, const std::string& package);
   void ShareText(const std::string& subject, const std::string& text, const std::string& title);
 
   ServiceLog& log() { return log_; }
+  std::set<std::string> installedApps{"com.android.vending"};
 
  private:
   ServiceLog log_;

@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace HxSDK {
+
+// The first-launch choice canvases (language, country): the items are the children of
+// "Content", each named by a prefix and its value. A tap marks one; the close button shows 2 s
+// after the first tap; the canvas closes itself after 15 s of game time in any case.
+class ChooseCanvas : public engine::Component {
+ public:
+  using Action = std::function<void(std::optional<std::string>)>;
+
+  engine::Ref<engine::Button> m_BtnClose;
+  engine::Ref<engine::Text> m_TxtTip;
+
+  engine::Ref<engine::Transform> LangItemParent;
+  bool IsShowBtnClose = false;
+  float ShowBtnCloseTime = 2.0f;
+  float ClosePlaneTime = 15.0f;
+
+  static void Describe(engine::Fields& f) {
+    f("m_BtnClose", &ChooseCanvas::m_BtnClose);
+    f("m_TxtTip", &ChooseCanvas::m_TxtTip);
+  }
+
+  // Hands the class-wide result to the caller and destroys the canvas.
+  void DestroySelf();
+
+ protected:
+  // The class-wide pieces of one kind of canvas.
+  struct Kind {
+    std::string_view itemPrefix;
+    std::optional<std::string>* result;
+    Action* action;
+  };
+  virtual Kind kind() const = 0;
+
+  // The template: "...WidthLP" beside the second mediation's ad on a landscape screen.
+  static std::string TemplateFor(std::string_view width, std::string_view widthLP);
+
+  void Awake() override;
+  void Update() override;
+  // Called once the whole canvas is awake: the item search skips objects not yet active.
+  void BuildItems();
+
+ private:
+  void Select(const std::string& value, engine::Transform& tapped);
+
+  bool closed_ = false;
+};
+
+}  // namespace HxSDK
