@@ -263,7 +263,7 @@ void PlayerCharacter::SelectCurrentWeapon() {
     Show(models[i].weaponObject, i == current);
     Show(models[i].weaponObject2, i == current);
   }
-  const int type = static_cast<int>(WeaponBehaviorComponent->WeaponType);
+  const int type = WeaponBehaviorComponent->BodyAnimType();
   ForEachAnimator([type](engine::Animator& a) { a.SetInteger("WeaponType", type); });
   lastWeapon = current;
 }

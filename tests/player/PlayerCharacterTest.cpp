@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentDir.h"
 #include "PlayerFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -28,7 +29,6 @@
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVPInfoModel.h"
-#include "ContentDir.h"
 
 namespace fs = std::filesystem;
 using engine::Ref;
@@ -173,8 +173,35 @@ TEST_F(PlayerCharacterTest, ShowsTheThirdPersonModelOfTheCurrentWeapon) {
   Step();
   for (int i = 0; i < static_cast<int>(models.size()); ++i)
     EXPECT_EQ(models[i].weaponObject->activeSelf(), i == current) << i;
-  EXPECT_EQ(animator->GetInteger("WeaponType"), static_cast<int>(weapon->WeaponType));
+  EXPECT_EQ(animator->GetInteger("WeaponType"), weapon->BodyAnimType());
   EXPECT_EQ(character->lastWeapon, current);
+}
+
+// The body's set is not the record's type: a knife must not hold itself like a bow.
+TEST_F(PlayerCharacterTest, WeaponTypeIsTheBodysAnimationSetOfTheWeapon) {
+  const PVPCamp red = PVPCamp::RED;
+  Spawn(GameMode::Team, &red);
+  auto weapon = weapons().CurrentWeaponBehaviorComponent;
+  ASSERT_TRUE(weapon);
+  const struct {
+    QM01::WeaponType type;
+    int templateSet;
+    int sent;
+  } cases[] = {{QM01::WeaponType::Pistol, -1, 0},
+               {QM01::WeaponType::Assault, -1, 1},
+               {QM01::WeaponType::Sniper, -1, 2},
+               {QM01::WeaponType::RPG, -1, 3},
+               {QM01::WeaponType::Knife, -1, 4},
+               {QM01::WeaponType::Zombie, -1, 5},
+               {QM01::WeaponType::Sniper, WeaponBehavior::kBowAnimType, 6},
+               {QM01::WeaponType::Prop, -1, WeaponBehavior::kThrowAnimType}};
+  for (const auto& c : cases) {
+    weapon->WeaponType = c.type;
+    weapon->thirdPersonAnimType = c.templateSet;
+    character->lastWeapon = -1;
+    Step();
+    EXPECT_EQ(animator->GetInteger("WeaponType"), c.sent) << static_cast<int>(c.type);
+  }
 }
 
 TEST_F(PlayerCharacterTest, EachWeaponGetsThePointsOfItsThirdPersonModel) {
@@ -375,7 +402,7 @@ TEST_F(PlayerBodyRig, BothBodiesTakeTheStanceAndTheWeapon) {
   for (const engine::Animator* a : {body.get(), fpBody.get()}) {
     EXPECT_EQ(a->GetInteger("MoveState"), 0);
     EXPECT_EQ(a->GetInteger("ArmsState"), 1);
-    EXPECT_EQ(a->GetInteger("WeaponType"), static_cast<int>(weapon->WeaponType));
+    EXPECT_EQ(a->GetInteger("WeaponType"), weapon->BodyAnimType());
     EXPECT_TRUE(InState(*a, "Base Layer", "Stand"));
   }
   walker().SetCrouched(true);

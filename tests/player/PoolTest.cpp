@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -161,6 +163,28 @@ TEST_F(Pools, FootstepNeedsMovementLifeAndTheLandingPause) {
   player().SetHitPoints(2);
   steps.FootstepSfx();
   EXPECT_TRUE(steps.footStepClip);
+}
+
+// The walk clips call the step by name on the rig's animator: the steps must live on that object
+// and ship with a sound for every surface.
+TEST_F(Pools, TheRigsWalkEventPlaysTheShippedStep) {
+  SpawnPlayer();
+  Step(40);
+  Send(QM05::CmdEnum::PlayerMove, engine::Vector3(0, 0.01f, 0));
+  walker().landStartTime = engine::Time::time() - 1.0f;
+  engine::Ref<engine::Animator> rig;
+  for (const auto& animator : player().GetComponentsInChildren<engine::Animator>(true))
+    if (animator->gameObject().GetComponent<Footsteps>()) rig = animator;
+  ASSERT_TRUE(rig) << "no animator on the steps' object";
+  Footsteps& steps = *rig->gameObject().GetComponent<Footsteps>();
+  for (const char* surface : {"Wood", "Grass", "Stone", "Metal", "Untagged"}) {
+    steps.materialType = surface;
+    steps.footStepClip = nullptr;
+    EXPECT_EQ(engine::AnimationEvents::Send(rig->gameObject(), "FootstepSfx", ""), 1) << surface;
+    ASSERT_TRUE(steps.footStepClip) << surface;
+    EXPECT_EQ(steps.footStepClip->name(), "Footstep") << surface;
+    EXPECT_TRUE(steps.aSource->clip == steps.footStepClip);
+  }
 }
 
 TEST_F(Pools, TerrainTextureIsTheHeaviestLowestIndexFirst) {

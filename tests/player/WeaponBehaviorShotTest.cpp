@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "WeaponRig.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "player/BreakableObject.h"
+#include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/InputControl.h"
+#include "player/PlayerCharacter.h"
 #include "player/Shell.h"
 #include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
@@ -254,6 +261,58 @@ TEST_F(WeaponMelee, ABladeSweepHitsEachNpcOnce) {
   Shoot();
   StepSeconds(0.8f);
   EXPECT_EQ(npc->Hp(), 120) << "touched every frame of the sweep, hurt once";
+}
+
+// Third person: the camera hangs back by its zoom, so the blade's reach is counted past it and
+// along the camera's own view.
+TEST_F(WeaponMelee, InThirdPersonTheSwingReachesPastTheCameraZoom) {
+  MakeKnife(false);
+  look->transform().SetLocalPosition({0.0f, 1.45f, -3.0f});
+  look->thirdPerson = true;
+  engine::Ref<CameraControl> control = camera->gameObject().AddComponent<CameraControl>();
+  control->SetEnabled(false);
+  control->zoomDistance = 3.0f;
+  gun->tpMeleeSwingDelay = 0.1f;
+  engine::Ref<Npc> npc = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 1.7f});
+  Step();
+  Shoot();
+  StepSeconds(0.3f);
+  EXPECT_EQ(npc->Hp(), 120) << "4.7 from the camera, within the reach of 2 past a zoom of 3";
+  engine::DestroyImmediate(engine::Ref<engine::SceneObject>(npc->gameObject()));
+  engine::Ref<Npc> away = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 3.0f});
+  StepSeconds(0.5f);
+  Shoot();
+  StepSeconds(0.3f);
+  EXPECT_EQ(away->Hp(), 150) << "6 from the camera is out of reach";
+}
+
+constexpr const char* kSwingBody = R"({
+  "parameters": [ {"name": "SwingLeft", "type": "Trigger"}, {"name": "SwingRight", "type": "Trigger"} ],
+  "layers": [ { "name": "Base Layer", "defaultState": "Idle",
+    "states": [ {"name": "Idle", "length": 1, "loop": true},
+                {"name": "SwingLeft", "length": 5, "loop": false},
+                {"name": "SwingRight", "length": 5, "loop": false} ],
+    "transitions": [
+      {"from": "*", "to": "SwingLeft", "conditions": [{"parameter": "SwingLeft", "mode": "If"}]},
+      {"from": "*", "to": "SwingRight", "conditions": [{"parameter": "SwingRight", "mode": "If"}]} ] } ]
+})";
+
+TEST_F(WeaponMelee, SwingsAlternateSidesOnTheBody) {
+  const std::filesystem::path file = tempDir() / "SwingBody.controller.json";
+  std::ofstream(file) << kSwingBody;
+  engine::Ref<engine::SceneObject> bodyObj = engine::SceneObject::Create("Body");
+  bodyObj->transform().SetParent(engine::Ref<engine::Transform>(player->transform()), false);
+  engine::Ref<engine::Animator> body = bodyObj->AddComponent<engine::Animator>();
+  body->controller = engine::AnimatorController::FromFile(file);
+  ASSERT_TRUE(body->controller);
+  bodyObj->AddComponent<PlayerCharacter>();
+  MakeKnife(false);
+  const auto state = [&] { return body->GetCurrentAnimatorStateInfo(0); };
+  for (const char* side : {"SwingLeft", "SwingRight", "SwingLeft"}) {
+    Shoot();
+    EXPECT_TRUE(state().IsName(side)) << side;
+    StepSeconds(0.6f);
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
+#include "player/PlayerCharacter.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
 #include "profile/GameInfoProxy.h"
@@ -48,6 +49,7 @@ void WeaponBehavior::Describe(engine::Fields& f) {
   f("unarmed", &WeaponBehavior::unarmed);
   f("weaponMesh", &WeaponBehavior::weaponMesh);
   f("WeaponType", &WeaponBehavior::WeaponType);
+  f("thirdPersonAnimType", &WeaponBehavior::thirdPersonAnimType);
   f("damage", &WeaponBehavior::damage);
   f("force", &WeaponBehavior::force);
   f("range", &WeaponBehavior::range);
@@ -345,6 +347,27 @@ void WeaponBehavior::PlayerAltAutoFireSources(float /*playTime*/) {
   }
 }
 
+int WeaponBehavior::BodyAnimType() const {
+  if (thirdPersonAnimType >= 0) return thirdPersonAnimType;
+  switch (WeaponType) {
+    case QM01::WeaponType::Pistol:
+      return 0;
+    case QM01::WeaponType::Sniper:
+      return 2;
+    case QM01::WeaponType::RPG:
+      return 3;
+    case QM01::WeaponType::Knife:
+      return 4;
+    case QM01::WeaponType::Zombie:
+      return 5;
+    case QM01::WeaponType::Prop:
+      return kThrowAnimType;
+    case QM01::WeaponType::Assault:
+      break;
+  }
+  return 1;
+}
+
 void WeaponBehavior::Trigger(std::string_view name) const {
   if (!weaponMesh) return;
   if (auto animator = weaponMesh->GetComponent<engine::Animator>()) animator->SetTrigger(name);
@@ -448,6 +471,16 @@ engine::Ref<engine::Transform> WeaponBehavior::CurrentMuzzle() const {
   if (!isDual) return muzzleFlash;
   // On two guns the distance counts from the gun that fired, not the one up next.
   return muzzleFlash == muzzleFlashL ? muzzleFlashR : muzzleFlashL;
+}
+
+void WeaponBehavior::BodyTrigger(std::string_view name) const {
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  if (!player) return;
+  const engine::Ref<PlayerCharacter> body =
+      player->gameObject().GetComponentInChildren<PlayerCharacter>();
+  if (!body) return;
+  if (auto animator = body->anim(); animator && animator->isInitialized())
+    animator->SetTrigger(name);
 }
 
 void WeaponBehavior::CameraTrigger(std::string_view name, float speed) const {

@@ -51,6 +51,8 @@ class WeaponBehavior : public engine::Component {
   // Record attributes.
   QM01::WeaponType WeaponType = QM01::WeaponType::Assault;
   std::string WeaponName;
+  // How the body holds and uses the weapon; below 0 it follows WeaponType (see BodyAnimType).
+  int thirdPersonAnimType = -1;
   float damage = 10.0f;
   float damageAmt = 0.0f;
   int force = 200;
@@ -361,6 +363,13 @@ class WeaponBehavior : public engine::Component {
   // The fall-off damage at a distance; never below 0.
   static int FallOffDamage(int damage, float distance);
 
+  // The body's animation set for this weapon: 0 pistol, 1 rifle, 2 sniper rifle, 3 launcher,
+  // 4 blade, 5 zombie arm, 6 bow, 7 thrown. Bows say so in their templates; the rest follow
+  // their weapon type.
+  static constexpr int kBowAnimType = 6;
+  static constexpr int kThrowAnimType = 7;
+  int BodyAnimType() const;
+
   void Start() override;
   void Update() override;
   void LateUpdate() override;
@@ -415,6 +424,8 @@ class WeaponBehavior : public engine::Component {
                     bool headShoot, engine::Ref<engine::Rigidbody> body);
   void SwingMelee();
   void ConsumeRound();
+  engine::Sequence MeleeCastFirstPerson();
+  void MeleeCastThirdPerson(const engine::Transform& camera);
 
   // Pose.
   void TakeModelPose();
@@ -448,6 +459,8 @@ class WeaponBehavior : public engine::Component {
   engine::Ref<engine::Transform> CameraTransform() const;
   engine::Ref<engine::Transform> CurrentMuzzle() const;
   void CameraTrigger(std::string_view name, float speed) const;
+  // Plays a trigger on the player's third-person body once its controller is ready.
+  void BodyTrigger(std::string_view name) const;
   void HideDualMuzzles();
   // The camera's shell eject points, when the rig has them.
   void FindEjectPoints();

@@ -26,6 +26,7 @@
 #include "player/ArrowObject.h"
 #include "player/BreakableObject.h"
 #include "player/BulletCloseUp.h"
+#include "player/CameraControl.h"
 #include "player/ExplosiveObject.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
@@ -155,16 +156,41 @@ void WeaponBehavior::SwingMelee() {
   if (!swingSide) {
     CameraTrigger("CamMeleeSwingLeft", 1.6f);
     Trigger("MeleeSwingLeft");
+    BodyTrigger("SwingLeft");
     swingSide = true;
   } else {
     CameraTrigger("CamMeleeSwingRight", 1.7f);
     Trigger("MeleeSwingRight");
+    BodyTrigger("SwingRight");
     swingSide = false;
   }
 }
 
 engine::Sequence WeaponBehavior::MeleeCast() {
   rangeAmt = range;
+  const auto camera = CameraTransform();
+  if (!camera) co_return;
+  if (ThirdPerson())
+    MeleeCastThirdPerson(*camera);
+  else
+    co_await MeleeCastFirstPerson();
+}
+
+// The camera sits behind the player: the reach is counted from the camera, past the zoom.
+void WeaponBehavior::MeleeCastThirdPerson(const Transform& camera) {
+  const Ref<CameraControl> control = camera.gameObject().GetComponent<CameraControl>();
+  const float zoom = control ? control->zoomDistance : 0.0f;
+  const Vector3 from = camera.position();
+  const Vector3 along = camera.forward();
+  const float reach = rangeAmt + zoom + 0.5f * rangeAmt * PlayerHeightMod();
+  RaycastHit hit;
+  if (!Physics::SphereCast(from, 0.3f * CapsuleRadius(), along, hit, reach, bulletMask) &&
+      !Physics::Raycast(from, along, hit, rangeAmt + zoom, bulletMask))
+    return;
+  HitObject(hit, along, false);
+}
+
+engine::Sequence WeaponBehavior::MeleeCastFirstPerson() {
   co_await engine::WaitSeconds(TrailWaitTime);
   const auto camera = CameraTransform();
   if (!camera) co_return;
