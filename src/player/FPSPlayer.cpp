@@ -1,5 +1,6 @@
 #include "player/FPSPlayer.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -14,11 +15,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/GameDispatcher.h"
 #include "framework/ViewDispatcher.h"
 #include "hud/GamePanelMediator.h"
@@ -36,6 +40,7 @@
 #include "player/PlayerViewEvents.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
+#include "player/WeaponPivot.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PlayerModelProxy.h"
@@ -74,6 +79,15 @@ void FPSPlayer::Describe(engine::Fields& f) {
   f("dieDrown", &FPSPlayer::dieDrown);
   f("hitMarker", &FPSPlayer::hitMarker);
   f("removePrefabRoot", &FPSPlayer::removePrefabRoot);
+  f("crosshairUiObj", &FPSPlayer::crosshairUiObj);
+  f("hitmarkerUiObj", &FPSPlayer::hitmarkerUiObj);
+  f("aimingReticle", &FPSPlayer::aimingReticle);
+  f("hitmarkerReticle", &FPSPlayer::hitmarkerReticle);
+  f("pickupTex", &FPSPlayer::pickupTex);
+  f("crosshairEnabled", &FPSPlayer::crosshairEnabled);
+  f("healthUiObj", &FPSPlayer::healthUiObj);
+  f("healthUiObjShadow", &FPSPlayer::healthUiObjShadow);
+  f("showHealth", &FPSPlayer::showHealth);
 }
 
 void FPSPlayer::Awake() {
@@ -142,6 +156,7 @@ void FPSPlayer::Start() {
     fade->FadeAndLoadLevel(engine::Color::black(), 0, false);
   maximumHitPoints = 400.0f;
   SetHitPoints(400.0f);
+  SetUpReadouts();
   const ::GameMode mode = QM01::GameInfoProxy::Instance().GameMode;
   if (mode == ::GameMode::MountainSnipe)
     if (auto body = rigidbody()) body->isKinematic = true;
@@ -167,21 +182,112 @@ void FPSPlayer::Update() {
   if (MatchOver()) return;
   DropStep();
   FallRecovery();
+  if (wasZoomed_ && !zoomed) zoomStopTime = engine::Time::time();
+  wasZoomed_ = zoomed;
   UpdateHitmarker();
+  UpdateCrosshair();
 }
 
 void FPSPlayer::UpdateHitmarker() {
   const bool melee = WeaponBehaviorComponent && (WeaponBehaviorComponent->meleeSwingDelay != 0.0f ||
                                                  WeaponBehaviorComponent->meleeActive);
   if (engine::Time::time() < hitTime + 0.3f && !hitMarkerState && !melee) {
+    if (hitmarkerUiObj) hitmarkerUiObj->SetActive(true);
     if (hitmarkfx) hitmarkfx->PlayOneShot(hitMarker, 1.0f);
     hitMarkerState = true;
+  }
+  if (engine::Time::time() >= hitTime + 0.3f && hitmarkerUiObj) hitmarkerUiObj->SetActive(false);
+}
+
+void FPSPlayer::UpdateReticle(bool reticleType) {
+  crosshairTextureState = reticleType;
+  if (!crosshairUiImage) return;
+  crosshairUiImage->sprite = reticleType ? aimingReticle : pickupTex;
+  crosshairUiImage->color = reticleType ? reticleColor : pickupReticleColor;
+}
+
+void FPSPlayer::SetUpReadouts() {
+  if (crosshairUiObj) {
+    crosshairUiImage = crosshairUiObj->GetComponent<engine::Image>();
+    crosshairUiRect = crosshairUiObj->GetComponent<engine::RectTransform>();
+  }
+  if (hitmarkerUiObj) {
+    hitmarkerUiImage = hitmarkerUiObj->GetComponent<engine::Image>();
+    hitmarkerUiRect = hitmarkerUiObj->GetComponent<engine::RectTransform>();
+    hitmarkerUiObj->SetActive(false);
+  }
+  if (crosshairUiImage) {
+    crosshairUiImage->sprite = aimingReticle;
+    initialReticleColor = crosshairUiImage->color;
+  }
+  if (hitmarkerUiImage) hitmarkerUiImage->sprite = hitmarkerReticle;
+  pickupReticleColor.a = 0.95f;
+  if (healthUiObj) HealthText = healthUiObj->GetComponent<engine::Text>();
+  if (healthUiObjShadow) HealthText2 = healthUiObjShadow->GetComponent<engine::Text>();
+  if (HealthText) healthTextColor_ = HealthText->color;
+  RefreshHealthReadouts();
+  for (const auto& readout : {healthUiObj, healthUiObjShadow})
+    if (readout) readout->SetActive(showHealth);
+}
+
+// Whole hit points, halves to even; the text turns yellow, then red, as the health runs low.
+void FPSPlayer::RefreshHealthReadouts() {
+  const std::string shown = std::to_string(static_cast<long>(std::nearbyint(_hitPoints)));
+  for (const auto& text : {HealthText, HealthText2})
+    if (text) text->SetText(shown);
+  if (!HealthText) return;
+  if (_hitPoints <= 25.0f)
+    HealthText->color = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+  else if (_hitPoints <= 40.0f)
+    HealthText->color = engine::Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f);
+  else
+    HealthText->color = healthTextColor_;
+}
+
+// Hidden while aiming down the sights with a gun; back 0.2 s after the aim is let go.
+void FPSPlayer::UpdateCrosshair() {
+  if (!crosshairUiObj) return;
+  const bool melee = WeaponBehaviorComponent && (WeaponBehaviorComponent->meleeSwingDelay != 0.0f ||
+                                                 WeaponBehaviorComponent->meleeActive);
+  const bool thirdPerson = SmoothMouseLook::Instance && SmoothMouseLook::Instance->thirdPerson;
+  if (zoomed && !melee && !thirdPerson)
+    crosshairVisibleState = false;
+  else if (engine::Time::time() > zoomStopTime + 0.2f)
+    crosshairVisibleState = true;
+  crosshairUiObj->SetActive(crosshairVisibleState);
+  const float shownAlpha = crosshairTextureState ? reticleColor.a : pickupReticleColor.a;
+  if (crosshairUiImage) crosshairUiImage->color.a = crosshairEnabled ? shownAlpha : 0.0f;
+}
+
+// Centred, unless the weapon leads the view: then on the point the weapon actually aims at.
+void FPSPlayer::PlaceCrosshair() {
+  engine::Vector2 anchor(0.5f, 0.5f);
+  const bool dzAimingLook = SmoothMouseLook::Instance && SmoothMouseLook::Instance->dzAiming;
+  const auto camera = engine::Camera::main();
+  if ((dzAimingLook || raycastCrosshair) && camera && PlayerWeaponsComponent) {
+    const engine::Transform& weapon = PlayerWeaponsComponent->transform();
+    const auto pivot = GetComponentInChildren<WeaponPivot>(true);
+    const engine::Vector3 ahead = pivot ? pivot->transform().forward() : weapon.forward();
+    engine::RaycastHit hit;
+    const engine::Vector3 target =
+        engine::Physics::Raycast(weapon.position(), weapon.forward(), hit, 100.0f, rayMask)
+            ? hit.point
+            : weapon.position() + ahead * 200.0f;
+    camCrosshairPos = camera->WorldToViewportPoint(target);
+    anchor = engine::Vector2(camCrosshairPos.x, camCrosshairPos.y);
+  }
+  for (const auto& rect : {crosshairUiRect, hitmarkerUiRect})
+    if (rect) rect->SetAnchors(anchor, anchor);
+  if (hitmarkerUiImage) {
+    hitmarkerColor.a = 0.7f;
+    hitmarkerUiImage->color = hitmarkerColor;
   }
 }
 
 // The death camera looks at the player from behind, in front of any wall in the way.
 void FPSPlayer::LateUpdate() {
   GuideArrowStep();
+  if (!MatchOver()) PlaceCrosshair();
   if (!DeathCamera) return;
   const engine::Vector3 eye = transform().position() + engine::Vector3::up() * 1.2f;
   const engine::Vector3 back = -transform().forward();
@@ -251,6 +357,7 @@ void FPSPlayer::ApplyDamage(float damage, engine::Ref<engine::Transform> /*attac
   }
   timeLastDamaged = engine::Time::time();
   if (!invulnerable) SetHitPoints(_hitPoints - damage);
+  RefreshHealthReadouts();
   if (painFadeObj) {
     if (painFadeComponent)
       painFadeComponent->SetColor(engine::Color(PainColor.r, PainColor.g, PainColor.b,
@@ -400,12 +507,38 @@ void FPSPlayer::HealPlayer(float healAmt, bool isHungryThirsty) {
       ApplyDamage(healAmt, {}, false);
     else
       SetHitPoints(healed);
+    RefreshHealthReadouts();
     return;
   }
   if (entity->MedkitNum() == 0) {
     RaiseView(PlayerViewEvents::NoMoreMedkit);
     PlayEmptyClip();
   }
+}
+
+void FPSPlayer::ActivateBulletTime(float duration) {
+  StartSequence("BulletTime", BulletTime(duration));
+}
+
+engine::Sequence FPSPlayer::BulletTime(float duration) {
+  bulletTimeActive = true;
+  for (float elapsed = 0.0f; elapsed < duration; elapsed += 0.1f)
+    co_await engine::WaitSeconds(0.1f);
+  bulletTimeActive = false;
+}
+
+void FPSPlayer::ApplyDamageEmerald(const std::vector<engine::Payload>& DamageArray) {
+  ApplyDamage(engine::PayloadCast<float>(DamageArray.at(0)),
+              engine::PayloadCast<engine::Ref<engine::Transform>>(DamageArray.at(1)),
+              engine::PayloadCast<bool>(DamageArray.at(2)));
+}
+
+void FPSPlayer::UpdateHunger(float amount) {
+  hungerPoints = engine::Mathf::Clamp(hungerPoints + amount, 0.0f, maxHungerPoints);
+}
+
+void FPSPlayer::UpdateThirst(float amount) {
+  thirstPoints = engine::Mathf::Clamp(thirstPoints + amount, 0.0f, maxThirstPoints);
 }
 
 void FPSPlayer::PlayEmptyClip() const {

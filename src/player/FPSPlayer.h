@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Color.h"
+#include "engine/core/Payload.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "player/NpcCamp.h"
@@ -13,8 +14,12 @@
 namespace engine {
 class AudioSource;
 class Collider;
+class Image;
+class RectTransform;
 class Rigidbody;
 class SceneObject;
+class Sprite;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -31,6 +36,7 @@ class PlayerEntity;
 class PlayerWeapons;
 class Prop;
 class WeaponBehavior;
+class WeaponPivot;
 
 // The player character at the root of the rig: health, camp, loadout, damage from NPCs, death,
 // revive, medkits and the aim state.
@@ -83,6 +89,33 @@ class FPSPlayer : public engine::Component {
   bool hitMarkerState = false;
   bool restarting = false;
   bool removePrefabRoot = true;
+
+  // The rig's own crosshair and hit marker; the images and rectangles come from the objects.
+  engine::Ref<engine::SceneObject> crosshairUiObj;
+  engine::Ref<engine::Image> crosshairUiImage;
+  engine::Ref<engine::RectTransform> crosshairUiRect;
+  engine::Ref<engine::SceneObject> hitmarkerUiObj;
+  engine::Ref<engine::Image> hitmarkerUiImage;
+  engine::Ref<engine::RectTransform> hitmarkerUiRect;
+  std::shared_ptr<engine::Sprite> aimingReticle;
+  std::shared_ptr<engine::Sprite> hitmarkerReticle;
+  std::shared_ptr<engine::Sprite> pickupTex;
+  bool crosshairVisibleState = true;
+  bool crosshairTextureState = true;  // true: aiming crosshair, false: pick-up mark
+  engine::Color reticleColor = engine::Color::white();
+  engine::Color initialReticleColor = engine::Color::white();
+  engine::Color hitmarkerColor = engine::Color::white();
+  engine::Color pickupReticleColor = engine::Color::white();
+  engine::Vector3 camCrosshairPos;
+  int rayMask = ~0;
+  float zoomStopTime = 0.0f;
+
+  // The rig's own health read-out and its shadow.
+  engine::Ref<engine::SceneObject> healthUiObj;
+  engine::Ref<engine::SceneObject> healthUiObjShadow;
+  engine::Ref<engine::Text> HealthText;
+  engine::Ref<engine::Text> HealthText2;
+  bool showHealth = true;
 
   // Mode features read here; the battle-royale and zombie code drives them.
   float ShowPahtTime = 0.0f;
@@ -158,6 +191,15 @@ class FPSPlayer : public engine::Component {
   void UpdateHitTime();
   // Plays the hit marker once within 0.3 s of a hit made with a gun.
   void UpdateHitmarker();
+  // true: the aiming crosshair; false: the pick-up mark.
+  void UpdateReticle(bool reticleType);
+  // Slow motion for this long; nothing in the game starts it yet.
+  void ActivateBulletTime(float duration);
+  // [float damage, attacker transform, bool melee], for damage sent as one message.
+  void ApplyDamageEmerald(const std::vector<engine::Payload>& DamageArray);
+  // Eating and drinking: the amount is added, kept between empty and the maximum.
+  void UpdateHunger(float amount);
+  void UpdateThirst(float amount);
   void AddKillTips(const std::string& killerName, const std::string& victimName, bool isEnemy,
                    const std::string& weaponName, bool headShoot);
 
@@ -177,6 +219,11 @@ class FPSPlayer : public engine::Component {
   // The first-person body goes limp on death and stands again on a revive.
   void SetBodyRagdoll(bool ragdoll);
   engine::Sequence ReviveBody();
+  engine::Sequence BulletTime(float duration);
+  void SetUpReadouts();
+  void RefreshHealthReadouts();
+  void UpdateCrosshair();
+  void PlaceCrosshair();
 
  public:
   void Awake() override;
@@ -204,6 +251,8 @@ class FPSPlayer : public engine::Component {
   bool m_IsShowSight = false;
   std::unique_ptr<::PlayerEntity> m_PlayerEntity;
   engine::Ref<engine::Rigidbody> rigidbody_;
+  engine::Color healthTextColor_ = engine::Color::white();
+  bool wasZoomed_ = false;
   // Loot triggers touched, with how many of the body's colliders touch each.
   std::vector<std::pair<engine::Ref<engine::Collider>, int>> m_LootTouches;
 };
