@@ -25,4 +25,14 @@ TEST_F(Splash, HoldsTheMenuSceneUntilTheLogoHasPlayedAndSurvivesItsLoad) {
   EXPECT_LT(splash->LogoImg->color.a, 0.05f);
 }
 
+// The window opens on the boot scene, which shows the splash, not a black screen.
+TEST_F(Splash, TheBootSceneShowsItAndLeadsToTheMenu) {
+  engine::SceneManager::LoadScene("Boot");
+  Step(1);
+  const engine::Ref<GameLoadPanel> splash = GameLoadPanel::Instance();
+  ASSERT_TRUE(splash && splash->LoadImg && splash->BlackImg && splash->LogoImg);
+  Step(60 * 4);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "UIScene");
+}
+
 }  // namespace
