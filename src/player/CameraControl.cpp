@@ -16,6 +16,7 @@
 #include "player/GunSway.h"
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
+#include "player/PlayerCharacter.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
@@ -64,6 +65,7 @@ void CameraControl::Start() {
     FPSWalkerComponent = playerObj->GetComponent<FPSRigidBodyWalker>();
     IronsightsComponent = playerObj->GetComponent<Ironsights>();
     InputComponent = playerObj->GetComponent<InputControl>();
+    PlayerCharacterComponent = playerObj->GetComponentInChildren<PlayerCharacter>(true);
   }
   if (FPSPlayerComponent) {
     PlayerWeaponsComponent = FPSPlayerComponent->PlayerWeaponsComponent;
@@ -118,13 +120,30 @@ void CameraControl::LateUpdate() {
   Vector3 target = playerObjTransform->position();
   if (FPSWalkerComponent) {
     if (!thirdPersonActive) target += playerObjTransform->right() * FPSWalkerComponent->leanPos;
-    dampOrg = Mathf::SmoothDamp(dampOrg, FPSWalkerComponent->midPos, dampVelocity, 0.1f);
+    dampOrg = Mathf::SmoothDamp(dampOrg, FPSWalkerComponent->midPos, dampVelocity,
+                                FPSWalkerComponent->camDampSpeed);
+    StanceOffset();
   }
   if (thirdPersonActive)
     ThirdPerson(target);
   else
     FirstPerson(target);
   LandingDip();
+}
+
+// The orbit pivot shifts with the stance so a crouching, prone or swimming body stays framed.
+void CameraControl::StanceOffset() {
+  const FPSRigidBodyWalker& walker = *FPSWalkerComponent;
+  const bool aimed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
+  if (walker.crouched() && walker.moving)
+    stancePos = 0.5f * offset.y;
+  else if (walker.prone)
+    stancePos = -0.7f * offset.y;
+  else if (walker.swimming && aimed)
+    stancePos = -0.3f * offset.y;
+  else
+    stancePos = 0.0f;
+  stancePosAmt = Mathf::MoveTowards(stancePosAmt, stancePos, 4.0f * Time::deltaTime());
 }
 
 void CameraControl::HandleSwitchRequest() {
@@ -147,7 +166,7 @@ void CameraControl::ScopedAim() {
     return;
   }
   if (!aimed || !thirdPersonActive || tpSwitching || !PlayerWeaponsComponent) return;
-  const WeaponBehavior* weapon = PlayerWeaponsComponent->CurrentWeaponBehaviorComponent.get();
+  const WeaponBehavior* weapon = gun.get();
   if (!weapon || !weapon->fpZoomForTp ||
       Time::time() <= PlayerWeaponsComponent->switchTime + weapon->readyTimeAmt)
     return;
@@ -281,7 +300,7 @@ void CameraControl::ThirdPerson(Vector3 target) {
                           verticalMax);
   }
   smoothedDistance = Mathf::MoveTowards(smoothedDistance, zoomDistance, 9.0f * Time::deltaTime());
-  const Vector3 pivot = target + Vector3::up() * (dampOrg + 1.25f * offset.y);
+  const Vector3 pivot = target + Vector3::up() * (dampOrg + 1.25f * offset.y + stancePosAmt);
   camRotation =
       Quaternion::Slerp(camRotation, Quaternion::Euler(Vector3{-vertical, horizontal, 0.0f}),
                         Time::smoothDeltaTime() * 0.35f * 60.0f / Time::timeScale());
@@ -312,10 +331,8 @@ void CameraControl::FollowOrbit(Vector3 pivot) {
     zoomDistance = previousZoomDist;
     aimZoom_ = false;
   }
-  const WeaponBehavior* weapon = PlayerWeaponsComponent
-                                     ? PlayerWeaponsComponent->CurrentWeaponBehaviorComponent.get()
-                                     : nullptr;
-  if (aimed && weapon && weapon->meleeSwingDelay <= 0.0f &&
+  const WeaponBehavior* weapon = gun.get();
+  if (aimed && PlayerWeaponsComponent && weapon && weapon->meleeSwingDelay <= 0.0f &&
       Time::time() > PlayerWeaponsComponent->switchTime + weapon->readyTimeAmt)
     zoomDistance = minZoom;
 }
@@ -329,6 +346,7 @@ void CameraControl::CloseOrbit() {
     zoomDistance = smoothedDistance = currentDistance = targetDistance = 0.0f;
     thirdPersonActive = false;
     tpSwitching = false;
+    if (PlayerCharacterComponent) PlayerCharacterComponent->tpswitchTime = Time::time();
   }
 }
 

@@ -16,8 +16,10 @@ class FPSRigidBodyWalker;
 class GunSway;
 class InputControl;
 class Ironsights;
+class PlayerCharacter;
 class PlayerWeapons;
 class SmoothMouseLook;
+class WeaponBehavior;
 
 // Places the camera rig after each frame's movement: at the player's eyes in first person, or
 // orbiting behind the player in third person (the parachute drop), pulled in by scenery. Other
@@ -38,6 +40,9 @@ class CameraControl : public engine::Component {
   engine::Ref<PlayerWeapons> PlayerWeaponsComponent;
   engine::Ref<InputControl> InputComponent;
   engine::Ref<engine::Animator> AnimatorComponent;
+  engine::Ref<PlayerCharacter> PlayerCharacterComponent;
+  // The drawn weapon, handed over by the rack once the old one is down.
+  engine::Ref<WeaponBehavior> gun;
 
   bool allowThirdPerson = true;
   bool allowFirstPerson = true;
@@ -79,6 +84,7 @@ class CameraControl : public engine::Component {
   float gunDown = 0.0f;
   float dampOrg = 0.0f;
   float dampVelocity = 0.0f;
+  float stancePos = 0.0f, stancePosAmt = 0.0f;
   engine::Vector3 CameraAnglesAnim;
   int clipMask = ~0;
 
@@ -94,6 +100,7 @@ class CameraControl : public engine::Component {
   void LateUpdate() override;
 
  private:
+  void StanceOffset();
   void HandleSwitchRequest();
   void ScopedAim();
   void FirstPerson(engine::Vector3 target);

@@ -50,6 +50,7 @@ void FPSRigidBodyWalker::Describe(engine::Fields& f) {
   f("standingCapsuleheight", &FPSRigidBodyWalker::standingCapsuleheight);
   f("crouchingCapsuleHeight", &FPSRigidBodyWalker::crouchingCapsuleHeight);
   f("standingCamHeight", &FPSRigidBodyWalker::standingCamHeight);
+  f("camDampSpeed", &FPSRigidBodyWalker::camDampSpeed);
   f("crouchingCamHeight", &FPSRigidBodyWalker::crouchingCamHeight);
   f("maxStepHeight", &FPSRigidBodyWalker::maxStepHeight);
   f("slopeLimit", &FPSRigidBodyWalker::slopeLimit);

@@ -63,6 +63,7 @@ class FPSRigidBodyWalker : public engine::Component {
         stepDist = 0.0f;
   float standingCapsuleheight = 2.0f, crouchingCapsuleHeight = 1.25f;
   float standingCamHeight = 0.89f, crouchingCamHeight = 0.45f, midPos = 0.9f;
+  float camDampSpeed = 0.1f;  // how quickly the camera follows a change of eye height
   float playerHeightMod = 0.0f;
   float capsuleCheckRadius = 0.5f, capsuleCastHeight = 0.75f, capsuleCastDist = 0.4f,
         rayCastHeight = 2.6f;

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
+#include "engine/scene/Transform.h"
 #include "player/CamAndWeapAnims.h"
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
@@ -111,6 +112,7 @@ void Ironsights::Describe(engine::Fields& f) {
   f("crouchBobSpeed", &Ironsights::crouchBobSpeed);
   f("proneBobSpeed", &Ironsights::proneBobSpeed);
   f("zoomBobSpeed", &Ironsights::zoomBobSpeed);
+  f("swimBobSpeed", &Ironsights::swimBobSpeed);
   f("rollReturnSpeed", &Ironsights::rollReturnSpeed);
   f("swimRollReturnSpeed", &Ironsights::swimRollReturnSpeed);
   f("walkStrafeRoll", &Ironsights::walkStrafeRoll);
@@ -152,8 +154,6 @@ void Ironsights::PlaySprintingAnim() { PlayAnim(false, false, true); }
 void Ironsights::Update() {
   if (Time::timeScale() <= 0.0f || Time::deltaTime() <= 0.0f || Time::smoothDeltaTime() <= 0.0f)
     return;
-  if (PlayerWeaponsComponent)
-    WeaponBehaviorComponent = PlayerWeaponsComponent->CurrentWeaponBehaviorComponent;
   const bool aimed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
   if (WeaponBehaviorComponent) KickBack(*WeaponBehaviorComponent, aimed);
   MoveFov();
@@ -301,7 +301,9 @@ void Ironsights::Bob(bool aimed) {
     weapPositionBobAmt = Vector3::MoveTowards(weapPositionBobAmt, own.position, 24.0f * dt);
     weapAngleBobAmt = Vector3::MoveTowards(weapAngleBobAmt, own.angle, 24.0f * dt);
   }
-  const float speed = walker && walker->crouched() ? crouchBobSpeed : camera.speed;
+  const float stanceSpeed = walker && walker->crouched() ? crouchBobSpeed : camera.speed;
+  const float swimFactor = walker && walker->swimming ? Mathf::Max(0.01f, swimBobSpeed) : 1.0f;
+  const float speed = stanceSpeed * swimFactor;
   const float inputX = walker ? walker->inputX : 0.0f;
   const float inputY = walker ? walker->inputY : 0.0f;
   const float deadzone = InputComponent ? InputComponent->deadzone : 0.0f;
@@ -320,7 +322,7 @@ Vector3 Ironsights::IdleSway(const WeaponBehavior& weapon, bool aimed) const {
   return {Mathf::Sin(t * 1.25f) * k, Mathf::Sin(t * 1.5f) * k, 0.0f};
 }
 
-void Ironsights::PlaceWeapon(WeaponBehavior& weapon, bool aimed) {
+void Ironsights::PlaceWeapon(const WeaponBehavior& weapon, bool aimed) {
   const float dt = Time::deltaTime();
   const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
   const bool sprinting = walker && walker->sprintActive;
@@ -339,9 +341,9 @@ void Ironsights::PlaceWeapon(WeaponBehavior& weapon, bool aimed) {
   newPos.x = Mathf::SmoothDamp(newPos.x, nextPos.x, posVelocity.x, zDampSpeed);
   newPos.y = Mathf::SmoothDamp(newPos.y, nextPos.y, posVelocity.y, yDampSpeed);
   newPos.z = Mathf::SmoothDamp(newPos.z, nextPos.z, posVelocity.z, zDampSpeed);
-  if (Time::timeSinceLevelLoad() < kPlaceAfterLoad) return;
+  if (Time::timeSinceLevelLoad() < kPlaceAfterLoad || !gun) return;
   const Vector3 bob = CamAndWeapAnimsComponent
                           ? Scaled(CamAndWeapAnimsComponent->weapPosAnim, weapPositionBobAmt)
                           : Vector3::zero();
-  weapon.transform().SetLocalPosition(newPos + Vector3{0.0f, 0.0f, zPosRec} + bob);
+  gun->SetLocalPosition(newPos + Vector3{0.0f, 0.0f, zPosRec} + bob);
 }

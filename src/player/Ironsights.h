@@ -9,6 +9,7 @@
 namespace engine {
 class Animator;
 class AudioSource;
+class Transform;
 }  // namespace engine
 
 class CamAndWeapAnims;
@@ -75,6 +76,8 @@ class Ironsights : public engine::Component {
   // Speeds of the bob animation per stance, and the eased move input that scales them.
   float walkBobSpeed = 1.0f, sprintBobSpeed = 1.4f, crouchBobSpeed = 0.7f, proneBobSpeed = 0.5f,
         zoomBobSpeed = 0.8f;
+  // Under water the bob slows to this share of the stance's speed.
+  float swimBobSpeed = 0.5f;
   float moveInputAmt = 0.0f;
 
   // The camera's roll: its return speed, the strafe roll and the roll with the weapon's lag.
@@ -87,6 +90,9 @@ class Ironsights : public engine::Component {
   engine::Ref<FPSRigidBodyWalker> FPSWalkerComponent;
   engine::Ref<InputControl> InputComponent;
   engine::Ref<PlayerWeapons> PlayerWeaponsComponent;
+  // The rack hands these over during a switch: the model to move as soon as the switch starts, the
+  // weapon whose values drive it once the new one is drawn.
+  engine::Ref<engine::Transform> gun;
   engine::Ref<WeaponBehavior> WeaponBehaviorComponent;
   engine::Ref<engine::Animator> CamAndWeapAnimator;
   engine::Ref<CamAndWeapAnims> CamAndWeapAnimsComponent;
@@ -114,7 +120,7 @@ class Ironsights : public engine::Component {
   void PlaySight(const std::shared_ptr<engine::AudioClip>& clip);
   void JumpOffset(bool aimed);
   void Bob(bool aimed);
-  void PlaceWeapon(WeaponBehavior& weapon, bool aimed);
+  void PlaceWeapon(const WeaponBehavior& weapon, bool aimed);
   engine::Vector3 IdleSway(const WeaponBehavior& weapon, bool aimed) const;
 
   bool aimPose_ = false;  // the weapon's target is its aimed position

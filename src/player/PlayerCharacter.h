@@ -69,6 +69,7 @@ class PlayerCharacter : public engine::Component {
   float modelStandScale = 1.0f, modelCrouchScale = 1.0f;
   float sprintStrafeRight = 0.0f;
   float modelPosSmoothSpeed = 0.0f;
+  float tpswitchTime = 0.0f;  // when the camera last came back to first person
 
   engine::Vector3 chestAngles, spineAngles;
   float headRotation = 0.0f, headRotationCrouch = 0.0f;

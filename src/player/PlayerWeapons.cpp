@@ -19,6 +19,7 @@
 #include "hud/GamePanelMediator.h"
 #include "match/GameAudioControl.h"
 #include "match/GameManager.h"
+#include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
@@ -103,6 +104,7 @@ void PlayerWeapons::Start() {
     input_ = player_->GetComponent<InputControl>();
     sights_ = player_->GetComponent<Ironsights>();
   }
+  if (const auto camera = engine::Camera::main()) camera_ = camera->GetComponent<CameraControl>();
   const ::GameMode mode = QM01::GameInfoProxy::Instance().GameMode;
   firstWeapon = ChooseFirstWeapon(
       firstWeapon, QM01::PlayerModelProxy::Instance().PlayerModel().LastEquipWeaponType(), mode);
@@ -248,6 +250,7 @@ void PlayerWeapons::CreateZombieArm(int armIndex) {
   if (held && !(slot == Unarmed)) engine::DestroyImmediate(slot);
   slot = arm;
   if (held) {
+    if (sights_) sights_->gun = engine::Ref<engine::Transform>(arm->transform());
     SwitchWeapon(kPickUpPosition - 1);
     Renumber();
   }
@@ -335,6 +338,9 @@ engine::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, boo
   target->UpdateWalkerHide();
   if (player_ && player_->FPSWalkerComponent && player_->FPSWalkerComponent->hideWeapon) co_return;
   if (pullGrenadeState) co_return;
+  // The sights move the new model from now on, while the old one's values still drive them; only
+  // a switch that goes ahead hands it over, so a refused one leaves the weapon in hand placed.
+  if (sights_) sights_->gun = engine::Ref<engine::Transform>(target->transform());
 
   ApplyRecordToWalkerAndHud(*target);
   if (!GameManager::Instance().IsGameOver())
@@ -394,6 +400,11 @@ engine::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, boo
   if (settled && sights_) sights_->switchMove = 0.0f;
   const engine::Ref<WeaponBehavior> drawn = WeaponAt(index);
   if (!drawn) co_return;
+  if (sights_) {
+    sights_->gun = engine::Ref<engine::Transform>(drawn->transform());
+    sights_->WeaponBehaviorComponent = drawn;
+  }
+  if (camera_) camera_->gun = drawn;
   CurrentWeaponBehaviorComponent = drawn;
   if (player_) player_->WeaponBehaviorComponent = drawn;
   drawn->gameObject().SetActive(true);

@@ -15,6 +15,7 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
+class CameraControl;
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class InputControl;
@@ -106,6 +107,7 @@ class PlayerWeapons : public engine::Component {
   engine::Ref<FPSRigidBodyWalker> walker_;
   engine::Ref<InputControl> input_;
   engine::Ref<Ironsights> sights_;
+  engine::Ref<CameraControl> camera_;
   int lastWeaponId_ = 0;
   int curWeaponId_ = 0;
 };

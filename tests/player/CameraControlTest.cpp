@@ -1,6 +1,8 @@
 #include "player/CameraControl.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <vector>
 #include "PlayerFixture.h"
 
@@ -13,7 +15,9 @@
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/GunSway.h"
+#include "player/InputControl.h"
 #include "player/Ironsights.h"
+#include "player/PlayerCharacter.h"
 #include "player/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
@@ -87,12 +91,16 @@ TEST_F(CameraControlTest, TheBattleRoyaleStartsBehindThePlayerAndLandsInFirstPer
   const Vector3 behind = CameraPos() - PlayerPos();
   EXPECT_LT(Vector3::Dot(behind, player().transform().forward()), -5.0f);
 
+  ASSERT_TRUE(camera->PlayerCharacterComponent);
+  EXPECT_FLOAT_EQ(camera->PlayerCharacterComponent->tpswitchTime, 0.0f);
   camera->SwitchTps();
   Step();
   EXPECT_TRUE(camera->thirdPersonActive) << "the way back takes its time";
   for (int i = 0; i < 240 && camera->thirdPersonActive; ++i) Step();
   EXPECT_FALSE(camera->thirdPersonActive);
   EXPECT_FALSE(camera->tpSwitching);
+  EXPECT_NEAR(camera->PlayerCharacterComponent->tpswitchTime, engine::Time::time(), 0.02f)
+      << "the body learns when the view came back";
   Step();
   EXPECT_TRUE(camera->GunSwayComponent->enabled());
   EXPECT_FLOAT_EQ(camera->GunSwayComponent->localSide, 0.0f);
@@ -100,6 +108,68 @@ TEST_F(CameraControlTest, TheBattleRoyaleStartsBehindThePlayerAndLandsInFirstPer
   Step(60);
   const Vector3 eyes = PlayerPos() + Vector3::up() * walker().midPos;
   EXPECT_LT(Vector3::Distance(CameraPos(), eyes), 0.05f);
+}
+
+TEST_F(CameraControlTest, TheEyeHeightFollowsAtTheWalkersDampingSpeed) {
+  Spawn(GameMode::Team);
+  Step(60);
+  struct Case {
+    float camDampSpeed, least, most;
+  };
+  // A tenth of a second after the eyes jump, a quick damping has nearly caught up, a slow one
+  // has barely started.
+  for (const Case c : {Case{0.05f, 0.85f, 1.0f}, Case{0.5f, 0.0f, 0.15f}}) {
+    walker().camDampSpeed = c.camDampSpeed;
+    camera->dampOrg = 0.0f;
+    camera->dampVelocity = 0.0f;
+    Step(6);
+    const float share = camera->dampOrg / walker().midPos;
+    EXPECT_GE(share, c.least) << c.camDampSpeed;
+    EXPECT_LE(share, c.most) << c.camDampSpeed;
+    Step(120);
+  }
+}
+
+TEST_F(CameraControlTest, TheStanceShiftsTheOrbitPivotGradually) {
+  Spawn(GameMode::Team);
+  Step(60);
+  const float height = camera->offset.y;
+  struct Case {
+    const char* name;
+    std::function<void(CameraControlTest&)> arrange;
+    float share;
+  };
+  const std::vector<Case> cases = {
+      {"crouched and moving",
+       [](CameraControlTest& t) {
+         t.input().crouchHold = true;
+         t.Send(QM05::CmdEnum::PlayerMove, Vector3(0, 1, 0));
+       },
+       0.5f},
+      {"crouched at rest", [](CameraControlTest& t) { t.input().crouchHold = true; }, 0.0f},
+      {"prone", [](CameraControlTest& t) { t.walker().prone = true; }, -0.7f},
+      {"swimming and aimed",
+       [](CameraControlTest& t) {
+         t.walker().swimming = true;
+         t.player().zoomed = true;
+       },
+       -0.3f},
+      {"swimming", [](CameraControlTest& t) { t.walker().swimming = true; }, 0.0f}};
+  for (const Case& c : cases) {
+    c.arrange(*this);
+    Step(30);
+    EXPECT_NEAR(camera->stancePos, c.share * height, 1e-4f) << c.name;
+    EXPECT_NEAR(camera->stancePosAmt, c.share * height, 1e-4f) << c.name;
+    input().crouchHold = walker().crouched();  // a second press stands up
+    walker().prone = walker().swimming = player().zoomed = false;
+    Send(QM05::CmdEnum::PlayerMove, Vector3(0, 0, 0));
+    Step();
+    EXPECT_FLOAT_EQ(camera->stancePos, 0.0f) << c.name;
+    EXPECT_LE(std::abs(camera->stancePosAmt), std::abs(c.share * height)) << c.name;
+    if (c.share != 0.0f)
+      EXPECT_GT(std::abs(camera->stancePosAmt), 0.0f) << c.name << ": eases back, not at once";
+    Step(60);
+  }
 }
 
 TEST_F(CameraControlTest, AimingInThirdPersonPullsTheOrbitInUntilTheAimEnds) {

@@ -245,6 +245,12 @@ TEST_F(IronsightsTest, BobFollowsWalking) {
   EXPECT_GT(walking, 0.006f);
   EXPECT_GT(walking, 2.0f * standing);
 
+  walker().swimming = true;
+  Step(30);
+  EXPECT_NEAR(animator.speed, sights->walkBobSpeed * sights->swimBobSpeed, 0.01f)
+      << "under water the bob slows";
+  walker().swimming = false;
+
   player().zoomed = true;
   Step(60);
   EXPECT_NEAR(animator.speed, sights->zoomBobSpeed, 0.01f);

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
@@ -194,6 +197,40 @@ TEST_F(WeaponRack, ASwitchSinksTheOldWeaponThenRaisesTheNew) {
     EXPECT_NEAR(next->transform().localPosition().y, next->unzoomYPosition, 0.02f)
         << "slot " << c.slot << ": back in its pose";
   }
+}
+
+// While the old weapon goes down the sights already move the new model, but the old weapon's
+// values still drive the sights and the camera; both take the new weapon once it is drawn.
+TEST_F(WeaponRack, TheNewWeaponIsHandedOverOnceTheOldIsDown) {
+  SpawnPlayer();
+  Ironsights& sights = *player().GetComponent<Ironsights>();
+  CameraControl& camera = *engine::Camera::main()->GetComponent<CameraControl>();
+  Step(120);
+  const engine::Ref<WeaponBehavior> rifle = weapons().WeaponAt(1);
+  const engine::Ref<WeaponBehavior> pistol = weapons().WeaponAt(4);
+  ASSERT_EQ(sights.WeaponBehaviorComponent, rifle);
+  ASSERT_EQ(camera.gun, rifle);
+  ASSERT_EQ(player().WeaponBehaviorComponent, rifle);
+
+  Send(QM05::CmdEnum::SwitchWeapon, 3);
+  Step(6);
+  EXPECT_EQ(sights.gun, engine::Ref<engine::Transform>(pistol->transform()));
+  EXPECT_EQ(sights.WeaponBehaviorComponent, rifle) << "still lowering";
+  EXPECT_EQ(camera.gun, rifle) << "still lowering";
+  EXPECT_EQ(player().WeaponBehaviorComponent, rifle) << "still lowering";
+
+  Step(8);
+  EXPECT_EQ(sights.gun, engine::Ref<engine::Transform>(pistol->transform()));
+  EXPECT_EQ(sights.WeaponBehaviorComponent, pistol);
+  EXPECT_EQ(camera.gun, pistol);
+  EXPECT_EQ(player().WeaponBehaviorComponent, pistol);
+
+  // A switch to a weapon the player lacks goes nowhere, so the pistol stays the one placed.
+  weapons().WeaponAt(3)->haveWeapon = false;
+  Send(QM05::CmdEnum::SwitchWeapon, 2);
+  Step(20);
+  EXPECT_EQ(sights.gun, engine::Ref<engine::Transform>(pistol->transform()));
+  EXPECT_EQ(sights.WeaponBehaviorComponent, pistol);
 }
 
 // The grenade fires from its reserve and cannot be reloaded: with none left in hand the walker
