@@ -166,8 +166,9 @@ TEST_F(CameraControlTest, TheStanceShiftsTheOrbitPivotGradually) {
     Step();
     EXPECT_FLOAT_EQ(camera->stancePos, 0.0f) << c.name;
     EXPECT_LE(std::abs(camera->stancePosAmt), std::abs(c.share * height)) << c.name;
-    if (c.share != 0.0f)
+    if (c.share != 0.0f) {
       EXPECT_GT(std::abs(camera->stancePosAmt), 0.0f) << c.name << ": eases back, not at once";
+    }
     Step(60);
   }
 }

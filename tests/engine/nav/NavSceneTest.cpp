@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "NavArenaTest.h"
@@ -20,7 +21,12 @@ TEST_F(NavSceneTest, ASceneWithoutCollidersDropsTheMeshAndItsAgents) {
   Ref<NavMeshAgent> agent = MakeAgent({0, 0, -15});
   DontDestroyOnLoad(agent->gameObject());
   ASSERT_TRUE(agent->isOnNavMesh());
-  SceneManager::LoadScene("Boot");
+  const std::filesystem::path shipped = SceneFiles::folder();
+  SceneFiles::SetFolder(tempDir());
+  std::ofstream(tempDir() / "build.json") << R"({"scenes": ["Bare", "TestArena"]})";
+  std::ofstream(tempDir() / "Bare.json") << R"({"objects": [{"name": "Boot"}]})";
+  std::filesystem::copy_file(shipped / "TestArena.json", tempDir() / "TestArena.json");
+  SceneManager::LoadScene("Bare");
   Step();
   EXPECT_FALSE(NavMesh::isBuilt());
   EXPECT_FALSE(agent->isOnNavMesh());
