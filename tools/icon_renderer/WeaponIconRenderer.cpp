@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -56,7 +57,10 @@ Extent Measure(const engine::SceneObject& model, const engine::Transform& view) 
   return extent;
 }
 
-bool IsKey(const std::uint8_t* p) { return p[0] == 255 && p[1] == 0 && p[2] == 255; }
+// The scene's tone mapping dims the key a little, so it is matched by its hue, not exactly.
+bool IsKey(const std::uint8_t* p) {
+  return p[1] < 24 && p[0] > 200 && p[2] > 200 && std::abs(p[0] - p[2]) < 24;
+}
 
 // A light rim around the silhouette, so dark metal still reads on the dark panels.
 engine::Screenshot Outlined(const engine::Screenshot& icon) {
