@@ -356,6 +356,14 @@ void SDKMgr::ShowPrivacy() {
   if (IAdLayer* ads = AdLayer()) ads->ShowPrivate();
 }
 
+void SDKMgr::Rate() { SdkTools::Rate(engine::Application::identifier()); }
+
+void SDKMgr::Download(std::string_view package) { SdkTools::Download(package); }
+
+void SDKMgr::ShareOther() { SdkTools::ShareOther(engine::Application::identifier()); }
+
+void SDKMgr::MoreGame() { SdkTools::MoreGame(); }
+
 void SDKMgr::ShowChooseLanguageOrCY(Action action) {
   if (IAdLayer* ads = AdLayer()) {
     ads->ShowChooseLanguageOrCY(std::move(action));

@@ -81,6 +81,11 @@ class SDKMgr : public engine::Component {
   static void ShowGDPRConsentDialogAndWait1();
   static void GDPRAccpet(bool result);
   static void ShowPrivacy();
+  // The store and share requests; Rate and ShareOther name the game's own package.
+  static void Rate();
+  static void Download(std::string_view package);
+  static void ShareOther();
+  static void MoreGame();
   void ShowChooseLanguageOrCY(Action action);
   void LoadWebView();
 

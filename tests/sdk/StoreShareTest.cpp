@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "sdk/AppOpenManager.h"
+#include "sdk/SDKMgr.h"
 #include "sdk/SdkTools.h"
 #include "sdk/config/SDKConfig.h"
 #include "services/Intents.h"
@@ -61,6 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"Download", [] { SdkTools::Download("com.other.game"); },
                                 "click_download", "Download: ", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The facade rates and shares the game itself, and opens the store page it is given.
+TEST_F(StoreShare, TheFacadeNamesTheGamesOwnPackage) {
+  const std::string own = engine::Application::identifier();
+  HxSDK::SDKMgr::Rate();
+  EXPECT_TRUE(Logged("Rate: " + own));
+  HxSDK::SDKMgr::ShareOther();
+  EXPECT_TRUE(Logged("ShareOther:" + own));
+  HxSDK::SDKMgr::Download("com.other.game");
+  EXPECT_EQ(Views().back(), StorePage("com.other.game"));
+  EXPECT_EQ(StatsDesigns(),
+            (std::vector<std::string>{"click_rate", "click_share", "click_download"}));
+}
 
 TEST_F(StoreShare, TheResumeAdComesBackThreeSecondsOfGameTimeAfterARating) {
   SdkTools::Rate("com.other.game");
