@@ -28,6 +28,13 @@ struct ScreenCase {
   int height;
 };
 
+// Pictures of the screens for a person to look at, beside the build.
+void WriteForViewing(const engine::Screenshot& shot, const std::string& name) {
+  const auto folder = std::filesystem::path("build") / "screens";
+  std::filesystem::create_directories(folder);
+  shot.WritePng(folder / (name + ".png"));
+}
+
 class SdkScreens : public WindowFixture, public ::testing::WithParamInterface<ScreenCase> {
  protected:
   // Draws the screen into the window's lower-left corner at the case's size (after the
@@ -40,9 +47,7 @@ class SdkScreens : public WindowFixture, public ::testing::WithParamInterface<Sc
     c.show();
     Step(2);
     engine::Screenshot shot = engine::Screenshot::Capture(c.width, c.height);
-    const auto folder = std::filesystem::path("build") / "screens";
-    std::filesystem::create_directories(folder);
-    shot.WritePng(folder / (std::string(c.name) + ".png"));
+    WriteForViewing(shot, c.name);
     return shot;
   }
 };
@@ -93,7 +98,7 @@ class LoadingScreensDrawn : public WindowFixture {};
 TEST_F(LoadingScreensDrawn, TheProgressBarFillsFromTheLeft) {
   OpenAppLoading::Show(5.0f);
   const engine::Screenshot shot = Frame(60);
-  shot.WritePng(std::filesystem::path("build") / "screens" / "OpenAppLoading.png");
+  WriteForViewing(shot, "OpenAppLoading");
   const engine::Color gold(1.0f, 0.784f, 0.227f);
   EXPECT_TRUE(Near(CanvasPixel(shot, {-300, -60}), gold, 0.05f));
   EXPECT_FALSE(Near(CanvasPixel(shot, {350, -60}), gold, 0.2f));
@@ -102,7 +107,7 @@ TEST_F(LoadingScreensDrawn, TheProgressBarFillsFromTheLeft) {
 TEST_F(LoadingScreensDrawn, TheOverlayDimsTheGameAndShowsItsSpinner) {
   SdkLoading::Show(std::nullopt, 5.0f, nullptr);
   const engine::Screenshot shot = Frame(2);
-  shot.WritePng(std::filesystem::path("build") / "screens" / "SdkLoading.png");
+  WriteForViewing(shot, "SdkLoading");
   EXPECT_TRUE(Near(CanvasPixel(shot, {0, 60}), engine::Color(1.0f, 0.784f, 0.227f), 0.1f));
   EXPECT_LT(CanvasPixel(shot, {-500, -300}).r, 0.3f);
 }
