@@ -27,6 +27,7 @@
 #include "player/SmoothMouseLook.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
+#include "profile/Saturating.h"
 #include "sdk/SDKMgr.h"
 
 namespace {
@@ -272,7 +273,7 @@ void PvpNpcManager::KillRecord(const std::string& killName, const std::string& v
     for (auto& [info, object] : roster) {
       if (info->Name == killName) {
         (this->*setScore)(score + 1);
-        info->SetKillNumber(info->KillNumber() + 1);
+        info->SetKillNumber(QM01::SaturatingAdd(info->KillNumber(), 1));
         return;
       }
       if (info->Name == victimName) {
@@ -286,7 +287,7 @@ void PvpNpcManager::KillRecord(const std::string& killName, const std::string& v
   if (!m_PlayerInfo || !m_PlayerModel) return;
   const std::string& curName = m_PlayerModel->CurName();
   if (curName == killName) {
-    m_PlayerInfo->SetKillNumber(m_PlayerInfo->KillNumber() + 1);
+    m_PlayerInfo->SetKillNumber(QM01::SaturatingAdd(m_PlayerInfo->KillNumber(), 1));
     if (PlayerCamp() == PVPCamp::BLUE) {
       SetBlueScore(m_BlueScore + 1);
     } else {
