@@ -277,7 +277,7 @@ void PvpNpcManager::KillRecord(const std::string& killName, const std::string& v
         return;
       }
       if (info->Name == victimName) {
-        info->SetDieNumber(info->DieNumber() + 1);
+        info->SetDieNumber(QM01::SaturatingAdd(info->DieNumber(), 1));
         return;
       }
     }
@@ -294,7 +294,7 @@ void PvpNpcManager::KillRecord(const std::string& killName, const std::string& v
       SetRedScore(m_RedScore + 1);
     }
   } else if (curName == victimName) {
-    m_PlayerInfo->SetDieNumber(m_PlayerInfo->DieNumber() + 1);
+    m_PlayerInfo->SetDieNumber(QM01::SaturatingAdd(m_PlayerInfo->DieNumber(), 1));
   }
 }
 

@@ -403,7 +403,7 @@ void ZombieNpcManager::KillRecord(const std::string& killName, const std::string
         return;
       }
       if (info->Name == victimName) {
-        info->SetDieNumber(info->DieNumber() + 1);
+        info->SetDieNumber(QM01::SaturatingAdd(info->DieNumber(), 1));
         return;
       }
     }
@@ -416,7 +416,7 @@ void ZombieNpcManager::KillRecord(const std::string& killName, const std::string
     m_PlayerInfo->SetKillNumber(QM01::SaturatingAdd(
         m_PlayerInfo->KillNumber(), PlayerCamp() == PVPCamp::BLUE ? 1 : kZombieKillWorth));
   } else if (curName == victimName) {
-    m_PlayerInfo->SetDieNumber(m_PlayerInfo->DieNumber() + 1);
+    m_PlayerInfo->SetDieNumber(QM01::SaturatingAdd(m_PlayerInfo->DieNumber(), 1));
   }
 }
 
