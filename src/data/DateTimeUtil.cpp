@@ -30,20 +30,20 @@ int64_t DateTimeUtil::DateTimeToLongTimeStamp(const DateTime& dateTime) {
   return dateTime.ToUnixMilliseconds() - timeStampStartTime;
 }
 
-int32_t DateTimeUtil::DateTimeToTimeStamp(const DateTime& dateTime) {
+int64_t DateTimeUtil::DateTimeToTimeStamp(const DateTime& dateTime) {
   // The fraction goes toward zero, as a cast of the elapsed seconds does.
-  return static_cast<int32_t>(DateTimeToLongTimeStamp(dateTime) / 1000);
+  return DateTimeToLongTimeStamp(dateTime) / 1000;
 }
 
-DateTime DateTimeUtil::TimeStampToDateTime(int32_t timeStamp) {
-  return DateTime::FromUnixMilliseconds(int64_t{timeStamp} * 1000);
+DateTime DateTimeUtil::TimeStampToDateTime(int64_t timeStamp) {
+  return DateTime::FromUnixMilliseconds(timeStamp * 1000);
 }
 
 DateTime DateTimeUtil::LongTimeStampToDateTime(int64_t longTimeStamp) {
   return DateTime::FromUnixMilliseconds(longTimeStamp);
 }
 
-int32_t DateTimeUtil::GetDateZeroTimeStamp(const DateTime& dateTime) {
+int64_t DateTimeUtil::GetDateZeroTimeStamp(const DateTime& dateTime) {
   return DateTimeToTimeStamp(dateTime.Date());
 }
 
@@ -51,7 +51,7 @@ int64_t DateTimeUtil::GetDateZeroLongTimeStamp(const DateTime& dateTime) {
   return DateTimeToLongTimeStamp(dateTime.Date());
 }
 
-int32_t DateTimeUtil::GetTimeStampZeroTimeStamp(int32_t timeStamp) {
+int64_t DateTimeUtil::GetTimeStampZeroTimeStamp(int64_t timeStamp) {
   return GetDateZeroTimeStamp(TimeStampToDateTime(timeStamp));
 }
 

@@ -11,13 +11,13 @@ class DateTimeUtil {
   // 1970-01-01 00:00:00 universal time, in milliseconds of Unix time.
   static constexpr int64_t timeStampStartTime = 0;
 
-  static int32_t DateTimeToTimeStamp(const DateTime& dateTime);
+  static int64_t DateTimeToTimeStamp(const DateTime& dateTime);
   static int64_t DateTimeToLongTimeStamp(const DateTime& dateTime);
-  static DateTime TimeStampToDateTime(int32_t timeStamp);
+  static DateTime TimeStampToDateTime(int64_t timeStamp);
   static DateTime LongTimeStampToDateTime(int64_t longTimeStamp);
-  static int32_t GetDateZeroTimeStamp(const DateTime& dateTime);
+  static int64_t GetDateZeroTimeStamp(const DateTime& dateTime);
   static int64_t GetDateZeroLongTimeStamp(const DateTime& dateTime);
-  static int32_t GetTimeStampZeroTimeStamp(int32_t timeStamp);
+  static int64_t GetTimeStampZeroTimeStamp(int64_t timeStamp);
   static int64_t GetTimeStampZeroLongTimeStamp(int64_t longTimeStamp);
 
   // "HH:MM:SS", each part two digits at least.

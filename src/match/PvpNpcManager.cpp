@@ -27,6 +27,7 @@
 #include "player/SmoothMouseLook.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
+#include "profile/Saturating.h"
 #include "sdk/SDKMgr.h"
 
 namespace {
@@ -272,11 +273,11 @@ void PvpNpcManager::KillRecord(const std::string& killName, const std::string& v
     for (auto& [info, object] : roster) {
       if (info->Name == killName) {
         (this->*setScore)(score + 1);
-        info->SetKillNumber(info->KillNumber() + 1);
+        info->SetKillNumber(QM01::SaturatingAdd(info->KillNumber(), 1));
         return;
       }
       if (info->Name == victimName) {
-        info->SetDieNumber(info->DieNumber() + 1);
+        info->SetDieNumber(QM01::SaturatingAdd(info->DieNumber(), 1));
         return;
       }
     }
@@ -286,14 +287,14 @@ void PvpNpcManager::KillRecord(const std::string& killName, const std::string& v
   if (!m_PlayerInfo || !m_PlayerModel) return;
   const std::string& curName = m_PlayerModel->CurName();
   if (curName == killName) {
-    m_PlayerInfo->SetKillNumber(m_PlayerInfo->KillNumber() + 1);
+    m_PlayerInfo->SetKillNumber(QM01::SaturatingAdd(m_PlayerInfo->KillNumber(), 1));
     if (PlayerCamp() == PVPCamp::BLUE) {
       SetBlueScore(m_BlueScore + 1);
     } else {
       SetRedScore(m_RedScore + 1);
     }
   } else if (curName == victimName) {
-    m_PlayerInfo->SetDieNumber(m_PlayerInfo->DieNumber() + 1);
+    m_PlayerInfo->SetDieNumber(QM01::SaturatingAdd(m_PlayerInfo->DieNumber(), 1));
   }
 }
 

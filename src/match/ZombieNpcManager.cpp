@@ -24,6 +24,7 @@
 #include "player/SmoothMouseLook.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
+#include "profile/Saturating.h"
 
 namespace {
 
@@ -398,11 +399,11 @@ void ZombieNpcManager::KillRecord(const std::string& killName, const std::string
   const auto walk = [&](Roster& roster, int killWorth) {
     for (auto& [info, body] : roster) {
       if (info->Name == killName) {
-        info->SetKillNumber(info->KillNumber() + killWorth);
+        info->SetKillNumber(QM01::SaturatingAdd(info->KillNumber(), killWorth));
         return;
       }
       if (info->Name == victimName) {
-        info->SetDieNumber(info->DieNumber() + 1);
+        info->SetDieNumber(QM01::SaturatingAdd(info->DieNumber(), 1));
         return;
       }
     }
@@ -412,10 +413,10 @@ void ZombieNpcManager::KillRecord(const std::string& killName, const std::string
   if (!m_PlayerInfo || !m_PlayerModel) return;
   const std::string& curName = m_PlayerModel->CurName();
   if (curName == killName) {
-    m_PlayerInfo->SetKillNumber(m_PlayerInfo->KillNumber() +
-                                (PlayerCamp() == PVPCamp::BLUE ? 1 : kZombieKillWorth));
+    m_PlayerInfo->SetKillNumber(QM01::SaturatingAdd(
+        m_PlayerInfo->KillNumber(), PlayerCamp() == PVPCamp::BLUE ? 1 : kZombieKillWorth));
   } else if (curName == victimName) {
-    m_PlayerInfo->SetDieNumber(m_PlayerInfo->DieNumber() + 1);
+    m_PlayerInfo->SetDieNumber(QM01::SaturatingAdd(m_PlayerInfo->DieNumber(), 1));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "profile/CmdEnum.h"
 #include "profile/MenuCmdKeys.h"
 #include "profile/PlayerModelProxy.h"
+#include "profile/Saturating.h"
 
 namespace QM01 {
 
@@ -17,10 +18,10 @@ void DailyRewardCmd::DailyRewardSinged(const engine::Payload& p) {
   engine::PayloadCast<int>(p);  // the signed day's id: checked, not needed
   auto& model = PlayerModelProxy::Instance().PlayerModel();
   model.SetDailyRewardLastSignDate(DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now()));
-  model.SetDailyRewardSignDays(model.DailyRewardSignDays() + 1);
+  model.SetDailyRewardSignDays(SaturatingAdd(model.DailyRewardSignDays(), 1));
   RaiseView(ViewEnum::DailyRewardSinged);
   if (model.DailyRewardSignDays() > 6)
-    model.SetDailyRewardSignRoundNumber(model.DailyRewardSignRoundNumber() + 1);
+    model.SetDailyRewardSignRoundNumber(SaturatingAdd(model.DailyRewardSignRoundNumber(), 1));
 }
 
 }  // namespace QM01

@@ -4,6 +4,7 @@
 
 #include "profile/CmdEnum.h"
 #include "profile/PlayerModelProxy.h"
+#include "profile/Saturating.h"
 #include "profile/WeaponProxy.h"
 
 namespace QM01 {
@@ -34,7 +35,7 @@ void ObtainRewardItemCmd::Grant(const RewardItemCarrier& item) {
     case PropEnum::Gold:
     case PropEnum::LargeGold: {
       auto& model = PlayerModelProxy::Instance().PlayerModel();
-      model.SetCurCoin(model.CurCoin() + item.RewardCnt);
+      model.SetCurCoin(SaturatingAdd(model.CurCoin(), item.RewardCnt));
       return;
     }
     case PropEnum::RemoveAds:

@@ -13,7 +13,8 @@ void PVPBaseInfo::SetDieNumber(int value) {
 }
 
 void PVPBaseInfo::UpdateExperience() {
-  Experience = static_cast<float>(killNumber_ * 10 - dieNumber_ * 5);
+  // In float, so that no count can overflow the sum.
+  Experience = static_cast<float>(killNumber_) * 10.0f - static_cast<float>(dieNumber_) * 5.0f;
 }
 
 }  // namespace QM01

@@ -9,6 +9,7 @@
 #include "profile/MatchState.h"
 #include "profile/PVPCountryProxy.h"
 #include "profile/PlayerModelProxy.h"
+#include "profile/Saturating.h"
 
 namespace QM01 {
 namespace {
@@ -33,7 +34,7 @@ std::string DrawName(const std::vector<const std::vector<std::string>*>& lists,
 
 int SumKills(const std::vector<std::shared_ptr<PVPAIInfo>>& rows) {
   int kills = 0;
-  for (const auto& row : rows) kills += row->KillNumber();
+  for (const auto& row : rows) kills = SaturatingAdd(kills, row->KillNumber());
   return kills;
 }
 
@@ -92,7 +93,7 @@ std::shared_ptr<PVPAIInfo> PVPInfoModel::CreateAIInfo(PVPCamp camp, int id) {
   row->FlagId = PVPCountryProxy::Instance().GetRandomCountryId();
   row->Name = GetRandomNameById(row->FlagId);
   const int cups = PlayerModelProxy::Instance().PlayerModel().CurCup();
-  row->CupNum = std::clamp(cups + engine::Random::Range(-20, 20), 0, kMaxCupNum);
+  row->CupNum = std::clamp(SaturatingAdd(cups, engine::Random::Range(-20, 20)), 0, kMaxCupNum);
   UsedNameList.push_back(row->Name);
   row->Camp = camp;
   return row;
@@ -146,8 +147,9 @@ int PVPInfoModel::GetRewardCoinNumber() const {
   const auto better = std::count_if(own.begin(), own.end(), [&](const auto& row) {
     return row->Experience > PlayerInfo->Experience;
   });
-  return PlayerInfo->KillNumber() + (PlayerInfo->IsWin() ? 200 : 0) +
-         (PlayerInfo->IsMVP ? 100 : 0) + 10 * (5 - static_cast<int>(better));
+  const int bonus = (PlayerInfo->IsWin() ? 200 : 0) + (PlayerInfo->IsMVP ? 100 : 0) +
+                    10 * (5 - static_cast<int>(better));
+  return SaturatingAdd(PlayerInfo->KillNumber(), bonus);
 }
 
 void PVPInfoModel::CheckAndSetPlayerIsWin() {

@@ -4,6 +4,7 @@
 
 #include "data/tables/PVPMapData.h"
 #include "profile/PlayerModelProxy.h"
+#include "profile/Saturating.h"
 #include "profile/WatchADRewardBoxModelProxy.h"
 
 namespace QM01 {
@@ -47,7 +48,7 @@ void PVPMapProxy::OpenGiftBox(int position) {
 }
 
 void PVPMapProxy::PVPMapObtainMVP(int position) {
-  if (PVPMapModel* map = MapAt(position)) map->SetMVPCnt(map->MVPCnt() + 1);
+  if (PVPMapModel* map = MapAt(position)) map->SetMVPCnt(SaturatingAdd(map->MVPCnt(), 1));
 }
 
 }  // namespace QM01

@@ -2,6 +2,7 @@
 
 #include "profile/CmdEnum.h"
 #include "profile/PlayerModelProxy.h"
+#include "profile/Saturating.h"
 
 namespace QM01 {
 
@@ -15,13 +16,13 @@ void PlayerCoinCmd::AddCmd() {
 void PlayerCoinCmd::PlayerObtainCoin(const engine::Payload& p) {
   const int coins = engine::PayloadCast<int>(p);
   auto& model = PlayerModelProxy::Instance().PlayerModel();
-  model.SetCurCoin(model.CurCoin() + coins);
+  model.SetCurCoin(SaturatingAdd(model.CurCoin(), coins));
 }
 
 void PlayerCoinCmd::PlayerCostCoin(const engine::Payload& p) {
   const int coins = engine::PayloadCast<int>(p);
   auto& model = PlayerModelProxy::Instance().PlayerModel();
-  model.SetCurCoin(model.CurCoin() - coins);
+  model.SetCurCoin(SaturatingSub(model.CurCoin(), coins));
 }
 
 }  // namespace QM01

@@ -13,16 +13,17 @@
 namespace QM01 {
 namespace {
 
-void Raise(ViewEnum id, int value) {
+template <class T>
+void Raise(ViewEnum id, T value) {
   HxFramework::MVC::ViewDispatcher::Instance().Dispatch(static_cast<int>(id), value);
 }
 
-int Now() { return DateTimeUtil::DateTimeToTimeStamp(DateTime::Now()); }
+std::int64_t Now() { return DateTimeUtil::DateTimeToTimeStamp(DateTime::Now()); }
 
 }  // namespace
 
 PlayerModel::PlayerModel() {
-  const int now = Now();
+  const std::int64_t now = Now();
   curCoin_.Load();
   curCup_.Load();
   curPVPMapId_.Load();
@@ -106,7 +107,7 @@ void PlayerModel::SetLotteryCnt(int value) {
   Raise(ViewEnum::PlayerCurLotteryCntChanged, value);
 }
 
-void PlayerModel::SetAdRewardLastObtainTime(int timeStamp) {
+void PlayerModel::SetAdRewardLastObtainTime(std::int64_t timeStamp) {
   adRewardLastObtainTime_.Set(timeStamp);
   Raise(ViewEnum::AdRewardLastObtainRewardTimeChanged, timeStamp);
 }

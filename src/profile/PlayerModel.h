@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -42,16 +43,17 @@ class PlayerModel {
   void SetCurPVELevelId(int value);
   int PVEUnLockMaxLevelId() const { return pveUnLockMaxLevelId_.Get(); }
   void SetPVEUnLockMaxLevelId(int value) { pveUnLockMaxLevelId_.Set(value); }
-  int QuitApplicationTime() const { return quitApplicationTime_.Get(); }
-  void SetQuitApplicationTime(int timeStamp) { quitApplicationTime_.Set(timeStamp); }
+  std::int64_t QuitApplicationTime() const { return quitApplicationTime_.Get(); }
+  void SetQuitApplicationTime(std::int64_t timeStamp) { quitApplicationTime_.Set(timeStamp); }
   int LotteryCnt() const { return lotteryCnt_.Get(); }
   void SetLotteryCnt(int value);
-  int AdRewardLastObtainTime() const { return adRewardLastObtainTime_.Get(); }
-  void SetAdRewardLastObtainTime(int timeStamp);
+  std::int64_t AdRewardLastObtainTime() const { return adRewardLastObtainTime_.Get(); }
+  // Announces the stamp as a 64-bit number.
+  void SetAdRewardLastObtainTime(std::int64_t timeStamp);
   int DailyRewardSignDays() const { return dailyRewardSignDays_.Get(); }
   void SetDailyRewardSignDays(int value) { dailyRewardSignDays_.Set(value); }
-  int DailyRewardLastSignDate() const { return dailyRewardLastSignDate_.Get(); }
-  void SetDailyRewardLastSignDate(int dayStamp) { dailyRewardLastSignDate_.Set(dayStamp); }
+  std::int64_t DailyRewardLastSignDate() const { return dailyRewardLastSignDate_.Get(); }
+  void SetDailyRewardLastSignDate(std::int64_t dayStamp) { dailyRewardLastSignDate_.Set(dayStamp); }
   int DailyRewardSignRoundNumber() const { return dailyRewardSignRoundNumber_.Get(); }
   void SetDailyRewardSignRoundNumber(int value) { dailyRewardSignRoundNumber_.Set(value); }
   bool IsUnLockAllWeapon() const { return isUnLockAllWeapon_.Get(); }
@@ -64,8 +66,8 @@ class PlayerModel {
 
   WeaponType LastEquipWeaponType() const { return lastEquipWeaponType_.Get(); }
   void SetLastEquipWeaponType(WeaponType value) { lastEquipWeaponType_.Set(value); }
-  int LastLotteryDateTime() const { return lastLotteryDateTime_.Get(); }
-  void SetLastLotteryDateTime(int dayStamp) { lastLotteryDateTime_.Set(dayStamp); }
+  std::int64_t LastLotteryDateTime() const { return lastLotteryDateTime_.Get(); }
+  void SetLastLotteryDateTime(std::int64_t dayStamp) { lastLotteryDateTime_.Set(dayStamp); }
   int PVEGiftBoxObtainRound() const { return pveGiftBoxObtainRound_.Get(); }
   void SetPVEGiftBoxObtainRound(int value) { pveGiftBoxObtainRound_.Set(value); }
   bool IsRateFive() const { return isRateFive_.Get(); }
@@ -93,16 +95,16 @@ class PlayerModel {
   StoredValue<int> curPVELevelId_{"PlayerModel_CurPVELevelId", 1};
   StoredValue<int> pveUnLockMaxLevelId_{"PlayerModel_PVEUnLockMaxLevelId", 1};
   // Timestamps default to the time of the first load.
-  StoredValue<int> quitApplicationTime_{"PlayerModel_QuitApplicationTime", 0};
+  StoredValue<std::int64_t> quitApplicationTime_{"PlayerModel_QuitApplicationTime", 0};
   StoredValue<int> lotteryCnt_{"PlayerModel_LotteryCnt", 0};
-  StoredValue<int> adRewardLastObtainTime_{"PlayerModel_AdRewardLastObtainTime", 0};
+  StoredValue<std::int64_t> adRewardLastObtainTime_{"PlayerModel_AdRewardLastObtainTime", 0};
   StoredValue<int> dailyRewardSignDays_{"PlayerModel_DailyRewardSignDays", 0};
-  StoredValue<int> dailyRewardLastSignDate_{"PlayerModel_DailyRewardLastSignDate", 0};
+  StoredValue<std::int64_t> dailyRewardLastSignDate_{"PlayerModel_DailyRewardLastSignDate", 0};
   StoredValue<int> dailyRewardSignRoundNumber_{"PlayerModel_DailyRewardSignRoundNumber", 0};
   StoredValue<bool> isUnLockAllWeapon_{"PlayerModel_IsUnLockAllWeapon", false};
   StoredValue<WeaponType> lastEquipWeaponType_{"PlayerModel_LastEquipWeaponType",
                                                WeaponType::Assault};
-  StoredValue<int> lastLotteryDateTime_{"PlayerModel_LastLotteryDateTime", 0};
+  StoredValue<std::int64_t> lastLotteryDateTime_{"PlayerModel_LastLotteryDateTime", 0};
   StoredValue<int> pveGiftBoxObtainRound_{"PlayerModel_PveGiftBoxObtainRound", 0};
   StoredValue<bool> isRateFive_{"PlayerModel_IsRateFive", false};
   StoredValue<int> newPlayerMark_{"PlayerModel_IsNewPlayer", 1};

@@ -1,17 +1,20 @@
 #include "profile/PlayerModelProxy.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "data/DateTime.h"
 #include "data/DateTimeUtil.h"
+#include "profile/Saturating.h"
 
 namespace QM01 {
 namespace {
 
 constexpr int kMaxOfflineSeconds = 86400;
 
-int Now() { return DateTimeUtil::DateTimeToTimeStamp(DateTime::Now()); }
+std::int64_t Now() { return DateTimeUtil::DateTimeToTimeStamp(DateTime::Now()); }
 
 }  // namespace
 
@@ -26,11 +29,11 @@ void PlayerModelProxy::ModifyZombieMapId(int mapId) { playerModel_->SetCurZombie
 void PlayerModelProxy::SetQuitApplicationTime() { playerModel_->SetQuitApplicationTime(Now()); }
 
 void PlayerModelProxy::AddCurDayLotteryCnt(int addCnt) {
-  playerModel_->SetLotteryCnt(playerModel_->LotteryCnt() + addCnt);
+  playerModel_->SetLotteryCnt(SaturatingAdd(playerModel_->LotteryCnt(), addCnt));
 }
 
 void PlayerModelProxy::SetWinsStreak(bool win) {
-  playerModel_->SetCurWinningStreak(win ? playerModel_->CurWinningStreak() + 1 : 0);
+  playerModel_->SetCurWinningStreak(win ? SaturatingAdd(playerModel_->CurWinningStreak(), 1) : 0);
 }
 
 void PlayerModelProxy::SetPlayerName(std::string name) {
@@ -42,7 +45,10 @@ void PlayerModelProxy::SetPlayerCountry(int flagId) { playerModel_->SetCurCountr
 void PlayerModelProxy::SetPlayerHead(int headId) { playerModel_->SetCurHeadId(headId); }
 
 int PlayerModelProxy::GetOfflineTime() const {
-  return std::min(Now() - playerModel_->QuitApplicationTime(), kMaxOfflineSeconds);
+  // A clock set far back, or a damaged stamp, must not overflow the result.
+  const std::int64_t seconds = SaturatingSub(Now(), playerModel_->QuitApplicationTime());
+  return static_cast<int>(
+      std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), kMaxOfflineSeconds));
 }
 
 }  // namespace QM01

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -8,7 +9,8 @@
 namespace QM01 {
 
 // How a saved value of type T reads and writes its key. Numbers and text as themselves,
-// enumerations as their number, flags as 1 or 0 with only a stored 1 read as true.
+// 64-bit numbers (time stamps) through the long accessors, so a value saved as an int still
+// reads, enumerations as their number, flags as 1 or 0 with only a stored 1 read as true.
 template <class T>
 struct StoreCodec {
   static T Read(const engine::KeyValueStore& store, const std::string& key, const T& fallback) {
@@ -20,6 +22,8 @@ struct StoreCodec {
       return store.GetFloat(key, fallback);
     } else if constexpr (std::is_same_v<T, std::string>) {
       return store.GetString(key, fallback);
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+      return store.GetLong(key, fallback);
     } else {
       return store.GetInt(key, fallback);
     }
@@ -33,6 +37,8 @@ struct StoreCodec {
       store.SetFloat(key, value);
     } else if constexpr (std::is_same_v<T, std::string>) {
       store.SetString(key, value);
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+      store.SetLong(key, value);
     } else {
       store.SetInt(key, value);
     }

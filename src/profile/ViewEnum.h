@@ -19,7 +19,7 @@ enum class ViewEnum : int {
   StartLottery = 1011,
   LotteryGiftBoxIsOpenChanged = 1012,
   AdRewardCurDayEnableObtainCntChange = 1013,
-  AdRewardLastObtainRewardTimeChanged = 1014,
+  AdRewardLastObtainRewardTimeChanged = 1014,  // the new stamp, as std::int64_t
   PVPPanelMapGiftBoxOpenChanged = 1015,
   PVPMapMVPCntModified = 1016,
   PVPMapUnlock = 1017,

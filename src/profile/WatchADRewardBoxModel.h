@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace QM01 {
 // An ad reward that gives a box.
 class WatchADRewardBoxModel : public WatchAdRewardModelBase {
  public:
-  WatchADRewardBoxModel(int id, std::string name, QM01::GiftBoxEnum giftBoxEnum, int lastObtainTime)
+  WatchADRewardBoxModel(int id, std::string name, QM01::GiftBoxEnum giftBoxEnum,
+                        std::int64_t lastObtainTime)
       : WatchAdRewardModelBase(id, std::move(name)), GiftBoxEnum(giftBoxEnum) {
     StartDay(lastObtainTime);
   }

@@ -1,5 +1,6 @@
 #include "profile/WatchADRewardBoxModelProxy.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -19,11 +20,12 @@ constexpr std::string_view kClassName = "QM01.WatchADRewardBoxModelProxy";
 
 WatchADRewardBoxModelProxy::WatchADRewardBoxModelProxy() {
   adRewardData_.RequireRows();
-  const int lastObtainTime = PlayerModelProxy::Instance().PlayerModel().AdRewardLastObtainTime();
+  const std::int64_t lastObtainTime =
+      PlayerModelProxy::Instance().PlayerModel().AdRewardLastObtainTime();
   for (int row = 0; row < adRewardData_.m_Num; ++row) ReadRow(row, lastObtainTime);
 }
 
-void WatchADRewardBoxModelProxy::ReadRow(int row, int lastObtainTime) {
+void WatchADRewardBoxModelProxy::ReadRow(int row, std::int64_t lastObtainTime) {
   const std::string key = std::to_string(row);
   const std::string& name = adRewardData_.GetName(key);
   const std::string& props = adRewardData_.GetProps(key);

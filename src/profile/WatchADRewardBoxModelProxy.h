@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@ class WatchADRewardBoxModelProxy : public HxFramework::Singleton<WatchADRewardBo
   bool AdRewardObtainReward(int id);
 
  private:
-  void ReadRow(int row, int lastObtainTime);
+  void ReadRow(int row, std::int64_t lastObtainTime);
 
   ADRewardData adRewardData_;
   std::vector<std::unique_ptr<IWatchAdRewardModel>> records_;

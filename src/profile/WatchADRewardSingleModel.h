@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,7 @@ namespace QM01 {
 // An ad reward that gives one prop.
 class WatchADRewardSingleModel : public WatchAdRewardModelBase {
  public:
-  WatchADRewardSingleModel(int id, std::string name, PropEnum propType, int lastObtainTime)
+  WatchADRewardSingleModel(int id, std::string name, PropEnum propType, std::int64_t lastObtainTime)
       : WatchAdRewardModelBase(id, std::move(name)), PropType(propType) {
     StartDay(lastObtainTime);
   }

@@ -21,8 +21,8 @@ WatchAdRewardModelBase::WatchAdRewardModelBase(int id, std::string name)
       CountKey(name_), GameDataConst::AdRewardSingleDayEnableObtainTime);
 }
 
-void WatchAdRewardModelBase::StartDay(int lastObtainTime) {
-  const int today = DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now());
+void WatchAdRewardModelBase::StartDay(std::int64_t lastObtainTime) {
+  const std::int64_t today = DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now());
   if (DateTimeUtil::GetTimeStampZeroTimeStamp(lastObtainTime) != today)
     SetCurDayEnableObtainCnt(GameDataConst::AdRewardSingleDayEnableObtainTime);
 }

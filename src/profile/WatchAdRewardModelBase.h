@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "profile/IWatchAdRewardModel.h"
@@ -23,7 +24,7 @@ class WatchAdRewardModelBase : public IWatchAdRewardModel {
   WatchAdRewardModelBase(int id, std::string name);
   // A last claim on another day than today gives the full allowance. Called by the derived
   // constructors, so listeners of the announcement see a whole entry.
-  void StartDay(int lastObtainTime);
+  void StartDay(std::int64_t lastObtainTime);
 
  private:
   int curDayEnableObtainCnt_ = 0;

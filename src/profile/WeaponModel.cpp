@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/ViewDispatcher.h"
+#include "profile/Saturating.h"
 #include "profile/ViewEnum.h"
 
 namespace QM01 {
@@ -78,7 +79,7 @@ void WeaponModel::SetObtainCount(int value) {
 }
 
 void WeaponModel::AddFragment(int fragmentNum) {
-  SetCurFragment(CurFragment() + fragmentNum);
+  SetCurFragment(SaturatingAdd(CurFragment(), fragmentNum));
   if (CurFragment() >= FragmentsNumber) SetUnLocked(true);
 }
 

@@ -30,7 +30,7 @@ TEST_P(DayStamp, IsLocalMidnightWhateverTheUniversalDate) {
   EXPECT_EQ(now.Day(), 2);
   EXPECT_EQ(now.Hour(), c.localHour);
 
-  const int32_t stamp = DateTimeUtil::DateTimeToTimeStamp(now);
+  const int64_t stamp = DateTimeUtil::DateTimeToTimeStamp(now);
   EXPECT_EQ(stamp, c.nowUnix);
   EXPECT_EQ(DateTimeUtil::GetDateZeroTimeStamp(now), c.localMidnightUnix);
   EXPECT_EQ(DateTimeUtil::GetTimeStampZeroTimeStamp(stamp), c.localMidnightUnix);
@@ -66,6 +66,20 @@ TEST_F(GameTest, StampsDropTheFractionAndWorkBeforeTheEpoch) {
   EXPECT_EQ(back.Month(), 12);
   EXPECT_EQ(back.Day(), 31);
   EXPECT_EQ(back.Second(), 59);
+}
+
+TEST_F(GameTest, SecondStampsRunPast2038) {
+  clock().SetUtcOffset(2 * 3600);
+  // 2038-01-19 03:14:08 universal time, the first second a signed 32-bit count cannot hold.
+  constexpr int64_t kPast = int64_t{2147483647} + 1;
+  const DateTime past = DateTimeUtil::TimeStampToDateTime(kPast);
+  EXPECT_EQ(past.Year(), 2038);
+  EXPECT_EQ(past.Day(), 19);
+  EXPECT_EQ(past.Hour(), 5);
+  EXPECT_EQ(DateTimeUtil::DateTimeToTimeStamp(past), kPast);
+  const int64_t midnight = kPast - (3 * 3600 + 14 * 60 + 8) - 2 * 3600;
+  EXPECT_EQ(DateTimeUtil::GetTimeStampZeroTimeStamp(kPast), midnight);
+  EXPECT_EQ(DateTimeUtil::GetDateZeroTimeStamp(past.AddDays(1)), midnight + 86400);
 }
 
 TEST_F(GameTest, DayAfterCrossesMonthAndLeapDay) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,16 +21,20 @@
 #include "profile/CmdEnum.h"
 #include "profile/CmdManager.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/IWatchAdRewardModel.h"
 #include "profile/LotteryGiftBoxModelProxy.h"
 #include "profile/LotteryItemModelProxy.h"
 #include "profile/MountainSnipeChapterProxy.h"
 #include "profile/PVELevelProxy.h"
+#include "profile/PVPBaseInfo.h"
+#include "profile/PVPMapModel.h"
 #include "profile/PVPMapProxy.h"
 #include "profile/PlayerInfoPageData.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/SettingProxy.h"
 #include "profile/VORXMapProxy.h"
 #include "profile/WatchADRewardBoxModelProxy.h"
+#include "profile/WeaponModel.h"
 #include "profile/WeaponProxy.h"
 #include "profile/ZombieMapProxy.h"
 
@@ -67,7 +73,7 @@ QM01::PlayerInfoPageData PlayerInfo(std::string name, int headId, int flagId) {
   return page;
 }
 
-int Today() { return DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now()); }
+std::int64_t Today() { return DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now()); }
 
 }  // namespace
 
@@ -223,7 +229,7 @@ const std::vector<CommandCase> kCommands = {
      {},
      {},
      [] {
-       EXPECT_EQ(Saved().GetInt("PlayerModel_QuitApplicationTime", -1),
+       EXPECT_EQ(Saved().GetLong("PlayerModel_QuitApplicationTime", -1),
                  DateTimeUtil::DateTimeToTimeStamp(DateTime::Now()));
      }},
     {CmdEnum::PVPPanelOpenMapGiftBox,
@@ -281,7 +287,7 @@ const std::vector<CommandCase> kCommands = {
      {1024},
      [] {
        EXPECT_EQ(Model().DailyRewardSignDays(), 1);
-       EXPECT_EQ(Saved().GetInt("PlayerModel_DailyRewardLastSignDate", -1), Today());
+       EXPECT_EQ(Saved().GetLong("PlayerModel_DailyRewardLastSignDate", -1), Today());
        EXPECT_EQ(Model().DailyRewardSignRoundNumber(), 0);
      }},
     {CmdEnum::WeaponObtainFragment,
@@ -494,4 +500,126 @@ TEST_F(MenuCommandTest, SwitchingAutoFireIsLogged) {
   Send(static_cast<int>(CmdEnum::ModifyAutoShot), false);
   EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "setTrue"));
   EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "setFalse"));
+}
+
+// A long career, or a save edited by hand, brings a counter to the edge of its type.
+TEST_F(MenuCommandTest, CountersStopAtTheirBounds) {
+  static constexpr int kMax = std::numeric_limits<int>::max();
+  static constexpr int kMin = std::numeric_limits<int>::min();
+  static constexpr std::int64_t kLongMax = std::numeric_limits<std::int64_t>::max();
+  static constexpr std::int64_t kLongMin = std::numeric_limits<std::int64_t>::min();
+  QM01::WeaponModel& weapon = *QM01::WeaponProxy::Instance().FragmentWeaponList().front();
+  QM01::PVPMapModel& map = *QM01::PVPMapProxy::Instance().MapAt(1);
+  auto& player = QM01::PlayerModelProxy::Instance();
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::function<void()> act;
+    std::function<int()> read;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"coins gained", [] { Model().SetCurCoin(kMax - 5); },
+       [] { Send(static_cast<int>(CmdEnum::PlayerObtainCoin), 10); },
+       [] { return Model().CurCoin(); }, kMax},
+      {"coins spent", [] { Model().SetCurCoin(kMin + 5); },
+       [] { Send(static_cast<int>(CmdEnum::PlayerCostCoin), 10); },
+       [] { return Model().CurCoin(); }, kMin},
+      {"a negative cost", [] { Model().SetCurCoin(5); },
+       [] { Send(static_cast<int>(CmdEnum::PlayerCostCoin), kMin); },
+       [] { return Model().CurCoin(); }, kMax},
+      {"reward coins", [] { Model().SetCurCoin(kMax - 1); },
+       [] { Send(static_cast<int>(CmdEnum::ObtainRewardItemCmd), Prop(PropEnum::Gold, 300)); },
+       [] { return Model().CurCoin(); }, kMax},
+      {"fragments", [&] { weapon.SetCurFragment(kMax - 1); }, [&] { weapon.AddFragment(5); },
+       [&] { return weapon.CurFragment(); }, kMax},
+      {"MVP trophies", [&] { map.SetMVPCnt(kMax); },
+       [] { QM01::PVPMapProxy::Instance().PVPMapObtainMVP(1); }, [&] { return map.MVPCnt(); },
+       kMax},
+      {"sign-in days", [] { Model().SetDailyRewardSignDays(kMax); },
+       [] { Send(static_cast<int>(CmdEnum::DailyRewardSinged), 1); },
+       [] { return Model().DailyRewardSignDays(); }, kMax},
+      {"sign-in rounds", [] { Model().SetDailyRewardSignRoundNumber(kMax); },
+       [] { Send(static_cast<int>(CmdEnum::DailyRewardSinged), 1); },
+       [] { return Model().DailyRewardSignRoundNumber(); }, kMax},
+      {"lotteries", [] { Model().SetLotteryCnt(kMax); }, [&] { player.AddCurDayLotteryCnt(1); },
+       [] { return Model().LotteryCnt(); }, kMax},
+      {"winning streak", [] { Model().SetCurWinningStreak(kMax); },
+       [&] { player.SetWinsStreak(true); }, [] { return Model().CurWinningStreak(); }, kMax},
+      {"offline, quit stamp far ahead", [] { Model().SetQuitApplicationTime(kLongMax); }, [] {},
+       [&] { return player.GetOfflineTime(); }, kMin},
+      {"offline, quit stamp far behind", [] { Model().SetQuitApplicationTime(kLongMin); }, [] {},
+       [&] { return player.GetOfflineTime(); }, 86400},
+  };
+  for (const Case& c : cases) {
+    c.arrange();
+    c.act();
+    EXPECT_EQ(c.read(), c.expected) << c.what;
+  }
+}
+
+TEST_F(MenuCommandTest, TheExperienceOfAKillCountAtItsBoundDoesNotWrap) {
+  QM01::PVPBaseInfo info;
+  info.SetKillNumber(std::numeric_limits<int>::max());
+  EXPECT_GT(info.Experience, 2e10f);
+}
+
+// The last second a signed 32-bit count of seconds holds: 2038-01-19 03:14:07 UTC, 05:14:07 in the
+// tests' local time.
+constexpr std::int64_t kLast32BitSecond = std::numeric_limits<std::int32_t>::max();
+
+int AdClaimsLeft(int id) {
+  for (const QM01::IWatchAdRewardModel* reward :
+       QM01::WatchADRewardBoxModelProxy::Instance().RewardList())
+    if (reward->Id() == id) return reward->CurDayEnableObtainCnt();
+  return -1;
+}
+
+// A later run of the game reads the profile again.
+void Restart() {
+  QM01::PlayerModelProxy::Reset();
+  QM01::WatchADRewardBoxModelProxy::Reset();
+}
+
+TEST_F(MenuCommandTest, AnAdClaimPast2038KeepsItsDay) {
+  clock().Set(kLast32BitSecond + 3600);
+  Send(static_cast<int>(CmdEnum::AdRewardObtainReward), 0);
+  const int left = AdClaimsLeft(0);
+
+  clock().Advance(3 * 3600);  // 09:14, the same day
+  Restart();
+  EXPECT_EQ(AdClaimsLeft(0), left);
+
+  clock().Advance(86400);
+  Restart();
+  EXPECT_EQ(AdClaimsLeft(0), left + 1) << "the next day gives the full allowance";
+}
+
+TEST_F(MenuCommandTest, SevenSignInsAfterTwoDaysAwayAcross2038) {
+  const auto signDays = [this](int days) {
+    for (int day = 1; day <= days; ++day) {
+      Send(static_cast<int>(CmdEnum::DailyRewardSinged), day);
+      clock().Advance(86400);
+    }
+  };
+  // A whole round on the last seven days before the boundary.
+  clock().Set(kLast32BitSecond - 7 * 86400);
+  Restart();
+  signDays(7);
+  EXPECT_EQ(Model().DailyRewardSignRoundNumber(), 1);
+
+  clock().Advance(2 * 86400);
+  Restart();
+  EXPECT_EQ(Model().DailyRewardSignDays(), 0) << "a finished round starts again on a later day";
+  signDays(6);
+  Send(static_cast<int>(CmdEnum::DailyRewardSinged), 7);
+  EXPECT_EQ(Model().DailyRewardSignDays(), 7);
+  EXPECT_EQ(Model().DailyRewardSignRoundNumber(), 2);
+  EXPECT_EQ(Model().DailyRewardLastSignDate(), Today());
+
+  Restart();
+  EXPECT_EQ(Model().DailyRewardSignDays(), 7) << "the same day keeps the finished round";
+  clock().Advance(86400);
+  Restart();
+  EXPECT_EQ(Model().DailyRewardSignDays(), 0);
 }

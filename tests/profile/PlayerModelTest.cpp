@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,9 +23,9 @@ namespace {
 
 PlayerModel& Model() { return PlayerModelProxy::Instance().PlayerModel(); }
 
-int Now() { return DateTimeUtil::DateTimeToTimeStamp(DateTime::Now()); }
+std::int64_t Now() { return DateTimeUtil::DateTimeToTimeStamp(DateTime::Now()); }
 
-int Today() { return DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now()); }
+std::int64_t Today() { return DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now()); }
 
 // Every key the player model may write.
 const std::vector<std::string> kModelKeys = {"PlayerModel_CurHeadId",
@@ -160,10 +162,58 @@ INSTANTIATE_TEST_SUITE_P(
         AnnouncedSetter{"PlayerModel_CurPVELevelId", ViewEnum::PlayerPVECurLevelModified,
                         [](PlayerModel& m, int v) { m.SetCurPVELevelId(v); }},
         AnnouncedSetter{"PlayerModel_LotteryCnt", ViewEnum::PlayerCurLotteryCntChanged,
-                        [](PlayerModel& m, int v) { m.SetLotteryCnt(v); }},
-        AnnouncedSetter{"PlayerModel_AdRewardLastObtainTime",
-                        ViewEnum::AdRewardLastObtainRewardTimeChanged,
-                        [](PlayerModel& m, int v) { m.SetAdRewardLastObtainTime(v); }}));
+                        [](PlayerModel& m, int v) { m.SetLotteryCnt(v); }}));
+
+// One second past the last second a signed 32-bit count of seconds holds (2038-01-19 03:14:07 UTC).
+constexpr std::int64_t kPast2038 = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+
+TEST_F(PlayerModelTest, TheAdClaimStampIsWrittenAndAnnouncedAs64Bits) {
+  const std::int64_t stamp = kPast2038 + 3600;
+  Model().SetAdRewardLastObtainTime(stamp);
+  Model().SetAdRewardLastObtainTime(stamp);
+  EXPECT_EQ(store().GetLong("PlayerModel_AdRewardLastObtainTime"), stamp);
+  const int id = Id(ViewEnum::AdRewardLastObtainRewardTimeChanged);
+  ASSERT_EQ(EventIds(), (std::vector<int>{id, id})) << "also for an equal value";
+  EXPECT_EQ(engine::PayloadCast<std::int64_t>(events[1].payload), stamp);
+}
+
+TEST_F(PlayerModelTest, TimeStampsAfter2038RoundTrip) {
+  clock().Set(kPast2038 + 30 * 86400);
+  EXPECT_EQ(Model().QuitApplicationTime(), Now()) << "a fresh profile starts at the clock";
+  EXPECT_EQ(Model().AdRewardLastObtainTime(), Now());
+
+  PlayerModelProxy::Instance().SetQuitApplicationTime();
+  Model().SetAdRewardLastObtainTime(Now() + 5);
+  Model().SetDailyRewardLastSignDate(Today());
+  Model().SetLastLotteryDateTime(Today() + 86400);
+  Reload();
+
+  EXPECT_GT(Today(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(Model().QuitApplicationTime(), Now());
+  EXPECT_EQ(Model().AdRewardLastObtainTime(), Now() + 5);
+  EXPECT_EQ(Model().DailyRewardLastSignDate(), Today());
+  EXPECT_EQ(Model().LastLotteryDateTime(), Today() + 86400);
+  EXPECT_EQ(store().GetLong("PlayerModel_QuitApplicationTime"), Now());
+  EXPECT_EQ(store().GetLong("PlayerModel_LastLotteryDateTime"), Today() + 86400);
+}
+
+TEST_F(PlayerModelTest, StampsSavedAsIntsBeforeStillRead) {
+  store().SetInt("PlayerModel_QuitApplicationTime", 1772440000);
+  store().SetInt("PlayerModel_AdRewardLastObtainTime", -1);
+  store().SetInt("PlayerModel_DailyRewardLastSignDate", 1772402400);
+  store().SetInt("PlayerModel_LastLotteryDateTime", 1772316000);
+  EXPECT_EQ(Model().QuitApplicationTime(), 1772440000);
+  EXPECT_EQ(Model().AdRewardLastObtainTime(), -1);
+  EXPECT_EQ(Model().DailyRewardLastSignDate(), 1772402400);
+  EXPECT_EQ(Model().LastLotteryDateTime(), 1772316000);
+}
+
+TEST_F(PlayerModelTest, OfflineTimeCountsAcross2038) {
+  clock().Set(kPast2038 - 5);
+  PlayerModelProxy::Instance().SetQuitApplicationTime();
+  clock().Advance(10);
+  EXPECT_EQ(PlayerModelProxy::Instance().GetOfflineTime(), 10);
+}
 
 struct QuietSetter {
   const char* key;
@@ -244,10 +294,10 @@ TEST_F(PlayerModelTest, CoinsHaveNoFloor) {
 }
 
 TEST_F(PlayerModelTest, AFinishedSignInRoundRestartsOnALaterDayOnly) {
-  const int yesterday = DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now().AddDays(-1));
+  const std::int64_t yesterday = DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now().AddDays(-1));
   for (const auto& [lastSign, expected] : {std::pair{yesterday, 0}, std::pair{Today(), 7}}) {
     store().SetInt("PlayerModel_DailyRewardSignDays", 7);
-    store().SetInt("PlayerModel_DailyRewardLastSignDate", lastSign);
+    store().SetLong("PlayerModel_DailyRewardLastSignDate", lastSign);
     PlayerModelProxy::Reset();
     EXPECT_EQ(Model().DailyRewardSignDays(), expected);
     EXPECT_EQ(store().GetInt("PlayerModel_DailyRewardSignDays", -1), 7) << "memory only";
@@ -265,7 +315,7 @@ TEST_F(PlayerModelTest, OfflineTimeIsCappedAtADayAndNegativeWhenTheClockWentBack
     clock().Advance(c.secondsSinceQuit);
     EXPECT_EQ(PlayerModelProxy::Instance().GetOfflineTime(), c.expected) << c.secondsSinceQuit;
   }
-  EXPECT_EQ(store().GetInt("PlayerModel_QuitApplicationTime", 0), Model().QuitApplicationTime());
+  EXPECT_EQ(store().GetLong("PlayerModel_QuitApplicationTime", 0), Model().QuitApplicationTime());
 }
 
 TEST_F(PlayerModelTest, ProxyOperationsGoThroughTheSetters) {

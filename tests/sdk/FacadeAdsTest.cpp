@@ -162,6 +162,9 @@ TEST_F(FacadeAds, ForwardsEachAdCallToItsManager) {
   facade.ShowBanner("Home");
   facade.HideBanner_2();
   facade.ShowNativeBanner("Shop");
+  facade.HideBanner();
+  facade.ShowBanner_2("Pause");
+  facade.HideNativeBanner();
   facade.ShowInterstitial(
       "GamePanel", [&] { ++next; }, true, 3.0f);
   facade.ShowReward([&] { ++paid; }, "GetCoinByADPanel", false, "ADFail");
@@ -169,6 +172,7 @@ TEST_F(FacadeAds, ForwardsEachAdCallToItsManager) {
   facade.ShowChooseLanguageOrCY([] {});
   EXPECT_EQ(ads.calls,
             (std::vector<std::string>{"ShowBanner0:Home", "HideBanner1", "ShowBanner2:Shop",
+                                      "HideBanner0", "ShowBanner1:Pause", "HideBanner2",
                                       "ShowInterstitial:GamePanel", "ShowReward:GetCoinByADPanel",
                                       "ShowPrivate", "ShowChooseLanguageOrCY"}));
   EXPECT_EQ(next, 0) << "the manager decides when the flow goes on";
