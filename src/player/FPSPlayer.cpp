@@ -88,6 +88,10 @@ void FPSPlayer::Describe(engine::Fields& f) {
   f("healthUiObj", &FPSPlayer::healthUiObj);
   f("healthUiObjShadow", &FPSPlayer::healthUiObjShadow);
   f("showHealth", &FPSPlayer::showHealth);
+  f("HungerText", &FPSPlayer::HungerText);
+  f("HungerText2", &FPSPlayer::HungerText2);
+  f("ThirstText", &FPSPlayer::ThirstText);
+  f("ThirstText2", &FPSPlayer::ThirstText2);
 }
 
 void FPSPlayer::Awake() {
@@ -228,6 +232,12 @@ void FPSPlayer::SetUpReadouts() {
   RefreshHealthReadouts();
   for (const auto& readout : {healthUiObj, healthUiObjShadow})
     if (readout) readout->SetActive(showHealth);
+  if (HungerText) HungerUIText = HungerText->GetComponent<engine::Text>();
+  if (ThirstText) ThirstUIText = ThirstText->GetComponent<engine::Text>();
+  for (const auto& readout : {HungerText, HungerText2})
+    if (readout) readout->SetActive(usePlayerHunger);
+  for (const auto& readout : {ThirstText, ThirstText2})
+    if (readout) readout->SetActive(usePlayerThirst);
 }
 
 // Whole hit points, halves to even; the text turns yellow, then red, as the health runs low.
@@ -244,19 +254,22 @@ void FPSPlayer::RefreshHealthReadouts() {
     HealthText->color = healthTextColor_;
 }
 
-// Hidden while aiming down the sights with a gun; back 0.2 s after the aim is let go.
+// Hidden while aiming down the sights with a gun, unless the gun keeps it; back 0.2 s after the
+// aim is let go. Over the sights in first person it is see-through unless the weapon keeps it.
 void FPSPlayer::UpdateCrosshair() {
   if (!crosshairUiObj) return;
-  const bool melee = WeaponBehaviorComponent && (WeaponBehaviorComponent->meleeSwingDelay != 0.0f ||
-                                                 WeaponBehaviorComponent->meleeActive);
+  const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+  const bool melee = weapon && (weapon->meleeSwingDelay != 0.0f || weapon->meleeActive);
+  const bool keptWhenAimed = weapon && weapon->showAimingCrosshair;
   const bool thirdPerson = SmoothMouseLook::Instance && SmoothMouseLook::Instance->thirdPerson;
-  if (zoomed && !melee && !thirdPerson)
+  if (zoomed && !melee && !keptWhenAimed && !thirdPerson)
     crosshairVisibleState = false;
   else if (engine::Time::time() > zoomStopTime + 0.2f)
     crosshairVisibleState = true;
   crosshairUiObj->SetActive(crosshairVisibleState);
   const float shownAlpha = crosshairTextureState ? reticleColor.a : pickupReticleColor.a;
-  if (crosshairUiImage) crosshairUiImage->color.a = crosshairEnabled ? shownAlpha : 0.0f;
+  const bool seeThrough = !crosshairEnabled || (zoomed && !thirdPerson && !keptWhenAimed);
+  if (crosshairUiImage) crosshairUiImage->color.a = seeThrough ? 0.0f : shownAlpha;
 }
 
 // Centred, unless the weapon leads the view: then on the point the weapon actually aims at.

@@ -116,6 +116,13 @@ class FPSPlayer : public engine::Component {
   engine::Ref<engine::Text> HealthText;
   engine::Ref<engine::Text> HealthText2;
   bool showHealth = true;
+  // Read-outs of the hunger and thirst features, shown only while those features are on.
+  engine::Ref<engine::SceneObject> HungerText;
+  engine::Ref<engine::SceneObject> HungerText2;
+  engine::Ref<engine::Text> HungerUIText;
+  engine::Ref<engine::SceneObject> ThirstText;
+  engine::Ref<engine::SceneObject> ThirstText2;
+  engine::Ref<engine::Text> ThirstUIText;
 
   // Mode features read here; the battle-royale and zombie code drives them.
   float ShowPahtTime = 0.0f;
@@ -160,6 +167,7 @@ class FPSPlayer : public engine::Component {
   bool paused = false;
   bool pauseHidesCursor = true;
   bool showHelpText = true;
+  bool canBackstab = false;  // set by the pointing feature, which this game leaves off
   bool crosshairEnabled = true;
   float reachDistance = 2.1f;
   float zoomDelay = 0.4f;

@@ -311,11 +311,15 @@ void PlayerCharacter::FollowPlayer(float dt) {
   const Vector3 target = base + Vector3::down() * upAmt_ +
                          facing * Vector3::forward() * forwardAmt_ +
                          facing * Vector3::right() * sideAmt_;
-  // Right after a view switch the body jumps into place instead of gliding there.
+  // Right after a view switch the body jumps into place instead of gliding there: on entering
+  // third person, and when the camera stamps its return to first person (this frame or the last,
+  // whichever of the two ran first).
   const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
-  modelPosSmoothSpeed = thirdPerson != wasThirdPerson_ || !CameraControlComponent
-                            ? 0.0001f
-                            : CameraControlComponent->camSmoothSpeed;
+  const bool backInFirstPerson = tpswitchTime > 0.0f && Time::time() - tpswitchTime < 1.5f * dt;
+  modelPosSmoothSpeed =
+      thirdPerson != wasThirdPerson_ || backInFirstPerson || !CameraControlComponent
+          ? 0.0001f
+          : CameraControlComponent->camSmoothSpeed;
   Vector3 pos = transform().position();
   pos.x =
       Mathf::SmoothDamp(pos.x, target.x, posVelocity_.x, modelPosSmoothSpeed, Mathf::Infinity, dt);
@@ -410,7 +414,9 @@ void PlayerCharacter::SendWeaponActions() {
   if (weapon.reloading && !wasReloading_) trigger("Reload");
   if (!weapon.reloading && wasReloading_) trigger("Idle");
   wasReloading_ = weapon.reloading;
-  if (weapon.pullAnimState && !wasPulling_) trigger("Pull");
+  // A bow draws with its own pull; a plain "Pull" left pending would cut it off a frame later.
+  const bool bow = weapon.BodyAnimType() == WeaponBehavior::kBowAnimType;
+  if (weapon.pullAnimState && !wasPulling_) trigger(bow ? "BowPull" : "Pull");
   wasPulling_ = weapon.pullAnimState;
 }
 

@@ -114,6 +114,48 @@ TEST_F(Readouts, CrosshairHidesWhileAimingAndReturnsAfterAPause) {
   EXPECT_TRUE(crosshair().activeSelf());
 }
 
+TEST_F(Readouts, HungerAndThirstReadoutsStayHiddenWhileTheirFeaturesAreOff) {
+  ASSERT_TRUE(player().HungerText && player().ThirstText2);
+  EXPECT_TRUE(player().HungerUIText);
+  EXPECT_TRUE(player().ThirstUIText);
+  for (const auto& readout :
+       {player().HungerText, player().HungerText2, player().ThirstText, player().ThirstText2})
+    EXPECT_FALSE(readout->activeSelf()) << readout->name;
+  EXPECT_TRUE(player().healthUiObj->activeSelf());
+}
+
+// While aiming: whether the crosshair stays up, and whether it can be seen.
+TEST_F(Readouts, CrosshairWhileAimingFollowsTheWeaponAndTheView) {
+  const struct {
+    bool melee, keptWhenAimed, thirdPerson, enabled;
+    bool shown;
+    float alpha;
+  } cases[] = {
+      {false, false, false, true, false, 0.0f}, {false, true, false, true, true, 1.0f},
+      {false, false, true, true, true, 1.0f},   {true, false, false, true, true, 0.0f},
+      {true, true, false, true, true, 1.0f},    {false, true, false, false, true, 0.0f},
+  };
+  WeaponBehavior& weapon = *player().WeaponBehaviorComponent;
+  for (const auto& c : cases) {
+    weapon.meleeSwingDelay = c.melee ? 0.5f : 0.0f;
+    weapon.showAimingCrosshair = c.keptWhenAimed;
+    player().crosshairEnabled = c.enabled;
+    player().zoomed = false;
+    StepSeconds(0.3f);
+    player().zoomed = true;
+    // The first-person camera clears the flag every frame, so it is set for the one frame.
+    SmoothMouseLook::Instance->thirdPerson = c.thirdPerson;
+    Step(1);
+    const std::string label = std::string("melee ") + (c.melee ? "1" : "0") + " kept " +
+                              (c.keptWhenAimed ? "1" : "0") + " third " +
+                              (c.thirdPerson ? "1" : "0") + " enabled " + (c.enabled ? "1" : "0");
+    EXPECT_EQ(crosshair().activeSelf(), c.shown) << label;
+    if (c.shown) {
+      EXPECT_FLOAT_EQ(player().crosshairUiImage->color.a, c.alpha) << label;
+    }
+  }
+}
+
 TEST_F(Readouts, CrosshairIsCentredUnlessItFollowsTheWeaponsAim) {
   auto& rect = *player().crosshairUiRect;
   engine::Transform& weapon = weapons().transform();

@@ -524,4 +524,31 @@ TEST_F(PlayerBodyRig, EachViewShowsItsBody) {
   EXPECT_EQ(character->fpBodyObj->transform().position(), character->transform().position());
 }
 
+TEST_F(PlayerBodyRig, TheBodyJumpsIntoPlaceOnlyRightAfterTheCameraComesBack) {
+  const PVPCamp blue = PVPCamp::BLUE;
+  Spawn(GameMode::Team, &blue);
+  Step(5);
+  const float gliding = character->CameraControlComponent->camSmoothSpeed;
+  ASSERT_GT(gliding, 0.001f);
+  EXPECT_FLOAT_EQ(character->modelPosSmoothSpeed, gliding);
+  character->tpswitchTime = engine::Time::time();
+  Step();
+  EXPECT_FLOAT_EQ(character->modelPosSmoothSpeed, 0.0001f);
+  Step(2);
+  EXPECT_FLOAT_EQ(character->modelPosSmoothSpeed, gliding);
+}
+
+TEST_F(PlayerBodyRig, ABowsPullStaysABowPullOnBothBodies) {
+  const PVPCamp blue = PVPCamp::BLUE;
+  Spawn(GameMode::Team, &blue);
+  Step(5);
+  auto weapon = weapons().CurrentWeaponBehaviorComponent;
+  ASSERT_TRUE(weapon);
+  weapon->thirdPersonAnimType = WeaponBehavior::kBowAnimType;
+  weapon->pullAnimState = true;
+  Step(3);
+  EXPECT_TRUE(InState(*body, "Torso", "BowPull"));
+  EXPECT_TRUE(InState(*fpBody, "Torso", "BowPull"));
+}
+
 }  // namespace

@@ -59,13 +59,18 @@ struct RollCase {
   float inputX;
   bool blocking;
   float roll;
+  bool canBackstab = false;
 };
 
 class ModelRoll : public WeaponBehaviorPose, public ::testing::WithParamInterface<RollCase> {};
 
-TEST_P(ModelRoll, TheModelRollsWithTheLagTheStrafeAndABlock) {
+TEST_P(ModelRoll, TheModelRollsWithTheLagTheStrafeABlockAndAStabFromBehind) {
   const RollCase c = GetParam();
-  MakeModelGun(true, [&](WeaponBehavior& w) { w.zoomIsBlock = c.blocking; });
+  MakeModelGun(true, [&](WeaponBehavior& w) {
+    w.zoomIsBlock = c.blocking;
+    w.backstabRoll = 20.0f;
+  });
+  player->canBackstab = c.canBackstab;
   sights->side = c.side;
   walker->inputX = c.inputX;
   player->zoomed = c.blocking;
@@ -77,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ModelRoll,
     ::testing::Values(RollCase{0.0f, 0.0f, false, 0.0f}, RollCase{0.01f, 0.0f, false, 0.3f},
                       RollCase{-0.02f, 0.0f, false, -0.6f}, RollCase{0.0f, 1.0f, false, -0.5f},
-                      RollCase{0.01f, -1.0f, false, 0.8f}, RollCase{0.0f, 0.0f, true, 30.0f}));
+                      RollCase{0.01f, -1.0f, false, 0.8f}, RollCase{0.0f, 0.0f, true, 30.0f},
+                      RollCase{0.0f, 0.0f, false, 20.0f, true},
+                      RollCase{0.0f, 0.0f, true, 20.0f, true}));
 
 TEST_F(WeaponBehaviorPose, TheRollTurnsAboutTheMuzzle) {
   MakeModelGun(true);

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "ContentDir.h"
 #include "WeaponRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -314,5 +316,76 @@ TEST_F(WeaponMelee, SwingsAlternateSidesOnTheBody) {
     StepSeconds(0.6f);
   }
 }
+
+// The game's own third-person body, under the player, on the torso layer.
+class WeaponOnShippedBody : public WeaponMelee {
+ protected:
+  engine::Ref<engine::Animator> AttachBody() {
+    engine::Ref<engine::SceneObject> bodyObj = engine::SceneObject::Create("Body");
+    bodyObj->transform().SetParent(engine::Ref<engine::Transform>(player->transform()), false);
+    engine::Ref<engine::Animator> body = bodyObj->AddComponent<engine::Animator>();
+    body->controller =
+        engine::AnimatorController::FromFile(std::filesystem::path(FPS_CONTENT_DIR) / "Resources" /
+                                             "Player3D" / "ThirdPersonBody.controller.json");
+    bodyObj->AddComponent<PlayerCharacter>();
+    return body;
+  }
+  static bool InTorso(const engine::Animator& a, const char* state) {
+    return a.GetCurrentAnimatorStateInfo(a.GetLayerIndex("Torso")).IsName(state);
+  }
+};
+
+TEST_F(WeaponOnShippedBody, SwingsAlternateUnlessTheStabFromBehindIsUp) {
+  const struct {
+    bool canBackstab;
+    std::vector<const char*> sides;
+  } cases[] = {{false, {"SwingLeft", "SwingRight", "SwingLeft"}},
+               {true, {"SwingRight", "SwingRight"}}};
+  engine::Ref<engine::Animator> body = AttachBody();
+  ASSERT_TRUE(body->controller);
+  MakeKnife(false);
+  for (const auto& c : cases) {
+    player->canBackstab = c.canBackstab;
+    gun->swingSide = false;
+    for (const char* side : c.sides) {
+      Shoot();
+      EXPECT_TRUE(InTorso(*body, side)) << side << " backstab " << c.canBackstab;
+      StepSeconds(0.6f);
+    }
+  }
+}
+
+struct PullCase {
+  int animType;
+  bool drawsOnPull;
+  bool throwsOnRelease;
+};
+
+class WeaponPullOnShippedBody : public WeaponOnShippedBody,
+                                public ::testing::WithParamInterface<PullCase> {};
+
+TEST_P(WeaponPullOnShippedBody, ABowDrawsAndAThrownWeaponThrows) {
+  const PullCase c = GetParam();
+  engine::Ref<engine::Animator> body = AttachBody();
+  ASSERT_TRUE(body->controller);
+  MakeGun([&c](WeaponBehavior& w) {
+    w.fireOnRelease = true;
+    w.thirdPersonAnimType = c.animType;
+  });
+  Press(true);
+  for (int i = 0; i < 120 && !gun->pullAnimState; ++i) Step();
+  ASSERT_TRUE(gun->pullAnimState);
+  Step();
+  EXPECT_EQ(InTorso(*body, "BowPull"), c.drawsOnPull);
+  StepSeconds(1.0f);
+  Press(false);
+  Step(2);
+  EXPECT_EQ(InTorso(*body, "Throw"), c.throwsOnRelease);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnimTypes, WeaponPullOnShippedBody,
+                         ::testing::Values(PullCase{WeaponBehavior::kBowAnimType, true, false},
+                                           PullCase{WeaponBehavior::kThrowAnimType, false, true},
+                                           PullCase{1, false, false}));
 
 }  // namespace

@@ -71,6 +71,7 @@ void WeaponBehavior::Describe(engine::Fields& f) {
   f("maxHoldTime", &WeaponBehavior::maxHoldTime);
   f("meleeSwingDelay", &WeaponBehavior::meleeSwingDelay);
   f("tpMeleeSwingDelay", &WeaponBehavior::tpMeleeSwingDelay);
+  f("showAimingCrosshair", &WeaponBehavior::showAimingCrosshair);
   f("KinfeRayPoint", &WeaponBehavior::KinfeRayPoint);
   f("TrailWaitTime", &WeaponBehavior::TrailWaitTime);
   f("TrailShowTime", &WeaponBehavior::TrailShowTime);

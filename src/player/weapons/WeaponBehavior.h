@@ -95,6 +95,7 @@ class WeaponBehavior : public engine::Component {
   float meleeSwingDelay = 0.0f;
   float tpMeleeSwingDelay = 1.0f;
   bool swingSide = false;
+  bool showAimingCrosshair = false;  // keeps the crosshair up while aiming down the sights
   bool meleeActive = false;
   engine::Ref<engine::Transform> KinfeRayPoint;
   engine::Ref<engine::Transform> trail;

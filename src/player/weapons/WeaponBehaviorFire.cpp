@@ -177,6 +177,7 @@ void WeaponBehavior::UpdatePullAndRelease() {
     fireHoldMult = fireHoldTimer / maxHoldTime;
     if (!fireOnReleaseState) {
       Trigger("Pull");
+      if (BodyAnimType() == kBowAnimType) BodyTrigger("BowPull");
       PlayOnOtherfx(pullSnd);
       pullTimer = now;
       pullAnimState = releaseAnimState = fireOnReleaseState = true;
@@ -187,7 +188,10 @@ void WeaponBehavior::UpdatePullAndRelease() {
   if (!pulling && pullAnimState && now - pullTimer > pullTime && Drawn()) {
     pullAnimState = false;
     releaseTimer = now;
-    if (!reloading) Trigger(m_FireTrigger);
+    if (!reloading) {
+      Trigger(m_FireTrigger);
+      if (BodyAnimType() == kThrowAnimType) BodyTrigger("Throw");
+    }
     fireOnReleaseState = false;
   }
   if (releaseAnimState && !pullAnimState && now - releaseTimer > releaseTime) {

@@ -38,9 +38,14 @@ void WeaponBehavior::LateUpdate() {
 void WeaponBehavior::RollModel() {
   const float smoothDt = Time::smoothDeltaTime();
   const FPSPlayer* player = FPSPlayer::Instance.get();
-  // Stabbing from behind is switched off in this game, so only a block rolls a melee weapon.
   const bool blocking = zoomIsBlock && Zoomed();
-  weapRollAmt = Time::time() - shootStartTime > fireRate && blocking ? blockRoll : 0.0f;
+  weapRollAmt = 0.0f;
+  if (Time::time() - shootStartTime > fireRate) {
+    if (player && player->canBackstab)
+      weapRollAmt = backstabRoll;
+    else if (blocking)
+      weapRollAmt = blockRoll;
+  }
   weapRollAmtSmoothed =
       Mathf::SmoothDampAngle(weapRollAmtSmoothed, weapRollAmt, rollAngleVel, 0.1f);
   const float inputX =

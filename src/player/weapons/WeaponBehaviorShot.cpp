@@ -153,7 +153,9 @@ void WeaponBehavior::ConsumeRound() {
 
 void WeaponBehavior::SwingMelee() {
   engine::Log::Info(std::string("swingSide ") + (swingSide ? "True" : "False"));
-  if (!swingSide) {
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  const bool canBackstab = player && player->canBackstab;
+  if (!swingSide && !canBackstab) {
     CameraTrigger("CamMeleeSwingLeft", 1.6f);
     Trigger("MeleeSwingLeft");
     BodyTrigger("SwingLeft");
