@@ -98,8 +98,9 @@ void PvpNpcManager::Init() {
   Side(own).NpcList.push_back(Player);
   if (SmoothMouseLook::Instance) {
     const PVPCamp enemy = Other(own);
-    SmoothMouseLook::Instance->SetNpcList(&Side(enemy).NpcList,
-                                          MaskOf(LayerOf(enemy)) | MaskOf(kWorldLayer));
+    SmoothMouseLook::Instance->SetNpcList(
+        LiveTransformList(shared_from_this(), Side(enemy).NpcList),
+        MaskOf(LayerOf(enemy)) | MaskOf(kWorldLayer));
   }
   for (const auto& info : m_PvpInfoModel->BlueCampAIList)
     m_BlueNpcInfoDic.emplace_back(info, Ref<Transform>());
@@ -165,8 +166,8 @@ void PvpNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& poi
   Ref<Npc> npc = object->GetComponent<Npc>();
   if (!npc) npc = object->AddComponent<Npc>();
   const bool enemy = camp != PlayerCamp();
-  npc->Init(name, &AvoidPointList, &Side(Other(camp)).NpcList, NpcCampOf(camp), kNpcHp, 1.0f, false,
-            enemy, kNpcInvincibleSeconds);
+  npc->Init(name, &AvoidPointList, LiveTransformList(shared_from_this(), Side(Other(camp)).NpcList),
+            NpcCampOf(camp), kNpcHp, 1.0f, false, enemy, kNpcInvincibleSeconds);
   const Ref<Transform> self(object->transform());
   CampSide side = Side(camp);
   side.NpcList.push_back(self);
