@@ -46,9 +46,32 @@ constexpr int kWorldLayer = 31;
 
 bool IsLive(const Ref<Transform>& t) { return static_cast<bool>(t); }
 
+// Bot weapon draw over 0..99: up to the first band a sniper, up to the second a pistol, else a
+// rifle.
+constexpr int kAwmBand = 14;
+constexpr int kM9Band = 29;
+// Chance in 100 that a new bot comes in holding a grenade.
+constexpr int kHoldGrenadeChance = 15;
+// Beyond this squared distance an out-of-band roll throws a grenade instead of shooting.
+constexpr float kGrenadeSqrDistance = 25.0f;
+
 void Erase(std::vector<Ref<Transform>>& list, const Ref<Transform>& item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
+
+PVPCamp Other(PVPCamp camp) { return camp == PVPCamp::RED ? PVPCamp::BLUE : PVPCamp::RED; }
+
+PVPCamp PvpCampOf(NpcCamp camp) {
+  return camp == NpcCamp::Terrorist ? PVPCamp::RED : PVPCamp::BLUE;
+}
+
+NpcCamp NpcCampOf(PVPCamp camp) {
+  return camp == PVPCamp::RED ? NpcCamp::Terrorist : NpcCamp::Police;
+}
+
+int LayerOf(PVPCamp camp) { return camp == PVPCamp::RED ? kTerroristLayer : kPoliceLayer; }
+
+const char* BodyFolderOf(PVPCamp camp) { return camp == PVPCamp::RED ? "Terrorist" : "Police"; }
 
 }  // namespace
 
@@ -72,16 +95,13 @@ void PvpNpcManager::Init() {
   m_PlayerModel = &QM01::PlayerModelProxy::Instance().PlayerModel();
   Player = CreatePlayer();
 
-  const bool blue = PlayerCamp() == PVPCamp::BLUE;
-  (blue ? m_BlueNpcList : m_RedNpcList).push_back(Player);
+  const PVPCamp own = PlayerCamp();
+  Side(own).NpcList.push_back(Player);
   if (SmoothMouseLook::Instance) {
-    if (blue) {
-      SmoothMouseLook::Instance->SetNpcList(&m_RedNpcList,
-                                            MaskOf(kTerroristLayer) | MaskOf(kWorldLayer));
-    } else {
-      SmoothMouseLook::Instance->SetNpcList(&m_BlueNpcList,
-                                            MaskOf(kPoliceLayer) | MaskOf(kWorldLayer));
-    }
+    const PVPCamp enemy = Other(own);
+    SmoothMouseLook::Instance->SetNpcList(
+        LiveTransformList(shared_from_this(), Side(enemy).NpcList),
+        MaskOf(LayerOf(enemy)) | MaskOf(kWorldLayer));
   }
   for (const auto& info : m_PvpInfoModel->BlueCampAIList)
     m_BlueNpcInfoDic.emplace_back(info, Ref<Transform>());
@@ -105,56 +125,68 @@ void PvpNpcManager::Init() {
   }
 }
 
+PvpNpcManager::CampSide PvpNpcManager::Side(PVPCamp camp) {
+  if (camp == PVPCamp::BLUE) {
+    return {m_BlueNpcList,    m_BlueCreatePointList, m_BlueCreatNum,
+            m_BlueNpcInfoDic, m_BlueScore,           &PvpNpcManager::SetBlueScore};
+  }
+  return {m_RedNpcList,    m_RedCreatePointList, m_RedCreatNum,
+          m_RedNpcInfoDic, m_RedScore,           &PvpNpcManager::SetRedScore};
+}
+
+Ref<Transform> PvpNpcManager::TakeCreatePoint(CampSide& side) {
+  if (side.CreatePointList.empty()) return {};
+  const Ref<Transform> point = side.CreatePointList[static_cast<std::size_t>(side.CreatNum)];
+  side.CreatNum = (side.CreatNum + 1) % static_cast<int>(side.CreatePointList.size());
+  return point;
+}
+
 PVPCamp PvpNpcManager::PlayerCamp() const {
   return m_PlayerInfo ? m_PlayerInfo->Camp : PVPCamp::RED;
 }
 
 Ref<Transform> PvpNpcManager::CreatePlayer() {
-  const bool blue = PlayerCamp() == PVPCamp::BLUE;
-  std::vector<Ref<Transform>>& points = blue ? m_BlueCreatePointList : m_RedCreatePointList;
-  int& next = blue ? m_BlueCreatNum : m_RedCreatNum;
   const auto body =
       HxFramework::LoadManager::Instance().Load<engine::ObjectTemplate>("Player/Player");
-  if (!body || points.empty()) return {};
-  const Ref<Transform> point = points[next];
+  CampSide side = Side(PlayerCamp());
+  if (!body || side.CreatePointList.empty()) return {};
+  const Ref<Transform> point = TakeCreatePoint(side);
   const Ref<engine::SceneObject> object =
       engine::Instantiate(body, point->position(), point->rotation());
-  next = (next + 1) % static_cast<int>(points.size());
   return object->transform().Find("FPS Player");
 }
 
 void PvpNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& point,
                               const std::shared_ptr<QM01::PVPAIInfo>& info) {
-  const bool red = info->Camp == PVPCamp::RED;
-  const NpcCamp camp = red ? NpcCamp::Terrorist : NpcCamp::Police;
+  const PVPCamp camp = info->Camp;
   const auto body = HxFramework::LoadManager::Instance().Load<engine::ObjectTemplate>(
-      std::string("Npc/") + (red ? "Terrorist" : "Police") + "/" +
-      std::to_string(engine::Random::Range(0, 3)));
+      std::string("Npc/") + BodyFolderOf(camp) + "/" + std::to_string(engine::Random::Range(0, 3)));
   if (!body) return;
   const Ref<engine::SceneObject> object =
       engine::Instantiate(body, point->position(), point->rotation());
   Ref<Npc> npc = object->GetComponent<Npc>();
   if (!npc) npc = object->AddComponent<Npc>();
-  const bool enemy = red != (PlayerCamp() == PVPCamp::RED);
-  npc->Init(name, &AvoidPointList, red ? &m_BlueNpcList : &m_RedNpcList, camp, kNpcHp, 1.0f, false,
-            enemy, kNpcInvincibleSeconds);
+  const bool enemy = camp != PlayerCamp();
+  npc->Init(name, &AvoidPointList, LiveTransformList(shared_from_this(), Side(Other(camp)).NpcList),
+            NpcCampOf(camp), kNpcHp, 1.0f, false, enemy, kNpcInvincibleSeconds);
   const Ref<Transform> self(object->transform());
-  (red ? m_RedNpcList : m_BlueNpcList).push_back(self);
-  for (auto& entry : red ? m_RedNpcInfoDic : m_BlueNpcInfoDic) {
+  CampSide side = Side(camp);
+  side.NpcList.push_back(self);
+  for (auto& entry : side.NpcInfoDic) {
     if (entry.first == info) entry.second = self;
   }
   if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->Warp(point->position());
 
   const int weaponDraw = engine::Random::Range(0, 100);
-  const NpcWeapon weapon = weaponDraw <= 14   ? NpcWeapon::AWM
-                           : weaponDraw <= 29 ? NpcWeapon::M9
-                                              : NpcWeapon::AKMS;
+  const NpcWeapon weapon = weaponDraw <= kAwmBand  ? NpcWeapon::AWM
+                           : weaponDraw <= kM9Band ? NpcWeapon::M9
+                                                   : NpcWeapon::AKMS;
   npc->SetEquipWeapon(weapon, 1.0f);
   if (!AvoidPointList.empty()) {
     npc->SetTargetPosition(
         AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);
   }
-  npc->GetActionManager().ExcuteNewState(engine::Random::Range(0, 100) < 15
+  npc->GetActionManager().ExcuteNewState(engine::Random::Range(0, 100) < kHoldGrenadeChance
                                              ? ActionEnum::HoldGrenadeMoveToHidePoint
                                              : ActionEnum::MoveToHidePoint);
   NpcList.push_back(npc);
@@ -163,20 +195,20 @@ void PvpNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& poi
 
 void PvpNpcManager::FrameFun() {
   NpcManager::FrameFun();
-  Respawn(m_RedNpcInfoDic, m_RedCreatePointList, m_RedCreatNum);
-  Respawn(m_BlueNpcInfoDic, m_BlueCreatePointList, m_BlueCreatNum);
+  Respawn(PVPCamp::RED);
+  Respawn(PVPCamp::BLUE);
   PlayerReviveCountDown();
   SwitchWeaponCountDown();
   RandomPlaySound();
   FirstPlayChangeDeviation();
 }
 
-void PvpNpcManager::Respawn(Roster& roster, const std::vector<Ref<Transform>>& points, int& next) {
-  if (points.empty()) return;
-  for (auto& [info, object] : roster) {
+void PvpNpcManager::Respawn(PVPCamp camp) {
+  CampSide side = Side(camp);
+  if (side.CreatePointList.empty()) return;
+  for (auto& [info, object] : side.NpcInfoDic) {
     if (IsLive(object)) continue;
-    CreateNpc(info->Name, points[next], info);
-    next = (next + 1) % static_cast<int>(points.size());
+    CreateNpc(info->Name, TakeCreatePoint(side), info);
   }
 }
 
@@ -184,11 +216,14 @@ void PvpNpcManager::FrameFunAction(const Ref<Npc>& npc) {
   if (!npc) return;
   const auto action = npc->GetActionManager().CurAction();
   if (!action || !action->IsFinished()) return;
-  const int c = engine::Random::Range(0, 10000) % 100;
-  const float p = m_MoveProbability;
-  const float f = (100.0f - m_ThrowGrenadesProbability) / 100.0f;
-  const float t1 = p * f * 0.5f;
-  const float t2 = p * f + (100.0f - p) * f * 0.5f;
+  const int roll = engine::Random::Range(0, 10000) % 100;
+  const float moveChance = m_MoveProbability;
+  const float noGrenadeShare = (100.0f - m_ThrowGrenadesProbability) / 100.0f;
+  // With a target, the roll runs and shoots below the first band, stands and shoots below the
+  // second, and above both may throw a grenade.
+  const float runShootBand = moveChance * noGrenadeShare * 0.5f;
+  const float shootBand =
+      moveChance * noGrenadeShare + (100.0f - moveChance) * noGrenadeShare * 0.5f;
   const auto targetDistance = [&npc] {
     const Ref<Transform> target = npc->GetAtkTarget();
     return target ? (target->position() - npc->transform().position()).sqrMagnitude() : 0.0f;
@@ -200,39 +235,41 @@ void PvpNpcManager::FrameFunAction(const Ref<Npc>& npc) {
   switch (action->Label()) {
     case ActionEnum::MoveToHidePoint:
     case ActionEnum::HoldGrenadeMoveToHidePoint:
-      if (c < p) {
+      if (roll < moveChance) {
         actions.ExcuteNewState(ActionEnum::RandonMove);
       } else {
-        const int d = engine::Random::Range(0, 100);
-        actions.ExcuteNewState(AIConfig::SquatRate > d ? ActionEnum::SquatIdle : ActionEnum::Idle);
+        const int squatRoll = engine::Random::Range(0, 100);
+        actions.ExcuteNewState(AIConfig::SquatRate > squatRoll ? ActionEnum::SquatIdle
+                                                               : ActionEnum::Idle);
       }
       break;
     case ActionEnum::Shoot:
     case ActionEnum::MoveRunShoot:
     case ActionEnum::SquatShoot:
       if (!npc->HasAtkTarget()) {
-        MoveOrWander(*npc, c);
-      } else if (c < t1 || near()) {
+        MoveOrWander(*npc, roll);
+      } else if (roll < runShootBand || near()) {
         actions.ExcuteNewState(ActionEnum::MoveRunShoot);
-      } else if (c < t2) {
+      } else if (roll < shootBand) {
         actions.ExcuteNewState(ActionEnum::Shoot);
       } else {
-        actions.ExcuteNewState(targetDistance() > 25.0f ? ActionEnum::ThrowGrenades
-                                                        : ActionEnum::Shoot);
+        actions.ExcuteNewState(targetDistance() > kGrenadeSqrDistance ? ActionEnum::ThrowGrenades
+                                                                      : ActionEnum::Shoot);
       }
       break;
     case ActionEnum::Idle:
     case ActionEnum::RandonMove:
     case ActionEnum::SquatIdle:
-      MoveOrWander(*npc, c);
+      MoveOrWander(*npc, roll);
       break;
     case ActionEnum::Reload:
     case ActionEnum::MoveReload:
     case ActionEnum::ThrowGrenades:
       if (!npc->HasAtkTarget()) {
-        MoveOrWander(*npc, c);
+        MoveOrWander(*npc, roll);
       } else {
-        actions.ExcuteNewState(c < p || near() ? ActionEnum::MoveRunShoot : ActionEnum::Shoot);
+        actions.ExcuteNewState(roll < moveChance || near() ? ActionEnum::MoveRunShoot
+                                                           : ActionEnum::Shoot);
       }
       break;
     case ActionEnum::Die:
@@ -243,8 +280,8 @@ void PvpNpcManager::FrameFunAction(const Ref<Npc>& npc) {
   }
 }
 
-void PvpNpcManager::MoveOrWander(Npc& npc, int c) {
-  if (c < m_MovePointProbability && !AvoidPointList.empty()) {
+void PvpNpcManager::MoveOrWander(Npc& npc, int roll) {
+  if (roll < m_MovePointProbability && !AvoidPointList.empty()) {
     npc.SetTargetPosition(
         AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);
     npc.GetActionManager().ExcuteNewState(ActionEnum::MoveToHidePoint);
@@ -258,9 +295,9 @@ void PvpNpcManager::RemoveDead(const Ref<Npc>& npc) {
   const Ref<Transform> self(npc->transform());
   const NpcCamp camp = npc->CurCamp();
   if (camp != NpcCamp::None) {
-    const bool red = camp == NpcCamp::Terrorist;
-    Erase(red ? m_RedNpcList : m_BlueNpcList, self);
-    for (auto& entry : red ? m_RedNpcInfoDic : m_BlueNpcInfoDic) {
+    CampSide side = Side(PvpCampOf(camp));
+    Erase(side.NpcList, self);
+    for (auto& entry : side.NpcInfoDic) {
       if (entry.second == self) entry.second = {};
     }
   }
@@ -269,10 +306,10 @@ void PvpNpcManager::RemoveDead(const Ref<Npc>& npc) {
 
 void PvpNpcManager::KillRecord(const std::string& killName, const std::string& victimName,
                                bool /*isHeadShoot*/) {
-  const auto walk = [&](Roster& roster, void (PvpNpcManager::*setScore)(int), int score) {
-    for (auto& [info, object] : roster) {
+  const auto walk = [&](const CampSide& side) {
+    for (auto& [info, object] : side.NpcInfoDic) {
       if (info->Name == killName) {
-        (this->*setScore)(score + 1);
+        (this->*side.SetScore)(side.Score + 1);
         info->SetKillNumber(QM01::SaturatingAdd(info->KillNumber(), 1));
         return;
       }
@@ -282,17 +319,14 @@ void PvpNpcManager::KillRecord(const std::string& killName, const std::string& v
       }
     }
   };
-  walk(m_BlueNpcInfoDic, &PvpNpcManager::SetBlueScore, m_BlueScore);
-  walk(m_RedNpcInfoDic, &PvpNpcManager::SetRedScore, m_RedScore);
+  walk(Side(PVPCamp::BLUE));
+  walk(Side(PVPCamp::RED));
   if (!m_PlayerInfo || !m_PlayerModel) return;
   const std::string& curName = m_PlayerModel->CurName();
   if (curName == killName) {
     m_PlayerInfo->SetKillNumber(QM01::SaturatingAdd(m_PlayerInfo->KillNumber(), 1));
-    if (PlayerCamp() == PVPCamp::BLUE) {
-      SetBlueScore(m_BlueScore + 1);
-    } else {
-      SetRedScore(m_RedScore + 1);
-    }
+    const CampSide own = Side(PlayerCamp());
+    (this->*own.SetScore)(own.Score + 1);
   } else if (curName == victimName) {
     m_PlayerInfo->SetDieNumber(QM01::SaturatingAdd(m_PlayerInfo->DieNumber(), 1));
   }
@@ -327,12 +361,9 @@ void PvpNpcManager::PlayerReviveCountDown() {
 
 void PvpNpcManager::SetCurPlayerReviveTime(float value) {
   if (value <= 0.0f) {
-    const bool blue = PlayerCamp() == PVPCamp::BLUE;
-    const std::vector<Ref<Transform>>& points = blue ? m_BlueCreatePointList : m_RedCreatePointList;
-    int& next = blue ? m_BlueCreatNum : m_RedCreatNum;
-    if (FPSPlayer::Instance && !points.empty()) {
-      FPSPlayer::Instance->Revive(points[next]);
-      next = (next + 1) % static_cast<int>(points.size());
+    CampSide side = Side(PlayerCamp());
+    if (FPSPlayer::Instance && !side.CreatePointList.empty()) {
+      FPSPlayer::Instance->Revive(TakeCreatePoint(side));
     }
     if (GameManager::Instance().CanShowReviveAD()) {
       // The ad may end after this match is gone.
@@ -382,9 +413,8 @@ void PvpNpcManager::SetCurPlayerSwitchWeaponTime(int value) {
 void PvpNpcManager::RandomPlaySound() { RandomRadioCall(m_RandomPlaySoundCd); }
 
 void PvpNpcManager::FirstPlayChangeDeviation() {
-  const bool blue = PlayerCamp() == PVPCamp::BLUE;
-  const int own = blue ? m_BlueScore : m_RedScore;
-  const int enemy = blue ? m_RedScore : m_BlueScore;
+  const int own = Side(PlayerCamp()).Score;
+  const int enemy = Side(Other(PlayerCamp())).Score;
   const float deviation =
       AIConfig::PvpShootDeviation() * 0.9f * (1.0f + 0.07f * static_cast<float>(enemy - own));
   AIConfig::SetShootDeviation(std::max(deviation, kMinDeviation));

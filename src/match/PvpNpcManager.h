@@ -80,12 +80,24 @@ class PvpNpcManager : public NpcManager,
   void Init() override;
 
  private:
+  // One camp's lists and counters, so that red and blue share one code path.
+  struct CampSide {
+    std::vector<engine::Ref<engine::Transform>>& NpcList;
+    std::vector<engine::Ref<engine::Transform>>& CreatePointList;
+    int& CreatNum;
+    Roster& NpcInfoDic;
+    const int& Score;
+    void (PvpNpcManager::*SetScore)(int);
+  };
+
+  CampSide Side(PVPCamp camp);
   PVPCamp PlayerCamp() const;
-  void Respawn(Roster& roster, const std::vector<engine::Ref<engine::Transform>>& points,
-               int& next);
+  // The camp's next spawn point, round-robin; empty when the camp has none.
+  engine::Ref<engine::Transform> TakeCreatePoint(CampSide& side);
+  void Respawn(PVPCamp camp);
   void RemoveDead(const engine::Ref<Npc>& npc);
   // The move-point rule of the decision table.
-  void MoveOrWander(Npc& npc, int c);
+  void MoveOrWander(Npc& npc, int roll);
 
   int m_RedScore = 0;
   int m_BlueScore = 0;

@@ -1,5 +1,7 @@
 #include "npc/Npc.h"
 
+#include <utility>
+
 #include "engine/anim/AimIK.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ObjectTemplate.h"
@@ -74,10 +76,10 @@ void Npc::Awake() {
 }
 
 void Npc::Init(const std::string& name, std::vector<engine::Ref<engine::Transform>>* avoidPointList,
-               std::vector<engine::Ref<engine::Transform>>* enemyList, NpcCamp npcCamp, int maxHp,
-               float speed, bool isPve, bool /*isEnemy*/, float invincibleTime) {
+               LiveTransformList enemyList, NpcCamp npcCamp, int maxHp, float speed, bool isPve,
+               bool /*isEnemy*/, float invincibleTime) {
   npcName_ = name;
-  m_EnemyList = enemyList;
+  m_EnemyList = std::move(enemyList);
   m_AvoidPointList = avoidPointList;
   curCamp_ = npcCamp;
   maxHp_ = maxHp;

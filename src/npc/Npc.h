@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "npc/ActionManager.h"
+#include "npc/LiveTransformList.h"
 #include "npc/NpcWeapon.h"
 #include "npc/ai/GameData.h"
 #include "player/NpcCamp.h"
@@ -38,8 +39,8 @@ class Npc : public engine::Component {
   void OnTriggerExit(engine::Collider& other) override;
 
   void Init(const std::string& name, std::vector<engine::Ref<engine::Transform>>* avoidPointList,
-            std::vector<engine::Ref<engine::Transform>>* enemyList, NpcCamp npcCamp, int maxHp,
-            float speed, bool isPve, bool isEnemy, float invincibleTime);
+            LiveTransformList enemyList, NpcCamp npcCamp, int maxHp, float speed, bool isPve,
+            bool isEnemy, float invincibleTime);
   void SetEquipWeapon(NpcWeapon weapon, float damageRatio);
   engine::Ref<engine::Transform> GetWeapon(NpcWeapon weapon) const;
   engine::Ref<engine::Transform> CreateWeapon(const std::string& name);
@@ -104,7 +105,7 @@ class Npc : public engine::Component {
 
   Hx::AI::GameDataPtr m_GameData;
   // The mode manager's lists, shared: the manager keeps editing them during the match.
-  std::vector<engine::Ref<engine::Transform>>* m_EnemyList = nullptr;
+  LiveTransformList m_EnemyList;
   std::vector<engine::Ref<engine::Transform>>* m_AvoidPointList = nullptr;
   engine::Ref<engine::Transform> m_LookPos;
   engine::Vector3 m_Forward;

@@ -75,9 +75,9 @@ bool Npc::HasAtkTarget() {
   auto found = m_GameData->find(key);
   if (found == m_GameData->end()) return false;
   const Ref<Transform> target = engine::PayloadCast<Ref<Transform>>(found->second);
+  const auto enemies = m_EnemyList.lock();
   const bool listed =
-      target && m_EnemyList &&
-      std::find(m_EnemyList->begin(), m_EnemyList->end(), target) != m_EnemyList->end();
+      target && enemies && std::find(enemies->begin(), enemies->end(), target) != enemies->end();
   if (!listed) {
     m_GameData->erase(key);
     return false;
@@ -106,8 +106,8 @@ void Npc::SetAtkEnemy() {
   Ref<Transform> kept;
   float keptSqr = -1.0f;
   const Ref<Transform> player = NpcPlayerLink::Transform();
-  if (m_EnemyList) {
-    for (const Ref<Transform>& enemy : *m_EnemyList) {
+  if (const auto enemies = m_EnemyList.lock()) {
+    for (const Ref<Transform>& enemy : *enemies) {
       if (!enemy || enemy == Ref<Transform>(transform())) continue;
       if (IsFindPlayer() && enemy != player) continue;
       const float sqr = SqrDistanceTo(*enemy);
@@ -149,8 +149,8 @@ void Npc::SetAtkEnemy() {
 
 void Npc::SwitchAtkEnemy() {
   Ref<Transform> first;
-  if (m_EnemyList) {
-    for (const Ref<Transform>& enemy : *m_EnemyList) {
+  if (const auto enemies = m_EnemyList.lock()) {
+    for (const Ref<Transform>& enemy : *enemies) {
       if (!enemy || enemy == Ref<Transform>(transform())) continue;
       if (SqrDistanceTo(*enemy) <= m_Range) {
         first = enemy;

@@ -163,10 +163,10 @@ void ZombieNpc::SetAtkEnemy() {
     SwitchAtkEnemy();
     return;
   }
-  if ((m_NavMeshAgent && m_NavMeshAgent->isOnOffMeshLink()) || !m_EnemyList || m_EnemyList->empty())
-    return;
-  const int index = engine::Random::Range(0, static_cast<int>(m_EnemyList->size()));
-  if (Ref<Transform> pick = (*m_EnemyList)[static_cast<std::size_t>(index)]) {
+  const auto enemies = m_EnemyList.lock();
+  if ((m_NavMeshAgent && m_NavMeshAgent->isOnOffMeshLink()) || !enemies || enemies->empty()) return;
+  const int index = engine::Random::Range(0, static_cast<int>(enemies->size()));
+  if (Ref<Transform> pick = (*enemies)[static_cast<std::size_t>(index)]) {
     SetAtkTarget(pick);
     SwitchTo(ActionEnum::MoveToEnemy);
   }
@@ -174,9 +174,10 @@ void ZombieNpc::SetAtkEnemy() {
 }
 
 void ZombieNpc::SwitchAtkEnemy() {
-  if (!m_EnemyList) return;
+  const auto enemies = m_EnemyList.lock();
+  if (!enemies) return;
   Ref<Transform> first;
-  for (const Ref<Transform>& enemy : *m_EnemyList) {
+  for (const Ref<Transform>& enemy : *enemies) {
     if (enemy && SqrDistanceTo(*enemy) <= m_Range) {
       first = enemy;
       break;

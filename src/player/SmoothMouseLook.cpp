@@ -1,6 +1,7 @@
 #include "player/SmoothMouseLook.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Mathf.h"
 #include "engine/core/StaticState.h"
@@ -58,8 +59,8 @@ void SmoothMouseLook::Describe(engine::Fields& f) {
   f("invertVerticalLook", &SmoothMouseLook::invertVerticalLook);
 }
 
-void SmoothMouseLook::SetNpcList(TransformList* npcList, int layerMask) {
-  npcList_ = npcList;
+void SmoothMouseLook::SetNpcList(LiveTransformList npcList, int layerMask) {
+  npcList_ = std::move(npcList);
   m_EnemyLayerMask = layerMask;
 }
 
@@ -208,9 +209,10 @@ bool SmoothMouseLook::Qualifies(Transform& candidate, float& sqrDistance) const 
 
 Ref<Transform> SmoothMouseLook::NearestCandidate() const {
   Ref<Transform> best;
-  if (!npcList_) return best;
+  const auto candidates = npcList_.lock();
+  if (!candidates) return best;
   const Vector3 from = transform().position();
-  for (const Ref<Transform>& candidate : *npcList_) {
+  for (const Ref<Transform>& candidate : *candidates) {
     float sqrDistance = 0.0f;
     if (!candidate || !Qualifies(*candidate, sqrDistance)) continue;
     // The held choice is measured to its root, the candidate to its aim point, as the lock does.

@@ -1,9 +1,11 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
+#include "npc/LiveTransformList.h"
 
 namespace engine {
 class SceneObject;
@@ -60,10 +62,11 @@ class SmoothMouseLook : public engine::Component {
 
   static void Describe(engine::Fields& f);
 
-  // Keeps the list by pointer: the mode manager goes on adding and removing NPCs in it.
-  void SetNpcList(TransformList* npcList, int layerMask);
-  TransformList* NpcList() const { return npcList_; }
-  void SetNpcList(TransformList* npcList) { npcList_ = npcList; }
+  // Keeps a live view of the list: the mode manager goes on adding and removing NPCs in it.
+  void SetNpcList(LiveTransformList npcList, int layerMask);
+  // The list aimed at while its owner lives, else null.
+  const TransformList* NpcList() const { return npcList_.lock().get(); }
+  void SetNpcList(LiveTransformList npcList) { npcList_ = std::move(npcList); }
   bool HasEnemy() const { return m_HasEnemy; }
   // Colours the HUD crosshair unless the match is over, then stores.
   void SetHasEnemy(bool value);
@@ -91,6 +94,6 @@ class SmoothMouseLook : public engine::Component {
   // A live NPC on the ray's hit, when the hit is not cover.
   static Npc* LiveNpc(const engine::Transform* hitTransform, int hitLayer);
 
-  TransformList* npcList_ = nullptr;
+  LiveTransformList npcList_;
   bool m_HasEnemy = false;
 };

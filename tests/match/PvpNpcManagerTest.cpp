@@ -161,6 +161,16 @@ TEST_F(TeamMatch, TheFirstTeamMatchIsMarkedOnlyOnce) {
   EXPECT_FALSE(second->isFirstPlay);
 }
 
+TEST_F(TeamMatch, TheAimAssistLetsGoOfAReplacedManagersList) {
+  Map(2, 2);
+  StartMatch(PVPCamp::RED);
+  auto next = NpcManager::Create<PvpNpcManager>();
+  ASSERT_TRUE(SmoothMouseLook::Instance);
+  EXPECT_EQ(SmoothMouseLook::Instance->NpcList(), &next->m_BlueNpcList);
+  next.reset();
+  EXPECT_EQ(SmoothMouseLook::Instance->NpcList(), nullptr);
+}
+
 TEST_F(TeamMatch, EveryBotComesOnTheFirstFrameRedFirstReusingPointsInTurn) {
   Map(3, 5);
   StartMatch(PVPCamp::RED);
