@@ -4,9 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include <utility>
+
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/ResourceFolder.h"
+#include "engine/core/StaticState.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -44,6 +50,34 @@ class ChooseCanvas : public engine::Component {
     Action* action;
   };
   virtual Kind kind() const = 0;
+
+  // What one canvas class keeps across its copies: the last value chosen and the caller's action.
+  struct Choice {
+    std::optional<std::string> result;
+    Action action;
+  };
+  template <typename T>
+  static Choice& ChoiceOf() {
+    static Choice* const made = [] {
+      auto* choice = new Choice();
+      engine::StaticState::Register([choice] { *choice = Choice(); });
+      return choice;
+    }();
+    return *made;
+  }
+
+  // The canvas as shown, or nothing when its template is missing.
+  template <typename T>
+  static engine::Ref<T> ShowCanvas(std::string_view width, std::string_view widthLP,
+                                   Action action) {
+    const auto made =
+        engine::ResourceFolder::Load<engine::ObjectTemplate>(TemplateFor(width, widthLP));
+    if (!made) return {};
+    ChoiceOf<T>().action = std::move(action);
+    const engine::Ref<T> canvas = engine::Instantiate(made)->template GetComponent<T>();
+    if (canvas) canvas->BuildItems();
+    return canvas;
+  }
 
   // The template: "...WidthLP" beside the second mediation's ad on a landscape screen.
   static std::string TemplateFor(std::string_view width, std::string_view widthLP);

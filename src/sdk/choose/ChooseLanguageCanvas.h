@@ -24,13 +24,6 @@ class ChooseLanguageCanvas : public ChooseCanvas {
 
  protected:
   Kind kind() const override;
-
- private:
-  struct State {
-    std::optional<std::string> result;
-    Action action;
-  };
-  static State& state();
 };
 
 }  // namespace HxSDK
