@@ -139,14 +139,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Root ignores permission bits, so the read-only cases run in a child that has dropped to an
 // unprivileged user. The child's verdict comes back through a pipe: empty when it passed.
+// The stderr sink writes from a thread of its own, which a forked child lacks and whose lock it
+// may inherit held, so only the test's recording sink is kept across the fork.
 class UnprivilegedChild {
  public:
   // Empty when the case ran; otherwise why it could not.
-  std::string Run(const std::function<std::string()>& body) {
+  std::string Run(const std::function<std::string()>& body,
+                  const std::shared_ptr<engine::LogSink>& sink) {
     int fds[2];
     if (pipe(fds) != 0) return "no pipe";
+    engine::Log::ClearSinks();
+    engine::Log::AddSink(sink);
     const pid_t pid = fork();
-    if (pid < 0) return "no fork";
     if (pid == 0) {
       close(fds[0]);
       const std::string drop = Drop();
@@ -154,7 +158,10 @@ class UnprivilegedChild {
       [[maybe_unused]] const auto written = write(fds[1], verdict.data(), verdict.size());
       _exit(0);
     }
+    engine::Log::Reset();
+    engine::Log::AddSink(sink);
     close(fds[1]);
+    if (pid < 0) return "no fork";
     char buffer[512];
     for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) verdict_.append(buffer, n);
     close(fds[0]);
@@ -203,16 +210,18 @@ TEST_P(ReadOnlySave, YieldsTheSavedValuesSaysOnceAndKeepsNoChanges) {
   chmod(home.c_str(), GetParam().folderMode);
 
   UnprivilegedChild child;
-  const std::string skipped = child.Run([&]() -> std::string {
-    SqliteStore store(save);
-    if (store.persistent()) return "reports itself as saving";
-    if (store.GetInt("coins") != 7 || store.GetString("name") != "Ada")
-      return "lost the saved values";
-    store.SetInt("coins", 8);
-    if (store.GetInt("coins") != 8) return "does not keep a change for the run";
-    if (CountLines(*log, "changes will not be kept") != 1) return "did not say it once";
-    return {};
-  });
+  const std::string skipped = child.Run(
+      [&]() -> std::string {
+        SqliteStore store(save);
+        if (store.persistent()) return "reports itself as saving";
+        if (store.GetInt("coins") != 7 || store.GetString("name") != "Ada")
+          return "lost the saved values";
+        store.SetInt("coins", 8);
+        if (store.GetInt("coins") != 8) return "does not keep a change for the run";
+        if (CountLines(*log, "changes will not be kept") != 1) return "did not say it once";
+        return {};
+      },
+      log);
   chmod(home.c_str(), 0755);
   if (!skipped.empty()) GTEST_SKIP() << skipped;
   EXPECT_EQ(child.verdict(), "");
