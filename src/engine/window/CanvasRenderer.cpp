@@ -97,12 +97,11 @@ CanvasRenderer::~CanvasRenderer() = default;
 void CanvasRenderer::Draw(int screenWidth, int screenHeight) {
   GatherWidgetStates();
   atlas_.StartFrame();
+  items_.clear();
+  for (Canvas* canvas : Canvas::SortedCanvases()) canvas->Collect(items_, true);
+  WantGlyphs();
   batch_.Begin(screenWidth, screenHeight);
-  for (Canvas* canvas : Canvas::SortedCanvases()) {
-    items_.clear();
-    canvas->Collect(items_, true);
-    for (const CanvasItem& item : items_) DrawItem(item);
-  }
+  for (const CanvasItem& item : items_) DrawItem(item);
   batch_.SetClip(nullptr);
   batch_.End();
 }
@@ -131,11 +130,30 @@ Color CanvasRenderer::Tinted(const Graphic& graphic, Color color, float alpha) c
   return color;
 }
 
-void CanvasRenderer::DrawItem(const CanvasItem& item) {
-  // Rows scrolled out of a mask cost nothing: no mesh, no text layout.
-  if (item.clipped && item.graphic && !item.clip.Overlaps(ScreenBounds(*item.graphic, item))) {
-    return;
+// Rows scrolled out of a mask cost nothing: no mesh, no text layout.
+bool CanvasRenderer::Shows(const CanvasItem& item) const {
+  return !item.clipped || !item.graphic || item.clip.Overlaps(ScreenBounds(*item.graphic, item));
+}
+
+// The glyphs new to the atlas this frame are rasterised in one batch before any text is drawn.
+void CanvasRenderer::WantGlyphs() {
+  for (const CanvasItem& item : items_) {
+    const auto* text = dynamic_cast<const Text*>(item.graphic);
+    if (!text || text->text.empty() || !Shows(item)) continue;
+    WantText(atlas_, Runs(*text, item), text->fontSize, PixelsPerUnit(item.world), item.rect);
   }
+  atlas_.RasteriseWanted();
+}
+
+std::vector<TextRun> CanvasRenderer::Runs(const Text& text, const CanvasItem& item) const {
+  const Color tint = Tinted(text, Color::white(), item.alpha);
+  std::vector<TextRun> runs = Text::ParseRuns(text.text, text.color, text.richText);
+  for (TextRun& run : runs) run.color = Times(run.color, tint);
+  return runs;
+}
+
+void CanvasRenderer::DrawItem(const CanvasItem& item) {
+  if (!Shows(item)) return;
   batch_.SetClip(item.clipped ? &item.clip : nullptr);
   if (item.particles) {
     DrawParticles(*item.particles, item);
@@ -189,11 +207,9 @@ void CanvasRenderer::DrawRawImage(const RawImage& image, const CanvasItem& item)
 
 void CanvasRenderer::DrawText(const Text& text, const CanvasItem& item) {
   if (text.text.empty()) return;
-  const Color tint = Tinted(text, Color::white(), item.alpha);
-  std::vector<TextRun> runs = Text::ParseRuns(text.text, text.color, text.richText);
-  for (TextRun& run : runs) run.color = Times(run.color, tint);
   const std::vector<GlyphQuad> quads =
-      LayoutText(atlas_, runs, text.fontSize, PixelsPerUnit(item.world), item.rect, text.alignment);
+      LayoutText(atlas_, Runs(text, item), text.fontSize, PixelsPerUnit(item.world), item.rect,
+                 text.alignment);
   const GlTexture& texture = atlas_.texture();
   for (const GlyphQuad& q : quads) {
     batch_.Fan(texture,

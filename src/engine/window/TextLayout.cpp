@@ -298,11 +298,28 @@ std::vector<ShapedLine> ShapeText(GlyphAtlas& atlas, const std::vector<TextRun>&
   return Shaped(atlas, runs, pixelSize, maxWidth);
 }
 
+namespace {
+
+int PixelSize(int fontSize, float pixelsPerUnit) {
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelsPerUnit)));
+}
+
+}  // namespace
+
+void WantText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int fontSize,
+              float pixelsPerUnit, Rect rect) {
+  if (fontSize <= 0 || pixelsPerUnit <= 0.0f) return;
+  const int pixelSize = PixelSize(fontSize, pixelsPerUnit);
+  for (const ShapedLine& line : Shaped(atlas, runs, pixelSize, rect.width * pixelsPerUnit)) {
+    for (const ShapedGlyph& glyph : line.glyphs) atlas.Want(glyph.font, glyph.index, pixelSize);
+  }
+}
+
 std::vector<GlyphQuad> LayoutText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int fontSize,
                                   float pixelsPerUnit, Rect rect, TextAnchor alignment) {
   std::vector<GlyphQuad> quads;
   if (fontSize <= 0 || pixelsPerUnit <= 0.0f) return quads;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
+  const int pixelSize = PixelSize(fontSize, pixelsPerUnit);
   const float unit = 1.0f / pixelsPerUnit;  // local units per pixel
   const std::vector<ShapedLine>& lines = Shaped(atlas, runs, pixelSize, rect.width * pixelsPerUnit);
 

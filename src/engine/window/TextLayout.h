@@ -28,6 +28,11 @@ struct GlyphQuad {
   Color color;
 };
 
+// Shapes the runs as LayoutText will and notes their glyphs in the atlas, so that a frame's new
+// glyphs are rasterised together (GlyphAtlas::RasteriseWanted) before any text is laid out.
+void WantText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int fontSize,
+              float pixelsPerUnit, Rect rect);
+
 // Lays coloured runs out in a rectangle: lines wrap at its width, "\n" breaks lines, the
 // anchor aligns the block; lines below the rectangle still show. `pixelsPerUnit` is how many
 // screen pixels one local unit covers, so glyphs are rasterised at the size they are seen.
