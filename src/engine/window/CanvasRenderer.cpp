@@ -47,29 +47,6 @@ std::unique_ptr<GlTexture> MakeDot() {
   return std::make_unique<GlTexture>(kDotSize, kDotSize, pixels.data());
 }
 
-// Where the caret stands in the text's rectangle when the text is empty.
-float EmptyCaretX(const Rect& r, TextAnchor alignment) {
-  switch (static_cast<int>(alignment) % 3) {
-    case 1:
-      return r.center().x;
-    case 2:
-      return r.xMax();
-    default:
-      return r.xMin();
-  }
-}
-
-float EmptyCaretY(const Rect& r, TextAnchor alignment, float lineHeight) {
-  switch (static_cast<int>(alignment) / 3) {
-    case 0:
-      return r.yMax() - lineHeight / 2.0f;
-    case 2:
-      return r.yMin() + lineHeight / 2.0f;
-    default:
-      return r.center().y;
-  }
-}
-
 // The graphic's rectangle on screen, as an upright box. Texts may spill over it, so their box
 // is widened by a line on each side.
 Rect ScreenBounds(const Graphic& graphic, const CanvasItem& item) {
@@ -220,21 +197,13 @@ void CanvasRenderer::DrawText(const Text& text, const CanvasItem& item) {
   }
 }
 
-// The caret stands after the last glyph, a line high; with no text, where the alignment starts
-// a line.
+// The caret stands just after the text, a line high; with no text, where the alignment starts a
+// line.
 void CanvasRenderer::DrawCaret(const InputField& field, const Text& text, const CanvasItem& item) {
-  const Rect& r = item.rect;
   const float lineHeight = static_cast<float>(text.fontSize) * 1.2f;
-  Vector2 at{EmptyCaretX(r, text.alignment), EmptyCaretY(r, text.alignment, lineHeight)};
-  if (!text.text.empty()) {
-    const std::vector<GlyphQuad> quads =
-        LayoutText(atlas_, Text::ParseRuns(text.text, text.color, text.richText), text.fontSize,
-                   PixelsPerUnit(item.world), r, text.alignment);
-    if (!quads.empty()) {
-      const GlyphQuad& last = quads.back();
-      at = {last.max.x + field.caretWidth, (last.min.y + last.max.y) / 2.0f};
-    }
-  }
+  Vector2 at = CaretAfterText(atlas_, Runs(text, item), text.fontSize, PixelsPerUnit(item.world),
+                              item.rect, text.alignment);
+  at.x += field.caretWidth;
   Color color = field.caretColor;
   color.a *= item.alpha;
   const float half = field.caretWidth / 2.0f;

@@ -39,4 +39,9 @@ void WantText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int fontSize,
 std::vector<GlyphQuad> LayoutText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int fontSize,
                                   float pixelsPerUnit, Rect rect, TextAnchor alignment);
 
+// Where a caret after the text's last character stands, at the middle height of its line, as
+// LayoutText places the text: trailing spaces count, though lines leave them out of their width.
+Vector2 CaretAfterText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int fontSize,
+                       float pixelsPerUnit, Rect rect, TextAnchor alignment);
+
 }  // namespace engine

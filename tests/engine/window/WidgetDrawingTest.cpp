@@ -301,6 +301,22 @@ int CaretPixels(const engine::Screenshot& shot, int x0, int x1) {
   return lit;
 }
 
+// The mean column of the caret's pixels; -1 when none shows.
+float CaretColumn(const engine::Screenshot& shot) {
+  float sum = 0.0f;
+  int lit = 0;
+  for (int y = 300; y < 420; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const Color c = shot.At(x, y);
+      if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) {
+        sum += static_cast<float>(x);
+        ++lit;
+      }
+    }
+  }
+  return lit ? sum / static_cast<float>(lit) : -1.0f;
+}
+
 TEST_F(WidgetDrawingTest, AFieldBeingEditedBlinksACaretAfterItsText) {
   engine::InputField& field = Widget<engine::InputField>(canvas, "Name", {0, 0}, {400, 60});
   engine::Text& text = Widget<engine::Text>(ObjectOf(field), "Text", {0, 0}, {400, 60});
@@ -326,6 +342,26 @@ TEST_F(WidgetDrawingTest, AFieldBeingEditedBlinksACaretAfterItsText) {
   EXPECT_GT(CaretPixels(Frame(), 440, 520), 40);
   field.DeactivateInputField();
   EXPECT_EQ(CaretPixels(Frame(), 0, kWidth), 0);
+}
+
+// A typed space shows as the caret moving on, though no glyph is drawn for it.
+TEST_F(WidgetDrawingTest, TheCaretStepsOverTrailingSpaces) {
+  engine::InputField& field = Widget<engine::InputField>(canvas, "Name", {0, 0}, {400, 60});
+  engine::Text& text = Widget<engine::Text>(ObjectOf(field), "Text", {0, 0}, {400, 60});
+  text.fontSize = 40;
+  text.color = Color::red();
+  text.alignment = engine::TextAnchor::MiddleLeft;
+  field.textComponent = Ref<engine::Text>(text);
+  field.caretColor = Color::white();
+  Tap({0, 0});
+  field.AppendInput("HH");
+  const float word = CaretColumn(Frame());
+  field.AppendInput("  ");
+  const float spaced = CaretColumn(Frame());
+  // Two spaces of a 40-pixel font, about 13 pixels each.
+  EXPECT_NEAR(spaced - word, 25.0f, 5.0f);
+  field.AppendInput("\b\b");
+  EXPECT_NEAR(CaretColumn(Frame()), word, 0.5f);
 }
 
 }  // namespace
