@@ -237,41 +237,77 @@ TEST_F(WidgetDrawingTest, ParticlesOnAHigherCanvasDrawOverALowerOne) {
   EXPECT_TRUE(Near(CanvasPixel(Frame(), {0, 0}), Color::white(), 0.05f));
 }
 
+// What the pointer did to the button before the frame.
+enum class Pointer { None, Held, Tapped, TappedBeside, Hovered };
+
 struct TintCase {
   const char* name;
   bool interactable;
-  bool held;
+  Pointer pointer;
   float expected;  // grey level over black
 };
 
-class ButtonTintTest : public WidgetDrawingTest, public ::testing::WithParamInterface<TintCase> {};
+class ButtonTintTest : public WidgetDrawingTest, public ::testing::WithParamInterface<TintCase> {
+ protected:
+  // The window's mouse resting at a canvas point, no button held.
+  void Hover(Vector2 canvasPoint) {
+    engine::InputFrame frame;
+    frame.mousePosition = {canvasPoint.x + kWidth / 2.0f, canvasPoint.y + kHeight / 2.0f, 0.0f};
+    engine::Input::Feed(frame);
+    Step();
+  }
+};
 
 TEST_P(ButtonTintTest, TheButtonsStateTintsItsImage) {
   Image& image = Panel(canvas, "Fire", {0, 0}, {200, 100}, Color::white());
   engine::Button& button = *image.gameObject().AddComponent<engine::Button>();
   button.interactable = GetParam().interactable;
-  if (GetParam().held) Touch(TouchPhase::Began, {0, 0});
+  button.highlightedColor = {0.9f, 0.9f, 0.9f, 1.0f};
+  button.selectedColor = {0.6f, 0.6f, 0.6f, 1.0f};
+  switch (GetParam().pointer) {
+    case Pointer::None:
+      break;
+    case Pointer::Held:
+      Touch(TouchPhase::Began, {0, 0});
+      break;
+    case Pointer::Tapped:
+      Tap({0, 0});
+      break;
+    case Pointer::TappedBeside:
+      Tap({0, 0});
+      Tap({400, 300});
+      break;
+    case Pointer::Hovered:
+      Hover({0, 0});
+      break;
+  }
   const engine::Screenshot shot = Frame();
   const float e = GetParam().expected;
   EXPECT_TRUE(Near(CanvasPixel(shot, {0, 0}), {e, e, e, 1.0f}, 0.02f));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, ButtonTintTest,
-                         ::testing::Values(TintCase{"Normal", true, false, 1.0f},
-                                           TintCase{"Pressed", true, true, 0.78f},
-                                           TintCase{"Disabled", false, false, 0.39f},
-                                           TintCase{"DisabledHeld", false, true, 0.39f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    States, ButtonTintTest,
+    ::testing::Values(TintCase{"Normal", true, Pointer::None, 1.0f},
+                      TintCase{"Pressed", true, Pointer::Held, 0.78f},
+                      TintCase{"SelectedByTheLastTap", true, Pointer::Tapped, 0.6f},
+                      TintCase{"ATapOnNothingSelectsNothing", true, Pointer::TappedBeside, 1.0f},
+                      TintCase{"HoveredByTheMouse", true, Pointer::Hovered, 0.9f},
+                      TintCase{"Disabled", false, Pointer::None, 0.39f},
+                      TintCase{"DisabledHeld", false, Pointer::Held, 0.39f},
+                      TintCase{"DisabledHovered", false, Pointer::Hovered, 0.39f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WidgetDrawingTest, ATintOnAnotherObjectsGraphicFollowsTheWidget) {
   engine::Button& button = Widget<engine::Button>(canvas, "Tab", {0, 0}, {200, 100});
   Image& icon = Panel(ObjectOf(button), "Icon", {0, 0}, {200, 100}, Color::white());
   button.targetGraphic = Ref<engine::Graphic>(icon);
   button.pressedColor = Color::red();
+  button.selectedColor = Color::blue();
   Touch(TouchPhase::Began, {0, 0});
   EXPECT_TRUE(Near(CanvasPixel(Frame(), {0, 0}), Color::red()));
   Touch(TouchPhase::Ended, {0, 0});
-  EXPECT_TRUE(Near(CanvasPixel(Frame(), {0, 0}), Color::white()));
+  EXPECT_TRUE(Near(CanvasPixel(Frame(), {0, 0}), Color::blue()));
 }
 
 TEST_F(WidgetDrawingTest, ASlidersKnobStandsAtItsValue) {
