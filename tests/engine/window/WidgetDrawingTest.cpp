@@ -131,6 +131,46 @@ TEST_F(WidgetDrawingTest, ADropdownOpensBelowItselfAndATapPicksAnOption) {
   EXPECT_TRUE(Near(CanvasPixel(Frame(), {0, 120}), Color::blue()));
 }
 
+std::shared_ptr<engine::Sprite> SolidSprite(const std::string& name, Color color) {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = name;
+  sprite->width = sprite->height = 4;
+  for (int i = 0; i < 16; ++i) {
+    for (float channel : {color.r, color.g, color.b, color.a}) {
+      sprite->pixels.push_back(static_cast<std::uint8_t>(channel * 255.0f));
+    }
+  }
+  return sprite;
+}
+
+// A language list with flags: each row shows its option's image at its left, the caption the
+// chosen one's, and nothing for an option without one.
+TEST_F(WidgetDrawingTest, DropdownRowsAndCaptionShowTheOptionsImages) {
+  const Color grey{0.3f, 0.3f, 0.3f, 1.0f};
+  Image& box = Panel(canvas, "Language", {0, 200}, {240, 40}, grey);
+  engine::Dropdown& drop = *box.gameObject().AddComponent<engine::Dropdown>();
+  drop.captionImage = Ref<Image>(Widget<Image>(ObjectOf(box), "Flag", {-100, 0}, {30, 30}));
+  drop.options = {{"Red", SolidSprite("Red", Color::red())},
+                  {"Green", SolidSprite("Green", Color::green())},
+                  {"Plain", nullptr}};
+  drop.RefreshShownValue();
+  EXPECT_TRUE(Near(CanvasPixel(Frame(), {-100, 200}), Color::red()));
+
+  // Rows of 40 below the box; each image is 28 units square, 8 in from the row's left edge.
+  Tap({0, 200});
+  ASSERT_TRUE(drop.isExpanded());
+  const engine::Screenshot open = Frame();
+  EXPECT_TRUE(Near(CanvasPixel(open, {-96, 160}), Color::red()));
+  EXPECT_TRUE(Near(CanvasPixel(open, {-96, 120}), Color::green()));
+  EXPECT_TRUE(Near(CanvasPixel(open, {-96, 92}), drop.itemColor, 0.05f));  // above its label
+  EXPECT_TRUE(Near(CanvasPixel(open, {-60, 120}), drop.itemColor, 0.05f)) << "image too wide";
+
+  Tap({0, 120});
+  EXPECT_TRUE(Near(CanvasPixel(Frame(), {-100, 200}), Color::green()));
+  drop.SetValue(2);
+  EXPECT_TRUE(Near(CanvasPixel(Frame(), {-100, 200}), grey));
+}
+
 TEST_F(WidgetDrawingTest, ATapBesideAnOpenDropdownClosesItAndChoosesNothing) {
   Image& box = Panel(canvas, "Quality", {0, 0}, {200, 40}, Color::white());
   engine::Dropdown& drop = *box.gameObject().AddComponent<engine::Dropdown>();
