@@ -60,17 +60,26 @@ Window& SharedWindow() {
   return *window;
 }
 
+Rect LabelRect(int i) {
+  return {static_cast<float>(i % 5) * 250.0f + 15.0f, static_cast<float>(i / 5) * 85.0f + 15.0f,
+          240.0f, 60.0f};
+}
+
 // The panel's 40 labels, 240x60 each on a 5x8 grid at the canvas scale of 1280x720, laid out
-// and put into the batch as the canvas renderer does.
+// and put into the batch as the canvas renderer does: the frame's new glyphs first, together,
+// then each label.
 void DrawLabels(GlyphAtlas& atlas, QuadBatch& batch, const std::vector<std::string>& texts) {
+  std::vector<std::vector<TextRun>> runs;
+  for (int i = 0; i < kWidgets; ++i) {
+    runs.push_back(
+        Text::ParseRuns(texts[static_cast<std::size_t>(i) % texts.size()], Color::white(), true));
+    WantText(atlas, runs.back(), 26, 1.0f, LabelRect(i));
+  }
+  atlas.RasteriseWanted();
   batch.Begin(1280, 720);
   for (int i = 0; i < kWidgets; ++i) {
-    const std::string& text = texts[static_cast<std::size_t>(i) % texts.size()];
-    const Rect rect{static_cast<float>(i % 5) * 250.0f + 15.0f,
-                    static_cast<float>(i / 5) * 85.0f + 15.0f, 240.0f, 60.0f};
-    const std::vector<GlyphQuad> quads =
-        LayoutText(atlas, Text::ParseRuns(text, Color::white(), true), 26, 1.0f, rect,
-                   TextAnchor::MiddleCenter);
+    const std::vector<GlyphQuad> quads = LayoutText(atlas, runs[static_cast<std::size_t>(i)], 26,
+                                                    1.0f, LabelRect(i), TextAnchor::MiddleCenter);
     if (quads.empty()) continue;
     const GlTexture& texture = atlas.texture();
     for (const GlyphQuad& q : quads) batch.Quad(texture, q.min, q.max, q.uvMin, q.uvMax, q.color);
@@ -80,12 +89,16 @@ void DrawLabels(GlyphAtlas& atlas, QuadBatch& batch, const std::vector<std::stri
 
 // Target: <= 2 ms. Every glyph is new: the atlas is fresh, its texture already made and drawn
 // with (as after start-up), so the time is shaping, rasterising, uploading the new glyphs and
-// drawing.
+// drawing. The fonts and the rasterising threads are up already, as after the first text of a run.
 void BM_PanelTextColdGlyphs(benchmark::State& state) {
   SharedWindow();
   const auto language = static_cast<std::size_t>(state.range(0));
   state.SetLabel(Table().languages.at(language));
   QuadBatch batch;
+  {
+    GlyphAtlas startUp;
+    DrawLabels(startUp, batch, Table().texts[language]);
+  }
   for (auto _ : state) {
     state.PauseTiming();
     auto atlas = std::make_unique<GlyphAtlas>();

@@ -12,20 +12,14 @@
 #include "PlayerPilot.h"
 #include "RunnerHud.h"
 #include "engine/content/SceneFiles.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticState.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
-#include "framework/CommandDispatcher.h"
-#include "profile/CmdEnum.h"
-#include "profile/GameInfoProxy.h"
-#include "profile/GameMode.h"
-#include "profile/PlayerModel.h"
-#include "profile/PlayerModelProxy.h"
-#include "engine/core/Log.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -36,6 +30,12 @@
 #include "engine/ui/Text.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/Screenshot.h"
+#include "framework/CommandDispatcher.h"
+#include "profile/CmdEnum.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/GameMode.h"
+#include "profile/PlayerModel.h"
+#include "profile/PlayerModelProxy.h"
 
 using namespace engine;
 
@@ -164,8 +164,8 @@ void MakeHud() {
 
 // A 5-against-5 team match on a real map under a 160-widget HUD, drawn at 1280x720 in a hidden
 // window (the offscreen driver needs no display). One iteration is one whole frame, finished
-// by the GL driver before the clock stops; "fps" is the rate. Run it again with
-// LP_NUM_THREADS=1 for the one-thread figure.
+// by the GL driver before the clock stops; "fps" is the rate. The label names the software
+// renderer's threads: scripts/bench runs it again with LP_NUM_THREADS=1 for the one-thread figure.
 void BM_MatchWithHudFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Log::SetEnabled(false);
@@ -208,6 +208,9 @@ void BM_MatchWithHudFrame(benchmark::State& state) {
   }
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  state.SetLabel(threads ? std::string("renderer threads: ") + threads
+                         : "renderer threads: default");
   StaticState::ResetAll();
 }
 BENCHMARK(BM_MatchWithHudFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

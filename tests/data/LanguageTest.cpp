@@ -8,6 +8,9 @@
 #include "data/DataError.h"
 #include "data/Language.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -169,6 +172,26 @@ TEST_F(LanguageLookup, MissingLanguageTableIsAnErrorNotAScreenOfKeyNames) {
   std::filesystem::remove(datasDir() / "Language.txt");
   Language::SetMySystemLanguage(SystemLanguage::English);
   EXPECT_THROW(Language::GetLanguage(LanguageKey::Team), DataError);
+}
+
+// Panel texts name their key; the interface shows it in the chosen language, also after the
+// runtime was reset for this test, and shows an unknown key as written.
+TEST_F(LanguageLookup, InterfaceTextsShowTheirKeyInTheChosenLanguage) {
+  Language::SetMySystemLanguage(SystemLanguage::Spanish);
+  const auto label = [](const std::string& key) {
+    const auto object = engine::SceneObject::Create("Label");
+    object->SetActive(false);
+    object->AddComponent<engine::RectTransform>();
+    engine::Text& text = *object->AddComponent<engine::Text>();
+    text.languageKey = key;
+    object->SetActive(true);
+    return text.text;
+  };
+  EXPECT_EQ(label("Home"), "Home-Spanish");
+  EXPECT_TRUE(log().lines().empty());
+  EXPECT_EQ(label("NoSuchKey"), "NoSuchKey");
+  ASSERT_EQ(log().lines().size(), 1u);
+  EXPECT_EQ(log().lines().front().text, "no language key NoSuchKey");
 }
 
 TEST(LanguageKeys, EveryNameParsesBackToItsKey) {

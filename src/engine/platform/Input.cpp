@@ -19,6 +19,7 @@ struct InputState {
   InputFrame previous;
   FrameHookId hook = 0;
   bool pointerIsTouch = false;  // button 0 and the pointer axes came from a finger
+  bool mousePresent = false;    // the pointer is a mouse's, which stays where it was left
 };
 
 InputState& State() {
@@ -91,6 +92,8 @@ const std::vector<Touch>& Input::touches() { return State().current.touches; }
 
 Vector3 Input::mousePosition() { return State().current.mousePosition; }
 
+bool Input::mousePresent() { return State().mousePresent; }
+
 bool Input::GetMouseButton(int button) { return Held(State().current.mouseButtons, button); }
 
 bool Input::GetMouseButtonDown(int button) {
@@ -146,6 +149,8 @@ void Input::Sample() {
   s.queued.pop_front();
   ComputeDeltas(s.current.touches, s.previous.touches);
   s.pointerIsTouch = PointerFromTouches(s.current);
+  s.mousePresent = !s.pointerIsTouch && (!s.current.mouseButtons.empty() ||
+                                         !(s.current.mousePosition == Vector3::zero()));
 }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ class Input {
   static const std::vector<Touch>& touches();
 
   static Vector3 mousePosition();
+  // The pointer is a real mouse's (the window's), not a finger standing in for one: only a
+  // mouse hovers over what it is not pressing.
+  static bool mousePresent();
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);  // pressed this frame
   static bool GetMouseButtonUp(int button);    // released this frame

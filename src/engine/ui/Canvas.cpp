@@ -57,10 +57,8 @@ Matrix4x4 Compose(const Matrix4x4& p, const Transform& t) {
 }
 
 bool HasMask(const RectTransform& rect) {
-  for (const UIBehaviour* b : rect.behaviours()) {
-    if (b->enabled() && dynamic_cast<const RectMask*>(b)) return true;
-  }
-  return false;
+  const RectMask* mask = rect.mask();
+  return mask && mask->enabled();
 }
 
 // The rectangle's on-screen bounds.

@@ -57,8 +57,12 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::RefreshShownValue() {
-  if (!captionText) return;
-  captionText->text = options.empty() ? std::string() : options[Clamp(value_)].text;
+  const DropdownOption* shown = options.empty() ? nullptr : &options[Clamp(value_)];
+  if (captionText) captionText->text = shown ? shown->text : std::string();
+  if (captionImage) {
+    captionImage->sprite = shown ? shown->image : nullptr;
+    captionImage->SetEnabled(captionImage->sprite != nullptr);
+  }
 }
 
 void Dropdown::Show() {
@@ -138,14 +142,32 @@ void Dropdown::AddItem(const Ref<SceneObject>& content, int index, float rowHeig
   item->AddComponent<Image>()->color = index == value_ ? chosenItemColor : itemColor;
   item->AddComponent<Button>()->onClick.AddListener([this, index] { Choose(index); });
 
+  // The option's image, a square as high as the row allows, then the label beside it.
+  const DropdownOption& option = options[static_cast<std::size_t>(index)];
+  float indent = 0.0f;
+  if (option.image) {
+    const float side = std::max(rowHeight - 12.0f, 1.0f);
+    const Ref<SceneObject> picture = SceneObject::Create("Item Image");
+    picture->transform().SetParent(Ref<Transform>(item->transform()), false);
+    RectTransform& pictureRect = *picture->AddComponent<RectTransform>();
+    pictureRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    pictureRect.SetPivot({0, 0.5f});
+    pictureRect.SetSizeDelta({side, side});
+    pictureRect.SetAnchoredPosition({8, 0});
+    Image& image = *picture->AddComponent<Image>();
+    image.sprite = option.image;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    indent = side + 8.0f;
+  }
   const Ref<SceneObject> label = SceneObject::Create("Item Label");
   label->transform().SetParent(Ref<Transform>(item->transform()), false);
   RectTransform& labelRect = *label->AddComponent<RectTransform>();
   labelRect.SetAnchors({0, 0}, {1, 1});
-  labelRect.SetSizeDelta({-16, 0});
-  labelRect.SetAnchoredPosition({0, 0});
+  labelRect.SetSizeDelta({-16 - indent, 0});
+  labelRect.SetAnchoredPosition({indent / 2.0f, 0});
   Text& text = *label->AddComponent<Text>();
-  text.text = options[static_cast<std::size_t>(index)].text;
+  text.text = option.text;
   text.color = itemTextColor;
   text.alignment = TextAnchor::MiddleLeft;
   text.raycastTarget = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
@@ -19,14 +20,17 @@ struct DropdownOption {
   std::shared_ptr<Sprite> image;
 };
 
-// A choice among options; the caption shows the chosen one. A tap opens the list below the
-// widget (above when there is more room there), one row per option on a canvas of its own above
-// everything else, scrolling when the screen is too short for every row; a tap on a row
-// chooses it, a tap anywhere else closes the list.
+// A choice among options; the caption shows the chosen one, its text and its image (a flag
+// beside a language). A tap opens the list below the widget (above when there is more room
+// there), one row per option on a canvas of its own above everything else, each row with the
+// option's image at its left when it has one, scrolling when the screen is too short for every
+// row; a tap on a row chooses it, a tap anywhere else closes the list.
 class Dropdown : public Selectable, public PointerClickHandler {
  public:
   std::vector<DropdownOption> options;
   Ref<Text> captionText;
+  // Shows the chosen option's image; hidden while the option has none.
+  Ref<Image> captionImage;
   UIEvent<int> onValueChanged;
   // Row height in the widget's units; 0: the widget's own height.
   float itemHeight = 0.0f;
@@ -39,6 +43,7 @@ class Dropdown : public Selectable, public PointerClickHandler {
     Selectable::Describe(f);
     f("value", &Dropdown::value_);
     f("captionText", &Dropdown::captionText);
+    f("captionImage", &Dropdown::captionImage);
     f("itemHeight", &Dropdown::itemHeight);
     f("listColor", &Dropdown::listColor);
     f("itemColor", &Dropdown::itemColor);

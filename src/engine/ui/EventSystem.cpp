@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -77,6 +78,7 @@ void EventSystem::OnDisable() {
   auto& live = Live();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
   pointers_.clear();
+  hovered_ = {};
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
@@ -127,7 +129,27 @@ bool EventSystem::IsPressing(const SceneObject& object) const {
   return false;
 }
 
+bool EventSystem::IsHovering(const SceneObject& object) const {
+  for (const SceneObject* o = hovered_.get(); o;) {
+    if (o == &object) return true;
+    const Transform* parent = o->transform().parent().get();
+    o = parent ? &parent->gameObject() : nullptr;
+  }
+  return false;
+}
+
+// Only a mouse that presses nothing hovers; on a phone nothing is ever hovered.
+void EventSystem::HoverMouse() {
+  if (!Input::mousePresent() || !Input::touches().empty()) {
+    hovered_ = {};
+    return;
+  }
+  const Vector3 mouse = Input::mousePosition();
+  hovered_ = Raycast({mouse.x, mouse.y}).gameObject;
+}
+
 void EventSystem::Process() {
+  HoverMouse();
   for (const Touch& touch : Input::touches()) {
     PointerEventData& data = pointers_[touch.fingerId];
     data.pointerId = touch.fingerId;
@@ -155,6 +177,7 @@ void EventSystem::Press(PointerEventData& data) {
   data.pressPosition = data.position;
   data.pointerPressRaycast = data.pointerCurrentRaycast;
   SceneObject* hit = data.pointerCurrentRaycast.gameObject.get();
+  selected_ = GetEventHandler<Selectable>(hit);
   Ref<SceneObject> pressed = GetEventHandler<PointerDownHandler>(hit);
   Execute<PointerDownHandler>(pressed.get(), [&](PointerDownHandler& h) { h.OnPointerDown(data); });
   if (!pressed) pressed = GetEventHandler<PointerClickHandler>(hit);

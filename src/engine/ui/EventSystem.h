@@ -29,6 +29,11 @@ class EventSystem : public Component {
   bool IsPointerOverGameObject(int pointerId) const;
   // A finger went down on `object` and still holds it (no drag has taken it away).
   bool IsPressing(const SceneObject& object) const;
+  // The mouse rests over `object` or one of its children without pressing anything.
+  bool IsHovering(const SceneObject& object) const;
+  // The selectable the last press went down on; none after a press on nothing selectable.
+  Ref<SceneObject> currentSelectedGameObject() const { return selected_; }
+  void SetSelectedGameObject(Ref<SceneObject> object) { selected_ = std::move(object); }
 
   // The handler the event would reach from `object`: it or the nearest parent with one.
   template <class H>
@@ -50,8 +55,11 @@ class EventSystem : public Component {
   void Drag(PointerEventData& data);
   void Release(PointerEventData& data);
   void Hover(PointerEventData& data, SceneObject* target);
+  void HoverMouse();
 
   std::map<int, PointerEventData> pointers_;
+  Ref<SceneObject> hovered_;
+  Ref<SceneObject> selected_;
   mutable std::vector<CanvasItem> items_;
 };
 

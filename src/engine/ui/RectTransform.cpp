@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 
@@ -225,6 +226,7 @@ void RectTransform::Attach(UIBehaviour& behaviour) {
   if (auto* g = dynamic_cast<Graphic*>(&behaviour)) graphic_ = g;
   if (auto* c = dynamic_cast<Canvas*>(&behaviour)) canvas_ = c;
   if (auto* g = dynamic_cast<CanvasGroup*>(&behaviour)) canvasGroup_ = g;
+  if (auto* m = dynamic_cast<RectMask*>(&behaviour)) mask_ = m;
 }
 
 void RectTransform::Detach(UIBehaviour& behaviour) {
@@ -233,6 +235,7 @@ void RectTransform::Detach(UIBehaviour& behaviour) {
   if (graphic_ && static_cast<UIBehaviour*>(graphic_) == &behaviour) graphic_ = nullptr;
   if (canvas_ && static_cast<UIBehaviour*>(canvas_) == &behaviour) canvas_ = nullptr;
   if (canvasGroup_ && static_cast<UIBehaviour*>(canvasGroup_) == &behaviour) canvasGroup_ = nullptr;
+  if (mask_ && static_cast<UIBehaviour*>(mask_) == &behaviour) mask_ = nullptr;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ namespace engine {
 class UIBehaviour;
 class Graphic;
 class Canvas;
+class RectMask;
 class CanvasGroup;
 
 // The rectangle of an interface object, placed by anchors in its parent's rectangle. The
@@ -82,6 +83,7 @@ class RectTransform final : public Component {
   Graphic* graphic() const { return graphic_; }
   Canvas* canvas() const { return canvas_; }
   CanvasGroup* canvasGroup() const { return canvasGroup_; }
+  RectMask* mask() const { return mask_; }
   void Attach(UIBehaviour& behaviour);
   void Detach(UIBehaviour& behaviour);
 
@@ -108,6 +110,7 @@ class RectTransform final : public Component {
   Graphic* graphic_ = nullptr;
   Canvas* canvas_ = nullptr;
   CanvasGroup* canvasGroup_ = nullptr;
+  RectMask* mask_ = nullptr;
 };
 
 }  // namespace engine

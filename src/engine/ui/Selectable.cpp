@@ -37,6 +37,16 @@ bool Selectable::IsPressed() const {
   return events && events->IsPressing(gameObject());
 }
 
+bool Selectable::IsSelected() const {
+  const Ref<EventSystem> events = EventSystem::current();
+  return events && events->currentSelectedGameObject().get() == &gameObject();
+}
+
+bool Selectable::IsHighlighted() const {
+  const Ref<EventSystem> events = EventSystem::current();
+  return events && events->IsHovering(gameObject());
+}
+
 Graphic* Selectable::tintedGraphic() const {
   if (targetGraphic) return targetGraphic.get();
   return rectTransform().graphic();
@@ -44,7 +54,10 @@ Graphic* Selectable::tintedGraphic() const {
 
 Color Selectable::CurrentTint() const {
   if (!IsInteractable()) return Times(disabledColor, colorMultiplier);
-  return Times(IsPressed() ? pressedColor : normalColor, colorMultiplier);
+  if (IsPressed()) return Times(pressedColor, colorMultiplier);
+  if (IsSelected()) return Times(selectedColor, colorMultiplier);
+  if (IsHighlighted()) return Times(highlightedColor, colorMultiplier);
+  return Times(normalColor, colorMultiplier);
 }
 
 const std::vector<Selectable*>& Selectable::AllSelectables() { return Enabled(); }

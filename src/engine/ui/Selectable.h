@@ -11,14 +11,17 @@ namespace engine {
 
 // Base of the widgets a player uses. A widget that is not interactable still catches the
 // pointer, so nothing below it reacts either. Its target graphic (the graphic on its own object
-// when none is set) is drawn tinted by its state: normal, pressed while a finger holds it, or
-// disabled when it cannot be used.
+// when none is set) is drawn tinted by its state: disabled when it cannot be used, else pressed
+// while a finger holds it, selected after the last press went down on it, highlighted while the
+// mouse rests over it, else normal.
 class Selectable : public UIBehaviour {
  public:
   bool interactable = true;
   Ref<Graphic> targetGraphic;
   Color normalColor = Color::white();
+  Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+  Color selectedColor{0.96f, 0.96f, 0.96f, 1.0f};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   float colorMultiplier = 1.0f;
 
@@ -26,7 +29,9 @@ class Selectable : public UIBehaviour {
     f("interactable", &Selectable::interactable);
     f("targetGraphic", &Selectable::targetGraphic);
     f("normalColor", &Selectable::normalColor);
+    f("highlightedColor", &Selectable::highlightedColor);
     f("pressedColor", &Selectable::pressedColor);
+    f("selectedColor", &Selectable::selectedColor);
     f("disabledColor", &Selectable::disabledColor);
     f("colorMultiplier", &Selectable::colorMultiplier);
   }
@@ -35,6 +40,8 @@ class Selectable : public UIBehaviour {
   bool IsInteractable() const;
   // A finger went down on it and still holds it.
   bool IsPressed() const;
+  bool IsSelected() const;
+  bool IsHighlighted() const;
   // The graphic its state tints: the target graphic, else the one on its own object.
   Graphic* tintedGraphic() const;
   // The colour its tinted graphic is multiplied by now.

@@ -47,29 +47,6 @@ std::unique_ptr<GlTexture> MakeDot() {
   return std::make_unique<GlTexture>(kDotSize, kDotSize, pixels.data());
 }
 
-// Where the caret stands in the text's rectangle when the text is empty.
-float EmptyCaretX(const Rect& r, TextAnchor alignment) {
-  switch (static_cast<int>(alignment) % 3) {
-    case 1:
-      return r.center().x;
-    case 2:
-      return r.xMax();
-    default:
-      return r.xMin();
-  }
-}
-
-float EmptyCaretY(const Rect& r, TextAnchor alignment, float lineHeight) {
-  switch (static_cast<int>(alignment) / 3) {
-    case 0:
-      return r.yMax() - lineHeight / 2.0f;
-    case 2:
-      return r.yMin() + lineHeight / 2.0f;
-    default:
-      return r.center().y;
-  }
-}
-
 // The graphic's rectangle on screen, as an upright box. Texts may spill over it, so their box
 // is widened by a line on each side.
 Rect ScreenBounds(const Graphic& graphic, const CanvasItem& item) {
@@ -97,12 +74,11 @@ CanvasRenderer::~CanvasRenderer() = default;
 void CanvasRenderer::Draw(int screenWidth, int screenHeight) {
   GatherWidgetStates();
   atlas_.StartFrame();
+  items_.clear();
+  for (Canvas* canvas : Canvas::SortedCanvases()) canvas->Collect(items_, true);
+  WantGlyphs();
   batch_.Begin(screenWidth, screenHeight);
-  for (Canvas* canvas : Canvas::SortedCanvases()) {
-    items_.clear();
-    canvas->Collect(items_, true);
-    for (const CanvasItem& item : items_) DrawItem(item);
-  }
+  for (const CanvasItem& item : items_) DrawItem(item);
   batch_.SetClip(nullptr);
   batch_.End();
 }
@@ -131,11 +107,30 @@ Color CanvasRenderer::Tinted(const Graphic& graphic, Color color, float alpha) c
   return color;
 }
 
-void CanvasRenderer::DrawItem(const CanvasItem& item) {
-  // Rows scrolled out of a mask cost nothing: no mesh, no text layout.
-  if (item.clipped && item.graphic && !item.clip.Overlaps(ScreenBounds(*item.graphic, item))) {
-    return;
+// Rows scrolled out of a mask cost nothing: no mesh, no text layout.
+bool CanvasRenderer::Shows(const CanvasItem& item) const {
+  return !item.clipped || !item.graphic || item.clip.Overlaps(ScreenBounds(*item.graphic, item));
+}
+
+// The glyphs new to the atlas this frame are rasterised in one batch before any text is drawn.
+void CanvasRenderer::WantGlyphs() {
+  for (const CanvasItem& item : items_) {
+    const auto* text = dynamic_cast<const Text*>(item.graphic);
+    if (!text || text->text.empty() || !Shows(item)) continue;
+    WantText(atlas_, Runs(*text, item), text->fontSize, PixelsPerUnit(item.world), item.rect);
   }
+  atlas_.RasteriseWanted();
+}
+
+std::vector<TextRun> CanvasRenderer::Runs(const Text& text, const CanvasItem& item) const {
+  const Color tint = Tinted(text, Color::white(), item.alpha);
+  std::vector<TextRun> runs = Text::ParseRuns(text.text, text.color, text.richText);
+  for (TextRun& run : runs) run.color = Times(run.color, tint);
+  return runs;
+}
+
+void CanvasRenderer::DrawItem(const CanvasItem& item) {
+  if (!Shows(item)) return;
   batch_.SetClip(item.clipped ? &item.clip : nullptr);
   if (item.particles) {
     DrawParticles(*item.particles, item);
@@ -189,11 +184,9 @@ void CanvasRenderer::DrawRawImage(const RawImage& image, const CanvasItem& item)
 
 void CanvasRenderer::DrawText(const Text& text, const CanvasItem& item) {
   if (text.text.empty()) return;
-  const Color tint = Tinted(text, Color::white(), item.alpha);
-  std::vector<TextRun> runs = Text::ParseRuns(text.text, text.color, text.richText);
-  for (TextRun& run : runs) run.color = Times(run.color, tint);
   const std::vector<GlyphQuad> quads =
-      LayoutText(atlas_, runs, text.fontSize, PixelsPerUnit(item.world), item.rect, text.alignment);
+      LayoutText(atlas_, Runs(text, item), text.fontSize, PixelsPerUnit(item.world), item.rect,
+                 text.alignment);
   const GlTexture& texture = atlas_.texture();
   for (const GlyphQuad& q : quads) {
     batch_.Fan(texture,
@@ -204,21 +197,13 @@ void CanvasRenderer::DrawText(const Text& text, const CanvasItem& item) {
   }
 }
 
-// The caret stands after the last glyph, a line high; with no text, where the alignment starts
-// a line.
+// The caret stands just after the text, a line high; with no text, where the alignment starts a
+// line.
 void CanvasRenderer::DrawCaret(const InputField& field, const Text& text, const CanvasItem& item) {
-  const Rect& r = item.rect;
   const float lineHeight = static_cast<float>(text.fontSize) * 1.2f;
-  Vector2 at{EmptyCaretX(r, text.alignment), EmptyCaretY(r, text.alignment, lineHeight)};
-  if (!text.text.empty()) {
-    const std::vector<GlyphQuad> quads =
-        LayoutText(atlas_, Text::ParseRuns(text.text, text.color, text.richText), text.fontSize,
-                   PixelsPerUnit(item.world), r, text.alignment);
-    if (!quads.empty()) {
-      const GlyphQuad& last = quads.back();
-      at = {last.max.x + field.caretWidth, (last.min.y + last.max.y) / 2.0f};
-    }
-  }
+  Vector2 at = CaretAfterText(atlas_, Runs(text, item), text.fontSize, PixelsPerUnit(item.world),
+                              item.rect, text.alignment);
+  at.x += field.caretWidth;
   Color color = field.caretColor;
   color.a *= item.alpha;
   const float half = field.caretWidth / 2.0f;

@@ -6,6 +6,7 @@
 #include "engine/render/Particle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/window/GlyphAtlas.h"
 #include "engine/window/QuadBatch.h"
 #include "engine/window/SpriteTextures.h"
@@ -15,7 +16,6 @@ namespace engine {
 class Image;
 class InputField;
 class RawImage;
-class Text;
 
 // Draws every canvas over the 3D view, lowest sorting order first: images with their sprite,
 // colour, fill, slicing and texture offset, texts through the glyph atlas, the caret of the field
@@ -34,6 +34,10 @@ class CanvasRenderer {
  private:
   void GatherWidgetStates();
   Color Tinted(const Graphic& graphic, Color color, float alpha) const;
+  bool Shows(const CanvasItem& item) const;
+  void WantGlyphs();
+  // The text's colour runs as drawn: its own colours times its widget's tint and fade.
+  std::vector<TextRun> Runs(const Text& text, const CanvasItem& item) const;
   void DrawItem(const CanvasItem& item);
   void DrawImage(const Image& image, const CanvasItem& item);
   void DrawText(const Text& text, const CanvasItem& item);

@@ -18,7 +18,6 @@ struct GlyphAtlas::Font {
   FT_Face face = nullptr;
   hb_face_t* shapingFace = nullptr;
   std::unordered_map<int, hb_font_t*> shapers;  // by pixel size
-  int sizeSet = 0;
 
   ~Font() {
     for (auto& [size, shaper] : shapers) hb_font_destroy(shaper);
@@ -126,13 +125,17 @@ float GlyphAtlas::lineHeight(int pixelSize) const {
   return static_cast<float>(f.face->height) * f.Scale(pixelSize);
 }
 
+std::uint64_t GlyphAtlas::Key(int font, std::uint32_t glyphIndex, int pixelSize) {
+  return (static_cast<std::uint64_t>(font) << 56) |
+         (static_cast<std::uint64_t>(pixelSize & 0xFFFFFF) << 32) | glyphIndex;
+}
+
 const Glyph& GlyphAtlas::Get(int font, std::uint32_t glyphIndex, int pixelSize) {
-  const std::uint64_t key = (static_cast<std::uint64_t>(font) << 56) |
-                            (static_cast<std::uint64_t>(pixelSize & 0xFFFFFF) << 32) | glyphIndex;
+  const std::uint64_t key = Key(font, glyphIndex, pixelSize);
   if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-  return glyphs_
-      .emplace(key, Rasterise(*fonts_[static_cast<std::size_t>(font)], glyphIndex, pixelSize))
-      .first->second;
+  const std::vector<GlyphBitmap> bitmap =
+      GlyphRasteriser::Rasterise({Request(font, glyphIndex, pixelSize)});
+  return glyphs_.emplace(key, Store(bitmap.front())).first->second;
 }
 
 bool GlyphAtlas::Place(int w, int h) {
@@ -147,29 +150,44 @@ bool GlyphAtlas::Place(int w, int h) {
   return false;
 }
 
-Glyph GlyphAtlas::Rasterise(Font& font, std::uint32_t glyphIndex, int pixelSize) {
+GlyphRequest GlyphAtlas::Request(int font, std::uint32_t glyphIndex, int pixelSize) const {
+  unsigned bytes = 0;
+  const char* data = hb_blob_get_data(fonts_[static_cast<std::size_t>(font)]->file, &bytes);
+  return {reinterpret_cast<const unsigned char*>(data), bytes, glyphIndex, pixelSize};
+}
+
+void GlyphAtlas::Want(int font, std::uint32_t glyphIndex, int pixelSize) {
+  const std::uint64_t key = Key(font, glyphIndex, pixelSize);
+  if (glyphs_.contains(key) || !wantedSet_.insert(key).second) return;
+  wantedKeys_.push_back(key);
+  wanted_.push_back(Request(font, glyphIndex, pixelSize));
+}
+
+void GlyphAtlas::RasteriseWanted() {
+  if (wanted_.empty()) return;
+  const std::vector<GlyphBitmap> bitmaps = GlyphRasteriser::Rasterise(wanted_);
+  for (std::size_t i = 0; i < bitmaps.size(); ++i)
+    glyphs_.emplace(wantedKeys_[i], Store(bitmaps[i]));
+  wanted_.clear();
+  wantedKeys_.clear();
+  wantedSet_.clear();
+}
+
+Glyph GlyphAtlas::Store(const GlyphBitmap& bitmap) {
   Glyph glyph;
-  if (font.sizeSet != pixelSize) {
-    if (FT_Set_Pixel_Sizes(font.face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return glyph;
-    font.sizeSet = pixelSize;
-  }
-  if (FT_Load_Glyph(font.face, glyphIndex, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0)
-    return glyph;
-  const FT_GlyphSlot slot = font.face->glyph;
-  const FT_Bitmap& bitmap = slot->bitmap;
-  const int w = static_cast<int>(bitmap.width);
-  const int h = static_cast<int>(bitmap.rows);
-  if (w <= 0 || h <= 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || !Place(w, h)) return glyph;
+  const int w = bitmap.width;
+  const int h = bitmap.height;
+  if (w <= 0 || h <= 0 || !Place(w, h)) return glyph;
   for (int y = 0; y < h; ++y) {
-    const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+    const std::uint8_t* row = bitmap.coverage.data() + static_cast<std::ptrdiff_t>(y) * w;
     for (int x = 0; x < w; ++x) {
       pixels_[(static_cast<std::size_t>(shelfY_ + y) * kSize + shelfX_ + x) * 4 + 3] = row[x];
     }
   }
   const float size = static_cast<float>(kSize);
   glyph.visible = true;
-  glyph.boxMin = {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top - h)};
-  glyph.boxMax = {static_cast<float>(slot->bitmap_left + w), static_cast<float>(slot->bitmap_top)};
+  glyph.boxMin = {static_cast<float>(bitmap.left), static_cast<float>(bitmap.top - h)};
+  glyph.boxMax = {static_cast<float>(bitmap.left + w), static_cast<float>(bitmap.top)};
   // Rows run from the top of the atlas, so the glyph's top edge is its smaller v.
   glyph.uvMin = {static_cast<float>(shelfX_) / size, static_cast<float>(shelfY_ + h) / size};
   glyph.uvMax = {static_cast<float>(shelfX_ + w) / size, static_cast<float>(shelfY_) / size};

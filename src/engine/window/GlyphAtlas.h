@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "engine/window/GlyphRasteriser.h"
 #include "engine/window/ShapedLine.h"
 
 struct hb_font_t;
@@ -48,7 +50,12 @@ class GlyphAtlas {
   // The shaper's view of a font, scaled so positions come out in 1/64 pixels.
   hb_font_t* Shaper(int font, int pixelSize);
 
+  // A glyph not yet in the atlas is rasterised on the spot.
   const Glyph& Get(int font, std::uint32_t glyphIndex, int pixelSize);
+  // Notes a glyph the frame will draw; RasteriseWanted then rasterises every noted glyph that
+  // is not in the atlas in one batch, spread over threads, before the frame asks for them.
+  void Want(int font, std::uint32_t glyphIndex, int pixelSize);
+  void RasteriseWanted();
   // Line metrics come from the first font, so lines keep one height whatever they hold.
   float ascent(int pixelSize) const;
   float descent(int pixelSize) const;  // negative: below the baseline
@@ -68,11 +75,17 @@ class GlyphAtlas {
  private:
   struct Font;
   static const std::vector<Font*>& LoadFonts(const std::vector<std::filesystem::path>& paths);
-  Glyph Rasterise(Font& font, std::uint32_t glyphIndex, int pixelSize);
+  static std::uint64_t Key(int font, std::uint32_t glyphIndex, int pixelSize);
+  GlyphRequest Request(int font, std::uint32_t glyphIndex, int pixelSize) const;
+  // Copies the bitmap into free room; an invisible glyph when it has no pixels or no room.
+  Glyph Store(const GlyphBitmap& bitmap);
   bool Place(int w, int h);
 
   std::vector<Font*> fonts_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::vector<GlyphRequest> wanted_;
+  std::vector<std::uint64_t> wantedKeys_;  // beside wanted_, one each
+  std::unordered_set<std::uint64_t> wantedSet_;
   std::unordered_map<std::string, std::vector<ShapedLine>> shaped_;
   std::vector<std::uint8_t> pixels_;
   std::unique_ptr<GlTexture> texture_;

@@ -298,23 +298,102 @@ std::vector<ShapedLine> ShapeText(GlyphAtlas& atlas, const std::vector<TextRun>&
   return Shaped(atlas, runs, pixelSize, maxWidth);
 }
 
+namespace {
+
+int PixelSize(int fontSize, float pixelsPerUnit) {
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelsPerUnit)));
+}
+
+}  // namespace
+
+void WantText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int fontSize,
+              float pixelsPerUnit, Rect rect) {
+  if (fontSize <= 0 || pixelsPerUnit <= 0.0f) return;
+  const int pixelSize = PixelSize(fontSize, pixelsPerUnit);
+  for (const ShapedLine& line : Shaped(atlas, runs, pixelSize, rect.width * pixelsPerUnit)) {
+    for (const ShapedGlyph& glyph : line.glyphs) atlas.Want(glyph.font, glyph.index, pixelSize);
+  }
+}
+
+namespace {
+
+// Where the lines of shaped text stand in a rectangle, in pixels.
+class LinePlacement {
+ public:
+  LinePlacement(GlyphAtlas& atlas, int pixelSize, float pixelsPerUnit, Rect rect,
+                TextAnchor alignment, std::size_t lineCount)
+      : anchor_(AnchorFraction(alignment)),
+        rect_(rect),
+        pixelsPerUnit_(pixelsPerUnit),
+        ascent_(atlas.ascent(pixelSize)),
+        lineHeight_(atlas.lineHeight(pixelSize)) {
+    const float blockHeight = lineHeight_ / pixelsPerUnit * static_cast<float>(lineCount);
+    top_ = (rect.yMin() + (rect.height - blockHeight) * anchor_.y + blockHeight) * pixelsPerUnit;
+  }
+
+  float Baseline(std::size_t line) const {
+    return top_ - ascent_ - lineHeight_ * static_cast<float>(line);
+  }
+  float Start(float lineWidth) const {
+    return rect_.xMin() * pixelsPerUnit_ + (rect_.width * pixelsPerUnit_ - lineWidth) * anchor_.x;
+  }
+
+ private:
+  Vector2 anchor_;
+  Rect rect_;
+  float pixelsPerUnit_;
+  float ascent_;
+  float lineHeight_;
+  float top_ = 0.0f;
+};
+
+// Spaces and tabs at the very end of the text: lines leave them out of their width.
+int TrailingSpaces(const std::vector<TextRun>& runs) {
+  int count = 0;
+  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    for (auto c = run->text.rbegin(); c != run->text.rend(); ++c) {
+      if (*c != ' ' && *c != '\t') return count;
+      ++count;
+    }
+  }
+  return count;
+}
+
+float SpaceAdvance(GlyphAtlas& atlas, int pixelSize) {
+  hb_font_t* font = atlas.Shaper(0, pixelSize);
+  hb_codepoint_t space = 0;
+  if (!hb_font_get_nominal_glyph(font, U' ', &space)) return static_cast<float>(pixelSize) / 4.0f;
+  return static_cast<float>(hb_font_get_glyph_h_advance(font, space)) / 64.0f;
+}
+
+}  // namespace
+
+Vector2 CaretAfterText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int fontSize,
+                       float pixelsPerUnit, Rect rect, TextAnchor alignment) {
+  if (fontSize <= 0 || pixelsPerUnit <= 0.0f) return rect.center();
+  const int pixelSize = PixelSize(fontSize, pixelsPerUnit);
+  const std::vector<ShapedLine>& lines = Shaped(atlas, runs, pixelSize, rect.width * pixelsPerUnit);
+  const LinePlacement place(atlas, pixelSize, pixelsPerUnit, rect, alignment, lines.size());
+  const std::size_t last = lines.size() - 1;
+  const float end = place.Start(lines[last].width) + lines[last].width +
+                    SpaceAdvance(atlas, pixelSize) * static_cast<float>(TrailingSpaces(runs));
+  const float middle =
+      place.Baseline(last) + (atlas.ascent(pixelSize) + atlas.descent(pixelSize)) / 2.0f;
+  return Vector2{end, middle} / pixelsPerUnit;
+}
+
 std::vector<GlyphQuad> LayoutText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int fontSize,
                                   float pixelsPerUnit, Rect rect, TextAnchor alignment) {
   std::vector<GlyphQuad> quads;
   if (fontSize <= 0 || pixelsPerUnit <= 0.0f) return quads;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
+  const int pixelSize = PixelSize(fontSize, pixelsPerUnit);
   const float unit = 1.0f / pixelsPerUnit;  // local units per pixel
   const std::vector<ShapedLine>& lines = Shaped(atlas, runs, pixelSize, rect.width * pixelsPerUnit);
-
-  const Vector2 anchor = AnchorFraction(alignment);
-  const float lineHeight = atlas.lineHeight(pixelSize) * unit;
-  const float blockHeight = lineHeight * static_cast<float>(lines.size());
-  const float top = rect.yMin() + (rect.height - blockHeight) * anchor.y + blockHeight;
+  const LinePlacement place(atlas, pixelSize, pixelsPerUnit, rect, alignment, lines.size());
   for (std::size_t l = 0; l < lines.size(); ++l) {
     const ShapedLine& line = lines[l];
-    const float baseline =
-        (top - atlas.ascent(pixelSize) * unit - lineHeight * static_cast<float>(l)) * pixelsPerUnit;
-    const float start = (rect.xMin() + (rect.width - line.width * unit) * anchor.x) * pixelsPerUnit;
+    const float baseline = place.Baseline(l);
+    const float start = place.Start(line.width);
     for (const ShapedGlyph& shaped : line.glyphs) {
       const Glyph& glyph = atlas.Get(shaped.font, shaped.index, pixelSize);
       if (!glyph.visible) continue;

@@ -28,10 +28,20 @@ struct GlyphQuad {
   Color color;
 };
 
+// Shapes the runs as LayoutText will and notes their glyphs in the atlas, so that a frame's new
+// glyphs are rasterised together (GlyphAtlas::RasteriseWanted) before any text is laid out.
+void WantText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int fontSize,
+              float pixelsPerUnit, Rect rect);
+
 // Lays coloured runs out in a rectangle: lines wrap at its width, "\n" breaks lines, the
 // anchor aligns the block; lines below the rectangle still show. `pixelsPerUnit` is how many
 // screen pixels one local unit covers, so glyphs are rasterised at the size they are seen.
 std::vector<GlyphQuad> LayoutText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int fontSize,
                                   float pixelsPerUnit, Rect rect, TextAnchor alignment);
+
+// Where a caret after the text's last character stands, at the middle height of its line, as
+// LayoutText places the text: trailing spaces count, though lines leave them out of their width.
+Vector2 CaretAfterText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, int fontSize,
+                       float pixelsPerUnit, Rect rect, TextAnchor alignment);
 
 }  // namespace engine

@@ -134,9 +134,12 @@ TEST_F(InputScript, TheFirstFingerIsThePointerWhenTheFrameHasNoMouse) {
   EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -20 * Input::kPointerAxisScale);
   engine::Runtime::Step();
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::mousePresent());
   engine::Runtime::Step();  // the script has run out: nothing keeps turning
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+  // The finger's last point is not a mouse resting there.
+  EXPECT_FALSE(Input::mousePresent());
 }
 
 TEST_F(InputScript, AFrameWithItsOwnMouseKeepsIt) {
@@ -150,6 +153,9 @@ TEST_F(InputScript, AFrameWithItsOwnMouseKeepsIt) {
   EXPECT_EQ(Input::mousePosition().x, 400.0f);
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_EQ(Input::GetAxis("Mouse X"), 2.5f);
+  EXPECT_TRUE(Input::mousePresent());
+  engine::Runtime::Step();  // a mouse stays where it was left
+  EXPECT_TRUE(Input::mousePresent());
 }
 
 }  // namespace

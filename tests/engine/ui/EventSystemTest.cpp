@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFixture.h"
 
@@ -75,6 +77,31 @@ INSTANTIATE_TEST_SUITE_P(Variants, ClickRouting,
                                            std::pair{Variant::AboveNoRaycast, 1},
                                            std::pair{Variant::AboveGroupLetsThrough, 1},
                                            std::pair{Variant::BelowOnHigherCanvas, 1}));
+
+// Content a mask hides takes no taps; a mask switched off or taken away hides nothing.
+TEST_F(UiFixture, AMaskHidesItsContentFromTapsOnlyWhileItIsOn) {
+  RectTransform& view = Widget("View", {0, 0}, {100, 100});
+  RectMask& mask = *view.gameObject().AddComponent<RectMask>();
+  RectTransform& row = Widget("Row", {0, 50}, {100, 100}, &view);  // half inside
+  row.gameObject().AddComponent<Image>();
+  int clicks = 0;
+  row.gameObject().AddComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+  const Vector2 hidden = Screen({0, 75});
+  Tap(hidden);
+  EXPECT_EQ(clicks, 0);
+  Tap(Screen({0, 25}));  // the half inside the mask
+  EXPECT_EQ(clicks, 1);
+  mask.SetEnabled(false);
+  Tap(hidden);
+  EXPECT_EQ(clicks, 2);
+  mask.SetEnabled(true);
+  Tap(hidden);
+  EXPECT_EQ(clicks, 2);
+  Destroy(Ref<RectMask>(mask));
+  Step();
+  Tap(hidden);
+  EXPECT_EQ(clicks, 3);
+}
 
 TEST_F(UiFixture, PressReleaseAndDragReachEventTriggers) {
   RectTransform& pad = Widget("Pad", {0, 0}, {300, 300});

@@ -175,6 +175,26 @@ TEST(GlyphAtlasTest, AGlyphThatFoundNoRoomIsDrawnOnceTheAtlasStartsOver) {
   EXPECT_TRUE(atlas.Get(w.font, w.index, 24).visible);
 }
 
+// A frame's new glyphs are rasterised on several threads at once; each must come back as the
+// glyph it was asked for, the same as when rasterised alone.
+TEST(GlyphAtlasTest, GlyphsRasterisedTogetherMatchThoseRasterisedOneByOne) {
+  GlyphAtlas together;
+  GlyphAtlas alone;
+  const std::string text = "设置 游戏设置 Settings مرحبا بالعالم 設定 ตั้งค่า Настройки";
+  const std::vector<ShapedLine> lines = Shape(together, text);
+  ASSERT_GT(lines[0].glyphs.size(), 16u);
+  for (const auto& g : lines[0].glyphs) together.Want(g.font, g.index, 30);
+  together.RasteriseWanted();
+  for (const auto& g : lines[0].glyphs) {
+    const engine::Glyph& batched = together.Get(g.font, g.index, 30);
+    const engine::Glyph& single = alone.Get(g.font, g.index, 30);
+    EXPECT_EQ(batched.visible, single.visible) << g.index;
+    EXPECT_EQ(batched.boxMin, single.boxMin) << g.index;
+    EXPECT_EQ(batched.boxMax, single.boxMax) << g.index;
+    EXPECT_EQ(batched.uvMax - batched.uvMin, single.uvMax - single.uvMin) << g.index;
+  }
+}
+
 class TextRendering : public WindowFixture {};
 
 TEST_F(TextRendering, AWordOfEachLanguageDrawsInItsRow) {

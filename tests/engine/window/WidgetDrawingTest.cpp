@@ -131,6 +131,46 @@ TEST_F(WidgetDrawingTest, ADropdownOpensBelowItselfAndATapPicksAnOption) {
   EXPECT_TRUE(Near(CanvasPixel(Frame(), {0, 120}), Color::blue()));
 }
 
+std::shared_ptr<engine::Sprite> SolidSprite(const std::string& name, Color color) {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = name;
+  sprite->width = sprite->height = 4;
+  for (int i = 0; i < 16; ++i) {
+    for (float channel : {color.r, color.g, color.b, color.a}) {
+      sprite->pixels.push_back(static_cast<std::uint8_t>(channel * 255.0f));
+    }
+  }
+  return sprite;
+}
+
+// A language list with flags: each row shows its option's image at its left, the caption the
+// chosen one's, and nothing for an option without one.
+TEST_F(WidgetDrawingTest, DropdownRowsAndCaptionShowTheOptionsImages) {
+  const Color grey{0.3f, 0.3f, 0.3f, 1.0f};
+  Image& box = Panel(canvas, "Language", {0, 200}, {240, 40}, grey);
+  engine::Dropdown& drop = *box.gameObject().AddComponent<engine::Dropdown>();
+  drop.captionImage = Ref<Image>(Widget<Image>(ObjectOf(box), "Flag", {-100, 0}, {30, 30}));
+  drop.options = {{"Red", SolidSprite("Red", Color::red())},
+                  {"Green", SolidSprite("Green", Color::green())},
+                  {"Plain", nullptr}};
+  drop.RefreshShownValue();
+  EXPECT_TRUE(Near(CanvasPixel(Frame(), {-100, 200}), Color::red()));
+
+  // Rows of 40 below the box; each image is 28 units square, 8 in from the row's left edge.
+  Tap({0, 200});
+  ASSERT_TRUE(drop.isExpanded());
+  const engine::Screenshot open = Frame();
+  EXPECT_TRUE(Near(CanvasPixel(open, {-96, 160}), Color::red()));
+  EXPECT_TRUE(Near(CanvasPixel(open, {-96, 120}), Color::green()));
+  EXPECT_TRUE(Near(CanvasPixel(open, {-96, 92}), drop.itemColor, 0.05f));  // above its label
+  EXPECT_TRUE(Near(CanvasPixel(open, {-60, 120}), drop.itemColor, 0.05f)) << "image too wide";
+
+  Tap({0, 120});
+  EXPECT_TRUE(Near(CanvasPixel(Frame(), {-100, 200}), Color::green()));
+  drop.SetValue(2);
+  EXPECT_TRUE(Near(CanvasPixel(Frame(), {-100, 200}), grey));
+}
+
 TEST_F(WidgetDrawingTest, ATapBesideAnOpenDropdownClosesItAndChoosesNothing) {
   Image& box = Panel(canvas, "Quality", {0, 0}, {200, 40}, Color::white());
   engine::Dropdown& drop = *box.gameObject().AddComponent<engine::Dropdown>();
@@ -237,41 +277,77 @@ TEST_F(WidgetDrawingTest, ParticlesOnAHigherCanvasDrawOverALowerOne) {
   EXPECT_TRUE(Near(CanvasPixel(Frame(), {0, 0}), Color::white(), 0.05f));
 }
 
+// What the pointer did to the button before the frame.
+enum class Pointer { None, Held, Tapped, TappedBeside, Hovered };
+
 struct TintCase {
   const char* name;
   bool interactable;
-  bool held;
+  Pointer pointer;
   float expected;  // grey level over black
 };
 
-class ButtonTintTest : public WidgetDrawingTest, public ::testing::WithParamInterface<TintCase> {};
+class ButtonTintTest : public WidgetDrawingTest, public ::testing::WithParamInterface<TintCase> {
+ protected:
+  // The window's mouse resting at a canvas point, no button held.
+  void Hover(Vector2 canvasPoint) {
+    engine::InputFrame frame;
+    frame.mousePosition = {canvasPoint.x + kWidth / 2.0f, canvasPoint.y + kHeight / 2.0f, 0.0f};
+    engine::Input::Feed(frame);
+    Step();
+  }
+};
 
 TEST_P(ButtonTintTest, TheButtonsStateTintsItsImage) {
   Image& image = Panel(canvas, "Fire", {0, 0}, {200, 100}, Color::white());
   engine::Button& button = *image.gameObject().AddComponent<engine::Button>();
   button.interactable = GetParam().interactable;
-  if (GetParam().held) Touch(TouchPhase::Began, {0, 0});
+  button.highlightedColor = {0.9f, 0.9f, 0.9f, 1.0f};
+  button.selectedColor = {0.6f, 0.6f, 0.6f, 1.0f};
+  switch (GetParam().pointer) {
+    case Pointer::None:
+      break;
+    case Pointer::Held:
+      Touch(TouchPhase::Began, {0, 0});
+      break;
+    case Pointer::Tapped:
+      Tap({0, 0});
+      break;
+    case Pointer::TappedBeside:
+      Tap({0, 0});
+      Tap({400, 300});
+      break;
+    case Pointer::Hovered:
+      Hover({0, 0});
+      break;
+  }
   const engine::Screenshot shot = Frame();
   const float e = GetParam().expected;
   EXPECT_TRUE(Near(CanvasPixel(shot, {0, 0}), {e, e, e, 1.0f}, 0.02f));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, ButtonTintTest,
-                         ::testing::Values(TintCase{"Normal", true, false, 1.0f},
-                                           TintCase{"Pressed", true, true, 0.78f},
-                                           TintCase{"Disabled", false, false, 0.39f},
-                                           TintCase{"DisabledHeld", false, true, 0.39f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    States, ButtonTintTest,
+    ::testing::Values(TintCase{"Normal", true, Pointer::None, 1.0f},
+                      TintCase{"Pressed", true, Pointer::Held, 0.78f},
+                      TintCase{"SelectedByTheLastTap", true, Pointer::Tapped, 0.6f},
+                      TintCase{"ATapOnNothingSelectsNothing", true, Pointer::TappedBeside, 1.0f},
+                      TintCase{"HoveredByTheMouse", true, Pointer::Hovered, 0.9f},
+                      TintCase{"Disabled", false, Pointer::None, 0.39f},
+                      TintCase{"DisabledHeld", false, Pointer::Held, 0.39f},
+                      TintCase{"DisabledHovered", false, Pointer::Hovered, 0.39f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WidgetDrawingTest, ATintOnAnotherObjectsGraphicFollowsTheWidget) {
   engine::Button& button = Widget<engine::Button>(canvas, "Tab", {0, 0}, {200, 100});
   Image& icon = Panel(ObjectOf(button), "Icon", {0, 0}, {200, 100}, Color::white());
   button.targetGraphic = Ref<engine::Graphic>(icon);
   button.pressedColor = Color::red();
+  button.selectedColor = Color::blue();
   Touch(TouchPhase::Began, {0, 0});
   EXPECT_TRUE(Near(CanvasPixel(Frame(), {0, 0}), Color::red()));
   Touch(TouchPhase::Ended, {0, 0});
-  EXPECT_TRUE(Near(CanvasPixel(Frame(), {0, 0}), Color::white()));
+  EXPECT_TRUE(Near(CanvasPixel(Frame(), {0, 0}), Color::blue()));
 }
 
 TEST_F(WidgetDrawingTest, ASlidersKnobStandsAtItsValue) {
@@ -301,6 +377,22 @@ int CaretPixels(const engine::Screenshot& shot, int x0, int x1) {
   return lit;
 }
 
+// The mean column of the caret's pixels; -1 when none shows.
+float CaretColumn(const engine::Screenshot& shot) {
+  float sum = 0.0f;
+  int lit = 0;
+  for (int y = 300; y < 420; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const Color c = shot.At(x, y);
+      if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) {
+        sum += static_cast<float>(x);
+        ++lit;
+      }
+    }
+  }
+  return lit ? sum / static_cast<float>(lit) : -1.0f;
+}
+
 TEST_F(WidgetDrawingTest, AFieldBeingEditedBlinksACaretAfterItsText) {
   engine::InputField& field = Widget<engine::InputField>(canvas, "Name", {0, 0}, {400, 60});
   engine::Text& text = Widget<engine::Text>(ObjectOf(field), "Text", {0, 0}, {400, 60});
@@ -326,6 +418,26 @@ TEST_F(WidgetDrawingTest, AFieldBeingEditedBlinksACaretAfterItsText) {
   EXPECT_GT(CaretPixels(Frame(), 440, 520), 40);
   field.DeactivateInputField();
   EXPECT_EQ(CaretPixels(Frame(), 0, kWidth), 0);
+}
+
+// A typed space shows as the caret moving on, though no glyph is drawn for it.
+TEST_F(WidgetDrawingTest, TheCaretStepsOverTrailingSpaces) {
+  engine::InputField& field = Widget<engine::InputField>(canvas, "Name", {0, 0}, {400, 60});
+  engine::Text& text = Widget<engine::Text>(ObjectOf(field), "Text", {0, 0}, {400, 60});
+  text.fontSize = 40;
+  text.color = Color::red();
+  text.alignment = engine::TextAnchor::MiddleLeft;
+  field.textComponent = Ref<engine::Text>(text);
+  field.caretColor = Color::white();
+  Tap({0, 0});
+  field.AppendInput("HH");
+  const float word = CaretColumn(Frame());
+  field.AppendInput("  ");
+  const float spaced = CaretColumn(Frame());
+  // Two spaces of a 40-pixel font, about 13 pixels each.
+  EXPECT_NEAR(spaced - word, 25.0f, 5.0f);
+  field.AppendInput("\b\b");
+  EXPECT_NEAR(CaretColumn(Frame()), word, 0.5f);
 }
 
 }  // namespace
