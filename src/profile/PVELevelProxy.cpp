@@ -63,7 +63,8 @@ PVELevelModel* PVELevelProxy::Level(int levelId) const {
 
 void PVELevelProxy::UnLockNextLevelLevel() {
   // The current level's number is the position of the level after it.
-  PVELevelModel* next = Level(PlayerModelProxy::Instance().PlayerModel().CurPVELevelId() + 1);
+  PVELevelModel* next =
+      Level(SaturatingAdd(PlayerModelProxy::Instance().PlayerModel().CurPVELevelId(), 1));
   if (next && !next->Unlocked()) next->SetUnlocked(true);
 }
 

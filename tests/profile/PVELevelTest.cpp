@@ -172,6 +172,7 @@ TEST_F(PVELevels, RoundsLevelsAndThresholdsStopAtTheirBounds) {
   EXPECT_EQ(Thresholds(), (std::vector<int>{kMax, kMax, kMax}));
 
   player().SetCurPVELevelId(kMax);
+  proxy().UnLockNextLevelLevel();
   EXPECT_EQ(proxy().SetCurLevelToNextLevel(), nullptr);
   EXPECT_EQ(player().CurPVELevelId(), kMax);
 }
