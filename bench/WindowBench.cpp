@@ -3,39 +3,24 @@
 
 #include <cstdlib>
 #include <exception>
-#include <memory>
 #include <string>
 
-// The match runner's parts set the match up the way the menu and the HUD would.
-#include "HudFeed.h"
 #include "MatchRunner.h"
-#include "PlayerPilot.h"
-#include "RunnerHud.h"
-#include "engine/content/SceneFiles.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/StaticState.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/Runtime.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/MemoryStore.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/window/GameWindow.h"
+#include "engine/window/FrameRenderer.h"
 #include "engine/window/Screenshot.h"
-#include "framework/CommandDispatcher.h"
-#include "profile/CmdEnum.h"
-#include "profile/GameInfoProxy.h"
-#include "profile/GameMode.h"
-#include "profile/PlayerModel.h"
-#include "profile/PlayerModelProxy.h"
+#include "engine/window/Window.h"
 
 using namespace engine;
 
@@ -162,47 +147,45 @@ void MakeHud() {
   }
 }
 
-// A 5-against-5 team match on a real map under a 160-widget HUD, drawn at 1280x720 in a hidden
-// window (the offscreen driver needs no display). One iteration is one whole frame, finished
-// by the GL driver before the clock stops; "fps" is the rate. The label names the software
-// renderer's threads: scripts/bench runs it again with LP_NUM_THREADS=1 for the one-thread figure.
+constexpr int kWarmFrames = 120;
+constexpr int kMeasuredFrames = 300;
+
+// A 5-against-5 team match on a real map, played by the match runner, under a 160-widget HUD,
+// drawn at 1280x720 in a hidden window (the offscreen driver needs no display). One iteration is
+// one whole frame, finished by the GL driver before the clock stops; "fps" is the rate. Run it
+// again with LP_NUM_THREADS=1 (scripts/bench does) for the one-thread figure; the label names the
+// renderer's threads.
 void BM_MatchWithHudFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Log::SetEnabled(false);
-  StaticState::ResetAll();
-  Log::SetEnabled(false);
-  KeyValueStore::Install(std::make_shared<MemoryStore>());
-  SceneFiles::Install();
-  Random::InitState(1);
-  Runtime::SetFrameTime(1.0f / 60.0f);
   WindowSettings settings;
   settings.hidden = true;
-  GameWindow window(settings);
   try {
-    const Ref<RunnerHud> runnerHud = OpenMenuAndHud();
-    QM01::GameInfoProxy::Instance().GameMode = GameMode::Team;
-    HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
-        static_cast<int>(QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
-    HudFeed feed(QM01::PlayerModelProxy::Instance().PlayerModel().CurName());
-    PlayerPilot pilot;
-    const auto load = SceneManager::LoadSceneAsync(TeamMapName("Cargoship"));
-    while (!load->isDone()) Runtime::Step();
-    MakeHud();
-    // Two seconds in, the bots are out of their spawns and the particles are live.
-    const auto frame = [&] {
-      pilot.Step(feed, *runnerHud);
-      Runtime::Step();
-      window.window().Present();
+    Window window(settings);
+    FrameRenderer renderer;
+    MatchRunOptions options;
+    options.map = "Cargoship";
+    options.maxSeconds = static_cast<float>(kWarmFrames + kMeasuredFrames + 10) / 60.0f;
+    const char* shot = std::getenv("FPS_BENCH_SCREENSHOT");
+    int frame = 0;
+    bool measured = false;
+    options.afterFrame = [&] {
+      ++frame;
+      if (frame == 1) {
+        window.SyncSize();  // the runner's fresh start forgot the screen's size
+        MakeHud();
+      }
+      renderer.Render(window.width(), window.height());
+      // Two seconds in, the bots are out of their spawns and the particles are live.
+      if (frame == kWarmFrames && shot)
+        Screenshot::Capture(window.width(), window.height()).WritePng(shot);
+      window.Present();
       // The software driver queues whole frames; the clock stops when this one is on screen.
       glFinish();
+      if (frame >= kWarmFrames && !measured) measured = !state.KeepRunning();
     };
-    for (int warm = 0; warm < 120; ++warm) frame();
-    if (const char* shot = std::getenv("FPS_BENCH_SCREENSHOT")) {
-      pilot.Step(feed, *runnerHud);
-      Runtime::Step();
-      Screenshot::Capture(window.window().width(), window.window().height()).WritePng(shot);
-    }
-    for (auto _ : state) frame();
+    MatchRunner(options).Run();
+    if (!measured) state.SkipWithError("the match ended before its frames were measured");
   } catch (const std::exception& error) {
     state.SkipWithError(error.what());
   }
@@ -211,9 +194,11 @@ void BM_MatchWithHudFrame(benchmark::State& state) {
   const char* threads = std::getenv("LP_NUM_THREADS");
   state.SetLabel(threads ? std::string("renderer threads: ") + threads
                          : "renderer threads: default");
-  StaticState::ResetAll();
 }
-BENCHMARK(BM_MatchWithHudFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MatchWithHudFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kMeasuredFrames);
 
 }  // namespace
 

@@ -20,6 +20,9 @@ class DateTime {
   DateTime AddSeconds(int64_t seconds) const;
   // 00:00:00 of the same day.
   DateTime Date() const;
+  // Wall-clock milliseconds from `earlier` to this time, so a day of 23 or 25 hours still
+  // counts as 24 hours of the local calendar.
+  int64_t MillisecondsSince(const DateTime& earlier) const { return local_ - earlier.local_; }
 
   int Year() const;
   int Month() const;

@@ -1,5 +1,6 @@
 #include "player/PlayerEntity.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Payload.h"
@@ -123,14 +124,14 @@ int PlayerEntity::SpendBonus(int value, int stored, int& bonus) const {
 }
 
 void PlayerEntity::SetGrenadeNum(int value) {
-  value = SpendBonus(value, m_GrenadeNum, AddGrenadeNum);
+  value = std::max(0, SpendBonus(value, m_GrenadeNum, AddGrenadeNum));
   RaiseView(PlayerViewEvents::RefreshGrenadeNum, value + AddGrenadeNum);
   if (QM01::WeaponModel* record = Consumable(WeaponEnum::Grenade)) record->SetObtainCount(value);
   m_GrenadeNum = value;
 }
 
 void PlayerEntity::SetMedkitNum(int value) {
-  value = SpendBonus(value, m_MedkitNum, AddMedkitNum);
+  value = std::max(0, SpendBonus(value, m_MedkitNum, AddMedkitNum));
   RaiseView(PlayerViewEvents::RefreshMedkitNum, value + AddMedkitNum);
   if (QM01::WeaponModel* record = Consumable(WeaponEnum::BloodPack)) record->SetObtainCount(value);
   m_MedkitNum = value;

@@ -1,12 +1,27 @@
 #include "profile/PVELevelProxy.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "data/tables/LevelDataData.h"
 #include "profile/PlayerModelProxy.h"
+#include "profile/Saturating.h"
 #include "profile/WatchADRewardBoxModelProxy.h"
 
 namespace QM01 {
+namespace {
+
+// The stars a box of this round opens at; a round count from an edited save stops at the bound.
+int OpenStars(int round, int offset) {
+  const std::int64_t stars =
+      std::int64_t{round} * PVELevelProxy::kStarsPerRound + std::int64_t{offset};
+  return static_cast<int>(std::clamp<std::int64_t>(stars, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 PVELevelProxy::PVELevelProxy() {
   const LevelDataData table;
@@ -48,7 +63,8 @@ PVELevelModel* PVELevelProxy::Level(int levelId) const {
 
 void PVELevelProxy::UnLockNextLevelLevel() {
   // The current level's number is the position of the level after it.
-  PVELevelModel* next = Level(PlayerModelProxy::Instance().PlayerModel().CurPVELevelId() + 1);
+  PVELevelModel* next =
+      Level(SaturatingAdd(PlayerModelProxy::Instance().PlayerModel().CurPVELevelId(), 1));
   if (next && !next->Unlocked()) next->SetUnlocked(true);
 }
 
@@ -63,7 +79,7 @@ std::string PVELevelProxy::GetCurLevelName() const {
 
 PVELevelModel* PVELevelProxy::SetCurLevelToNextLevel() {
   PlayerModel& player = PlayerModelProxy::Instance().PlayerModel();
-  player.SetCurPVELevelId(player.CurPVELevelId() + 1);
+  player.SetCurPVELevelId(SaturatingAdd(player.CurPVELevelId(), 1));
   return Level(player.CurPVELevelId());
 }
 
@@ -78,14 +94,14 @@ void PVELevelProxy::ReflashGiftBox() {
   if (!iron_ || !silver_ || !gold_) return;
   if (!iron_->IsOpened() || !silver_->IsOpened() || !gold_->IsOpened()) return;
   PlayerModel& player = PlayerModelProxy::Instance().PlayerModel();
-  player.SetPVEGiftBoxObtainRound(player.PVEGiftBoxObtainRound() + 1);
+  player.SetPVEGiftBoxObtainRound(SaturatingAdd(player.PVEGiftBoxObtainRound(), 1));
   const int round = player.PVEGiftBoxObtainRound();
   iron_->SetIsOpened(false);
   silver_->SetIsOpened(false);
   gold_->SetIsOpened(false);
-  iron_->SetOpenStarCnt(round * kStarsPerRound + 30);
-  silver_->SetOpenStarCnt(round * kStarsPerRound + 60);
-  gold_->SetOpenStarCnt(round * kStarsPerRound + 90);
+  iron_->SetOpenStarCnt(OpenStars(round, 30));
+  silver_->SetOpenStarCnt(OpenStars(round, 60));
+  gold_->SetOpenStarCnt(OpenStars(round, 90));
 }
 
 void PVELevelProxy::LevelIsReceiveCoin(int levelId) {

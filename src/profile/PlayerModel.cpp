@@ -73,6 +73,8 @@ void PlayerModel::LoadFlagAndName() {
 }
 
 void PlayerModel::SetCurCoin(int value) {
+  // Spending more than is held leaves nothing, never a debt.
+  value = std::max(0, value);
   curCoin_.Set(value);
   Raise(ViewEnum::PlayerCoinChanged, value);
 }
@@ -103,6 +105,7 @@ void PlayerModel::SetCurPVELevelId(int value) {
 }
 
 void PlayerModel::SetLotteryCnt(int value) {
+  value = std::max(0, value);
   lotteryCnt_.Set(value);
   Raise(ViewEnum::PlayerCurLotteryCntChanged, value);
 }

@@ -56,7 +56,7 @@ bool WeaponModel::HasApproach(ApproachEnum approach) const {
          ApproachEnumList.end();
 }
 
-void WeaponModel::SetCurFragment(int value) { curFragment_.Set(value); }
+void WeaponModel::SetCurFragment(int value) { curFragment_.Set(std::max(0, value)); }
 
 void WeaponModel::SetUnLocked(bool value) {
   unLocked_.Set(value);

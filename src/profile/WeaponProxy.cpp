@@ -9,6 +9,7 @@
 #include "framework/ViewDispatcher.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/RandomDraw.h"
+#include "profile/Saturating.h"
 #include "profile/ViewEnum.h"
 
 namespace QM01 {
@@ -196,7 +197,8 @@ void WeaponProxy::RewardProp(const RewardItemCarrier& rewardItemCarrier) {
         target = FindWeaponByWeaponNameEnum(*weaponEnum);
       break;
   }
-  if (target) target->SetObtainCount(rewardItemCarrier.RewardCnt + target->ObtainCount());
+  if (target)
+    target->SetObtainCount(SaturatingAdd(target->ObtainCount(), rewardItemCarrier.RewardCnt));
 }
 
 void WeaponProxy::RewardWeapon(const RewardItemCarrier& rewardItemCarrier) {

@@ -14,6 +14,7 @@
 #include "sdk/config/SDKConfig.h"
 #include "sdk/tools/PackageId.h"
 #include "services/Intents.h"
+#include "services/ServiceSettings.h"
 
 namespace HxSDK {
 
@@ -37,8 +38,6 @@ std::string DesktopFolder() {
 constexpr std::string_view kStoreApp = "com.android.vending";
 constexpr std::string_view kStoreDetails = "market://details?id=";
 constexpr std::string_view kStoreSearch = "market://search?q=pub:";
-// The store's web page of an app, for people who open the shared text elsewhere.
-constexpr std::string_view kStoreWebDetails = "https://apps.store.page/store/apps/details?id=";
 
 // Package ids end up inside addresses; one that is not a package name could add a query, a
 // fragment or another scheme.
@@ -46,6 +45,14 @@ std::string CheckedPackage(std::string_view package) {
   if (!Tools::PackageId::IsValid(package))
     throw std::invalid_argument("not a package id: \"" + std::string(package) + "\"");
   return std::string(package);
+}
+
+// The store's web page of an app, for people who open the shared text elsewhere; a setting that
+// is not an https address is not put in a text that others will tap.
+std::string StoreWebDetails() {
+  const std::string& url = services::ServiceSettings::Current().storeWebDetailsUrl;
+  if (url.starts_with("https://")) return url;
+  throw std::invalid_argument("the store page setting is not https: \"" + url + "\"");
 }
 
 void Trace(const char* step, std::string_view package) {
@@ -124,11 +131,10 @@ void SdkTools::ShareOther(std::string_view package) {
   AppOpenManager::DelayEnableShow();
   try {
     const std::string product = engine::Application::productName();
-    services::Intents::Instance().ShareText(product,
-                                            product + " Great Game. Download Url " +
-                                                std::string(kStoreWebDetails) +
-                                                CheckedPackage(package),
-                                            "Share Games");
+    services::Intents::Instance().ShareText(
+        product,
+        product + " Great Game. Download Url " + StoreWebDetails() + CheckedPackage(package),
+        "Share Games");
   } catch (const std::exception& e) {
     engine::Log::Error(e.what());
   }

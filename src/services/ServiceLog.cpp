@@ -37,8 +37,9 @@ std::vector<std::string> ServiceLog::Names(std::string_view kind) const {
   return names;
 }
 
-void ServiceLog::SetFolder(std::filesystem::path folder) {
+void ServiceLog::SetFolder(std::filesystem::path folder, std::uintmax_t maxFileBytes) {
   StandIn<Folder>().path = std::move(folder);
+  StandIn<EventFileWriter>().SetMaxFileBytes(maxFileBytes);
 }
 
 void ServiceLog::UseFolderIfUnset(std::filesystem::path folder) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -17,11 +18,14 @@ struct ServiceRecord {
 };
 
 // What one stand-in was asked: kept in memory for tests and, once a folder is set, appended to
-// "<folder>/<service>.jsonl", one JSON object a line, written off the game thread.
+// "<folder>/<service>.jsonl", one JSON object a line, written off the game thread. A long run
+// must not fill memory or the disk: memory keeps the newest records, and a file that reaches its
+// cap moves to "<service>.jsonl.1" (replacing the one before) and starts again.
 class ServiceLog {
  public:
-  // The newest records a log keeps in memory; the file keeps them all.
-  static constexpr std::size_t kKeptRecords = 20000;
+  // The newest records a log keeps in memory, more than any check of a run looks back.
+  static constexpr std::size_t kKeptRecords = 1000;
+  static constexpr std::uintmax_t kMaxFileBytes = 4 << 20;
 
   explicit ServiceLog(std::string service);
 
@@ -34,7 +38,7 @@ class ServiceLog {
   const std::string& service() const { return service_; }
 
   // An empty folder keeps records in memory only (the start of every run and test).
-  static void SetFolder(std::filesystem::path folder);
+  static void SetFolder(std::filesystem::path folder, std::uintmax_t maxFileBytes = kMaxFileBytes);
   static void UseFolderIfUnset(std::filesystem::path folder);
   // Blocks until every line recorded so far is in its file.
   static void Flush();

@@ -78,7 +78,9 @@ void ServiceSettings::Apply(ServiceSettings& settings, std::string_view text,
       Take(*object, "RemoteConfigTimeoutSeconds", read.remoteConfigTimeoutSeconds, what) &
       Take(*object, "InitSeconds", read.initSeconds, what) &
       Take(*object, "AttributionKey", read.attributionKey, what) &
-      Take(*object, "MediationKey", read.mediationKey, what);
+      Take(*object, "MediationKey", read.mediationKey, what) &
+      Take(*object, "ConsentQueryUrl", read.consentQueryUrl, what) &
+      Take(*object, "StoreWebDetailsUrl", read.storeWebDetailsUrl, what);
   if (whole) settings = std::move(read);
 }
 

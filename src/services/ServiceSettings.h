@@ -16,6 +16,10 @@ struct ServiceSettings {
   float initSeconds = 0.5f;
   std::string attributionKey;
   std::string mediationKey;
+  // Asked whether the player is inside the consent region; only ever over https.
+  std::string consentQueryUrl = "https://consent.adnetwork.invalid/getconfig/pubvendors";
+  // The store's web page of an app, the package id appended; put in shared texts.
+  std::string storeWebDetailsUrl = "https://apps.store.page/store/apps/details?id=";
 
   // Loaded on first use from the shipped file and the user's file; a malformed file is logged
   // with its place and changes nothing.

@@ -193,6 +193,25 @@ TEST_F(Damage, NoStoredMedkitTellsTheHudEvenAtFullHealth) {
   EXPECT_EQ(Played()[0].rfind("EmptyClip_", 0), 0u);
 }
 
+// A spend with nothing left (two throws in one frame, a stale HUD) leaves the stock empty, not
+// owing one.
+TEST_F(Damage, StocksSpentPastZeroStayEmpty) {
+  PlayerEntity& entity = *player().PlayerEntity();
+  entity.AddMedkitNum = 0;
+  entity.AddGrenadeNum = 0;
+  entity.SetMedkitNum(0);
+  entity.SetGrenadeNum(0);
+  views.clear();
+  entity.SetMedkitNum(entity.MedkitNum() - 1);
+  entity.SetGrenadeNum(entity.GrenadeNum() - 1);
+  EXPECT_EQ(entity.MedkitNum(), 0);
+  EXPECT_EQ(entity.GrenadeNum(), 0);
+  EXPECT_EQ(engine::PayloadCast<int>(ViewsOf(PlayerViewEvents::RefreshMedkitNum).back().payload),
+            0);
+  EXPECT_EQ(engine::PayloadCast<int>(ViewsOf(PlayerViewEvents::RefreshGrenadeNum).back().payload),
+            0);
+}
+
 TEST_F(Damage, ReviveWhileInfectedTakesTheZombieArm) {
   weapons().CreateZombieArm(1);
   player().isInfected = true;

@@ -75,6 +75,13 @@ QM01::PlayerInfoPageData PlayerInfo(std::string name, int headId, int flagId) {
 
 std::int64_t Today() { return DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now()); }
 
+int AdClaimsLeft(int id) {
+  for (const QM01::IWatchAdRewardModel* reward :
+       QM01::WatchADRewardBoxModelProxy::Instance().RewardList())
+    if (reward->Id() == id) return reward->CurDayEnableObtainCnt();
+  return -1;
+}
+
 }  // namespace
 
 // The menu commands on the shipped tables, every proxy already built so that only the command's
@@ -237,7 +244,7 @@ const std::vector<CommandCase> kCommands = {
      {1015},
      [] { EXPECT_TRUE(QM01::PVPMapProxy::Instance().MapAt(1)->GiftBox->IsOpened()); }},
     {CmdEnum::PlayerObtainCoin, 500, {1000}, [] { EXPECT_EQ(Model().CurCoin(), 2500); }},
-    {CmdEnum::PlayerCostCoin, 2500, {1000}, [] { EXPECT_EQ(Model().CurCoin(), -500); }},
+    {CmdEnum::PlayerCostCoin, 2500, {1000}, [] { EXPECT_EQ(Model().CurCoin(), 0); }},
     {CmdEnum::StartLottery,
      {},
      {1011, 1005},
@@ -524,7 +531,7 @@ TEST_F(MenuCommandTest, CountersStopAtTheirBounds) {
        [] { return Model().CurCoin(); }, kMax},
       {"coins spent", [] { Model().SetCurCoin(kMin + 5); },
        [] { Send(static_cast<int>(CmdEnum::PlayerCostCoin), 10); },
-       [] { return Model().CurCoin(); }, kMin},
+       [] { return Model().CurCoin(); }, 0},
       {"a negative cost", [] { Model().SetCurCoin(5); },
        [] { Send(static_cast<int>(CmdEnum::PlayerCostCoin), kMin); },
        [] { return Model().CurCoin(); }, kMax},
@@ -558,6 +565,53 @@ TEST_F(MenuCommandTest, CountersStopAtTheirBounds) {
   }
 }
 
+// Counts that go down stop at zero: a cost above the balance, a claim past the day's last one or a
+// hand-edited save must not leave a debt that later reads as a huge number.
+TEST_F(MenuCommandTest, CountsTakenPastZeroStopAtZero) {
+  static constexpr int kMin = std::numeric_limits<int>::min();
+  static constexpr int kMax = std::numeric_limits<int>::max();
+  QM01::WeaponModel& weapon = *QM01::WeaponProxy::Instance().FragmentWeaponList().front();
+  QM01::WeaponModel& grenades =
+      *QM01::WeaponProxy::Instance().FindWeaponByWeaponNameEnum(WeaponEnum::Grenade);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::function<int()> read;
+    const char* key;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"a cost above the balance",
+       [] {
+         Model().SetCurCoin(30);
+         Send(static_cast<int>(CmdEnum::PlayerCostCoin), 100);
+       },
+       [] { return Model().CurCoin(); }, "PlayerModel_CurCoin", 0},
+      {"a negative gain", [] { Send(static_cast<int>(CmdEnum::PlayerObtainCoin), kMin); },
+       [] { return Model().CurCoin(); }, "PlayerModel_CurCoin", 0},
+      {"an ad claim past the day's last",
+       [] {
+         for (int i = 0; i < 10; ++i) Send(static_cast<int>(CmdEnum::AdRewardObtainReward), 0);
+       },
+       [] { return AdClaimsLeft(0); }, nullptr, 0},
+      {"fragments taken away", [&] { weapon.AddFragment(kMin); },
+       [&] { return weapon.CurFragment(); }, nullptr, 0},
+      {"a lottery count set below zero", [] { Model().SetLotteryCnt(-3); },
+       [] { return Model().LotteryCnt(); }, "PlayerModel_LotteryCnt", 0},
+      {"consumables rewarded past the bound",
+       [&] {
+         grenades.SetObtainCount(kMax - 1);
+         Send(static_cast<int>(CmdEnum::ObtainRewardItemCmd), Prop(PropEnum::Grenade, 5));
+       },
+       [&] { return grenades.ObtainCount(); }, nullptr, kMax},
+  };
+  for (const Case& c : cases) {
+    c.act();
+    EXPECT_EQ(c.read(), c.expected) << c.what;
+    if (c.key) EXPECT_EQ(Saved().GetInt(c.key, -1), c.expected) << c.what;
+  }
+}
+
 TEST_F(MenuCommandTest, TheExperienceOfAKillCountAtItsBoundDoesNotWrap) {
   QM01::PVPBaseInfo info;
   info.SetKillNumber(std::numeric_limits<int>::max());
@@ -567,13 +621,6 @@ TEST_F(MenuCommandTest, TheExperienceOfAKillCountAtItsBoundDoesNotWrap) {
 // The last second a signed 32-bit count of seconds holds: 2038-01-19 03:14:07 UTC, 05:14:07 in the
 // tests' local time.
 constexpr std::int64_t kLast32BitSecond = std::numeric_limits<std::int32_t>::max();
-
-int AdClaimsLeft(int id) {
-  for (const QM01::IWatchAdRewardModel* reward :
-       QM01::WatchADRewardBoxModelProxy::Instance().RewardList())
-    if (reward->Id() == id) return reward->CurDayEnableObtainCnt();
-  return -1;
-}
 
 // A later run of the game reads the profile again.
 void Restart() {

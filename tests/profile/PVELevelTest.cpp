@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "InventoryFixture.h"
 #include "profile/PVELevelProxy.h"
@@ -158,6 +160,21 @@ TEST_F(PVELevels, AllThreeOpenedStartsTheNextRoundNinetyStarsHigher) {
   OpenAllBoxes();
   proxy().ReflashGiftBox();
   EXPECT_EQ(Thresholds(), (std::vector<int>{210, 240, 270}));
+}
+
+// A round count or level id at the edge of its type, from a long career or an edited save.
+TEST_F(PVELevels, RoundsLevelsAndThresholdsStopAtTheirBounds) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  player().SetPVEGiftBoxObtainRound(kMax);
+  OpenAllBoxes();
+  proxy().ReflashGiftBox();
+  EXPECT_EQ(player().PVEGiftBoxObtainRound(), kMax);
+  EXPECT_EQ(Thresholds(), (std::vector<int>{kMax, kMax, kMax}));
+
+  player().SetCurPVELevelId(kMax);
+  proxy().UnLockNextLevelLevel();
+  EXPECT_EQ(proxy().SetCurLevelToNextLevel(), nullptr);
+  EXPECT_EQ(player().CurPVELevelId(), kMax);
 }
 
 TEST_F(PVELevels, ARestartKeepsTheLastRoundsThresholds) {

@@ -141,11 +141,11 @@ class PlayerModelAnnouncedSetter : public PlayerModelTest,
 
 TEST_P(PlayerModelAnnouncedSetter, WritesAtOnceAndAnnouncesEvenAnEqualValue) {
   const AnnouncedSetter& c = GetParam();
-  c.set(Model(), -100);
-  c.set(Model(), -100);
-  EXPECT_EQ(store().GetInt(c.key, 0), -100);
+  c.set(Model(), 7);
+  c.set(Model(), 7);
+  EXPECT_EQ(store().GetInt(c.key, 0), 7);
   ASSERT_EQ(EventIds(), (std::vector<int>{Id(c.event), Id(c.event)}));
-  EXPECT_EQ(engine::PayloadCast<int>(events[1].payload), -100);
+  EXPECT_EQ(engine::PayloadCast<int>(events[1].payload), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,9 +288,14 @@ TEST_F(PlayerModelTest, NegativeCupsAreStoredAsZeroAndStillRunTheUnlockWalk) {
   EXPECT_TRUE(events.empty()) << "no event of its own; unlocked maps stay unlocked";
 }
 
-TEST_F(PlayerModelTest, CoinsHaveNoFloor) {
+TEST_F(PlayerModelTest, CoinsStopAtZeroAndAnnounceWhatIsKept) {
+  Model();
+  events.clear();
   Model().SetCurCoin(-100);
-  EXPECT_EQ(Model().CurCoin(), -100);
+  EXPECT_EQ(Model().CurCoin(), 0);
+  EXPECT_EQ(store().GetInt("PlayerModel_CurCoin", -1), 0);
+  ASSERT_EQ(EventIds(), std::vector<int>{Id(ViewEnum::PlayerCoinChanged)});
+  EXPECT_EQ(engine::PayloadCast<int>(events[0].payload), 0);
 }
 
 TEST_F(PlayerModelTest, AFinishedSignInRoundRestartsOnALaterDayOnly) {

@@ -14,6 +14,7 @@
 #include "sdk/config/SDKConfig.h"
 #include "services/Intents.h"
 #include "services/ReviewService.h"
+#include "services/ServiceSettings.h"
 #include "services/TaskOutcome.h"
 
 using HxSDK::SdkTools;
@@ -137,6 +138,22 @@ TEST_F(StoreShare, ShareSendsTheProductNameAndTheStorePageThroughTheChooser) {
   const std::string text = share.data.value("text", "");
   EXPECT_TRUE(text.starts_with(product + " Great Game. Download Url https://")) << text;
   EXPECT_TRUE(text.ends_with("/store/apps/details?id=com.other.game")) << text;
+}
+
+// The store page is a service setting; one that is not https is never put in a shared text.
+TEST_F(StoreShare, TheSharedStorePageComesFromTheServiceSettings) {
+  services::ServiceSettings settings = services::ServiceSettings::Current();
+  settings.storeWebDetailsUrl = "https://shop.test/app?id=";
+  services::ServiceSettings::Install(settings);
+  SdkTools::ShareOther("com.other.game");
+  const std::string text = Intents::Instance().log().records().back().data.value("text", "");
+  EXPECT_TRUE(text.ends_with(" Download Url https://shop.test/app?id=com.other.game")) << text;
+
+  settings.storeWebDetailsUrl = "http://shop.test/app?id=";
+  services::ServiceSettings::Install(settings);
+  SdkTools::ShareOther("com.other.game");
+  EXPECT_EQ(Intents::Instance().log().Names("share").size(), 1u);
+  EXPECT_TRUE(Logged("the store page setting is not https: \"http://shop.test/app?id=\""));
 }
 
 TEST_F(StoreShare, MoreGamesSearchesThePublisherEvenWithoutAName) {

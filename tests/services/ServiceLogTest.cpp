@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -48,6 +50,34 @@ TEST_F(ServiceLogFile, KeepsTheNewestRecordsInMemoryAndEveryLineInTheFile) {
   EXPECT_EQ(log.records().size(), ServiceLog::kKeptRecords);
   EXPECT_EQ(log.records().front().name, "5");
   EXPECT_EQ(Lines("busy").size(), ServiceLog::kKeptRecords + 5);
+}
+
+// A long run keeps one capped file and one older one, with the newest lines in order across them.
+TEST_F(ServiceLogFile, AFullFileMovesAsideToOneOlderFile) {
+  constexpr std::uintmax_t kCap = 2000;
+  ServiceLog::SetFolder(tempDir() / "logs", kCap);
+  ServiceLog log("busy");
+  constexpr int kRecords = 300;
+  for (int i = 0; i < kRecords; ++i) log.Record("event", std::to_string(i));
+  ServiceLog::Flush();
+  const std::filesystem::path folder = tempDir() / "logs";
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    files.push_back(entry.path().filename().string());
+    EXPECT_LE(entry.file_size(), kCap) << files.back();
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"busy.jsonl", "busy.jsonl.1"}));
+  const std::vector<nlohmann::json> lines = Lines("busy");
+  std::ifstream older(folder / "busy.jsonl.1");
+  std::vector<nlohmann::json> all;
+  for (std::string line; std::getline(older, line);) all.push_back(nlohmann::json::parse(line));
+  all.insert(all.end(), lines.begin(), lines.end());
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.back()["name"], std::to_string(kRecords - 1));
+  for (std::size_t i = 1; i < all.size(); ++i)
+    EXPECT_EQ(std::stoi(all[i]["name"].get<std::string>()),
+              std::stoi(all[i - 1]["name"].get<std::string>()) + 1);
 }
 
 TEST_F(ServiceLogFile, TextThatIsNotUtf8IsWrittenWithReplacementsNotFatally) {

@@ -31,6 +31,23 @@ TEST_F(Settings, TheUsersFileOverridesWhatItNamesOfTheShippedOne) {
   EXPECT_TRUE(settings.mediationKey.empty());
 }
 
+// The addresses the SDK asks and shares are settings, shipped over https and open to the user's
+// file like the rest.
+TEST_F(Settings, TheConsentAndStoreAddressesAreSettings) {
+  const ServiceSettings shipped =
+      ServiceSettings::Load(engine::ShippedFiles::Path("ServiceSettings.json"), {});
+  EXPECT_TRUE(shipped.consentQueryUrl.starts_with("https://")) << shipped.consentQueryUrl;
+  EXPECT_TRUE(shipped.storeWebDetailsUrl.starts_with("https://")) << shipped.storeWebDetailsUrl;
+  const auto user = Write("user.json", R"({"ConsentQueryUrl": "https://region.test/q",
+                                          "StoreWebDetailsUrl": "https://shop.test/?id="})");
+  const ServiceSettings settings =
+      ServiceSettings::Load(engine::ShippedFiles::Path("ServiceSettings.json"), user);
+  EXPECT_EQ(settings.consentQueryUrl, "https://region.test/q");
+  EXPECT_EQ(settings.storeWebDetailsUrl, "https://shop.test/?id=");
+  const auto wrong = Write("wrong.json", R"({"ConsentQueryUrl": 7})");
+  EXPECT_EQ(ServiceSettings::Load(wrong, {}).consentQueryUrl, ServiceSettings{}.consentQueryUrl);
+}
+
 TEST_F(Settings, TheShippedFileCarriesNoKey) {
   const ServiceSettings settings =
       ServiceSettings::Load(engine::ShippedFiles::Path("ServiceSettings.json"), {});

@@ -2,13 +2,13 @@
 // or for the names given. Re-run it whenever the models change.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "WeaponIconRenderer.h"
 #include "engine/content/ResourceFolder.h"
-#include "engine/core/EngineError.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
       renderer.Render("Weapon3D/" + name).WritePng(folder / (name + ".png"));
       std::printf("WeaponUI/%s\n", name.c_str());
     }
-  } catch (const engine::EngineError& e) {
+  } catch (const std::exception& e) {
     std::fprintf(stderr, "icon-renderer: %s\n", e.what());
     return 1;
   }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/platform/HttpTransfer.h"
+#include "engine/platform/ScriptedWeb.h"
 
 namespace engine {
 
@@ -144,7 +145,24 @@ void WebRequest::ReadFile(const std::filesystem::path& file) {
 void WebRequest::StartHttp() {
   std::FILE* file = nullptr;
   if (downloadPath_ && !(file = OpenPartFile())) return;
+  if (const auto answer = ScriptedWeb::Find(url_)) return FinishScripted(*answer, file);
   transfer_ = std::make_unique<HttpTransfer>(url_, timeout, file);
+}
+
+// Ends the request the way the transfer would have with this answer.
+void WebRequest::FinishScripted(const ScriptedWeb::Answer& answer, std::FILE* file) {
+  HttpTransfer::Outcome outcome;
+  outcome.status = answer.status;
+  outcome.complete = !answer.cutShort;
+  if (!outcome.complete) outcome.error = "the connection closed before the whole body came";
+  const std::string_view body =
+      std::string_view(answer.body)
+          .substr(0, answer.cutShort ? answer.body.size() / 2 : answer.body.size());
+  if (file)
+    outcome.writeFailed = std::fwrite(body.data(), 1, body.size(), file) != body.size();
+  else
+    outcome.body.assign(body.begin(), body.end());
+  FinishWith(std::move(outcome));
 }
 
 void WebRequest::Poll() const {
@@ -156,6 +174,10 @@ void WebRequest::Poll() const {
 void WebRequest::FinishHttp() {
   HttpTransfer::Outcome outcome = transfer_->Take();
   transfer_.reset();
+  FinishWith(std::move(outcome));
+}
+
+void WebRequest::FinishWith(HttpTransfer::Outcome outcome) {
   responseCode_ = outcome.status;
   data_ = std::move(outcome.body);
   if (outcome.status == 0) return Fail(Result::ConnectionError, outcome.error);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/HttpTransfer.h"
+#include "engine/platform/ScriptedWeb.h"
 #include "engine/scene/AsyncOperation.h"
 
 namespace engine {
-
-class HttpTransfer;
 
 // A GET of a file:// address, a plain file path, or an http(s) address. http(s) runs on a
 // worker thread; its outcome is taken over on the main thread the first time anything asks
@@ -52,6 +52,8 @@ class WebRequest : public AsyncOperation {
   void StartHttp();
   void Poll() const;
   void FinishHttp();
+  void FinishScripted(const ScriptedWeb::Answer& answer, std::FILE* file);
+  void FinishWith(HttpTransfer::Outcome outcome);
   void Fail(Result result, std::string error);
   void Succeed();
   std::FILE* OpenPartFile();

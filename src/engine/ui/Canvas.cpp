@@ -61,19 +61,6 @@ bool HasMask(const RectTransform& rect) {
   return mask && mask->enabled();
 }
 
-// The rectangle's on-screen bounds.
-Rect WorldBounds(const Rect& r, const Matrix4x4& world) {
-  Vector2 lo{3.4e38f, 3.4e38f};
-  Vector2 hi{-3.4e38f, -3.4e38f};
-  for (Vector2 corner :
-       {r.min(), r.max(), Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
-    const Vector3 p = world.MultiplyPoint3x4({corner.x, corner.y, 0.0f});
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.xMin(), b.xMin());
   const float y0 = std::max(a.yMin(), b.yMin());
@@ -103,7 +90,7 @@ void Walk(const Transform& t, const Matrix4x4& world, Vector2 parentSize, WalkSt
     const Rect r = root ? rect->rect() : rect->RectIn(parentSize);
     size = r.size();
     if (HasMask(*rect)) {
-      const Rect bounds = WorldBounds(r, world);
+      const Rect bounds = CanvasItem::ScreenBounds(r, world);
       state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
       state.clipped = true;
     }
@@ -129,6 +116,18 @@ void Walk(const Transform& t, const Matrix4x4& world, Vector2 parentSize, WalkSt
 }
 
 }  // namespace
+
+Rect CanvasItem::ScreenBounds(const Rect& local, const Matrix4x4& world) {
+  Vector2 lo{3.4e38f, 3.4e38f};
+  Vector2 hi{-3.4e38f, -3.4e38f};
+  for (Vector2 corner : {local.min(), local.max(), Vector2{local.xMin(), local.yMax()},
+                         Vector2{local.xMax(), local.yMin()}}) {
+    const Vector3 p = world.MultiplyPoint3x4({corner.x, corner.y, 0.0f});
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
 
 bool Canvas::isRootCanvas() const {
   for (Transform* t = transform().parent().get(); t; t = t->parent().get()) {

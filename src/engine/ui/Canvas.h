@@ -24,6 +24,8 @@ struct CanvasItem {
   Rect clip;                   // in world space (screen pixels)
 
   bool ClipContains(Vector2 point) const { return !clipped || clip.Contains(point); }
+  // The upright box in world space (screen pixels) around a local rectangle carried by `world`.
+  static Rect ScreenBounds(const Rect& local, const Matrix4x4& world);
 };
 
 // The surface interface objects are drawn on. A root canvas covers the screen: its rectangle

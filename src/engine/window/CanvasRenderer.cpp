@@ -55,14 +55,7 @@ Rect ScreenBounds(const Graphic& graphic, const CanvasItem& item) {
     const float spill = static_cast<float>(text->fontSize) * 2.0f;
     r = Rect::MinMaxRect(r.xMin() - spill, r.yMin() - spill, r.xMax() + spill, r.yMax() + spill);
   }
-  Vector2 lo = ToScreen(item.world, r.min());
-  Vector2 hi = lo;
-  for (Vector2 corner : {r.max(), Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
-    const Vector2 p = ToScreen(item.world, corner);
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+  return CanvasItem::ScreenBounds(r, item.world);
 }
 
 }  // namespace

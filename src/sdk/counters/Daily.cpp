@@ -11,23 +11,6 @@ namespace {
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::Current(); }
 
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
-long long DaysFromCivil(int year, int month, int day) {
-  year -= month <= 2;
-  const int era = (year >= 0 ? year : year - 399) / 400;
-  const int yearOfEra = year - era * 400;
-  const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return static_cast<long long>(era) * 146097 + dayOfEra - 719468;
-}
-
-// Milliseconds of the local calendar, so a day of 23 or 25 hours still counts as wall time.
-double LocalMilliseconds(const DateTime& t) {
-  const double ofDay =
-      ((t.Hour() * 60.0 + t.Minute()) * 60.0 + t.Second()) * 1000.0 + t.Millisecond();
-  return static_cast<double>(DaysFromCivil(t.Year(), t.Month(), t.Day())) * 86400000.0 + ofDay;
-}
-
 }  // namespace
 
 void Daily::SetStartDateTime(const DateTime& value) {
@@ -82,8 +65,7 @@ int Daily::Within24HoursEvent() {
 
 bool Daily::NewPlayerSameDayEvent() {
   const DateTime now = DateTime::Now();
-  const bool sameDay = startDateTime_.Year() == now.Year() &&
-                       startDateTime_.Month() == now.Month() && startDateTime_.Day() == now.Day();
+  const bool sameDay = startDateTime_.Date() == now.Date();
   if (sameDay) {
     if (!store().HasKey("NewPlayerSameDayEvent")) store().SetInt("NewPlayerSameDayEvent", 0);
     store().SetInt("NewPlayerSameDayEvent", store().GetInt("NewPlayerSameDayEvent", 0) + 1);
@@ -104,7 +86,7 @@ bool Daily::NewPlayer72HoursEvent() const {
 }
 
 double Daily::HoursBetween(const DateTime& from, const DateTime& to) {
-  return (LocalMilliseconds(to) - LocalMilliseconds(from)) / 3600000.0;
+  return static_cast<double>(to.MillisecondsSince(from)) / 3600000.0;
 }
 
 double Daily::HoursSinceStart() const { return HoursBetween(startDateTime_, DateTime::Now()); }

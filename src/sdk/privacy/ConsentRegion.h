@@ -7,12 +7,10 @@ namespace HxSDK {
 // where none is needed is harmless, the reverse is not.
 class ConsentRegion {
  public:
-  // The query service; only ever asked over https, so the answer cannot be altered on the way.
-  static constexpr std::string_view kQueryUrl =
-      "https://consent.adnetwork.invalid/getconfig/pubvendors";
   static constexpr int kTimeoutSeconds = 10;
 
-  // Blocking. Anything but a readable answer from an https address is "inside".
+  // Blocking. Only ever asked over https, so the answer cannot be altered on the way; anything
+  // but a readable answer from an https address is "inside". The address is a service setting.
   static bool Query(std::string_view url);
   // The answer must be a JSON object whose "is_request_in_eea_or_unknown" is a boolean.
   static bool FromAnswer(std::string_view text);

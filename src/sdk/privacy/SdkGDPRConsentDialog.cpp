@@ -9,6 +9,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "sdk/privacy/ConsentLink.h"
 #include "sdk/privacy/ConsentRegion.h"
+#include "services/ServiceSettings.h"
 
 ENGINE_COMPONENT(HxSDK::SdkGDPRConsentDialog)
 
@@ -62,7 +63,7 @@ void SdkGDPRConsentDialog::IsGDPRApplicable2(const std::function<void(bool)>& ac
 
 bool SdkGDPRConsentDialog::IsGDPRApplicable() {
   std::optional<bool>& cached = m_isGDPRApplicable();
-  if (!cached) cached = ConsentRegion::Query(ConsentRegion::kQueryUrl);
+  if (!cached) cached = ConsentRegion::Query(services::ServiceSettings::Current().consentQueryUrl);
   return *cached;
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/StaticState.h"
+#include "engine/platform/ScriptedWeb.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -181,6 +182,50 @@ TEST_F(WebRequestTest, FileDownloadCopiesThroughTheTemporaryFile) {
   EXPECT_EQ(request->result(), Result::Success);
   EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"copy.xml", "source.xml"}));
 }
+
+struct ScriptedCase {
+  const char* name;
+  engine::ScriptedWeb::Answer answer;
+  Result result;
+};
+
+class ScriptedHttps : public WebRequestTest, public ::testing::WithParamInterface<ScriptedCase> {};
+
+// A scripted answer goes through the same outcome rules as one from the network, for a body in
+// memory and for a download alike.
+TEST_P(ScriptedHttps, AnswersWithoutTheNetworkByTheTransferRules) {
+  const std::string url = "https://files.test/picture.png";
+  engine::ScriptedWeb::Set(url, GetParam().answer);
+  const bool whole = GetParam().result == Result::Success;
+  auto get = WebRequest::Get(url);
+  get->SendWebRequest();
+  ASSERT_TRUE(get->isDone());
+  EXPECT_EQ(get->result(), GetParam().result) << get->error();
+  EXPECT_EQ(get->responseCode(), GetParam().answer.status);
+  if (whole) {
+    EXPECT_EQ(get->text(), GetParam().answer.body);
+  }
+
+  const auto target = folder / "picture.png";
+  auto download = WebRequest::Download(url, target);
+  download->Wait();
+  EXPECT_EQ(download->result(), GetParam().result);
+  EXPECT_EQ(FolderEntries(),
+            whole ? std::vector<std::string>{"picture.png"} : std::vector<std::string>{});
+  if (whole) {
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), GetParam().answer.body);
+  }
+  EXPECT_EQ(engine::ScriptedWeb::served(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ScriptedHttps,
+    ::testing::Values(ScriptedCase{"Complete", {200, "png bytes"}, Result::Success},
+                      ScriptedCase{"NotFound", {404, "the error page"}, Result::ProtocolError},
+                      ScriptedCase{
+                          "CutShort", {200, "half of a file", true}, Result::ConnectionError}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class Fetcher : public engine::Component {
  public:

@@ -6,11 +6,13 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/ScriptedWeb.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/privacy/ConsentLink.h"
 #include "sdk/privacy/ConsentRegion.h"
 #include "sdk/privacy/SdkGDPRConsentDialog.h"
 #include "sdk/privacy/TermsOfServiceDialog.h"
+#include "services/ServiceSettings.h"
 #include "support/GameTest.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -149,7 +151,40 @@ TEST_F(PrivacyDialogs, TheRegionQueryIsNeverSentInTheClear) {
       {{"/getconfig/pubvendors", {200, R"({"is_request_in_eea_or_unknown":false})"}}});
   EXPECT_TRUE(ConsentRegion::Query(server.Url("/getconfig/pubvendors")));
   EXPECT_EQ(server.requestsServed(), 0);
-  EXPECT_TRUE(ConsentRegion::kQueryUrl.starts_with("https://"));
+  EXPECT_TRUE(services::ServiceSettings::Current().consentQueryUrl.starts_with("https://"));
 }
+
+struct HttpsRegionCase {
+  const char* name;
+  engine::ScriptedWeb::Answer answer;
+  bool inside;
+};
+
+class ConsentRegionOverHttps : public PrivacyDialogs,
+                               public ::testing::WithParamInterface<HttpsRegionCase> {};
+
+// The dialog asks the address the service settings name; only a whole, readable "no" from it
+// takes the player out of the region.
+TEST_P(ConsentRegionOverHttps, TheAnswerFromTheSettingsAddressDecides) {
+  services::ServiceSettings settings = services::ServiceSettings::Current();
+  settings.consentQueryUrl = "https://region.test/getconfig/pubvendors";
+  services::ServiceSettings::Install(settings);
+  engine::ScriptedWeb::Set(settings.consentQueryUrl, GetParam().answer);
+  EXPECT_EQ(SdkGDPRConsentDialog::IsGDPRApplicable(), GetParam().inside);
+  EXPECT_EQ(engine::ScriptedWeb::served(), 1);
+  EXPECT_EQ(log().Contains("AD: Download EU_QUERY_URL: " + GetParam().answer.body),
+            GetParam().answer.status == 200 && !GetParam().answer.cutShort);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConsentRegionOverHttps,
+    ::testing::Values(
+        HttpsRegionCase{"Outside", {200, R"({"is_request_in_eea_or_unknown":false})"}, false},
+        HttpsRegionCase{"Inside", {200, R"({"is_request_in_eea_or_unknown":true})"}, true},
+        HttpsRegionCase{"Unreadable", {200, "<html>captive portal</html>"}, true},
+        HttpsRegionCase{"ErrorStatus", {503, R"({"is_request_in_eea_or_unknown":false})"}, true},
+        HttpsRegionCase{
+            "CutShort", {200, R"({"is_request_in_eea_or_unknown":false}    )", true}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

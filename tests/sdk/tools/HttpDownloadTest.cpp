@@ -11,6 +11,7 @@
 
 #include "engine/core/LogSink.h"
 #include "engine/core/RecordingLogSink.h"
+#include "engine/platform/ScriptedWeb.h"
 #include "sdk/MainThreadExecuter.h"
 #include "sdk/tools/HttpDownload.h"
 #include "support/GameTest.h"
@@ -78,6 +79,14 @@ TEST_F(Downloads, AWholeBodyReachesTheCallbackOnce) {
   ASSERT_TRUE(answers[0].has_value());
   EXPECT_EQ(std::string(answers[0]->begin(), answers[0]->end()), "<GamesConfig/>");
   EXPECT_FALSE(ErrorStartsWith(log(), "HttpDownload Error: "));
+}
+
+TEST_F(Downloads, AnHttpsBodyReachesTheCallbackOnce) {
+  engine::ScriptedWeb::Set("https://games.test/games.xml", {200, "<GamesConfig version=\"2\"/>"});
+  Fetch("https://games.test/games.xml");
+  ASSERT_EQ(answers.size(), 1u);
+  ASSERT_TRUE(answers[0].has_value());
+  EXPECT_EQ(std::string(answers[0]->begin(), answers[0]->end()), "<GamesConfig version=\"2\"/>");
 }
 
 struct FailedFetch {
