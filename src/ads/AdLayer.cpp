@@ -35,21 +35,19 @@ class AppOpenLoadingScreen : public IAppOpenLoading {
   }
 };
 
-const bool registered = [] {
+}  // namespace
+
+AdLayer& AdLayer::Instance() {
+  static AdLayer layer;
+  return layer;
+}
+
+void AdLayer::Register() {
   SDKMgr::RegisterAdLayer([]() -> IAdLayer* { return &AdLayer::Instance(); });
   SDKMgr::RegisterAppOpenLoading([]() -> IAppOpenLoading* {
     static AppOpenLoadingScreen screen;
     return &screen;
   });
-  return true;
-}();
-
-}  // namespace
-
-AdLayer& AdLayer::Instance() {
-  static AdLayer layer;
-  (void)registered;
-  return layer;
 }
 
 void AdLayer::StartSelfAds() { engine::Log::Info("SelfAds: no games list in this build"); }

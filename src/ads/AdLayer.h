@@ -6,11 +6,12 @@
 
 namespace HxSDK::Ad {
 
-// What the facade sees of the ad layer: each call reaches the root's managers. It registers
-// itself with the facade, together with the app-open loading screen, when the game starts.
+// What the facade sees of the ad layer: each call reaches the root's managers.
 class AdLayer : public IAdLayer {
  public:
   static AdLayer& Instance();
+  // Plugs the layer and the app-open loading screen into the facade; once, as the game starts.
+  static void Register();
 
   void StartSelfAds() override;
   void Init(Config::SDKConfig& config, Action initialised, Action onAppOpened) override;

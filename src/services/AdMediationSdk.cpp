@@ -128,6 +128,7 @@ void AdMediationSdk::Show(AdFormat format, const std::string& adUnitId) {
     return;
   }
   ready_[{format, adUnitId}] = false;
+  if (!behaviour.showAnswers) return;
   const std::uint64_t show = ++showCount_;
   showing_ = Showing{format, adUnitId, engine::Time::realtimeSinceStartup(), behaviour.showSeconds};
   Fire(0.0f, &Events::displayed, format, adUnitId, info);

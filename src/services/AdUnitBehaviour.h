@@ -11,6 +11,7 @@ struct AdUnitBehaviour {
   std::vector<std::string> failures = {"No Fill"};  // load-failure texts, used in turn
   bool answers = true;                              // false: loads never answer
   bool displays = true;                             // false: every show fails to display
+  bool showAnswers = true;                          // false: a show stalls and reports nothing
   float showSeconds = 5.0f;  // a full-screen ad's length; it closes itself at the end
   // How long the viewer stays, when shorter than the ad: a rewarded ad closed early pays nothing.
   float watchSeconds = -1.0f;
