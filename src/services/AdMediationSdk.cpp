@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "services/AdNetworkSettings.h"
+#include "services/AdOverlay.h"
 #include "services/ServiceHost.h"
 #include "services/StandIn.h"
 #include "services/Worker.h"
@@ -83,6 +84,7 @@ void AdMediationSdk::ShowConsentForm(std::function<void(std::optional<AdError>)>
 
 void AdMediationSdk::CreateBanner(AdFormat format, const std::string& adUnitId, int position) {
   log_.Record("call", "CreateBanner", Unit(format, adUnitId));
+  AdOverlay::Ensure();
   banners_[{format, adUnitId}].position = position;
 }
 
@@ -121,6 +123,7 @@ void AdMediationSdk::HideBanner(AdFormat format, const std::string& adUnitId) {
 
 void AdMediationSdk::Show(AdFormat format, const std::string& adUnitId) {
   log_.Record("call", "Show", Unit(format, adUnitId));
+  AdOverlay::Ensure();
   const AdUnitBehaviour& behaviour = BehaviourOf(adUnitId);
   const AdInfo info = InfoOf(format, adUnitId);
   if (!IsReady(format, adUnitId) || !behaviour.displays || showing_) {
