@@ -14,6 +14,7 @@
 #include "sdk/choose/ChooseCYCanvas.h"
 #include "sdk/choose/ChooseLanguageCanvas.h"
 #include "sdk/loading/OpenAppLoading.h"
+#include "sdk/privacy/SdkGDPRConsentDialog.h"
 
 namespace {
 
@@ -148,6 +149,60 @@ TEST_F(StartUpGate, ANetworkThatNeverStartsIsTakenAsStartedAfterTwoMinutesOfReal
   EXPECT_EQ(Calls("Load", kInterstitial), 0);
   Advance(5.0f);
   EXPECT_EQ(Calls("Load", kInterstitial), 1);
+}
+
+TEST_F(StartUpGate, RemovingAdsHidesTheBannersForGoodAlsoAfterTheirNextLoad) {
+  saved->SetInt("ChooseLanguage", 1);
+  saved->SetInt("ChooseCY", 1);
+  Start();
+  Advance(2.0f);
+  SDKMgr::Instance()->ShowBanner("HomePanel");
+  Advance(0.5f);
+  const auto banner = network().banners().find({services::AdFormat::Banner, "3f9a1c2e7b4d8056"});
+  ASSERT_NE(banner, network().banners().end());
+  EXPECT_TRUE(banner->second.shown);
+  AdMgr::Instance()->SetRemoveAds();
+  EXPECT_FALSE(banner->second.shown);
+  EXPECT_EQ(saved->GetInt("RemoveAds", 0), 1);
+  network().RefreshBanner(services::AdFormat::Banner, "3f9a1c2e7b4d8056");
+  Advance(1.0f);
+  EXPECT_FALSE(banner->second.shown);
+}
+
+// The consent the network was last given, as (has user consent, do not sell).
+std::pair<bool, bool> Consent() {
+  return {services::AdMediationSdk::Instance().HasUserConsent(),
+          services::AdMediationSdk::Instance().DoNotSell()};
+}
+
+TEST_F(StartUpGate, ASavedRefusalOfPersonalisedAdsStandsWhenTheNetworkStarts) {
+  saved->SetInt("EU_AcceptPersonalizedAds", 0);
+  saved->SetInt("ChooseLanguage", 1);
+  saved->SetInt("ChooseCY", 1);
+  Start();
+  Advance(2.0f);
+  EXPECT_EQ(Consent(), std::make_pair(false, true));
+  for (const auto& unit : AdMgr::Instance()->InterstitialManager()->AdList())
+    EXPECT_TRUE(unit->IsNpa());
+}
+
+TEST_F(StartUpGate, TheConsentAnswerReachesTheNetworkAndEveryUnit) {
+  saved->SetInt("ChooseLanguage", 1);
+  saved->SetInt("ChooseCY", 1);
+  Start();
+  Advance(2.0f);
+  EXPECT_EQ(Consent(), std::make_pair(true, false));
+  SDKMgr::GDPRAccpet(false);
+  EXPECT_EQ(Consent(), std::make_pair(false, true));
+  EXPECT_EQ(saved->GetInt("EU_AcceptPersonalizedAds", -1), 0);
+  const AdMgr& root = *AdMgr::Instance();
+  for (const HxSDK::Ad::AdManagerBase* manager :
+       {static_cast<const HxSDK::Ad::AdManagerBase*>(root.BannerManager()),
+        static_cast<const HxSDK::Ad::AdManagerBase*>(root.InterstitialManager()),
+        static_cast<const HxSDK::Ad::AdManagerBase*>(root.RewardManager())})
+    for (const auto& unit : manager->AdList()) EXPECT_TRUE(unit->IsNpa());
+  SDKMgr::ShowPrivacy();
+  EXPECT_TRUE(engine::FindObjectOfType<HxSDK::SdkGDPRConsentDialog>());
 }
 
 struct LeaveCase {

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "AdTest.h"
+#include "ads/AppOpenManager.h"
 #include "ads/InterstitialManager.h"
 #include "ads/RewardManager.h"
+#include "sdk/config/SDKConfig.h"
 #include "sdk/loading/SdkLoading.h"
 
 namespace {
@@ -167,5 +169,47 @@ INSTANTIATE_TEST_SUITE_P(
         RewardCase{"LoadsWhileTheOverlayWaits", false, {.latencySeconds = 3.0f}, 1, 1},
         RewardCase{"LoadsAfterTheOverlayGaveUp", false, {.latencySeconds = 10.0f}, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct OpenAdCase {
+  const char* name;
+  bool preload;
+  bool removed;
+  int shows;
+  float finishedAfter;  // real seconds from the call to the finish action, -1 within it
+  int loads;
+};
+
+class OpenAds : public FullScreen, public ::testing::WithParamInterface<OpenAdCase> {};
+
+TEST_P(OpenAds, TheFinishActionRunsOnceAtOnceOrThreeSecondsIntoTheAd) {
+  HxSDK::Config::SDKConfig::Instance().Setr_OpenAdID1("open-1");
+  AppOpenManager manager(false, false, false);
+  if (GetParam().preload) Preload(manager);
+  manager.IsInited = true;
+  manager.IsRemoveAds = GetParam().removed;
+  int finished = 0;
+  float finishedAt = -1.0f;
+  const float start = Now();
+  manager.ShowOpenAd("appopen", [&] {
+    ++finished;
+    finishedAt = Now() - start;
+  });
+  if (GetParam().finishedAfter < 0.0f) {
+    EXPECT_EQ(finished, 1);
+  }
+  Advance(8.0f);
+  EXPECT_EQ(finished, 1);
+  if (GetParam().finishedAfter >= 0.0f) {
+    EXPECT_NEAR(finishedAt, GetParam().finishedAfter, 0.1f);
+  }
+  EXPECT_EQ(Calls("Show", "open-1"), GetParam().shows);
+  EXPECT_EQ(Calls("Load", "open-1"), GetParam().loads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenAds,
+                         ::testing::Values(OpenAdCase{"Loaded", true, false, 1, 3.0f, 1},
+                                           OpenAdCase{"NothingLoaded", false, false, 0, -1.0f, 1},
+                                           OpenAdCase{"AdsRemoved", true, true, 0, -1.0f, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
