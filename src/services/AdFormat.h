@@ -12,9 +12,4 @@ ENGINE_ENUM_NAMES(AdFormat, {{AdFormat::Banner, "BANNER"},
                              {AdFormat::Rewarded, "REWARDED"},
                              {AdFormat::AppOpen, "APPOPEN"}})
 
-inline bool IsFullScreen(AdFormat format) {
-  return format == AdFormat::Interstitial || format == AdFormat::Rewarded ||
-         format == AdFormat::AppOpen;
-}
-
 }  // namespace services
