@@ -151,6 +151,42 @@ TEST_F(StartUpGate, ANetworkThatNeverStartsIsTakenAsStartedAfterTwoMinutesOfReal
   EXPECT_EQ(Calls("Load", kInterstitial), 1);
 }
 
+TEST_F(StartUpGate, WithTheAppOpenWaitOnThePromptGetsWhatIsLeftOfTwentyFiveSeconds) {
+  SDKConfig::Instance().SetIsEnableOpenAd(true);
+  Start();
+  Advance(19.0f);
+  EXPECT_FALSE(engine::FindObjectOfType<HxSDK::ChooseLanguageCanvas>()) << "the app-open wait";
+  Advance(2.0f);
+  EXPECT_TRUE(engine::FindObjectOfType<HxSDK::ChooseLanguageCanvas>());
+  EXPECT_TRUE(Logged("time2:4.9"));
+  EXPECT_EQ(opened, 0);
+}
+
+TEST_F(StartUpGate, RemoteConfigOneMovesThePromptToTheMenu) {
+  SDKImp::SetRemoteConfigs("1");
+  network().SetBehaviour(kRectangle, {.answers = false});
+  Start();
+  EXPECT_EQ(opened, 1) << "start-up opens the menu at once";
+  Advance(5.0f);
+  int menuAction = 0;
+  AdMgr::Instance()->ShowChooseLanguageOrCY([&] { ++menuAction; });
+  EXPECT_FALSE(engine::FindObjectOfType<HxSDK::ChooseLanguageCanvas>());
+  EXPECT_TRUE(Logged("AD: RequestCDTime: 30，ADType: Banner"))
+      << "asked again, inside the cool-down";
+  // The first load never answers: its time-out asks again, and this time the rectangle fills.
+  network().SetBehaviour(kRectangle, {});
+  Advance(60.0f);
+  EXPECT_EQ(Calls("Load", kRectangle), 2);
+  AdMgr::Instance()->ShowChooseLanguageOrCY([&] { ++menuAction; });
+  const auto canvas = engine::FindObjectOfType<HxSDK::ChooseLanguageCanvas>();
+  ASSERT_TRUE(canvas);
+  EXPECT_TRUE(RectangleShown());
+  EXPECT_EQ(menuAction, 0);
+  canvas->DestroySelf();
+  Advance(0.5f);
+  EXPECT_EQ(menuAction, 1);
+}
+
 TEST_F(StartUpGate, RemovingAdsHidesTheBannersForGoodAlsoAfterTheirNextLoad) {
   saved->SetInt("ChooseLanguage", 1);
   saved->SetInt("ChooseCY", 1);
