@@ -77,7 +77,7 @@ bool AdLayer::HasInterstitialManager() const { return Root()->InterstitialManage
 
 bool AdLayer::InterstitialAdsRemoved() const {
   const auto* manager = Root()->InterstitialManager();
-  return !manager || manager->IsRemoveAds;
+  return !manager || manager->IsRemoveAds();
 }
 
 void AdLayer::ShowInterstitial(std::string_view adPos, Action showNextAction,
@@ -122,12 +122,12 @@ bool AdLayer::HasAppOpenManager() const { return Root()->AppOpenManager() != nul
 
 bool AdLayer::AppOpenAdsRemoved() const {
   const auto* manager = Root()->AppOpenManager();
-  return !manager || manager->IsRemoveAds;
+  return !manager || manager->IsRemoveAds();
 }
 
 bool AdLayer::AppOpenIsInited() const {
   const auto* manager = Root()->AppOpenManager();
-  return manager && manager->IsInited;
+  return manager && manager->IsInited();
 }
 
 void AdLayer::RequestAppOpen() {

@@ -24,8 +24,8 @@ std::string StateName(AdState state) {
 }  // namespace
 
 AdManagerBase::AdManagerBase(bool isLoadedShow, bool isLoadAdAtClose)
-    : IsLoadAdAtClose(isLoadAdAtClose),
-      m_IsLoadedShow(isLoadedShow),
+    : m_IsLoadedShow(isLoadedShow),
+      m_IsLoadAdAtClose(isLoadAdAtClose),
       alive_(std::make_shared<AdManagerBase*>(this)) {}
 
 std::string AdManagerBase::KindName() const {
@@ -65,22 +65,22 @@ void AdManagerBase::AddAd(AdPtr ad) {
 }
 
 void AdManagerBase::RequestAd() {
-  if (IsRemoveAds) {
+  if (IsRemoveAds()) {
     Trace({"AD", KindName(), "RequestAd", "IsRemoveAds"});
     return;
   }
-  if (RequestAdCDTime() > 0.0f && Now() - LastRequestAdTime <= RequestAdCDTime()) {
+  if (RequestAdCDTime() > 0.0f && Now() - LastRequestAdTime() <= RequestAdCDTime()) {
     engine::Log::Info("AD: RequestCDTime: " + engine::Text::FormatFloat(RequestAdCDTime()) +
                       "，ADType: " + KindName());
     return;
   }
   if (!IsNotAtAdLoadingAndLoaded()) return;
   IAd* head = m_AdList.empty() ? nullptr : m_AdList.front().get();
-  if (RequestAd(head)) LastRequestAdTime = Now();
+  if (RequestAd(head)) SetLastRequestAdTime(Now());
 }
 
 bool AdManagerBase::RequestAd(IAd* ad) {
-  if (!IsInited) {
+  if (!IsInited()) {
     engine::Log::Info("AD: RequestAd Ad Is Not Inited , ADType: " + KindName());
     Trace({"AD", KindName(), "Shd_RequestAd_AdNoInited", m_ADPos});
     return false;
@@ -99,7 +99,7 @@ AdStateCallback AdManagerBase::Handler() {
 void AdManagerBase::ShowAd(AdStateCallback callback, std::string_view placement) {
   const std::string adPos(placement);
   Trace({"AD", KindName(), "Should_Show", adPos});
-  if (IsRemoveAds) {
+  if (IsRemoveAds()) {
     if (callback) callback(AdState::OnRemoveAds, nullptr);
     Trace({"AD", KindName(), "Show", "IsRemoveAds"});
     return;
@@ -126,7 +126,7 @@ void AdManagerBase::ShowAd(AdStateCallback callback, std::string_view placement)
 }
 
 void AdManagerBase::ShowAd(IAd* ad) {
-  if (!ad || IsRemoveAds) return;
+  if (!ad || IsRemoveAds()) return;
   if (m_CurShowedAd && m_CurShowedAd != ad) m_CurShowedAd->Hide();
   m_CurShowedAd = ad;
   Analytics::Analytics::Event2("AD_" + KindName() + "_Should_Show");
@@ -177,10 +177,10 @@ void AdManagerBase::AdStateHandler(AdState state, IAd* ad) {
     } else {
       ad->Hide();
     }
-  } else if (state == AdState::OnAdClosed && IsLoadAdAtClose) {
+  } else if (state == AdState::OnAdClosed && IsLoadAdAtClose()) {
     engine::Log::Info("AD: AdClosed and Request First Ad, Ad Id: " + id +
                       ", ADType: " + KindName());
-    LastCloseAdTime = Now();
+    m_LastCloseAdTime = Now();
     if (ADType() == ADType::Reward) {
       if (const auto host = MainThreadExecuter::Instance())
         host->StartSequence(RequestRewardDelay());
@@ -203,7 +203,7 @@ engine::Sequence AdManagerBase::StartTimeLoadAd(float period) {
     engine::Log::Info("AD: TimeLoadAd AdType: " + KindName());
     const std::vector<float>& times = LoadTimes();
     if (IsNotAtAdLoadingAndLoaded()) {
-      if (!times.empty() && Now() - LastRequestAdTime > times[m_LoadTimeIndex]) {
+      if (!times.empty() && Now() - LastRequestAdTime() > times[m_LoadTimeIndex]) {
         engine::Log::Info("AD: TimeLoadAd Load Ad, AdType: " + KindName());
         m_LoadTimeIndex = std::min(m_LoadTimeIndex + 1, times.size() - 1);
         RequestAd();

@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ads/IAd.h"
-#include "ads/TriggerAdState.h"
+#include "ads/IAdManager.h"
 #include "engine/scene/Sequence.h"
 #include "sdk/config/AdSize.h"
 #include "sdk/config/BannerPosition.h"
@@ -17,50 +16,49 @@ namespace HxSDK::Ad {
 // The base of every ad manager: a chain of units of one kind, requests with a cool-down and an
 // idle check, the move along the chain when a load fails, shows and hides, and the reload
 // schedule. Main thread only.
-class AdManagerBase {
+class AdManagerBase : public IAdManager {
  public:
-  using AdPtr = std::shared_ptr<IAd>;
   using NewAd = std::function<AdPtr()>;
   using NewAd2 =
       std::function<AdPtr(int, const std::string&, Config::AdSize, Config::BannerPosition)>;
 
   AdManagerBase(bool isLoadedShow, bool isLoadAdAtClose);
-  virtual ~AdManagerBase() = default;
   AdManagerBase(const AdManagerBase&) = delete;
   AdManagerBase& operator=(const AdManagerBase&) = delete;
 
-  virtual ::HxSDK::Ad::ADType ADType() const = 0;
+  ::HxSDK::Ad::ADType ADType() const override = 0;
   virtual void SetADType(::HxSDK::Ad::ADType value) = 0;
-  virtual const std::vector<float>& LoadTimes() const = 0;
+  const std::vector<float>& LoadTimes() const override = 0;
   virtual void SetLoadTimes(std::vector<float> value) = 0;
-  virtual float RequestAdCDTime() const = 0;
+  float RequestAdCDTime() const override = 0;
   virtual void SetRequestAdCDTime(float value) = 0;
 
-  const std::vector<AdPtr>& AdList() const { return m_AdList; }
+  const std::vector<AdPtr>& AdList() const override { return m_AdList; }
   // The root empties the medium rectangle's chain for a run that never shows it.
   void ClearAdList() { m_AdList.clear(); }
-  IAd* CurShowedAd() const { return m_CurShowedAd; }
-  bool IsNotAtAdLoadingAndLoaded() const;
-  ::HxSDK::Ad::TriggerAdState TriggerAdState() const { return m_TriggerAdState; }
-  bool IsLoadedShow() const { return m_IsLoadedShow; }
-  const std::string& ADPos() const { return m_ADPos; }
-  bool IsLoaded() const;
-  bool IsLoadedNoSelfAd() const;
-  IAd* TopLoadedAdAndNotSelfAd() const;
+  IAd* CurShowedAd() const override { return m_CurShowedAd; }
+  bool IsNotAtAdLoadingAndLoaded() const override;
+  ::HxSDK::Ad::TriggerAdState TriggerAdState() const override { return m_TriggerAdState; }
+  bool IsLoadedShow() const override { return m_IsLoadedShow; }
+  const std::string& ADPos() const override { return m_ADPos; }
+  bool IsLoaded() const override;
+  float LastCloseAdTime() const override { return m_LastCloseAdTime; }
+  bool IsRemoveAds() const override { return m_IsRemoveAds; }
+  void SetIsRemoveAds(bool value) override { m_IsRemoveAds = value; }
+  bool IsLoadAdAtClose() const override { return m_IsLoadAdAtClose; }
+  bool IsInited() const override { return m_IsInited; }
+  void SetIsInited(bool value) override { m_IsInited = value; }
+  bool IsLoadedNoSelfAd() const override;
+  float LastRequestAdTime() const override { return m_LastRequestAdTime; }
+  void SetLastRequestAdTime(float value) override { m_LastRequestAdTime = value; }
+  IAd* TopLoadedAdAndNotSelfAd() const override;
 
-  float LastCloseAdTime = std::numeric_limits<float>::lowest();
-  bool IsRemoveAds = false;
-  bool IsLoadAdAtClose;
-  bool IsInited = false;
-  float LastRequestAdTime = std::numeric_limits<float>::lowest();
-
-  virtual void AddAd(AdPtr ad);
-  virtual void RequestAd();
-  virtual void ShowAd(AdStateCallback callback, std::string_view placement);
-  virtual void HideAd();
-  void SetNpa(bool isNpa);
-  // The reload timer; the caller starts it on a host that lives for the run.
-  engine::Sequence StartTimeLoadAd(float period);
+  void AddAd(AdPtr ad) override;
+  void RequestAd() override;
+  void ShowAd(AdStateCallback callback, std::string_view placement) override;
+  void HideAd() override;
+  void SetNpa(bool isNpa) override;
+  engine::Sequence StartTimeLoadAd(float period) override;
 
  protected:
   std::string KindName() const;
@@ -89,6 +87,11 @@ class AdManagerBase {
   AdStateCallback m_AdStateHandler;
   ::HxSDK::Ad::TriggerAdState m_TriggerAdState = TriggerAdState::Show;
   std::string m_ADPos = "None";
+  float m_LastCloseAdTime = std::numeric_limits<float>::lowest();
+  bool m_IsRemoveAds = false;
+  bool m_IsLoadAdAtClose;
+  bool m_IsInited = false;
+  float m_LastRequestAdTime = std::numeric_limits<float>::lowest();
   std::size_t m_LoadTimeIndex = 0;
   // Sequences on hosts that may outlive the manager check this first.
   std::shared_ptr<AdManagerBase*> alive_;

@@ -129,7 +129,7 @@ void AdMgr::CreateAdManager(bool isNpa) {
   appOpenManager_ = std::make_unique<::AppOpenManager>(false, false, isNpa);
   SetNpa(isNpa);
   if (IsRemoveAds())
-    for (AdManagerBase* manager : RemovableManagers()) manager->IsRemoveAds = true;
+    for (AdManagerBase* manager : RemovableManagers()) manager->SetIsRemoveAds(true);
   engine::Log::Info("AD: IsRemoveAds:" + Bool(IsRemoveAds()));
 }
 
@@ -165,7 +165,7 @@ engine::Sequence AdMgr::InitializeTimeOut() {
 }
 
 void AdMgr::SetAdInited() {
-  for (AdManagerBase* manager : Managers()) manager->IsInited = true;
+  for (AdManagerBase* manager : Managers()) manager->SetIsInited(true);
 }
 
 void AdMgr::LoadMobileAds() {
@@ -337,7 +337,7 @@ void AdMgr::SetRemoveAds() {
   store().Save();
   Trace({"AD", "IsRemoveAds"});
   engine::Log::Info("AD: IsRemoveAds:True");
-  for (AdManagerBase* manager : RemovableManagers()) manager->IsRemoveAds = true;
+  for (AdManagerBase* manager : RemovableManagers()) manager->SetIsRemoveAds(true);
   for (BannerManagerBase* banner : std::initializer_list<BannerManagerBase*>{
            bannerManager_.get(), bannerManager2_.get(), nativeBannerManager_.get()})
     if (banner) banner->HideAd();

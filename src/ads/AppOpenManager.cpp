@@ -31,7 +31,7 @@ void AppOpenManager::SetEnableShow(bool value) { HxSDK::AppOpenSwitch::SetEnable
 void AppOpenManager::DelayEnableShow() { HxSDK::AppOpenSwitch::DelayEnableShow(); }
 
 void AppOpenManager::ShowOpenAd(std::string_view adPos, Action finishAction) {
-  if (IsRemoveAds || !HxSDK::Config::SDKConfig::Instance().IsShowAppOpenAd()) {
+  if (IsRemoveAds() || !HxSDK::Config::SDKConfig::Instance().IsShowAppOpenAd()) {
     if (finishAction) finishAction();
     return;
   }

@@ -15,7 +15,7 @@ void BannerManagerBase::ShowBanner(std::string_view placement) {
   engine::Log::Info("AD: Banner, RealtimeSinceStartup: " +
                     engine::Text::FormatFloat(engine::Time::realtimeSinceStartup()));
   ShowAd(nullptr, placement);
-  if (!CurShowedAd() && !IsRemoveAds) RequestAd();
+  if (!CurShowedAd() && !IsRemoveAds()) RequestAd();
 }
 
 }  // namespace HxSDK::Ad

@@ -38,7 +38,7 @@ void InterstitialManagerBase::ShowInterstitial(std::string_view adPos, Action sh
   SdkLoading::Show(std::nullopt, 5.0f,
                    [this] { AdStateHandlerInterstitial(AdState::OnTimeOutShow, nullptr); });
   ShowAd([this](AdState state, IAd* ad) { AdStateHandlerInterstitial(state, ad); }, placement);
-  if (isNoFillShowSelfAd && !CurShowedAd() && !IsRemoveAds) {
+  if (isNoFillShowSelfAd && !CurShowedAd() && !IsRemoveAds()) {
     if (IAd* self = GetSelfAdsAd(Config::SDKConfig::Instance().SelfAds_InterstitialAdID())) {
       if (self->AdLoadState() != AdState::OnAdLoaded) self->RequestAd(Handler());
       AdManagerBase::ShowAd(self);

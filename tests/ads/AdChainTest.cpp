@@ -149,7 +149,7 @@ TEST_P(ManagerChains, TheSecondUnitFillsWhenTheFirstFails) {
   config.Setr_RewardedAdID2("reward-two");
   const std::unique_ptr<HxSDK::Ad::AdManagerBase> manager = GetParam().make();
   ASSERT_EQ(manager->AdList().size(), 2u);
-  manager->IsInited = true;
+  manager->SetIsInited(true);
   network().Script(GetParam().firstId, {AdLoadStep::Fail()});
   network().Script(GetParam().secondId, {AdLoadStep::Fill()});
   manager->RequestAd();
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AdTest, TheReloadScheduleAsksOnlyOnceMoreThanTheTableEntryHasPassed) {
   HxSDK::Ad::InterstitialManager manager(false, true, false);
-  manager.IsInited = true;
+  manager.SetIsInited(true);
   network().SetBehaviour("5c8b7e2a91d04f36", services::AdUnitBehaviour{.fillRate = 0.0f});
   MainThreadExecuter::Instance()->StartSequence(manager.StartTimeLoadAd(20.0f));
   std::vector<float> requests;

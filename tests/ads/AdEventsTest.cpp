@@ -20,9 +20,9 @@ using HxSDK::Ad::RewardManager;
 // Each flow runs on freshly made managers that the network can fill.
 struct Managers {
   Managers() {
-    interstitial.IsInited = true;
-    reward.IsInited = true;
-    banner.IsInited = true;
+    interstitial.SetIsInited(true);
+    reward.SetIsInited(true);
+    banner.SetIsInited(true);
   }
   InterstitialManager interstitial{false, true, false};
   RewardManager reward{false, true, false};

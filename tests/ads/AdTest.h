@@ -76,7 +76,7 @@ class ChainManager : public HxSDK::Ad::AdManagerKind {
   ChainManager()
       : AdManagerKind(HxSDK::Ad::ADType::Itt, 0.0f, {20.0f, 30.0f, 30.0f, 30.0f, 30.0f, 60.0f},
                       false, false) {
-    IsInited = true;
+    SetIsInited(true);
   }
 
   HxSDK::Ad::IAd* Add(const std::string& adUnitId) {

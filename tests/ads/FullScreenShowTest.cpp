@@ -25,7 +25,7 @@ const std::string kReward = "e2d74b19a6c3085f";
 class FullScreen : public AdTest {
  protected:
   void Preload(HxSDK::Ad::AdManagerBase& manager) {
-    manager.IsInited = true;
+    manager.SetIsInited(true);
     manager.RequestAd();
     Advance(1.5f);
     ASSERT_TRUE(manager.IsLoaded());
@@ -48,8 +48,8 @@ TEST_P(InterstitialOutcomes, TheNextActionRunsExactlyOnce) {
   InterstitialManager manager(false, true, false);
   network().SetBehaviour(kInterstitial, GetParam().behaviour);
   if (GetParam().preload) Preload(manager);
-  manager.IsInited = true;
-  manager.IsRemoveAds = GetParam().removed;
+  manager.SetIsInited(true);
+  manager.SetIsRemoveAds(GetParam().removed);
   int next = 0;
   manager.ShowInterstitial(
       "HomePanel", [&] { ++next; }, [](AdState) {}, false, 0.0f);
@@ -151,7 +151,7 @@ TEST_P(RewardOutcomes, TheRewardIsPaidOnlyWhenEarned) {
   RewardManager manager(false, true, false);
   if (GetParam().preload) Preload(manager);
   network().SetBehaviour(kReward, GetParam().behaviour);
-  manager.IsInited = true;
+  manager.SetIsInited(true);
   int paid = 0;
   manager.ShowReward([&] { ++paid; }, "LotteryPanel", [](AdState) {}, false, "No ad");
   Advance(20.0f);
@@ -185,8 +185,8 @@ TEST_P(OpenAds, TheFinishActionRunsOnceAtOnceOrThreeSecondsIntoTheAd) {
   HxSDK::Config::SDKConfig::Instance().Setr_OpenAdID1("open-1");
   AppOpenManager manager(false, false, false);
   if (GetParam().preload) Preload(manager);
-  manager.IsInited = true;
-  manager.IsRemoveAds = GetParam().removed;
+  manager.SetIsInited(true);
+  manager.SetIsRemoveAds(GetParam().removed);
   int finished = 0;
   float finishedAt = -1.0f;
   const float start = Now();
