@@ -291,7 +291,7 @@ void AdMgr::OpenPrompt(bool language, Action onAppOpenedAction) {
 }
 
 void AdMgr::ShowChooseLanguageOrCY(Action onAppOpenedAction) {
-  if (IsRemoveAds() || SDKImp::RemoteConfigs() != "1") return;
+  if (!bannerManager2_ || IsRemoveAds() || SDKImp::RemoteConfigs() != "1") return;
   bool language;
   if (!IsChooseLanguage() && m_IsShowChooseLanguageOrCY) {
     language = true;
