@@ -56,7 +56,9 @@ class Reader {
     Plain(object, "Failures", into.failures);
     Plain(object, "Answers", into.answers);
     Plain(object, "Displays", into.displays);
+    Plain(object, "ShowAnswers", into.showAnswers);
     Seconds(object, "ShowSeconds", into.showSeconds);
+    Plain(object, "WatchSeconds", into.watchSeconds);
     Plain(object, "Revenue", into.revenue);
     Plain(object, "Network", into.network);
     if (into.failures.empty()) Fail("Failures", "is empty");
