@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/AdLayer.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/ObjectRegistry.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     CheckScene(options);
+    HxSDK::Ad::AdLayer::Register();
     if (options.headless) {
       RunHeadless(options);
     } else {

@@ -47,9 +47,6 @@ class IAdLayer {
   virtual void RequestAppOpen() = 0;
   virtual bool AppOpenLoaded() = 0;
   virtual void ShowOpenAd(std::string_view adPos, Action done) = 0;
-  // The resume switch: false suppresses the next resume ad.
-  virtual bool EnableShow() const = 0;
-  virtual void SetEnableShow(bool value) = 0;
 
   virtual void ShowGDPRConsentDialogAndWait(std::function<void(bool)> answer) = 0;
   virtual void ShowPrivate() = 0;

@@ -19,6 +19,7 @@
 #include "engine/scene/WaitRealSeconds.h"
 #include "engine/scene/WaitSeconds.h"
 #include "engine/store/KeyValueStore.h"
+#include "sdk/AppOpenSwitch.h"
 #include "sdk/MainThreadExecuter.h"
 #include "sdk/SdkTools.h"
 #include "sdk/analytics/Analytics.h"
@@ -429,9 +430,8 @@ engine::Sequence SDKMgr::DayReturnCountDelay() {
 
 engine::Sequence SDKMgr::ShowAppOpenDelay() {
   co_await engine::WaitRealSeconds(kPoll);
-  IAdLayer* ads = AdLayer();
-  if (ads && !ads->EnableShow()) {
-    ads->SetEnableShow(true);
+  if (!AppOpenSwitch::EnableShow()) {
+    AppOpenSwitch::SetEnableShow(true);
     co_return;
   }
   switch (Config::SDKConfig::Instance().PauseResumeAd()) {

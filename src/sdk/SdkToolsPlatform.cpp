@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "sdk/AppOpenManager.h"
+#include "sdk/AppOpenSwitch.h"
 #include "sdk/Review.h"
 #include "sdk/SdkTools.h"
 #include "sdk/analytics/Analytics.h"
@@ -82,7 +82,7 @@ void SdkTools::Rate(std::string_view package) {
   engine::Log::Info("Rate: " + std::string(package));
   Trace("Rate", package);
   GameEvent2::ClickRate();
-  AppOpenManager::DelayEnableShow();
+  HxSDK::AppOpenSwitch::DelayEnableShow();
   Review::ShowReview();
 }
 
@@ -128,7 +128,7 @@ void SdkTools::ShareOther(std::string_view package) {
   engine::Log::Info("ShareOther:" + std::string(package));
   Trace("ShareOther", package);
   GameEvent2::ClickShare();
-  AppOpenManager::DelayEnableShow();
+  HxSDK::AppOpenSwitch::DelayEnableShow();
   try {
     const std::string product = engine::Application::productName();
     services::Intents::Instance().ShareText(

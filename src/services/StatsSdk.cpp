@@ -25,6 +25,14 @@ void StatsSdk::NewDesignEvent(std::string name, nlohmann::ordered_json fields,
   log_.Record("design", std::move(name), std::move(data));
 }
 
+void StatsSdk::NewAdEvent(std::string action, std::string adType, std::string adNetwork,
+                          std::string placement) {
+  log_.Record("ad", std::move(action),
+              {{"type", std::move(adType)},
+               {"network", std::move(adNetwork)},
+               {"placement", std::move(placement)}});
+}
+
 void StatsSdk::NewProgressionEvent(ProgressionStatus status, std::string part1, std::string part2,
                                    std::string part3) {
   log_.Record("progression", std::string(engine::EnumNames<ProgressionStatus>::Name(status)),

@@ -34,6 +34,10 @@ class StatsSdk {
                       std::optional<double> value = std::nullopt);
   void NewProgressionEvent(ProgressionStatus status, std::string part1, std::string part2,
                            std::string part3);
+  // An ad step: the action ("show") and kind ("interstitial", "rewarded_video") as the SDK names
+  // them.
+  void NewAdEvent(std::string action, std::string adType, std::string adNetwork,
+                  std::string placement);
   void OnRemoteConfigsUpdated(std::function<void()> handler);
 
   const std::string& build() const { return build_; }

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "sdk/AppOpenSwitch.h"
 #include "sdk/SDKImp.h"
 #include "sdk/SDKMgr.h"
 
@@ -69,8 +70,6 @@ class FakeAdLayer : public IAdLayer {
     Stamp("ShowOpenAd:" + std::string(adPos));
     openAdDone = std::move(done);
   }
-  bool EnableShow() const override { return enableShow; }
-  void SetEnableShow(bool value) override { enableShow = value; }
   void ShowGDPRConsentDialogAndWait(std::function<void(bool)> answer) override {
     consentAnswer = std::move(answer);
   }
@@ -94,7 +93,6 @@ class FakeAdLayer : public IAdLayer {
   bool interstitialLoaded = false;
   bool rewardLoaded = false;
   bool appOpenLoaded = false;
-  bool enableShow = true;
   std::optional<bool> personalised;
   std::optional<bool> npa;
   SDKConfig* initConfig = nullptr;
@@ -246,11 +244,11 @@ TEST_F(FacadeAds, AShownResumeInterstitialHoldsOffTheNextForItsInterval) {
 TEST_F(FacadeAds, AResumeRightAfterAStoreVisitShowsNothingAndReArms) {
   SDKMgr::Instance();
   PastStartUp();
-  ads.enableShow = false;
+  HxSDK::AppOpenSwitch::SetEnableShow(false);
   Resume();
   Step(60 * 8);
   EXPECT_TRUE(ads.calls.empty());
-  EXPECT_TRUE(ads.enableShow);
+  EXPECT_TRUE(HxSDK::AppOpenSwitch::EnableShow());
 }
 
 TEST_F(FacadeAds, TheAppOpenResumeShowsTheRectangleUntilTheWaitEnds) {

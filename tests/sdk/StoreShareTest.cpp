@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "sdk/AppOpenManager.h"
+#include "sdk/AppOpenSwitch.h"
 #include "sdk/SDKMgr.h"
 #include "sdk/SdkTools.h"
 #include "sdk/config/SDKConfig.h"
@@ -51,7 +51,7 @@ TEST_P(StoreClicks, RaiseTheirEventAndLogLine) {
   GetParam().click();
   EXPECT_EQ(StatsDesigns(), std::vector<std::string>{GetParam().event});
   EXPECT_TRUE(Logged(GetParam().logLine + std::string("com.other.game")));
-  EXPECT_EQ(AppOpenManager::EnableShow(), !GetParam().suppressesResumeAd);
+  EXPECT_EQ(HxSDK::AppOpenSwitch::EnableShow(), !GetParam().suppressesResumeAd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,12 +81,12 @@ TEST_F(StoreShare, TheResumeAdComesBackThreeSecondsOfGameTimeAfterARating) {
   SdkTools::Rate("com.other.game");
   engine::Time::SetTimeScale(0.0f);
   Step(300);
-  EXPECT_FALSE(AppOpenManager::EnableShow());
+  EXPECT_FALSE(HxSDK::AppOpenSwitch::EnableShow());
   engine::Time::SetTimeScale(1.0f);
   Step(170);
-  EXPECT_FALSE(AppOpenManager::EnableShow());
+  EXPECT_FALSE(HxSDK::AppOpenSwitch::EnableShow());
   Step(20);
-  EXPECT_TRUE(AppOpenManager::EnableShow());
+  EXPECT_TRUE(HxSDK::AppOpenSwitch::EnableShow());
 }
 
 TEST_F(StoreShare, DownloadOpensTheStoreAppAndFallsBackToAnyViewerWithoutIt) {

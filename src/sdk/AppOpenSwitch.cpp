@@ -1,4 +1,4 @@
-#include "sdk/AppOpenManager.h"
+#include "sdk/AppOpenSwitch.h"
 
 #include <atomic>
 
@@ -7,6 +7,7 @@
 #include "engine/scene/WaitSeconds.h"
 #include "sdk/MainThreadExecuter.h"
 
+namespace HxSDK {
 namespace {
 
 std::atomic<bool>& enableShow() {
@@ -26,11 +27,13 @@ engine::Sequence RearmLater() {
 
 }  // namespace
 
-bool AppOpenManager::EnableShow() { return enableShow().load(); }
+bool AppOpenSwitch::EnableShow() { return enableShow().load(); }
 
-void AppOpenManager::SetEnableShow(bool value) { enableShow().store(value); }
+void AppOpenSwitch::SetEnableShow(bool value) { enableShow().store(value); }
 
-void AppOpenManager::DelayEnableShow() {
+void AppOpenSwitch::DelayEnableShow() {
   enableShow().store(false);
   if (auto host = MainThreadExecuter::Instance()) host->StartSequence(RearmLater());
 }
+
+}  // namespace HxSDK

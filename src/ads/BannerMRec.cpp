@@ -1,0 +1,74 @@
+#include "ads/BannerMRec.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace HxSDK::Ad {
+namespace {
+
+using services::AdError;
+using services::AdInfo;
+
+}  // namespace
+
+// The position the manager passes is not used: the rectangle sits beside the prompts.
+BannerMRec::BannerMRec(int id, std::string adUnitId, bool isNpa, Config::BannerPosition)
+    : MediationAd(id, std::move(adUnitId), isNpa, services::AdFormat::MRec) {}
+
+void BannerMRec::CreateAd() {
+  AdBase::CreateAd();
+  if (m_IsCreated) return;
+  network().CreateBanner(format(), AdUnitId(),
+                         static_cast<int>(Config::BannerPosition::CenterRight));
+  Listen<BannerMRec>(&Events::loaded, [](BannerMRec& self, const AdInfo&) {
+    engine::Log::Info("AD: Banner AdLoaded, Id:" + std::to_string(self.Id()));
+    self.Trace("OnAdLoaded");
+    self.HandleOnAdLoaded();
+  });
+  Listen<BannerMRec>(&Events::loadFailed, [](BannerMRec& self, const AdError& error) {
+    engine::Log::Info("AD: Banner AdFailedToLoad with message: " + error.message +
+                      "Id:" + std::to_string(self.Id()));
+    self.HandleOnAdFailedToLoad();
+  });
+  Listen<BannerMRec>(&Events::clicked, [](BannerMRec& self, const AdInfo&) {
+    ClearEnableShow();
+    const auto& banners = network().banners();
+    const auto view = banners.find({self.format(), self.AdUnitId()});
+    const int position = view == banners.end() ? -1 : view->second.position;
+    engine::Log::Error("Rect:" + std::to_string(position));
+  });
+  Listen<BannerMRec>(&Events::revenuePaid, [](BannerMRec& self, const AdInfo& info) {
+    engine::Log::Info("AD: Banner PaidEvent, Id:" + std::to_string(self.Id()));
+    self.Trace("OnPaidEvent");
+    AdRevenue(info);
+  });
+  Listen<BannerMRec>(&Events::expanded, [](BannerMRec& self, const AdInfo&) {
+    engine::Log::Info("AD: Banner AdOpened, Id:" + std::to_string(self.Id()));
+    self.Trace("OnAdOpened");
+    self.HandleOnAdOpening();
+  });
+  Listen<BannerMRec>(&Events::collapsed, [](BannerMRec& self, const AdInfo&) {
+    engine::Log::Info("AD: Banner AdClosed, Id:" + std::to_string(self.Id()));
+    self.Trace("OnAdClosed");
+    self.HandleOnAdClosed();
+  });
+  m_IsCreated = true;
+}
+
+void BannerMRec::RequestAd() {
+  CreateAd();
+  network().Load(format(), AdUnitId());
+}
+
+void BannerMRec::Show(std::string_view adPos) {
+  AdBase::Show(adPos);
+  network().ShowBanner(format(), AdUnitId());
+}
+
+void BannerMRec::Hide() {
+  AdBase::Hide();
+  network().HideBanner(format(), AdUnitId());
+}
+
+}  // namespace HxSDK::Ad
