@@ -13,6 +13,7 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/GameLayers.h"
 #include "npc/Npc.h"
 #include "player/AppleFall.h"
 #include "player/BreakableObject.h"
@@ -27,6 +28,8 @@
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 
+using HxFramework::GameLayers;
+
 ENGINE_COMPONENT(ArrowObject)
 
 using engine::Ref;
@@ -34,10 +37,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kSceneryLayer = 0;
-constexpr int kBreakableLayer = 1;
-constexpr int kTerroristBodyLayer = 13;
-constexpr int kPoliceBodyLayer = 29;
 // How far from the struck bone's centre an arrow in an NPC is left, so it shows on the body.
 constexpr float kNpcStickDepth = 0.15f;
 
@@ -163,11 +162,11 @@ void ArrowObject::DamageTarget() {
   const float amount = damage + damageAddAmt;
   bool damaged = false;
   switch (target.layer()) {
-    case kTerroristBodyLayer:
-    case kPoliceBodyLayer:
+    case GameLayers::Terrorist:
+    case GameLayers::Police:
       HitNpc();
       return;
-    case kSceneryLayer:
+    case GameLayers::Default:
       damaged = true;
       if (auto prop = target.GetComponent<AppleFall>())
         prop->ApplyDamage(amount);
@@ -180,7 +179,7 @@ void ArrowObject::DamageTarget() {
       else
         damaged = false;
       break;
-    case kBreakableLayer:
+    case GameLayers::Breakable:
       if (auto breakable = target.GetComponent<BreakableObject>()) {
         breakable->ApplyDamage(amount);
         damaged = true;

@@ -10,7 +10,10 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/GameLayers.h"
 #include "match/GameAudioControl.h"
+
+using HxFramework::GameLayers;
 
 ENGINE_COMPONENT(BulletCloseUp)
 
@@ -21,7 +24,9 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kCloseUpLayers = (1 << 0) | (1 << 8) | (1 << 13) | (1 << 15) | (1 << 29) | (1 << 31);
+constexpr int kCloseUpLayers =
+    GameLayers::Mask({GameLayers::Default, GameLayers::Weapon, GameLayers::Terrorist,
+                      GameLayers::NpcBody, GameLayers::Police, GameLayers::World});
 
 }  // namespace
 

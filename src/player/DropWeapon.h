@@ -3,6 +3,7 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
+#include "framework/GameLayers.h"
 
 namespace engine {
 class Collider;
@@ -12,7 +13,7 @@ class Collider;
 // stands at it, and vanishes when its time is up or it has been taken.
 class DropWeapon : public engine::Component {
  public:
-  static constexpr int m_Layer = 28;
+  static constexpr int m_Layer = HxFramework::GameLayers::DropWeapon;
 
   std::string WeaponName;
   float m_Duration = 10.0f;

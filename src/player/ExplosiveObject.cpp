@@ -15,6 +15,7 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/GameLayers.h"
 #include "match/GameAudioControl.h"
 #include "npc/Npc.h"
 #include "player/AppleFall.h"
@@ -28,16 +29,14 @@
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 
+using HxFramework::GameLayers;
+
 ENGINE_COMPONENT(ExplosiveObject)
 
 using engine::Ref;
 using engine::Vector3;
 
 namespace {
-
-constexpr int kNpcRootLayer = 15;
-constexpr int kPlayerRootLayer = 10;
-constexpr int kSceneryLayer = 0;
 
 Ref<engine::Transform> FindDeep(engine::Transform& root, const std::string& name) {
   for (int i = 0; i < root.childCount(); ++i) {
@@ -164,7 +163,7 @@ void ExplosiveObject::Deliver(engine::Collider& collider) {
   const Vector3 centre = transform().position();
   const int damage = static_cast<int>(explosionDamageAmt);
   switch (target.layer()) {
-    case kNpcRootLayer: {
+    case GameLayers::NpcBody: {
       auto npc = target.GetComponent<Npc>();
       if (!npc || (npc->CurCamp() != NpcCamp::None && npc->CurCamp() == m_NpcCamp)) return;
       Ref<engine::Transform> bone = FindDeep(target.transform(), "Bip001");
@@ -174,7 +173,7 @@ void ExplosiveObject::Deliver(engine::Collider& collider) {
       npc->Hit(m_NpcName, m_WeaponName, damage, false, toBody.normalized() * 2.0f, body);
       return;
     }
-    case kPlayerRootLayer: {
+    case GameLayers::Player: {
       auto player = target.GetComponent<FPSPlayer>();
       if (!player || m_NpcName == PlayerName()) return;
       if (player->Camp != NpcCamp::None && player->Camp == m_NpcCamp) return;
@@ -182,7 +181,7 @@ void ExplosiveObject::Deliver(engine::Collider& collider) {
                           false);
       return;
     }
-    case kSceneryLayer:
+    case GameLayers::Default:
       if (auto breakable = target.GetComponent<BreakableObject>())
         breakable->ApplyDamage(explosionDamageAmt);
       else if (auto prop = target.GetComponent<AppleFall>())

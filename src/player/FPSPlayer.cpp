@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/GameDispatcher.h"
+#include "framework/GameLayers.h"
 #include "framework/ViewDispatcher.h"
 #include "hud/GamePanelMediator.h"
 #include "match/GameAudioControl.h"
@@ -44,6 +45,8 @@
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PlayerModelProxy.h"
+
+using HxFramework::GameLayers;
 
 ENGINE_COMPONENT(FPSPlayer)
 
@@ -153,8 +156,13 @@ void FPSPlayer::Start() {
     GameAudioControl::AddToAudioList(source);
   }
   engine::Time::SetTimeScale(1.0f);
-  for (const auto& [a, b] :
-       {std::pair{11, 12}, {12, 12}, {8, 2}, {8, 13}, {8, 12}, {8, 11}, {8, 10}})
+  for (const auto& [a, b] : {std::pair{GameLayers::PlayerBody, GameLayers::Debris},
+                             {GameLayers::Debris, GameLayers::Debris},
+                             {GameLayers::Weapon, GameLayers::Passable},
+                             {GameLayers::Weapon, GameLayers::Terrorist},
+                             {GameLayers::Weapon, GameLayers::Debris},
+                             {GameLayers::Weapon, GameLayers::PlayerBody},
+                             {GameLayers::Weapon, GameLayers::Player}})
     engine::Physics::IgnoreLayerCollision(a, b, true);
   if (auto fade = GetComponent<LevelLoadFade>())
     fade->FadeAndLoadLevel(engine::Color::black(), 0, false);
@@ -305,7 +313,7 @@ void FPSPlayer::LateUpdate() {
   const engine::Vector3 eye = transform().position() + engine::Vector3::up() * 1.2f;
   const engine::Vector3 back = -transform().forward();
   engine::RaycastHit hit;
-  const bool blocked = engine::Physics::Raycast(eye, back, hit, 2.7f, 1 << 31);
+  const bool blocked = engine::Physics::Raycast(eye, back, hit, 2.7f, GameLayers::WorldMask);
   DeathCamera->SetPosition(blocked ? hit.point + transform().forward() * 0.2f : eye + back * 2.7f);
   DeathCamera->LookAt(transform().position());
 }

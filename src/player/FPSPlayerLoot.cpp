@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/GameLayers.h"
 #include "framework/ViewDispatcher.h"
 #include "match/GameManager.h"
 #include "match/Prop.h"
@@ -19,11 +20,11 @@
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/WeaponProxy.h"
 
+using HxFramework::GameLayers;
+
 using engine::Ref;
 
 namespace {
-
-constexpr int kLootLayer = 27;
 
 void RaiseView(int id, engine::Payload payload) {
   HxFramework::MVC::ViewDispatcher::Instance().Dispatch(id, std::move(payload));
@@ -62,7 +63,7 @@ LootTouches::iterator FindTouch(LootTouches& touches, const Ref<engine::Collider
 // The body's capsule and the bullet hit box riding on it both report a loot trigger, so a loot
 // is taken only when the first of them touches it, and offered again once none does.
 void FPSPlayer::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().layer() != kLootLayer) return;
+  if (other.gameObject().layer() != GameLayers::Loot) return;
   std::erase_if(m_LootTouches, [](const auto& touch) { return !touch.first; });
   const Ref<engine::Collider> loot(other);
   const auto touch = FindTouch(m_LootTouches, loot);

@@ -16,6 +16,7 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/GameLayers.h"
 #include "framework/ViewDispatcher.h"
 #include "hud/GamePanelMediator.h"
 #include "match/GameAudioControl.h"
@@ -35,6 +36,8 @@
 #include "profile/WeaponModel.h"
 #include "profile/WeaponProxy.h"
 #include "sdk/SDKMgr.h"
+
+using HxFramework::GameLayers;
 
 using engine::Ref;
 using engine::Time;
@@ -182,8 +185,8 @@ void FPSPlayer::Infected() {
   if (SmoothMouseLook::Instance) {
     if (zombieMode) {
       // The human bodies' layer and the blocking world.
-      constexpr int kHumansAndWorld = static_cast<int>((1u << 29) | (1u << 31));
-      SmoothMouseLook::Instance->SetNpcList(&zombieMode->m_BlueNpcList, kHumansAndWorld);
+      SmoothMouseLook::Instance->SetNpcList(
+          &zombieMode->m_BlueNpcList, GameLayers::Mask({GameLayers::Police, GameLayers::World}));
     }
     SmoothMouseLook::Instance->m_PlayerRange = 1.0f;
   }

@@ -17,6 +17,7 @@
 #include "engine/scene/ObjectCloner.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/GameLayers.h"
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
@@ -25,6 +26,8 @@
 #include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
+
+using HxFramework::GameLayers;
 
 ENGINE_COMPONENT(PlayerCharacter)
 
@@ -36,8 +39,6 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-
-constexpr int kFirstPersonBodyLayer = 11;
 
 Ref<Transform> FindBelow(const Transform& root, std::string_view name, bool activeOnly) {
   for (int i = 0; i < root.childCount(); ++i) {
@@ -181,7 +182,7 @@ void PlayerCharacter::CreateFirstPersonBody() {
   }
   fpBodyAnim = fpBodyObj->GetComponentInChildren<engine::Animator>(true);
   if (fpBodyAnim && fpBodyController) fpBodyAnim->controller = fpBodyController;
-  UIUtil::ChangeLayer(copy.gameObject(), kFirstPersonBodyLayer);
+  UIUtil::ChangeLayer(copy.gameObject(), GameLayers::PlayerBody);
   if (!materialToReplace || !alternateBodyMaterial) return;
   for (auto& renderer : fpBodyObj->GetComponentsInChildren<engine::Renderer>(true))
     if (renderer->sharedMaterial == materialToReplace) renderer->SetMaterial(alternateBodyMaterial);

@@ -12,6 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/GameLayers.h"
 #include "hud/GamePanelMediator.h"
 #include "match/GameManager.h"
 #include "npc/AIConfig.h"
@@ -22,6 +23,8 @@
 #include "profile/GameInfoProxy.h"
 #include "profile/SettingProxy.h"
 #include "sdk/Expand.h"
+
+using HxFramework::GameLayers;
 
 ENGINE_COMPONENT(SmoothMouseLook)
 
@@ -38,9 +41,6 @@ namespace {
 const bool kInstanceResets =
     (engine::StaticState::Register([] { SmoothMouseLook::Instance = {}; }), true);
 
-constexpr int kWorldLayer = 31;
-constexpr int kWorld = 1 << kWorldLayer;
-constexpr int kAllBodies = (1 << 13) | (1 << 29) | kWorld;
 constexpr float kMaxAssistAngle = 30.0f;
 
 bool IsSniper(const FPSPlayer& player) {
@@ -111,7 +111,7 @@ void SmoothMouseLook::Update() {
 }
 
 Npc* SmoothMouseLook::LiveNpc(const Transform* hitTransform, int hitLayer) {
-  if (!hitTransform || hitLayer == kWorldLayer) return nullptr;
+  if (!hitTransform || hitLayer == GameLayers::World) return nullptr;
   Ref<Npc> npc = hitTransform->gameObject().GetComponentInParent<Npc>();
   return npc && npc->Hp() >= 1 ? npc.get() : nullptr;
 }
@@ -142,7 +142,8 @@ void SmoothMouseLook::AutoFireProbe() {
     if (InputComponent && !InputComponent->fireTouch) InputComponent->fireHold = false;
     SetHasEnemy(false);
   }
-  if (engine::Physics::Raycast(from, along, hit, m_PlayerRange, kAllBodies) && hit.collider)
+  if (engine::Physics::Raycast(from, along, hit, m_PlayerRange, GameLayers::BodiesAndWorldMask) &&
+      hit.collider)
     if (Npc* shown = LiveNpc(&hit.collider->transform(), hit.collider->gameObject().layer()))
       shown->ShowHp();
   m_CurAutoShootInterval = Time::time();
@@ -204,7 +205,7 @@ bool SmoothMouseLook::Qualifies(Transform& candidate, float& sqrDistance) const 
   const Vector3 forward = transform().forward();
   const bool degenerate = forward.sqrMagnitude() < 1e-30f || sqrDistance < 1e-30f;
   if (!degenerate && Vector3::Angle(forward, toAim) > kMaxAssistAngle) return false;
-  return !engine::Physics::Linecast(from, aimPoint, kWorld);
+  return !engine::Physics::Linecast(from, aimPoint, GameLayers::WorldMask);
 }
 
 Ref<Transform> SmoothMouseLook::NearestCandidate() const {
@@ -224,7 +225,8 @@ Ref<Transform> SmoothMouseLook::NearestCandidate() const {
 bool SmoothMouseLook::BlockedOrDead(Transform& target) const {
   Ref<Npc> npc = target.gameObject().GetComponent<Npc>();
   if (!npc || npc->Hp() <= 0) return true;
-  return engine::Physics::Linecast(transform().position(), target.position(), kWorld);
+  return engine::Physics::Linecast(transform().position(), target.position(),
+                                   GameLayers::WorldMask);
 }
 
 void SmoothMouseLook::SelectAimTarget() {

@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/GameLayers.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/FadeOutDecals.h"
@@ -16,6 +17,8 @@
 #include "player/PlayAudioAtPos.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
+
+using HxFramework::GameLayers;
 
 ENGINE_COMPONENT(WeaponEffects)
 
@@ -38,7 +41,7 @@ int EmissionCount(const engine::ParticleSystem& system) {
 }
 
 bool LeavesNoMark(const SceneObject& obj) {
-  if (obj.layer() == 9 || obj.layer() == 13) return true;
+  if (obj.layer() == GameLayers::Unmarked || obj.layer() == GameLayers::Terrorist) return true;
   for (const char* tag : {"NoHitMark", "PickUp", "Flesh", "Usable", "Water"})
     if (obj.CompareTag(tag)) return true;
   return false;

@@ -12,16 +12,18 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/GameLayers.h"
 #include "match/GameAudioControl.h"
 #include "match/GameManager.h"
 #include "npc/AIConfig.h"
 #include "npc/NpcPlayerLink.h"
 
+using HxFramework::GameLayers;
+
 using engine::Vector3;
 
 namespace {
 
-constexpr int kCoverMask = static_cast<int>(1u << 31);
 constexpr int kWalkableMask = 1;
 constexpr float kNavSearch = 100.0f;
 constexpr float kEvasiveRadius = 3.0f;
@@ -101,7 +103,7 @@ bool ActionSteps::LineBlocked(const engine::Transform& self, const engine::Trans
   const Vector3 eye = self.position() + Vector3::up() * AIConfig::CharacterHight;
   const Vector3 aim =
       target.position() + Vector3::up() * (AIConfig::CharacterHight - target.localScale().y);
-  return engine::Physics::Linecast(eye, aim, kCoverMask);
+  return engine::Physics::Linecast(eye, aim, GameLayers::WorldMask);
 }
 
 Vector3 ActionSteps::AimPoint(const engine::Transform& target) {

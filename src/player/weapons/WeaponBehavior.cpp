@@ -16,6 +16,7 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/GameLayers.h"
 #include "hud/GamePanelMediator.h"
 #include "match/GameAudioControl.h"
 #include "match/GameManager.h"
@@ -28,16 +29,9 @@
 #include "profile/GameInfoProxy.h"
 #include "profile/PlayerModel.h"
 
+using HxFramework::GameLayers;
+
 ENGINE_COMPONENT(WeaponBehavior)
-
-namespace {
-
-constexpr int kTerroristBody = 1 << 13;
-constexpr int kPoliceBody = 1 << 29;
-constexpr int kWorld = 1 << 31;
-constexpr int kWater = 1 << 18;
-
-}  // namespace
 
 void WeaponBehavior::Describe(engine::Fields& f) {
   f("weaponNumber", &WeaponBehavior::weaponNumber);
@@ -413,7 +407,7 @@ void WeaponBehavior::Start() {
     m_BulletsLeft = std::clamp(m_BulletsLeft, 0, bulletsPerClip);
     muzzleFlashReduction = projectileCount >= 2 ? 2.0f : semiAuto ? 3.5f : 6.5f;
   }
-  liquidMask = bulletMask & ~kWater;
+  liquidMask = bulletMask & ~GameLayers::Mask({GameLayers::Water});
   shootStartTime = -1.0f;
   shotSpreadAmt = shotSpread;
   ammo = std::clamp(ammo, 0, maxAmmo);
@@ -424,9 +418,9 @@ void WeaponBehavior::Start() {
 
 int WeaponBehavior::MaskForCamp() const {
   const NpcCamp camp = FPSPlayer::Instance ? FPSPlayer::Instance->Camp : NpcCamp::None;
-  if (camp == NpcCamp::Terrorist) return kPoliceBody | kWorld;
-  if (camp == NpcCamp::Police) return kTerroristBody | kWorld;
-  return kTerroristBody | kPoliceBody | kWorld;
+  if (camp == NpcCamp::Terrorist) return GameLayers::Mask({GameLayers::Police, GameLayers::World});
+  if (camp == NpcCamp::Police) return GameLayers::Mask({GameLayers::Terrorist, GameLayers::World});
+  return GameLayers::BodiesAndWorldMask;
 }
 
 bool WeaponBehavior::ThirdPerson() const {

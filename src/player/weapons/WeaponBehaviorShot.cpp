@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/GameLayers.h"
 #include "hud/GamePanelMediator.h"
 #include "match/GameAudioControl.h"
 #include "match/GameManager.h"
@@ -44,6 +45,8 @@
 #include "profile/WeaponProxy.h"
 #include "sdk/MainThreadExecuter.h"
 
+using HxFramework::GameLayers;
+
 using engine::Physics;
 using engine::RaycastHit;
 using engine::Ref;
@@ -52,11 +55,6 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-
-constexpr int kTerroristBodyLayer = 13;
-constexpr int kPoliceBodyLayer = 29;
-
-bool IsNpcBodyLayer(int layer) { return layer == kTerroristBodyLayer || layer == kPoliceBodyLayer; }
 
 // Restarts the blade trail and hides it again; hosted by the executer so a weapon switch that
 // switches the weapon off cannot cut it short.
@@ -201,7 +199,7 @@ engine::Sequence WeaponBehavior::MeleeCastFirstPerson() {
   RaycastHit hit;
   const float reach = rangeAmt + 0.5f * rangeAmt * PlayerHeightMod();
   if (Physics::SphereCast(from, 0.3f * CapsuleRadius(), along, hit, reach, bulletMask)) {
-    const bool flesh = hit.collider && IsNpcBodyLayer(hit.collider->gameObject().layer());
+    const bool flesh = hit.collider && GameLayers::IsSideBody(hit.collider->gameObject().layer());
     GameAudioControl::PlaySound(
         flesh ? "knife_hit" + std::to_string(engine::Random::Range(1, 4)) : "knife_hitwall1", 1.0f);
   } else if (!Physics::Raycast(from, along, hit, rangeAmt, bulletMask)) {
@@ -458,7 +456,7 @@ void WeaponBehavior::HitObject(const RaycastHit& hit, Vector3 pushDirection, boo
   damageAmt = damage;
   const int layer = hit.collider->gameObject().layer();
   if (layer == 0 || layer == 1) DamageScenery(hit, layer);
-  if (IsNpcBodyLayer(layer)) {
+  if (GameLayers::IsSideBody(layer)) {
     if (over) return;
     HitNpc(hit);
   }
