@@ -21,8 +21,19 @@ class RunningMatch : public QM01::MatchState {
  public:
   bool IsGameOver() const override { return GameManager::Instance().IsGameOver(); }
   ::GameMode CurGameMode() const override { return GameManager::Instance().CurGameMode(); }
+  void SetIsGameStart(bool value) override { GameManager::Instance().SetIsGameStart(value); }
+  void GamePause() override { GameManager::Instance().GamePause(); }
   void PlaySound(const std::string& soundName, float volume) override {
     GameAudioControl::PlaySound(soundName, volume);
+  }
+  void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float volume) override {
+    GameAudioControl::PlaySound(clip, volume);
+  }
+  std::shared_ptr<engine::AudioClip> GetSound(const std::string& soundName) override {
+    return GameAudioControl::GetSound(soundName);
+  }
+  void AddToAudioList(const engine::Ref<engine::AudioSource>& source) override {
+    GameAudioControl::AddToAudioList(source);
   }
 };
 

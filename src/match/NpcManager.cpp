@@ -12,6 +12,7 @@
 #include "framework/LoadManager.h"
 #include "framework/ViewDispatcher.h"
 #include "match/GameAudioControl.h"
+#include "match/GameManager.h"
 #include "match/SystemEnum.h"
 #include "npc/ActionManager.h"
 #include "npc/Npc.h"
@@ -19,6 +20,10 @@
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVPInfoModel.h"
+
+const std::shared_ptr<NpcManager>& NpcManager::Running() {
+  return GameManager::Instance().NpcManager();
+}
 
 void NpcManager::FrameFun() {
   for (std::size_t i = NpcList.size(); i-- > 0;) {

@@ -11,11 +11,11 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/GameLayers.h"
-#include "match/GameManager.h"
 #include "npc/AIConfig.h"
 #include "npc/BodyName.h"
 #include "npc/Npc.h"
 #include "npc/NpcPlayerLink.h"
+#include "profile/MatchState.h"
 
 using HxFramework::GameLayers;
 
@@ -125,7 +125,7 @@ void Bullet::OnHit(const engine::RaycastHit& hit) {
     Ref<Npc> victim = struck.GetComponentInParent<Npc>();
     if (!victim) return;
     const int damage =
-        GameManager::Instance().CurGameMode() == GameMode::BattleGrounds ? 20 : m_Damage;
+        QM01::MatchState::Current().CurGameMode() == GameMode::BattleGrounds ? 20 : m_Damage;
     victim->Hit(shooterName_, weaponName, damage, headShoot, transform().forward(), hit.rigidbody);
   } else {
     NpcPlayerLink::SceneryHitEffects(hit);

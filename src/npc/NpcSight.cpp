@@ -10,11 +10,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/GameLayers.h"
-#include "match/GameManager.h"
 #include "npc/AIConfig.h"
 #include "npc/GameDataType.h"
 #include "npc/Npc.h"
 #include "npc/NpcPlayerLink.h"
+#include "profile/MatchState.h"
 
 using HxFramework::GameLayers;
 
@@ -139,7 +139,7 @@ void Npc::SetAtkEnemy() {
     return;
   }
   if (!HasAtkTarget()) return;
-  if (GameManager::Instance().CurGameMode() == GameMode::Knife) {
+  if (QM01::MatchState::Current().CurGameMode() == GameMode::Knife) {
     SwitchTo(ActionEnum::MoveToEnemy);
   } else if (CurLabel() == ActionEnum::HoldGrenadeMoveToHidePoint) {
     SwitchTo(ActionEnum::ThrowGrenades);

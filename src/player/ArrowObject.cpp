@@ -167,21 +167,16 @@ void ArrowObject::DamageTarget() {
       HitNpc();
       return;
     case GameLayers::Default:
-      damaged = true;
-      if (auto prop = target.GetComponent<AppleFall>())
-        prop->ApplyDamage(amount);
-      else if (auto breakable = target.GetComponent<BreakableObject>())
-        breakable->ApplyDamage(amount);
-      else if (auto explosive = target.GetComponent<ExplosiveObject>())
-        explosive->ApplyDamage(amount);
-      else if (auto mine = target.GetComponent<MineExplosion>())
-        mine->ApplyDamage(amount);
-      else
-        damaged = false;
+      if (ISceneryTarget* scenery =
+              ISceneryTarget::FirstOf<AppleFall, BreakableObject, ExplosiveObject, MineExplosion>(
+                  target)) {
+        scenery->ApplyDamage(amount);
+        damaged = true;
+      }
       break;
     case GameLayers::Breakable:
-      if (auto breakable = target.GetComponent<BreakableObject>()) {
-        breakable->ApplyDamage(amount);
+      if (ISceneryTarget* scenery = ISceneryTarget::FirstOf<BreakableObject>(target)) {
+        scenery->ApplyDamage(amount);
         damaged = true;
       }
       break;

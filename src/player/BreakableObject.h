@@ -4,10 +4,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
+#include "player/ISceneryTarget.h"
 
 // Scenery that breaks once its hit points are gone: a burst of pieces, a sound, then it is
 // hidden and no longer solid.
-class BreakableObject : public engine::Component {
+class BreakableObject : public engine::Component, public ISceneryTarget {
  public:
   float hitPoints = 50.0f;
   engine::Ref<engine::ParticleSystem> breakParticles;
@@ -20,5 +21,5 @@ class BreakableObject : public engine::Component {
     f("breakSound", &BreakableObject::breakSound);
   }
 
-  void ApplyDamage(float damage);
+  void ApplyDamage(float damage) override;
 };

@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/GameLayers.h"
-#include "match/GameAudioControl.h"
+#include "profile/MatchState.h"
 
 using HxFramework::GameLayers;
 
@@ -36,8 +36,8 @@ Ref<BulletCloseUp> BulletCloseUp::CreateBulletCloseUp(const engine::ObjectTempla
   Ref<SceneObject> copy = engine::Instantiate(bullet);
   Ref<BulletCloseUp> closeUp = copy->AddComponent<BulletCloseUp>();
   Ref<engine::AudioSource> source = copy->AddComponent<engine::AudioSource>();
-  GameAudioControl::AddToAudioList(source);
-  source->clip = GameAudioControl::GetSound("bala_slow_motion_2");
+  QM01::MatchState::Current().AddToAudioList(source);
+  source->clip = QM01::MatchState::Current().GetSound("bala_slow_motion_2");
   if (source->clip) source->Play();
   Ref<SceneObject> marker = SceneObject::Create("HitPoint");
   marker->transform().SetPosition(endPos);

@@ -16,7 +16,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/GameLayers.h"
-#include "match/GameAudioControl.h"
 #include "npc/Npc.h"
 #include "player/AppleFall.h"
 #include "player/ArrowObject.h"
@@ -26,6 +25,7 @@
 #include "player/MineExplosion.h"
 #include "player/OrbObjectPool.h"
 #include "player/WeaponEffects.h"
+#include "profile/MatchState.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 
@@ -79,7 +79,7 @@ void ExplosiveObject::Start() {
   WeaponEffectsComponent = engine::FindObjectOfType<WeaponEffects>(true);
   myTransform = Ref<engine::Transform>(transform());
   if (!aSource) aSource = GetComponent<engine::AudioSource>();
-  if (aSource) GameAudioControl::AddToAudioList(aSource);
+  if (aSource) QM01::MatchState::Current().AddToAudioList(aSource);
 }
 
 void ExplosiveObject::OnEnable() { detonated = false; }
@@ -182,14 +182,10 @@ void ExplosiveObject::Deliver(engine::Collider& collider) {
       return;
     }
     case GameLayers::Default:
-      if (auto breakable = target.GetComponent<BreakableObject>())
-        breakable->ApplyDamage(explosionDamageAmt);
-      else if (auto prop = target.GetComponent<AppleFall>())
-        prop->ApplyDamage(explosionDamageAmt);
-      else if (auto other = target.GetComponent<ExplosiveObject>())
-        other->ApplyDamage(explosionDamageAmt);
-      else if (auto mine = target.GetComponent<MineExplosion>())
-        mine->ApplyDamage(explosionDamageAmt);
+      if (ISceneryTarget* scenery =
+              ISceneryTarget::FirstOf<BreakableObject, AppleFall, ExplosiveObject, MineExplosion>(
+                  target))
+        scenery->ApplyDamage(explosionDamageAmt);
       return;
     default:
       return;

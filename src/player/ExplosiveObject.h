@@ -2,7 +2,8 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "player/NpcCamp.h"
+#include "npc/NpcCamp.h"
+#include "player/ISceneryTarget.h"
 
 namespace engine {
 class AudioSource;
@@ -15,7 +16,7 @@ class WeaponEffects;
 
 // The blast of a grenade, rocket, launcher round or explosive prop: area damage behind a
 // line-of-sight test, push, effect and sound. ApplyDamage is the one way to set it off.
-class ExplosiveObject : public engine::Component {
+class ExplosiveObject : public engine::Component, public ISceneryTarget {
  public:
   engine::Ref<WeaponEffects> WeaponEffectsComponent;
   float explosionDamage = 200.0f;
@@ -42,7 +43,7 @@ class ExplosiveObject : public engine::Component {
   void SetNpcInformation(NpcCamp npcCamp, const std::string& npcName,
                          const std::string& weaponName);
   // The first call detonates; later ones do nothing until the object is enabled again.
-  void ApplyDamage(float damage);
+  void ApplyDamage(float damage) override;
   void ResetExplosiveObject();
 
   void Start() override;

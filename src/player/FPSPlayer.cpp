@@ -27,8 +27,7 @@
 #include "framework/GameLayers.h"
 #include "framework/ViewDispatcher.h"
 #include "hud/GamePanelMediator.h"
-#include "match/GameAudioControl.h"
-#include "match/GameManager.h"
+#include "match/NpcManager.h"
 #include "match/SystemEnum.h"
 #include "match/ZombieNpcManager.h"
 #include "player/FPSRigidBodyWalker.h"
@@ -44,6 +43,7 @@
 #include "player/WeaponPivot.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/MatchState.h"
 #include "profile/PlayerModelProxy.h"
 
 using HxFramework::GameLayers;
@@ -61,7 +61,7 @@ void RaiseView(int id, engine::Payload payload = {}) {
   HxFramework::MVC::ViewDispatcher::Instance().Dispatch(id, payload);
 }
 
-bool MatchOver() { return GameManager::Instance().IsGameOver(); }
+bool MatchOver() { return QM01::MatchState::Current().IsGameOver(); }
 
 }  // namespace
 
@@ -153,7 +153,7 @@ void FPSPlayer::Start() {
   for (const auto& source : {otherfx, hitmarkfx}) {
     if (!source) continue;
     source->spatialBlend = 0.0f;
-    GameAudioControl::AddToAudioList(source);
+    QM01::MatchState::Current().AddToAudioList(source);
   }
   engine::Time::SetTimeScale(1.0f);
   for (const auto& [a, b] : {std::pair{GameLayers::PlayerBody, GameLayers::Debris},
@@ -434,7 +434,7 @@ void FPSPlayer::Die() {
   SetBodyRagdoll(true);
   if (InputControl::Instance) InputControl::Instance->fireHold = false;
   SetIsShowSight(false);
-  GameAudioControl::PlaySound("die" + std::to_string(engine::Random::Range(1, 4)), 1.0f);
+  QM01::MatchState::Current().PlaySound("die" + std::to_string(engine::Random::Range(1, 4)), 1.0f);
 }
 
 void FPSPlayer::Revive(engine::Ref<engine::Transform> revivePoint) {
@@ -467,7 +467,7 @@ void FPSPlayer::Revive(engine::Ref<engine::Transform> revivePoint) {
   if (isInfected) {
     if (PlayerWeaponsComponent) PlayerWeaponsComponent->SwitchWeapon(5);
     if (const auto zombieMode =
-            std::dynamic_pointer_cast<ZombieNpcManager>(GameManager::Instance().NpcManager())) {
+            std::dynamic_pointer_cast<ZombieNpcManager>(NpcManager::Running())) {
       zombieMode->PlayerInfected();
     }
     if (SmoothMouseLook::Instance) SmoothMouseLook::Instance->m_PlayerRange = 1.0f;
@@ -563,7 +563,8 @@ void FPSPlayer::UpdateThirst(float amount) {
 }
 
 void FPSPlayer::PlayEmptyClip() const {
-  GameAudioControl::PlaySound("EmptyClip_" + std::to_string(engine::Random::Range(0, 4)), 1.0f);
+  QM01::MatchState::Current().PlaySound("EmptyClip_" + std::to_string(engine::Random::Range(0, 4)),
+                                        1.0f);
 }
 
 void FPSPlayer::UpdateHitTime() {

@@ -9,7 +9,7 @@
 #include "engine/core/Payload.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
-#include "player/NpcCamp.h"
+#include "npc/NpcCamp.h"
 
 namespace engine {
 class AudioSource;

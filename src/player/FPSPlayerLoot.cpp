@@ -11,13 +11,13 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/GameLayers.h"
 #include "framework/ViewDispatcher.h"
-#include "match/GameManager.h"
 #include "match/Prop.h"
 #include "player/EffectsViewEvents.h"
 #include "player/FPSPlayer.h"
 #include "player/PlayerEntity.h"
 #include "player/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
+#include "profile/MatchState.h"
 #include "profile/WeaponProxy.h"
 
 using HxFramework::GameLayers;
@@ -72,7 +72,7 @@ void FPSPlayer::OnTriggerEnter(engine::Collider& other) {
     return;
   }
   m_LootTouches.emplace_back(loot, 1);
-  if (GameManager::Instance().IsGameOver()) return;
+  if (QM01::MatchState::Current().IsGameOver()) return;
   if (auto prop = other.GetComponent<Prop>()) PickUpProp(*prop);
 }
 

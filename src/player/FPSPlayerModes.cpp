@@ -19,8 +19,6 @@
 #include "framework/GameLayers.h"
 #include "framework/ViewDispatcher.h"
 #include "hud/GamePanelMediator.h"
-#include "match/GameAudioControl.h"
-#include "match/GameManager.h"
 #include "match/NpcManager.h"
 #include "match/ZombieNpcManager.h"
 #include "npc/Npc.h"
@@ -32,6 +30,7 @@
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/MatchState.h"
 #include "profile/WeaponEnum.h"
 #include "profile/WeaponModel.h"
 #include "profile/WeaponProxy.h"
@@ -50,7 +49,7 @@ constexpr float kFreeFallSpeed = 20.0f;
 constexpr float kParachuteSpeed = 3.0f;
 constexpr float kZombieSkillCooldown = 30.0f;
 
-bool MatchOver() { return GameManager::Instance().IsGameOver(); }
+bool MatchOver() { return QM01::MatchState::Current().IsGameOver(); }
 
 Ref<CameraControl> MainCameraControl() {
   auto camera = engine::Camera::main();
@@ -99,7 +98,7 @@ void FPSPlayer::BrollyHopStart(Ref<engine::Transform> fallPoint) {
   if (auto camera = MainCameraControl()) camera->maxZoom = camera->zoomDistance = 8.0f;
   if (rigidbody()) rigidbody()->SetVelocity(Vector3::down() * kFreeFallSpeed);
   if (otherfx) {
-    otherfx->clip = GameAudioControl::GetSound("DropWind");
+    otherfx->clip = QM01::MatchState::Current().GetSound("DropWind");
     otherfx->loop = true;
     otherfx->Play();
   }
@@ -137,12 +136,12 @@ void FPSPlayer::DropStep() {
 void FPSPlayer::OpenParachute() {
   isOpenParachute = true;
   TriggerBody(*this, "OpenParachute");
-  GameAudioControl::PlaySound("OpenParachute", 1.0f);
+  QM01::MatchState::Current().PlaySound("OpenParachute", 1.0f);
   if (otherfx) otherfx->Stop();
 }
 
 void FPSPlayer::Land() {
-  GameManager::Instance().SetIsGameStart(true);
+  QM01::MatchState::Current().SetIsGameStart(true);
   isLanding = false;
   TriggerBody(*this, "ToGround");
   if (auto camera = MainCameraControl()) camera->SwitchTps();
@@ -178,8 +177,7 @@ void FPSPlayer::Infected() {
     PlayerWeaponsComponent->CreateZombieArm(zombieArmID);
     PlayerWeaponsComponent->SwitchWeapon(5);
   }
-  const auto zombieMode =
-      std::dynamic_pointer_cast<ZombieNpcManager>(GameManager::Instance().NpcManager());
+  const auto zombieMode = std::dynamic_pointer_cast<ZombieNpcManager>(NpcManager::Running());
   if (zombieMode) zombieMode->PlayerInfected();
   Camp = NpcCamp::Terrorist;
   if (SmoothMouseLook::Instance) {
@@ -273,12 +271,12 @@ void FPSPlayer::GuideArrowStep() {
     ArrowPath->transform().SetPosition(eye->position() - Vector3::up() + eye->forward() * 4.5f);
   }
   engine::Transform& arrow = ArrowPath->transform();
-  if (GameManager::Instance().CurGameMode() != ::GameMode::PVE) {
+  if (QM01::MatchState::Current().CurGameMode() != ::GameMode::PVE) {
     ShowPahtTime -= Time::deltaTime();
     FaceFlat(arrow, Vector3::zero());  // the poison circle's centre
     return;
   }
-  const auto& manager = GameManager::Instance().NpcManager();
+  const auto& manager = NpcManager::Running();
   if (!manager || manager->NpcList.empty() || !manager->NpcList.front()) {
     ArrowPath->SetActive(false);
     return;

@@ -17,7 +17,6 @@
 #include "engine/scene/Transform.h"
 #include "framework/ViewDispatcher.h"
 #include "hud/GamePanelMediator.h"
-#include "match/GameManager.h"
 #include "player/FPSPlayer.h"
 #include "player/Footsteps.h"
 #include "player/InputControl.h"
@@ -28,6 +27,7 @@
 #include "player/SmoothMouseLook.h"
 #include "player/WeaponPivot.h"
 #include "player/weapons/WeaponBehavior.h"
+#include "profile/MatchState.h"
 
 ENGINE_COMPONENT(FPSRigidBodyWalker)
 
@@ -103,7 +103,7 @@ void FPSRigidBodyWalker::SetCrouched(bool value) {
 }
 
 void FPSRigidBodyWalker::SetStarExpand(float value) {
-  if (!GameManager::Instance().IsGameOver())
+  if (!QM01::MatchState::Current().IsGameOver())
     if (auto* hud = QM05::GamePanelMediator::GamePanelExpan()) {
       const float weapon = WeaponBehaviorComponent
                                ? WeaponBehaviorComponent->m_SpreadPerShot * 20.0f +

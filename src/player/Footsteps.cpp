@@ -9,10 +9,10 @@
 #include "engine/render/TerrainData.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "match/GameAudioControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
+#include "profile/MatchState.h"
 
 ENGINE_COMPONENT(Footsteps)
 ENGINE_ANIMATION_EVENT(Footsteps, FootstepSfx)
@@ -69,7 +69,7 @@ void Footsteps::Start() {
     aSource = playerObj->AddComponent<engine::AudioSource>();
     aSource->spatialBlend = 0.0f;
     aSource->playOnAwake = false;
-    GameAudioControl::AddToAudioList(aSource);
+    QM01::MatchState::Current().AddToAudioList(aSource);
   }
   terrain = engine::Terrain::activeTerrain();
   if (terrain) {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "player/NpcCamp.h"
+#include "npc/NpcCamp.h"
 
 class ExplosiveObject;
 

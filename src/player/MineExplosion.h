@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
+#include "player/ISceneryTarget.h"
 
 namespace engine {
 class Collider;
@@ -7,10 +8,10 @@ class Collider;
 
 // A mine: a solid body of the player or an NPC entering its trigger, or any hit, sets off the
 // explosive on its object.
-class MineExplosion : public engine::Component {
+class MineExplosion : public engine::Component, public ISceneryTarget {
  public:
   static void Describe(engine::Fields&) {}
 
-  void ApplyDamage(float damage);
+  void ApplyDamage(float damage) override;
   void OnTriggerEnter(engine::Collider& other) override;
 };

@@ -3,9 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Quaternion.h"
 #include "engine/scene/SceneObject.h"
-#include "match/GameAudioControl.h"
 #include "player/OrbObjectPool.h"
 #include "player/TempAudioTimer.h"
+#include "profile/MatchState.h"
 
 engine::Ref<engine::AudioSource> PlayAudioAtPos::PlayClipAt(
     const std::shared_ptr<engine::AudioClip>& clip, engine::Vector3 pos, float /*vol*/, float blend,
@@ -17,7 +17,7 @@ engine::Ref<engine::AudioSource> PlayAudioAtPos::PlayClipAt(
   engine::Ref<TempAudioTimer> timer = obj->GetComponent<TempAudioTimer>();
   if (!timer || !timer->aSource) return {};
   engine::Ref<engine::AudioSource> source = timer->aSource;
-  GameAudioControl::AddToAudioList(source);
+  QM01::MatchState::Current().AddToAudioList(source);
   source->clip = clip;
   source->spatialBlend = blend;
   source->minDistance = minDist;

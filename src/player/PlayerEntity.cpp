@@ -5,11 +5,11 @@
 #include "engine/core/Payload.h"
 #include "framework/ViewDispatcher.h"
 #include "hud/GamePanelMediator.h"
-#include "match/GameManager.h"
 #include "player/PlayerViewEvents.h"
 #include "player/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/MatchState.h"
 #include "profile/WeaponProxy.h"
 
 namespace {
@@ -86,8 +86,9 @@ PlayerEntity::PlayerEntity(engine::Ref<PlayerWeapons> weapons) : weapons_(std::m
 
 bool PlayerEntity::ChangeWeapon(int slot, QM01::WeaponModel* record) {
   if (!record) return false;
-  const float damage =
-      GameManager::Instance().CurGameMode() == ::GameMode::PVE ? record->PveDamage : record->Damage;
+  const float damage = QM01::MatchState::Current().CurGameMode() == ::GameMode::PVE
+                           ? record->PveDamage
+                           : record->Damage;
   if (weapons_)
     weapons_->CreateWeapon(slot, record->WeaponType, record->Name, damage, record->MagazineCapacity,
                            record->Ammo, record->Range, record->FireRate, record->MoveSpeedBonus);
@@ -137,7 +138,7 @@ void PlayerEntity::SetMedkitNum(int value) {
 }
 
 void PlayerEntity::SetHelmetDurability(int value) {
-  if (!GameManager::Instance().IsGameOver())
+  if (!QM01::MatchState::Current().IsGameOver())
     if (auto* hud = QM05::GamePanelMediator::GamePanelExpan())
       hud->RefreshHelmetDurability(static_cast<float>(value) /
                                    static_cast<float>(m_MaxHelmetDurability));
@@ -145,7 +146,7 @@ void PlayerEntity::SetHelmetDurability(int value) {
 }
 
 void PlayerEntity::SetShoesDurability(float value) {
-  if (!GameManager::Instance().IsGameOver())
+  if (!QM01::MatchState::Current().IsGameOver())
     if (auto* hud = QM05::GamePanelMediator::GamePanelExpan())
       hud->RefreshShoesDurability(value / static_cast<float>(m_MaxShoesDurability));
   m_ShoesDurability = value;

@@ -17,8 +17,6 @@
 #include "engine/scene/Transform.h"
 #include "framework/ViewDispatcher.h"
 #include "hud/GamePanelMediator.h"
-#include "match/GameAudioControl.h"
-#include "match/GameManager.h"
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
@@ -28,6 +26,7 @@
 #include "player/SmoothMouseLook.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/MatchState.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/WeaponProxy.h"
 
@@ -118,7 +117,7 @@ void PlayerWeapons::Start() {
     aSource->playOnAwake = false;
     aSources.push_back(aSource);
   }
-  for (const auto& source : aSources) GameAudioControl::AddToAudioList(source);
+  for (const auto& source : aSources) QM01::MatchState::Current().AddToAudioList(source);
 
   Renumber();
   currentGrenade = 0;
@@ -343,7 +342,7 @@ engine::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, boo
   if (sights_) sights_->gun = engine::Ref<engine::Transform>(target->transform());
 
   ApplyRecordToWalkerAndHud(*target);
-  if (!GameManager::Instance().IsGameOver())
+  if (!QM01::MatchState::Current().IsGameOver())
     if (auto* hud = QM05::GamePanelMediator::GamePanelExpan())
       hud->RefreshMagazine(target->WeaponType, target->bulletsLeft(), target->ammo);
   if (target->isRPG) ShowLoadedRocket(*target);
@@ -454,5 +453,5 @@ void PlayerWeapons::UpdateTotalWeapons() {
 
 void PlayerWeapons::PlayReadySnd() {
   if (CurrentWeaponBehaviorComponent)
-    GameAudioControl::PlaySound(CurrentWeaponBehaviorComponent->readySnd, 1.0f);
+    QM01::MatchState::Current().PlaySound(CurrentWeaponBehaviorComponent->readySnd, 1.0f);
 }

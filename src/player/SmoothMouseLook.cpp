@@ -14,13 +14,13 @@
 #include "engine/scene/Transform.h"
 #include "framework/GameLayers.h"
 #include "hud/GamePanelMediator.h"
-#include "match/GameManager.h"
 #include "npc/AIConfig.h"
 #include "npc/Npc.h"
 #include "player/FPSPlayer.h"
 #include "player/InputControl.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/MatchState.h"
 #include "profile/SettingProxy.h"
 #include "sdk/Expand.h"
 
@@ -65,7 +65,7 @@ void SmoothMouseLook::SetNpcList(LiveTransformList npcList, int layerMask) {
 }
 
 void SmoothMouseLook::SetHasEnemy(bool value) {
-  if (!GameManager::Instance().IsGameOver())
+  if (!QM01::MatchState::Current().IsGameOver())
     if (auto* hud = QM05::GamePanelMediator::GamePanelExpan()) hud->ChangeStarColor(value);
   m_HasEnemy = value;
 }
@@ -102,7 +102,8 @@ void SmoothMouseLook::Start() {
 
 void SmoothMouseLook::Update() {
   FPSPlayer* player = FPSPlayerComponent.get();
-  if (GameManager::Instance().IsGameOver() || !player || !player->WeaponBehaviorComponent) return;
+  if (QM01::MatchState::Current().IsGameOver() || !player || !player->WeaponBehaviorComponent)
+    return;
   m_FireDelay = player->IsShowSight() ? m_FireDelay + Time::deltaTime() : 0.0f;
   if (Time::time() - m_CurAutoShootInterval >= m_AutoShootInterval) AutoFireProbe();
   AimAssist();

@@ -1,10 +1,10 @@
 #include "player/WeaponReloadSound.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "match/GameAudioControl.h"
+#include "profile/MatchState.h"
 
 ENGINE_COMPONENT(WeaponReloadSound)
 
 void WeaponReloadSound::PlayerSound(const std::string& aniName) {
-  GameAudioControl::PlaySound("Weapon/" + aniName, 1.0f);
+  QM01::MatchState::Current().PlaySound("Weapon/" + aniName, 1.0f);
 }

@@ -15,6 +15,7 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "player/AppleFall.h"
 #include "player/BreakableObject.h"
 #include "player/ExplosiveObject.h"
 #include "player/FPSPlayer.h"
@@ -210,6 +211,20 @@ TEST_F(Arrows, SceneryTakesTheArrowsDamageByLayer) {
     }
     EXPECT_EQ(player->hitTime > 0.0f, c.marked) << "layer " << c.layer;
   }
+}
+
+// On the scenery layer an arrow damages the first of falling, breakable, explosive and mine.
+TEST_F(Arrows, AFallingPropThatIsAlsoBreakableOnlyFalls) {
+  Ref<SceneObject> lamp = Block("Lamp", {0.0f, 2.0f, 10.0f}, 0);
+  Ref<engine::Rigidbody> body = lamp->AddComponent<engine::Rigidbody>();
+  body->useGravity = false;
+  body->isKinematic = true;
+  lamp->AddComponent<AppleFall>();
+  Ref<BreakableObject> crate = lamp->AddComponent<BreakableObject>();
+  crate->hitPoints = 100.0f;
+  Land(Launch({0.0f, 2.0f, 5.0f}, {0.0f, 0.0f, 1.0f}));
+  EXPECT_TRUE(body->useGravity);
+  EXPECT_FLOAT_EQ(crate->hitPoints, 100.0f);
 }
 
 TEST_F(Arrows, AnExplodedPropLetsGoOfItsArrows) {

@@ -17,6 +17,7 @@
 #include "framework/ViewDispatcher.h"
 #include "match/GameManager.h"
 #include "npc/Npc.h"
+#include "player/AppleFall.h"
 #include "player/BreakableObject.h"
 #include "player/FPSPlayer.h"
 #include "player/GrenadeObject.h"
@@ -133,6 +134,19 @@ TEST_F(ExplosiveObjectTest, SetsOffExplosivesInReachOnceEach) {
 
   second->ApplyDamage(1.0f);
   EXPECT_NEAR(1000.0f - crate->hitPoints, 200.0f * (1.0f - 3.0f / 7.0f), 0.1f);
+}
+
+// A blast damages the first of breakable, falling, explosive and mine on a scenery object.
+TEST_F(ExplosiveObjectTest, ABreakablePropThatCouldAlsoFallOnlyBreaks) {
+  Ref<ExplosiveObject> barrel = Barrel({0.0f, 1.0f, 0.0f});
+  Ref<BreakableObject> crate = Crate({3.5f, 1.0f, 0.0f});
+  Ref<engine::Rigidbody> body = crate->gameObject().AddComponent<engine::Rigidbody>();
+  body->useGravity = false;
+  body->isKinematic = true;
+  crate->gameObject().AddComponent<AppleFall>();
+  barrel->ApplyDamage(1.0f);
+  EXPECT_NEAR(1000.0f - crate->hitPoints, 100.0f, 0.01f);
+  EXPECT_FALSE(body->useGravity);
 }
 
 TEST_F(ExplosiveObjectTest, PushesBodiesWithinReach) {

@@ -10,9 +10,11 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "player/AppleFall.h"
 #include "player/BreakableObject.h"
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
@@ -162,6 +164,32 @@ TEST_F(WeaponHits, BreakableSceneryTakesTheHitAndTheHitTimeIsNoted) {
     EXPECT_FLOAT_EQ(breakable->hitPoints, 70.0f) << "layer " << layer;
     EXPECT_GT(player->hitTime, 0.0f) << "layer " << layer;
     engine::DestroyImmediate(crate);
+  }
+}
+
+// A falling prop that is also breakable: on the scenery layer the shot drops it and breaks it,
+// elsewhere it only breaks it.
+TEST_F(WeaponHits, OnTheSceneryLayerAFallingPropFallsBesidesTakingTheHit) {
+  MakeRifle(30.0f);
+  for (int layer : {0, 1}) {
+    engine::Ref<engine::SceneObject> lamp = engine::SceneObject::Create("Lamp");
+    lamp->SetLayer(layer);
+    lamp->transform().SetPosition({0.0f, 1.45f, 6.0f});
+    lamp->AddComponent<engine::BoxCollider>();
+    engine::Ref<engine::Rigidbody> body = lamp->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;
+    body->isKinematic = true;
+    lamp->AddComponent<AppleFall>();
+    engine::Ref<BreakableObject> breakable = lamp->AddComponent<BreakableObject>();
+    breakable->hitPoints = 100.0f;
+    engine::Physics::SyncTransforms();
+    engine::RaycastHit hit;
+    ASSERT_TRUE(
+        engine::Physics::Raycast(camera->position(), camera->forward(), hit, 50.0f, 1 << layer));
+    gun->HitObject(hit, camera->forward(), false);
+    EXPECT_FLOAT_EQ(breakable->hitPoints, 70.0f) << "layer " << layer;
+    EXPECT_EQ(body->useGravity, layer == 0) << "layer " << layer;
+    engine::DestroyImmediate(lamp);
   }
 }
 

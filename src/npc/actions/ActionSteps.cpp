@@ -13,10 +13,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/GameLayers.h"
-#include "match/GameAudioControl.h"
-#include "match/GameManager.h"
 #include "npc/AIConfig.h"
 #include "npc/NpcPlayerLink.h"
+#include "profile/MatchState.h"
 
 using HxFramework::GameLayers;
 
@@ -139,7 +138,7 @@ float ActionSteps::CameraVolume(Vector3 position, float range) {
 void ActionSteps::PlayWeaponSound(const engine::Ref<engine::AudioSource>& source,
                                   const std::string& soundName, float volume) {
   if (!source || volume <= 0.0f) return;
-  source->PlayOneShot(GameAudioControl::GetSound("Weapon/" + soundName), volume);
+  source->PlayOneShot(QM01::MatchState::Current().GetSound("Weapon/" + soundName), volume);
 }
 
 int ActionSteps::ToDamage(float value) {
@@ -152,7 +151,7 @@ int ActionSteps::ToDamage(float value) {
 }
 
 ScaledDamage ActionSteps::ModeDamage(int damage, NpcCamp camp) {
-  const GameMode mode = GameManager::Instance().CurGameMode();
+  const GameMode mode = QM01::MatchState::Current().CurGameMode();
   const float d = static_cast<float>(damage);
   if (IsCampMode(mode)) {
     const float deviation = CampDeviation(camp);
@@ -169,7 +168,7 @@ ScaledDamage ActionSteps::ModeDamage(int damage, NpcCamp camp) {
 }
 
 int ActionSteps::KnifeDamage(NpcCamp camp) {
-  const GameMode mode = GameManager::Instance().CurGameMode();
+  const GameMode mode = QM01::MatchState::Current().CurGameMode();
   if (!IsCampMode(mode)) return 50;
   return ToDamage(50.0f / CampDeviation(camp));
 }

@@ -5,10 +5,10 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/GameLayers.h"
-#include "match/GameAudioControl.h"
 #include "npc/Npc.h"
 #include "npc/NpcPlayerLink.h"
 #include "npc/actions/ActionSteps.h"
+#include "profile/MatchState.h"
 
 using HxFramework::GameLayers;
 
@@ -60,5 +60,6 @@ void KnifeAtkAction::PlayKnifeSound() const {
   const float d = engine::Vector3::Distance(m_SelfTran->position(), player->position());
   const float volume = (kSoundRange - d) / kSoundRange;
   if (volume > 0.0f)
-    GameAudioControl::PlaySound("knife_hit" + std::to_string(engine::Random::Range(1, 4)), volume);
+    QM01::MatchState::Current().PlaySound("knife_hit" + std::to_string(engine::Random::Range(1, 4)),
+                                          volume);
 }

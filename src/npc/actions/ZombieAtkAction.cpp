@@ -2,9 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "framework/GameLayers.h"
+#include "npc/NpcPlayerLink.h"
 #include "npc/ZombieNpc.h"
 #include "npc/actions/ActionSteps.h"
-#include "player/FPSPlayer.h"
 
 using HxFramework::GameLayers;
 
@@ -31,8 +31,7 @@ void ZombieAtkAction::Atk() {
 void ZombieAtkAction::Bite() {
   const int layer = m_TargetTran->gameObject().layer();
   if (layer == GameLayers::Player) {
-    if (const engine::Ref<FPSPlayer> player = m_TargetTran->GetComponent<FPSPlayer>())
-      player->Infected();
+    NpcPlayerLink::Infect(*m_TargetTran);
     return;
   }
   const engine::Ref<Npc> self = SelfBody();

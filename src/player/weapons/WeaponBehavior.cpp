@@ -18,8 +18,6 @@
 #include "engine/scene/Transform.h"
 #include "framework/GameLayers.h"
 #include "hud/GamePanelMediator.h"
-#include "match/GameAudioControl.h"
-#include "match/GameManager.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
@@ -27,6 +25,7 @@
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/MatchState.h"
 #include "profile/PlayerModel.h"
 
 using HxFramework::GameLayers;
@@ -194,7 +193,7 @@ void WeaponBehavior::Describe(engine::Fields& f) {
 }
 
 void WeaponBehavior::SetBulletsLeft(int value) {
-  if (!GameManager::Instance().IsGameOver())
+  if (!QM01::MatchState::Current().IsGameOver())
     if (auto* hud = QM05::GamePanelMediator::GamePanelExpan())
       hud->RefreshMagazine(WeaponType, value, ammo);
   m_BulletsLeft = value;
@@ -202,7 +201,7 @@ void WeaponBehavior::SetBulletsLeft(int value) {
 
 void WeaponBehavior::SetSpreadPerShot(float value) {
   m_SpreadPerShot = std::min(value, 2.5f);
-  if (GameManager::Instance().IsGameOver()) return;
+  if (QM01::MatchState::Current().IsGameOver()) return;
   auto* hud = QM05::GamePanelMediator::GamePanelExpan();
   if (!hud) return;
   const FPSPlayer* player = FPSPlayer::Instance.get();
@@ -225,7 +224,7 @@ void WeaponBehavior::SetWeaponAttribute(QM01::WeaponType weaponType, const std::
   } else if (isShotGun) {
     bulletsPerClip = magazineCapacity;
     bulletsToReload = 3;
-    if (GameManager::Instance().CurGameMode() == ::GameMode::Zombie)
+    if (QM01::MatchState::Current().CurGameMode() == ::GameMode::Zombie)
       damage = static_cast<float>(static_cast<int>(damage * 3.5f));
   } else {
     bulletsPerClip = magazineCapacity;
@@ -399,7 +398,7 @@ void WeaponBehavior::Start() {
   if (sources.size() > 1) otherfx = sources[1];
   if (sources.size() > 2) autoFireAsource2 = sources[2];
   for (const auto& source : {otherfx, autoFireAsource1, autoFireAsource2})
-    if (source) GameAudioControl::AddToAudioList(source);
+    if (source) QM01::MatchState::Current().AddToAudioList(source);
   SetUpMuzzle();
   if (IsMelee()) {
     m_BulletsLeft = bulletsPerClip;
