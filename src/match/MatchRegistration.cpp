@@ -10,8 +10,8 @@
 #include "match/GameManager.h"
 #include "match/GameOverSystem.h"
 #include "match/KillRecordSystem.h"
-#include "player/CmdManager.h"
-#include "player/PlayerWeapons.h"
+#include "player/cmd/CmdManager.h"
+#include "player/weapons/PlayerWeapons.h"
 #include "profile/MatchState.h"
 #include "profile/WeaponProxy.h"
 

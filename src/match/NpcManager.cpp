@@ -16,7 +16,7 @@
 #include "match/SystemEnum.h"
 #include "npc/ActionManager.h"
 #include "npc/Npc.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVPInfoModel.h"

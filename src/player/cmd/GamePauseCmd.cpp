@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/Handler.h"
-#include "player/CmdEnum.h"
+#include "player/cmd/CmdEnum.h"
 #include "profile/MatchState.h"
 
 void GamePauseCmd::AddCmd() {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "framework/Handler.h"
-#include "player/CmdEnum.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
+#include "player/cmd/CmdEnum.h"
 #include "profile/MatchState.h"
 
 void PlayerAimCmd::AddCmd() {

@@ -1,1 +1,1 @@
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
