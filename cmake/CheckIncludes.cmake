@@ -3,6 +3,7 @@
 #   cmake -DSOURCE_DIR=src -P cmake/CheckIncludes.cmake
 # Levels: the engine, the sdk stand-ins, the framework, the rest of the lower game library, the
 # match library, the interface subsystems and the program.
+cmake_policy(SET CMP0057 NEW)
 set(level_engine 0)
 set(level_services 1)
 set(level_framework 2)
@@ -17,6 +18,12 @@ set(level_menu 5)
 set(level_modes 5)
 set(level_ads 5)
 set(level_app 6)
+# Within the match library the bodies sit below the match flow: they ask it through
+# profile/MatchState.h and never include its controller or its sound player.
+set(below_match_player match/GameManager.h match/GameAudioControl.h)
+set(below_match_npc ${below_match_player})
+# The NPCs reach the player's code through their link alone.
+set(only_through_npc_player npc/NpcPlayerLink.cpp)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<src> -P CheckIncludes.cmake")
@@ -34,8 +41,15 @@ foreach(file IN LISTS files)
   file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"/]+)/.*$" "\\1" target "${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
     if(DEFINED level_${target} AND level_${target} GREATER level_${folder})
       message(SEND_ERROR "${file} includes ${target}/, a folder above ${folder}/")
+      math(EXPR upward "${upward} + 1")
+    elseif(header IN_LIST below_match_${folder})
+      message(SEND_ERROR "${file} includes ${header}, which ${folder}/ reaches through profile/MatchState.h")
+      math(EXPR upward "${upward} + 1")
+    elseif(DEFINED only_through_${folder}_${target} AND NOT file IN_LIST only_through_${folder}_${target})
+      message(SEND_ERROR "${file} includes ${target}/, which ${folder}/ reaches through ${only_through_${folder}_${target}}")
       math(EXPR upward "${upward} + 1")
     endif()
   endforeach()

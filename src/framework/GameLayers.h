@@ -51,6 +51,14 @@ struct GameLayers {
     return static_cast<int>(mask);
   }
 
+  // Solid scenery alone: what hides one body from another's sight or shot.
+  static const int WorldMask;
+  // Both sides' bodies and the scenery that stands between them.
+  static const int BodiesAndWorldMask;
+
+  // Whether the layer holds the body of either side.
+  static constexpr bool IsSideBody(int layer) { return layer == Terrorist || layer == Police; }
+
   static constexpr std::array<engine::LayerName, 17> Table() {
     return {{{Default, "Default"},
              {Breakable, "Breakable"},
@@ -71,5 +79,8 @@ struct GameLayers {
              {World, "World"}}};
   }
 };
+
+inline constexpr int GameLayers::WorldMask = Mask({World});
+inline constexpr int GameLayers::BodiesAndWorldMask = Mask({Terrorist, Police, World});
 
 }  // namespace HxFramework

@@ -23,7 +23,7 @@
 #include "match/PvpNpcManager.h"
 #include "match/ZombieNpcManager.h"
 #include "npc/AIConfig.h"
-#include "player/InputControl.h"
+#include "player/cmd/InputControl.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVPCamp.h"
 #include "profile/PVPInfoModel.h"

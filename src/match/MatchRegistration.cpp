@@ -10,8 +10,8 @@
 #include "match/GameManager.h"
 #include "match/GameOverSystem.h"
 #include "match/KillRecordSystem.h"
-#include "player/CmdManager.h"
-#include "player/PlayerWeapons.h"
+#include "player/cmd/CmdManager.h"
+#include "player/weapons/PlayerWeapons.h"
 #include "profile/MatchState.h"
 #include "profile/WeaponProxy.h"
 
@@ -21,8 +21,19 @@ class RunningMatch : public QM01::MatchState {
  public:
   bool IsGameOver() const override { return GameManager::Instance().IsGameOver(); }
   ::GameMode CurGameMode() const override { return GameManager::Instance().CurGameMode(); }
+  void SetIsGameStart(bool value) override { GameManager::Instance().SetIsGameStart(value); }
+  void GamePause() override { GameManager::Instance().GamePause(); }
   void PlaySound(const std::string& soundName, float volume) override {
     GameAudioControl::PlaySound(soundName, volume);
+  }
+  void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float volume) override {
+    GameAudioControl::PlaySound(clip, volume);
+  }
+  std::shared_ptr<engine::AudioClip> GetSound(const std::string& soundName) override {
+    return GameAudioControl::GetSound(soundName);
+  }
+  void AddToAudioList(const engine::Ref<engine::AudioSource>& source) override {
+    GameAudioControl::AddToAudioList(source);
   }
 };
 

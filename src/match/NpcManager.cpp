@@ -12,13 +12,18 @@
 #include "framework/LoadManager.h"
 #include "framework/ViewDispatcher.h"
 #include "match/GameAudioControl.h"
+#include "match/GameManager.h"
 #include "match/SystemEnum.h"
 #include "npc/ActionManager.h"
 #include "npc/Npc.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVPInfoModel.h"
+
+const std::shared_ptr<NpcManager>& NpcManager::Running() {
+  return GameManager::Instance().NpcManager();
+}
 
 void NpcManager::FrameFun() {
   for (std::size_t i = NpcList.size(); i-- > 0;) {

@@ -20,6 +20,9 @@ class NpcManager {
  public:
   virtual ~NpcManager() = default;
 
+  // The manager of the match being played; empty before the first match.
+  static const std::shared_ptr<NpcManager>& Running();
+
   // Makes a mode manager in the order every mode relies on: T's constructor sets only its fields
   // and empty collections, then its AddCreatePoint and AddAvoidPoint run, then its Init does the
   // rest (player, camps, scores, opening events).

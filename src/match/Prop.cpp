@@ -13,14 +13,16 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/GameLayers.h"
 #include "profile/WeaponModel.h"
 #include "profile/WeaponProxy.h"
+
+using HxFramework::GameLayers;
 
 ENGINE_COMPONENT(Prop)
 
 namespace {
 
-constexpr int kLootLayer = 27;
 constexpr int kBoxWeaponIds[] = {0, 6, 18};
 constexpr float kOutOfViewAngle = 60.0f;
 
@@ -77,7 +79,7 @@ void Prop::ShowRandomWeapon() {
   if (!item || !model) return;
   engine::Ref<engine::SceneObject> shown = engine::Instantiate(model, item);
   shown->transform().SetLocalPosition({0.0f, 0.15f, 0.0f});
-  UIUtil::ChangeLayer(*shown, kLootLayer);
+  UIUtil::ChangeLayer(*shown, GameLayers::Loot);
 }
 
 // A box the player keeps turning away from is cleared; looking at it again only pauses the clock.

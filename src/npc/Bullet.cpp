@@ -10,11 +10,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
-#include "match/GameManager.h"
+#include "framework/GameLayers.h"
 #include "npc/AIConfig.h"
 #include "npc/BodyName.h"
 #include "npc/Npc.h"
 #include "npc/NpcPlayerLink.h"
+#include "profile/MatchState.h"
+
+using HxFramework::GameLayers;
 
 ENGINE_COMPONENT(Bullet)
 
@@ -28,23 +31,18 @@ namespace {
 const bool kRegistered =
     (engine::StaticState::Register([] { Bullet::bodyHitWatch = nullptr; }), true);
 
-constexpr int kPlayerLayer = 11;
-constexpr int kTerroristLayer = 13;
-constexpr int kPoliceLayer = 29;
-constexpr int kWorldLayer = 31;
-
-constexpr int Bit(int layer) { return static_cast<int>(1u << layer); }
-
 int MaskFor(NpcCamp shooter, NpcCamp player) {
-  const int world = Bit(kWorldLayer);
+  const int playerBody = GameLayers::Mask({GameLayers::PlayerBody});
   switch (shooter) {
     case NpcCamp::Terrorist:
-      return Bit(kPoliceLayer) | world | (player == NpcCamp::Terrorist ? 0 : Bit(kPlayerLayer));
+      return GameLayers::Mask({GameLayers::Police, GameLayers::World}) |
+             (player == NpcCamp::Terrorist ? 0 : playerBody);
     case NpcCamp::Police:
-      return Bit(kTerroristLayer) | world | (player == NpcCamp::Police ? 0 : Bit(kPlayerLayer));
+      return GameLayers::Mask({GameLayers::Terrorist, GameLayers::World}) |
+             (player == NpcCamp::Police ? 0 : playerBody);
     case NpcCamp::None:
     default:
-      return Bit(kPlayerLayer) | Bit(kTerroristLayer) | Bit(kPoliceLayer) | world;
+      return playerBody | GameLayers::BodiesAndWorldMask;
   }
 }
 
@@ -91,7 +89,7 @@ bool Bullet::FindHit(float step, engine::RaycastHit& hit) {
   const engine::Transform& self = transform();
   if (!eyeTested_) {
     eyeTested_ = true;
-    if (engine::Physics::Linecast(eye_, self.position(), hit, Bit(kWorldLayer),
+    if (engine::Physics::Linecast(eye_, self.position(), hit, GameLayers::WorldMask,
                                   engine::QueryTriggerInteraction::Ignore)) {
       return true;
     }
@@ -102,7 +100,7 @@ bool Bullet::FindHit(float step, engine::RaycastHit& hit) {
   // over a cover's edge must not reach what the shooter cannot see.
   if (IsBody(hit)) {
     engine::RaycastHit cover;
-    if (engine::Physics::Linecast(eye_, hit.point, cover, Bit(kWorldLayer),
+    if (engine::Physics::Linecast(eye_, hit.point, cover, GameLayers::WorldMask,
                                   engine::QueryTriggerInteraction::Ignore)) {
       hit = cover;
     }
@@ -127,7 +125,7 @@ void Bullet::OnHit(const engine::RaycastHit& hit) {
     Ref<Npc> victim = struck.GetComponentInParent<Npc>();
     if (!victim) return;
     const int damage =
-        GameManager::Instance().CurGameMode() == GameMode::BattleGrounds ? 20 : m_Damage;
+        QM01::MatchState::Current().CurGameMode() == GameMode::BattleGrounds ? 20 : m_Damage;
     victim->Hit(shooterName_, weaponName, damage, headShoot, transform().forward(), hit.rigidbody);
   } else {
     NpcPlayerLink::SceneryHitEffects(hit);

@@ -12,10 +12,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "match/GameManager.h"
 #include "npc/AIConfig.h"
 #include "npc/GameDataType.h"
 #include "npc/NpcPlayerLink.h"
+#include "profile/MatchState.h"
 #include "sdk/Expand.h"
 
 ENGINE_COMPONENT(Npc)
@@ -137,7 +137,7 @@ void Npc::SetEquipWeapon(NpcWeapon weapon, float /*damageRatio*/) {
       scabbard->gameObject().SetActive(false);
   }
 
-  const GameMode mode = GameManager::Instance().CurGameMode();
+  const GameMode mode = QM01::MatchState::Current().CurGameMode();
   int damage = 0;
   if (mode == GameMode::MountainSnipe) {
     m_Range = 160000.0f;

@@ -10,7 +10,7 @@
 #include "npc/LiveTransformList.h"
 #include "npc/NpcWeapon.h"
 #include "npc/ai/GameData.h"
-#include "player/NpcCamp.h"
+#include "npc/NpcCamp.h"
 
 namespace engine {
 class AimIK;
@@ -24,6 +24,12 @@ class SceneObject;
 
 // A computer-controlled character: blackboard and action manager, health, camp and weapon, and
 // the body's own frame step (facing, sight, animation, blink, HP bar, parachute).
+//
+// Its code is split by concern, all in this folder:
+//   Npc.cpp           set-up, weapons and the attack target
+//   NpcFrameStep.cpp  the frame step: blink, aim weight, animation, HP bar, parachute
+//   NpcHit.cpp        hits, damage, death, drops, kill reports and infection
+//   NpcSight.cpp      sight, the enemy choice, fleeing and the trigger zones
 class Npc : public engine::Component {
  public:
   static void Describe(engine::Fields&) {}

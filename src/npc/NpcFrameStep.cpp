@@ -14,11 +14,10 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "hud/GamePanelMediator.h"
-#include "match/GameAudioControl.h"
-#include "match/GameManager.h"
 #include "npc/AIConfig.h"
 #include "npc/BodyName.h"
 #include "npc/Npc.h"
+#include "profile/MatchState.h"
 
 using engine::Ref;
 using engine::Transform;
@@ -155,7 +154,7 @@ void Npc::SwitchAni() {
     }
     m_IsLoseTheGrenade = true;
     if (label == ActionEnum::ThrowGrenades && !m_IsEnemy()) {
-      GameAudioControl::PlaySound("fire_in_the_hole", 1.0f);
+      QM01::MatchState::Current().PlaySound("fire_in_the_hole", 1.0f);
     }
   }
   actionManager_->SwitchAni = false;
@@ -177,7 +176,7 @@ void Npc::SwitchDownAni(std::string_view aniName) {
 
 void Npc::ShowHp() {
   m_ShowHpTime = 2.0f;
-  if (GameManager::Instance().IsGameOver()) return;
+  if (QM01::MatchState::Current().IsGameOver()) return;
   if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
     hud->ShowNpcHp(FindBelow(BodyName::Head), static_cast<float>(m_Hp) / static_cast<float>(maxHp_),
                    npcName_, m_IsEnemy());
@@ -185,7 +184,7 @@ void Npc::ShowHp() {
 }
 
 void Npc::SetHp(int value) {
-  if (m_ShowHpTime > 0.0f && !GameManager::Instance().IsGameOver()) {
+  if (m_ShowHpTime > 0.0f && !QM01::MatchState::Current().IsGameOver()) {
     if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
       hud->ShowNpcHp(FindBelow(BodyName::Head),
                      static_cast<float>(value) / static_cast<float>(maxHp_), npcName_, m_IsEnemy());

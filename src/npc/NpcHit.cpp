@@ -17,15 +17,13 @@
 #include "framework/GameDispatcher.h"
 #include "framework/ViewDispatcher.h"
 #include "hud/GamePanelMediator.h"
-#include "match/GameAudioControl.h"
-#include "match/GameManager.h"
 #include "match/SystemEnum.h"
 #include "npc/AIConfig.h"
 #include "npc/BodyName.h"
 #include "npc/Npc.h"
 #include "npc/NpcPlayerLink.h"
 #include "npc/NpcViewEvents.h"
-#include "player/DropWeapon.h"
+#include "profile/MatchState.h"
 
 using engine::Payload;
 using engine::Ref;
@@ -57,8 +55,8 @@ int Npc::ClampPveDamage(int d, const std::string& uesedWeaponName) const {
 
 void Npc::Hit(const std::string& enemyName, const std::string& uesedWeaponName, int damage,
               bool headShoot, Vector3 StrikeDir, Ref<engine::Rigidbody> hitBody) {
-  const GameMode mode = GameManager::Instance().CurGameMode();
-  if (GameManager::Instance().IsGameOver() || CurLabel() == ActionEnum::Die ||
+  const GameMode mode = QM01::MatchState::Current().CurGameMode();
+  if (QM01::MatchState::Current().IsGameOver() || CurLabel() == ActionEnum::Die ||
       invincibleTime_ > 0.0f || isInvincible) {
     return;
   }
@@ -99,7 +97,7 @@ std::string Npc::ReportedWeaponName(const std::string& uesedWeaponName) {
 }
 
 int Npc::DealtDamage(int damage, bool headShoot, const std::string& weaponName) const {
-  if (GameManager::Instance().CurGameMode() == GameMode::PVE && weaponName != "Grenade")
+  if (QM01::MatchState::Current().CurGameMode() == GameMode::PVE && weaponName != "Grenade")
     damage = ClampPveDamage(damage, weaponName);
   // A negative hit must not heal.
   return std::max(damage, 0) * (headShoot ? 2 : 1);
@@ -124,7 +122,7 @@ void Npc::PlayDistanceSound(const std::string& soundName, float range) const {
         engine::Vector3::Distance(transform().position(), camera->transform().position());
     volume = std::max(0.0f, (range - d) / range);
   }
-  GameAudioControl::PlaySound(soundName, volume);
+  QM01::MatchState::Current().PlaySound(soundName, volume);
 }
 
 void Npc::RemoveFromRadar() {
@@ -138,7 +136,7 @@ void Npc::SendRemovePveSniperTip() {
 }
 
 void Npc::Die(Vector3 StrikeDir, Ref<engine::Rigidbody> hitBody) {
-  const GameMode mode = GameManager::Instance().CurGameMode();
+  const GameMode mode = QM01::MatchState::Current().CurGameMode();
   SwitchTo(ActionEnum::Die);
   ApplyRagdoll();
   if (m_IKTarget) engine::Destroy(Ref<engine::SceneObject>(m_IKTarget->gameObject()));
@@ -146,7 +144,7 @@ void Npc::Die(Vector3 StrikeDir, Ref<engine::Rigidbody> hitBody) {
   if (mode == GameMode::Team) DropGun();
   const std::string sound = "death" + std::to_string(engine::Random::Range(1, 6));
   if (mode == GameMode::MountainSnipe) {
-    GameAudioControl::PlaySound(sound, 1.0f);
+    QM01::MatchState::Current().PlaySound(sound, 1.0f);
   } else {
     PlayDistanceSound(sound, 40.0f);
   }
@@ -161,7 +159,7 @@ void Npc::Die(Vector3 StrikeDir, Ref<engine::Rigidbody> hitBody) {
 
 void Npc::DropGun() {
   const std::string name(engine::EnumNames<NpcWeapon>::Name(equipWeapon_));
-  DropWeapon::CreateDropWeapon(transform().position() + Vector3::up() * 0.5f, name, false);
+  NpcPlayerLink::DropWeapon(transform().position() + Vector3::up() * 0.5f, name);
 }
 
 void Npc::AddKillTips(const std::string& killerName, const std::string& victimName, bool isEnemy,
@@ -174,7 +172,7 @@ void Npc::AddKillTips(const std::string& killerName, const std::string& victimNa
       Payload(std::vector<Payload>{killerName, victimName, headShoot}));
   if (headShoot && killerName == NpcPlayerLink::ProfileName()) {
     HxFramework::MVC::ViewDispatcher::Instance().Dispatch(NpcViewEvents::HeadShoot);
-    GameAudioControl::PlaySound("headshoot", 1.0f);
+    QM01::MatchState::Current().PlaySound("headshoot", 1.0f);
   }
 }
 

@@ -1,9 +1,15 @@
 #include "npc/NpcPlayerLink.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Lifetime.h"
-#include "player/FPSPlayer.h"
-#include "player/WeaponEffects.h"
+#include "engine/scene/SceneObject.h"
+#include "player/body/FPSPlayer.h"
+#include "player/projectiles/ExplosiveObject.h"
+#include "player/projectiles/GrenadeObject.h"
+#include "player/projectiles/OrbObjectPool.h"
+#include "player/weapons/DropWeapon.h"
 #include "player/weapons/WeaponBehavior.h"
+#include "player/weapons/WeaponEffects.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 
@@ -42,4 +48,28 @@ void NpcPlayerLink::SceneryHitEffects(const engine::RaycastHit& hit) {
   if (!effects) return;
   effects->BulletMarks(hit, false);
   effects->ImpactEffects(hit.collider, hit.point, false, false, hit.normal);
+}
+
+void NpcPlayerLink::Infect(const engine::Transform& target) {
+  if (const engine::Ref<FPSPlayer> player = target.GetComponent<FPSPlayer>()) player->Infected();
+}
+
+bool NpcPlayerLink::ThrowGrenade(const NpcGrenadeThrow& grenade) {
+  if (!OrbObjectPool::instance) return false;
+  const engine::Ref<engine::SceneObject> thrown =
+      OrbObjectPool::instance->SpawnPooledObj(grenade.pool, grenade.position, grenade.rotation);
+  if (!thrown) return false;
+  if (const engine::Ref<engine::Rigidbody> body = thrown->GetComponent<engine::Rigidbody>())
+    body->SetVelocity(grenade.velocity);
+  if (const engine::Ref<GrenadeObject> fuse = thrown->GetComponent<GrenadeObject>()) {
+    fuse->fuseTimeAmt = grenade.fuseTime;
+    if (const engine::Ref<ExplosiveObject> blast = thrown->GetComponent<ExplosiveObject>())
+      blast->explosionDamage = grenade.damage;
+    if (grenade.thrower) fuse->SetNpcInformation(grenade.thrower->first, grenade.thrower->second);
+  }
+  return true;
+}
+
+void NpcPlayerLink::DropWeapon(engine::Vector3 position, const std::string& weaponName) {
+  DropWeapon::CreateDropWeapon(position, weaponName, false);
 }

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "match/GameAudioControl.h"
+#include "profile/MatchState.h"
 
 ENGINE_COMPONENT(NpcReloadSound)
 ENGINE_ANIMATION_EVENT(NpcReloadSound, PlayerSound)
@@ -21,5 +21,5 @@ void NpcReloadSound::PlayerSound(const std::string& aniName) {
         engine::Vector3::Distance(transform().position(), camera->transform().position());
     volume = std::max(0.0f, (20.0f - d) / 20.0f);
   }
-  m_AudioSource->PlayOneShot(GameAudioControl::GetSound("Weapon/" + aniName), volume);
+  m_AudioSource->PlayOneShot(QM01::MatchState::Current().GetSound("Weapon/" + aniName), volume);
 }

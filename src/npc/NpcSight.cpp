@@ -9,11 +9,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
-#include "match/GameManager.h"
+#include "framework/GameLayers.h"
 #include "npc/AIConfig.h"
 #include "npc/GameDataType.h"
 #include "npc/Npc.h"
 #include "npc/NpcPlayerLink.h"
+#include "profile/MatchState.h"
+
+using HxFramework::GameLayers;
 
 using engine::Ref;
 using engine::Transform;
@@ -21,7 +24,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kCoverMask = static_cast<int>(1u << 31);
 constexpr float kFleeSqrDistance = AIConfig::EscapeForPlayerDir * AIConfig::EscapeForPlayerDir;
 
 Vector3 Lerp(Vector3 a, Vector3 b, float k) {
@@ -62,7 +64,7 @@ bool Npc::CanSee(const Transform& target) const {
   const Vector3 eye = transform().position() + Vector3::up() * AIConfig::CharacterHight;
   const Vector3 aim =
       target.position() + Vector3::up() * (AIConfig::CharacterHight - target.localScale().y);
-  return !engine::Physics::Linecast(eye, aim, kCoverMask);
+  return !engine::Physics::Linecast(eye, aim, GameLayers::WorldMask);
 }
 
 bool Npc::IsDeadTarget(const Transform& target) const {
@@ -137,7 +139,7 @@ void Npc::SetAtkEnemy() {
     return;
   }
   if (!HasAtkTarget()) return;
-  if (GameManager::Instance().CurGameMode() == GameMode::Knife) {
+  if (QM01::MatchState::Current().CurGameMode() == GameMode::Knife) {
     SwitchTo(ActionEnum::MoveToEnemy);
   } else if (CurLabel() == ActionEnum::HoldGrenadeMoveToHidePoint) {
     SwitchTo(ActionEnum::ThrowGrenades);

@@ -31,4 +31,12 @@ TEST(GameLayersTest, SidesAndWorldKeepTheirLayers) {
   EXPECT_EQ(engine::LayerMask::NameToLayer("NpcBody"), 15);
   EXPECT_EQ(engine::LayerMask::NameToLayer("Loot"), 27);
   EXPECT_EQ(GameLayers::Mask({}), 0);
+  EXPECT_EQ(GameLayers::WorldMask, engine::LayerMask::GetMask({"World"}));
+  EXPECT_EQ(GameLayers::BodiesAndWorldMask,
+            engine::LayerMask::GetMask({"Terrorist", "Police", "World"}));
+}
+
+TEST(GameLayersTest, OnlyTheTwoSidesCountAsSideBodies) {
+  for (const auto& [layer, name] : GameLayers::Table())
+    EXPECT_EQ(GameLayers::IsSideBody(layer), layer == 13 || layer == 29) << name;
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ContentDir.h"
 #include "data/tables/PVPMapData.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMesh.h"
@@ -21,9 +22,8 @@
 #include "match/GameManager.h"
 #include "match/InteractionItem.h"
 #include "match/LevelManager.h"
-#include "player/OrbObjectPool.h"
+#include "player/projectiles/OrbObjectPool.h"
 #include "support/GameTest.h"
-#include "ContentDir.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "match/MatchFixture.h"
 #include "match/OPEN_SETTING_POS.h"
 #include "match/SETTING_BTN.h"
-#include "player/InputControl.h"
+#include "player/cmd/InputControl.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "framework/Handler.h"
 #include "match/MatchFixture.h"
 #include "npc/Npc.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
 #include "player/weapons/WeaponBehavior.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "framework/Handler.h"
 #include "match/SystemEnum.h"
 #include "npc/Bullet.h"
-#include "player/FPSPlayer.h"
-#include "player/WeaponEffects.h"
+#include "player/body/FPSPlayer.h"
+#include "player/weapons/WeaponEffects.h"
 
 using engine::Ref;
 using engine::Vector3;

@@ -16,7 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "match/GameAudioControl.h"
 #include "match/GameManager.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
 

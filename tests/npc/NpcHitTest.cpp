@@ -15,8 +15,8 @@
 #include "match/GameManager.h"
 #include "match/SystemEnum.h"
 #include "npc/NpcViewEvents.h"
-#include "player/DropWeapon.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
+#include "player/weapons/DropWeapon.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 

@@ -5,7 +5,7 @@
 #include "framework/mvc/HxMVCApplication.h"
 #include "hud/GamePanelExpan.h"
 #include "hud/GamePanelMediator.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
 #include "support/SilentHud.h"
 
 using engine::Ref;

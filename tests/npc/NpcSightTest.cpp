@@ -4,7 +4,7 @@
 #include "framework/Handler.h"
 #include "framework/ViewDispatcher.h"
 #include "npc/NpcViewEvents.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
 
 using engine::Ref;
 using engine::Transform;

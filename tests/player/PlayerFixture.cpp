@@ -16,12 +16,12 @@
 #include "framework/Handler.h"
 #include "framework/ViewDispatcher.h"
 #include "match/GameAudioControl.h"
-#include "player/CmdManager.h"
-#include "player/FPSPlayer.h"
-#include "player/FPSRigidBodyWalker.h"
-#include "player/InputControl.h"
-#include "player/OrbObjectPool.h"
-#include "player/PlayerWeapons.h"
+#include "player/body/FPSPlayer.h"
+#include "player/body/FPSRigidBodyWalker.h"
+#include "player/cmd/CmdManager.h"
+#include "player/cmd/InputControl.h"
+#include "player/projectiles/OrbObjectPool.h"
+#include "player/weapons/PlayerWeapons.h"
 #include "profile/WeaponProxy.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 #include "hud/GamePanelExpan.h"
 #include "hud/GamePanelMediator.h"
-#include "player/CmdEnum.h"
+#include "player/cmd/CmdEnum.h"
 #include "support/GameTest.h"
 #include "support/SilentHud.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "InventoryFixture.h"
-#include "player/PlayerWeapons.h"
+#include "player/weapons/PlayerWeapons.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/RandomDraw.h"
 #include "profile/WeaponProxy.h"

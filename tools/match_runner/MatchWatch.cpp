@@ -9,9 +9,9 @@
 #include "engine/scene/Lifetime.h"
 #include "npc/Bullet.h"
 #include "npc/Npc.h"
-#include "player/FPSPlayer.h"
-#include "player/FPSRigidBodyWalker.h"
-#include "player/PlayerWeapons.h"
+#include "player/body/FPSPlayer.h"
+#include "player/body/FPSRigidBodyWalker.h"
+#include "player/weapons/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
 
 namespace {

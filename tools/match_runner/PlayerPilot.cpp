@@ -17,7 +17,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "framework/CommandDispatcher.h"
-#include "player/CmdEnum.h"
+#include "player/cmd/CmdEnum.h"
 #include "profile/WeaponType.h"
 
 namespace {

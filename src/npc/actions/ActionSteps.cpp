@@ -12,16 +12,17 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "match/GameAudioControl.h"
-#include "match/GameManager.h"
+#include "framework/GameLayers.h"
 #include "npc/AIConfig.h"
 #include "npc/NpcPlayerLink.h"
+#include "profile/MatchState.h"
+
+using HxFramework::GameLayers;
 
 using engine::Vector3;
 
 namespace {
 
-constexpr int kCoverMask = static_cast<int>(1u << 31);
 constexpr int kWalkableMask = 1;
 constexpr float kNavSearch = 100.0f;
 constexpr float kEvasiveRadius = 3.0f;
@@ -101,7 +102,7 @@ bool ActionSteps::LineBlocked(const engine::Transform& self, const engine::Trans
   const Vector3 eye = self.position() + Vector3::up() * AIConfig::CharacterHight;
   const Vector3 aim =
       target.position() + Vector3::up() * (AIConfig::CharacterHight - target.localScale().y);
-  return engine::Physics::Linecast(eye, aim, kCoverMask);
+  return engine::Physics::Linecast(eye, aim, GameLayers::WorldMask);
 }
 
 Vector3 ActionSteps::AimPoint(const engine::Transform& target) {
@@ -137,7 +138,7 @@ float ActionSteps::CameraVolume(Vector3 position, float range) {
 void ActionSteps::PlayWeaponSound(const engine::Ref<engine::AudioSource>& source,
                                   const std::string& soundName, float volume) {
   if (!source || volume <= 0.0f) return;
-  source->PlayOneShot(GameAudioControl::GetSound("Weapon/" + soundName), volume);
+  source->PlayOneShot(QM01::MatchState::Current().GetSound("Weapon/" + soundName), volume);
 }
 
 int ActionSteps::ToDamage(float value) {
@@ -150,7 +151,7 @@ int ActionSteps::ToDamage(float value) {
 }
 
 ScaledDamage ActionSteps::ModeDamage(int damage, NpcCamp camp) {
-  const GameMode mode = GameManager::Instance().CurGameMode();
+  const GameMode mode = QM01::MatchState::Current().CurGameMode();
   const float d = static_cast<float>(damage);
   if (IsCampMode(mode)) {
     const float deviation = CampDeviation(camp);
@@ -167,7 +168,7 @@ ScaledDamage ActionSteps::ModeDamage(int damage, NpcCamp camp) {
 }
 
 int ActionSteps::KnifeDamage(NpcCamp camp) {
-  const GameMode mode = GameManager::Instance().CurGameMode();
+  const GameMode mode = QM01::MatchState::Current().CurGameMode();
   if (!IsCampMode(mode)) return 50;
   return ToDamage(50.0f / CampDeviation(camp));
 }

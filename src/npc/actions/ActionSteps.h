@@ -5,7 +5,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "player/NpcCamp.h"
+#include "npc/NpcCamp.h"
 
 namespace engine {
 class Animator;

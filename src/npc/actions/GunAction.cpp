@@ -6,13 +6,13 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/SceneObject.h"
-#include "match/GameAudioControl.h"
 #include "npc/AIConfig.h"
 #include "npc/Bullet.h"
 #include "npc/Npc.h"
 #include "npc/NpcWeapon.h"
 #include "npc/actions/ActionSteps.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/MatchState.h"
 #include "sdk/Expand.h"
 
 namespace {
@@ -35,7 +35,7 @@ void GunAction::ReadSelf() {
   if (m_SelfTran) {
     m_SelfNpc = m_SelfTran->GetComponent<Npc>();
     m_AudioSource = m_SelfTran->GetComponent<engine::AudioSource>();
-    GameAudioControl::AddToAudioList(m_AudioSource);
+    QM01::MatchState::Current().AddToAudioList(m_AudioSource);
   }
   engine::Ref<engine::Transform> self = m_SelfTran;
   Guarded(GameDataType::Self, self);

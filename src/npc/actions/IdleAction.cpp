@@ -3,16 +3,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "match/GameManager.h"
 #include "npc/AIConfig.h"
 #include "npc/actions/ActionSteps.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/MatchState.h"
 
 namespace {
 constexpr float kEarlyLevelBonus = 8.0f;
 
 bool IsEarlyPveLevel() {
-  if (GameManager::Instance().CurGameMode() != GameMode::PVE) return false;
+  if (QM01::MatchState::Current().CurGameMode() != GameMode::PVE) return false;
   const auto& pve = QM01::GameInfoProxy::Instance().PVEInfo;
   return pve && (pve->CurrentLevelId == 1 || pve->CurrentLevelId == 2);
 }

@@ -4,15 +4,16 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "match/GameAudioControl.h"
+#include "framework/GameLayers.h"
 #include "npc/Npc.h"
 #include "npc/NpcPlayerLink.h"
 #include "npc/actions/ActionSteps.h"
+#include "profile/MatchState.h"
+
+using HxFramework::GameLayers;
 
 namespace {
 constexpr float kSqrReach = 9.0f;
-constexpr int kNpcBodyLayer = 15;
-constexpr int kPlayerLayer = 10;
 constexpr float kSoundRange = 40.0f;
 }  // namespace
 
@@ -42,11 +43,11 @@ void KnifeAtkAction::Strike() {
   const std::string weapon(engine::EnumNames<NpcWeapon>::Name(self->EquipWeapon()));
   const engine::Vector3 forward = m_SelfTran->forward();
   const int layer = m_TargetTran->gameObject().layer();
-  if (layer == kNpcBodyLayer) {
+  if (layer == GameLayers::NpcBody) {
     if (const engine::Ref<Npc> victim = m_TargetTran->GetComponent<Npc>())
       victim->Hit(self->NpcName(), weapon, m_Damage, false, forward, {});
     PlayKnifeSound();
-  } else if (layer == kPlayerLayer) {
+  } else if (layer == GameLayers::Player) {
     PlayKnifeSound();
     NpcPlayerLink::ApplyDamage(forward * -1.0f, self->NpcName(), weapon, m_Damage, false);
   }
@@ -59,5 +60,6 @@ void KnifeAtkAction::PlayKnifeSound() const {
   const float d = engine::Vector3::Distance(m_SelfTran->position(), player->position());
   const float volume = (kSoundRange - d) / kSoundRange;
   if (volume > 0.0f)
-    GameAudioControl::PlaySound("knife_hit" + std::to_string(engine::Random::Range(1, 4)), volume);
+    QM01::MatchState::Current().PlaySound("knife_hit" + std::to_string(engine::Random::Range(1, 4)),
+                                          volume);
 }

@@ -5,9 +5,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "match/GameAudioControl.h"
 #include "npc/Npc.h"
 #include "npc/actions/ActionSteps.h"
+#include "profile/MatchState.h"
 
 void MeleeAction::Enter() {
   NpcAction::Enter();
@@ -15,7 +15,7 @@ void MeleeAction::Enter() {
   if (m_SelfTran) {
     selfBody_ = m_SelfTran->GetComponent<Npc>();
     m_AudioSource = m_SelfTran->GetComponent<engine::AudioSource>();
-    GameAudioControl::AddToAudioList(m_AudioSource);
+    QM01::MatchState::Current().AddToAudioList(m_AudioSource);
   }
   engine::Ref<engine::Transform> self = m_SelfTran;
   Guarded(GameDataType::Self, self);

@@ -7,15 +7,17 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "framework/GameLayers.h"
 #include "framework/ViewDispatcher.h"
 #include "npc/AIConfig.h"
 #include "npc/NpcViewEvents.h"
 #include "npc/actions/ActionSteps.h"
 
+using HxFramework::GameLayers;
+
 namespace {
 // The HUD's sniper warning marker: [transform, seconds].
 constexpr int kAddPveSniperTip = 18;
-constexpr int kCoverMask = static_cast<int>(1u << 31);
 }  // namespace
 
 void PveSniperAniAction::Enter() {
@@ -34,7 +36,7 @@ void PveSniperAniAction::Execute() {
   if (m_SelfTran && camera &&
       engine::Physics::Linecast(
           m_SelfTran->position() + engine::Vector3::up() * AIConfig::CharacterHight,
-          camera->transform().position(), kCoverMask)) {
+          camera->transform().position(), GameLayers::WorldMask)) {
     HxFramework::MVC::ViewDispatcher::Instance().Dispatch(NpcViewEvents::RemovePveSniperTip,
                                                           engine::Payload(m_SelfTran));
     Finish();

@@ -2,15 +2,12 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "npc/AIConfig.h"
 #include "npc/Npc.h"
+#include "npc/NpcPlayerLink.h"
 #include "npc/actions/ActionSteps.h"
 #include "npc/actions/HandModels.h"
-#include "player/ExplosiveObject.h"
-#include "player/GrenadeObject.h"
-#include "player/OrbObjectPool.h"
 
 namespace {
 constexpr float kReleaseTime = 0.25f;
@@ -60,19 +57,16 @@ void ThrowGrenadesAction::Exit() {
 }
 
 bool ThrowGrenadesAction::CreateGrenade() {
-  if (!OrbObjectPool::instance || !m_SelfTran) return false;
-  const engine::Ref<engine::SceneObject> grenade = OrbObjectPool::instance->SpawnPooledObj(
-      kGrenadePool, m_Grenade->position(), m_Grenade->rotation());
-  if (!grenade) return false;
+  if (!m_SelfTran || !m_Grenade) return false;
   const engine::Vector3 direction = ActionSteps::Direction(m_TargetPos - m_SelfTran->position());
-  if (const engine::Ref<engine::Rigidbody> body = grenade->GetComponent<engine::Rigidbody>())
-    body->SetVelocity(direction * m_ThrowDistance + engine::Vector3::up() * kLift);
+  NpcGrenadeThrow grenade{kGrenadePool,
+                          m_Grenade->position(),
+                          m_Grenade->rotation(),
+                          direction * m_ThrowDistance + engine::Vector3::up() * kLift,
+                          AIConfig::GrenadeFuseTime,
+                          static_cast<float>(m_Damage),
+                          std::nullopt};
   // Its blast is the thrower's: damage, side and name for the kill report.
-  if (const engine::Ref<GrenadeObject> fuse = grenade->GetComponent<GrenadeObject>()) {
-    fuse->fuseTimeAmt = AIConfig::GrenadeFuseTime;
-    if (const engine::Ref<ExplosiveObject> blast = grenade->GetComponent<ExplosiveObject>())
-      blast->explosionDamage = static_cast<float>(m_Damage);
-    if (m_SelfNpc) fuse->SetNpcInformation(m_SelfNpc->CurCamp(), m_SelfNpc->NpcName());
-  }
-  return true;
+  if (m_SelfNpc) grenade.thrower.emplace(m_SelfNpc->CurCamp(), m_SelfNpc->NpcName());
+  return NpcPlayerLink::ThrowGrenade(grenade);
 }

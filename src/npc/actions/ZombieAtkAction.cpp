@@ -1,15 +1,16 @@
 #include "npc/actions/ZombieAtkAction.h"
 
 #include "engine/scene/SceneObject.h"
+#include "framework/GameLayers.h"
+#include "npc/NpcPlayerLink.h"
 #include "npc/ZombieNpc.h"
 #include "npc/actions/ActionSteps.h"
-#include "player/FPSPlayer.h"
+
+using HxFramework::GameLayers;
 
 namespace {
 constexpr float kBiteTime = 0.7f;
 constexpr float kSqrReach = 4.0f;
-constexpr int kNpcBodyLayer = 15;
-constexpr int kPlayerLayer = 10;
 constexpr float kBiteAnimations = 3.0f;
 }  // namespace
 
@@ -29,13 +30,12 @@ void ZombieAtkAction::Atk() {
 
 void ZombieAtkAction::Bite() {
   const int layer = m_TargetTran->gameObject().layer();
-  if (layer == kPlayerLayer) {
-    if (const engine::Ref<FPSPlayer> player = m_TargetTran->GetComponent<FPSPlayer>())
-      player->Infected();
+  if (layer == GameLayers::Player) {
+    NpcPlayerLink::Infect(*m_TargetTran);
     return;
   }
   const engine::Ref<Npc> self = SelfBody();
-  if (layer != kNpcBodyLayer || !self) return;
+  if (layer != GameLayers::NpcBody || !self) return;
   if (const engine::Ref<Npc> victim = m_TargetTran->GetComponent<Npc>())
     victim->Infected(self->NpcName());
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "framework/Handler.h"
-#include "match/GameManager.h"
-#include "player/CmdEnum.h"
+#include "player/cmd/CmdEnum.h"
+#include "profile/MatchState.h"
 
 void GamePauseCmd::AddCmd() {
   CmdBase::AddCmd(static_cast<int>(QM05::CmdEnum::GamePause),
@@ -12,5 +12,5 @@ void GamePauseCmd::AddCmd() {
 
 void GamePauseCmd::GamePause(const engine::Payload& /*p*/) {
   engine::Log::Info("GamePauseCmd/GamePause()");
-  GameManager::Instance().GamePause();
+  QM01::MatchState::Current().GamePause();
 }

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "framework/Handler.h"
-#include "player/CmdEnum.h"
-#include "player/FPSPlayer.h"
-#include "player/PlayerEntity.h"
-#include "player/PlayerWeapons.h"
+#include "player/body/FPSPlayer.h"
+#include "player/body/PlayerEntity.h"
+#include "player/cmd/CmdEnum.h"
+#include "player/weapons/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
 
 void GetGrenadeCmd::AddCmd() {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "framework/Handler.h"
-#include "player/CmdEnum.h"
-#include "player/FPSPlayer.h"
-#include "player/PlayerEntity.h"
+#include "player/body/FPSPlayer.h"
+#include "player/body/PlayerEntity.h"
+#include "player/cmd/CmdEnum.h"
 
 void GetMedkitCmd::AddCmd() {
   CmdBase::AddCmd(static_cast<int>(QM05::CmdEnum::GetMedkit),

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "framework/Handler.h"
-#include "match/GameAudioControl.h"
-#include "player/CmdEnum.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
+#include "player/cmd/CmdEnum.h"
+#include "profile/MatchState.h"
 
 void PlayerAimCmd::AddCmd() {
   CmdBase::AddCmd(static_cast<int>(QM05::CmdEnum::Aim),
@@ -17,5 +17,5 @@ void PlayerAimCmd::PlayerAim(const engine::Payload& p) {
   engine::Log::Info("PlayerAimCmd/PlayerAim()");
   const bool aim = engine::PayloadCast<bool>(p);
   if (FPSPlayer::Instance) FPSPlayer::Instance->zoomed = aim;
-  if (aim) GameAudioControl::PlaySound(std::string("btn"), 1.0f);
+  if (aim) QM01::MatchState::Current().PlaySound(std::string("btn"), 1.0f);
 }

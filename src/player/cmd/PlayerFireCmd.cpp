@@ -1,8 +1,8 @@
 #include "player/cmd/PlayerFireCmd.h"
 
 #include "framework/Handler.h"
-#include "player/CmdEnum.h"
-#include "player/InputControl.h"
+#include "player/cmd/CmdEnum.h"
+#include "player/cmd/InputControl.h"
 
 void PlayerFireCmd::AddCmd() {
   CmdBase::AddCmd(static_cast<int>(QM05::CmdEnum::Fire),

@@ -7,13 +7,13 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/Handler.h"
 #include "framework/ViewDispatcher.h"
-#include "match/GameAudioControl.h"
-#include "player/CmdEnum.h"
-#include "player/FPSPlayer.h"
-#include "player/InputControl.h"
 #include "player/PlayerViewEvents.h"
-#include "player/PlayerWeapons.h"
+#include "player/body/FPSPlayer.h"
+#include "player/cmd/CmdEnum.h"
+#include "player/cmd/InputControl.h"
+#include "player/weapons/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
+#include "profile/MatchState.h"
 
 void PlayerGrenadeCmd::AddCmd() {
   CmdBase::AddCmd(static_cast<int>(QM05::CmdEnum::Grenade),
@@ -32,5 +32,6 @@ void PlayerGrenadeCmd::PlayerGrenade(const engine::Payload& /*p*/) {
   const auto grenade = order[0]->GetComponent<WeaponBehavior>();
   if (!grenade || grenade->ammo > 0) return;
   HxFramework::MVC::ViewDispatcher::Instance().Dispatch(PlayerViewEvents::NoMoreGrenade);
-  GameAudioControl::PlaySound("EmptyClip_" + std::to_string(engine::Random::Range(0, 4)), 1.0f);
+  QM01::MatchState::Current().PlaySound("EmptyClip_" + std::to_string(engine::Random::Range(0, 4)),
+                                        1.0f);
 }

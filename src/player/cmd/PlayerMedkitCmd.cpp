@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "framework/Handler.h"
-#include "player/CmdEnum.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
+#include "player/cmd/CmdEnum.h"
 
 void PlayerMedkitCmd::AddCmd() {
   CmdBase::AddCmd(static_cast<int>(QM05::CmdEnum::Medkit),

@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Vector2.h"
 #include "framework/Handler.h"
-#include "player/CmdEnum.h"
-#include "player/InputControl.h"
+#include "player/cmd/CmdEnum.h"
+#include "player/cmd/InputControl.h"
 #include "profile/SettingProxy.h"
 
 void PlayerRotateCmd::AddCmd() {

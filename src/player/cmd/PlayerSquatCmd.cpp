@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "framework/Handler.h"
-#include "player/CmdEnum.h"
-#include "player/InputControl.h"
+#include "player/cmd/CmdEnum.h"
+#include "player/cmd/InputControl.h"
 
 void PlayerSquatCmd::AddCmd() {
   CmdBase::AddCmd(static_cast<int>(QM05::CmdEnum::Squat),

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "framework/Handler.h"
-#include "player/CmdEnum.h"
-#include "player/FPSPlayer.h"
-#include "player/InputControl.h"
-#include "player/PlayerWeapons.h"
+#include "player/body/FPSPlayer.h"
+#include "player/cmd/CmdEnum.h"
+#include "player/cmd/InputControl.h"
+#include "player/weapons/PlayerWeapons.h"
 
 void PlayerSwitchWeaponCmd::AddCmd() {
   CmdBase::AddCmd(static_cast<int>(QM05::CmdEnum::SwitchWeapon),

@@ -1,8 +1,8 @@
 #include "player/cmd/ReviveOverCmd.h"
 
 #include "framework/Handler.h"
-#include "player/CmdEnum.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
+#include "player/cmd/CmdEnum.h"
 
 void ReviveOverCmd::AddCmd() {
   CmdBase::AddCmd(static_cast<int>(QM05::CmdEnum::ReviveOver),

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "framework/Handler.h"
-#include "player/CmdEnum.h"
-#include "player/FPSPlayer.h"
-#include "player/PlayerWeapons.h"
+#include "player/body/FPSPlayer.h"
+#include "player/cmd/CmdEnum.h"
+#include "player/weapons/PlayerWeapons.h"
 
 void SupplyAmmoCmd::AddCmd() {
   CmdBase::AddCmd(static_cast<int>(QM05::CmdEnum::SupplyAmmo),

@@ -16,28 +16,21 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/GameLayers.h"
 #include "hud/GamePanelMediator.h"
-#include "match/GameAudioControl.h"
-#include "match/GameManager.h"
-#include "player/FPSPlayer.h"
-#include "player/FPSRigidBodyWalker.h"
-#include "player/InputControl.h"
-#include "player/PlayerCharacter.h"
-#include "player/PlayerWeapons.h"
-#include "player/SmoothMouseLook.h"
+#include "player/body/FPSPlayer.h"
+#include "player/body/FPSRigidBodyWalker.h"
+#include "player/body/PlayerCharacter.h"
+#include "player/camera/SmoothMouseLook.h"
+#include "player/cmd/InputControl.h"
+#include "player/weapons/PlayerWeapons.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/MatchState.h"
 #include "profile/PlayerModel.h"
 
+using HxFramework::GameLayers;
+
 ENGINE_COMPONENT(WeaponBehavior)
-
-namespace {
-
-constexpr int kTerroristBody = 1 << 13;
-constexpr int kPoliceBody = 1 << 29;
-constexpr int kWorld = 1 << 31;
-constexpr int kWater = 1 << 18;
-
-}  // namespace
 
 void WeaponBehavior::Describe(engine::Fields& f) {
   f("weaponNumber", &WeaponBehavior::weaponNumber);
@@ -200,7 +193,7 @@ void WeaponBehavior::Describe(engine::Fields& f) {
 }
 
 void WeaponBehavior::SetBulletsLeft(int value) {
-  if (!GameManager::Instance().IsGameOver())
+  if (!QM01::MatchState::Current().IsGameOver())
     if (auto* hud = QM05::GamePanelMediator::GamePanelExpan())
       hud->RefreshMagazine(WeaponType, value, ammo);
   m_BulletsLeft = value;
@@ -208,7 +201,7 @@ void WeaponBehavior::SetBulletsLeft(int value) {
 
 void WeaponBehavior::SetSpreadPerShot(float value) {
   m_SpreadPerShot = std::min(value, 2.5f);
-  if (GameManager::Instance().IsGameOver()) return;
+  if (QM01::MatchState::Current().IsGameOver()) return;
   auto* hud = QM05::GamePanelMediator::GamePanelExpan();
   if (!hud) return;
   const FPSPlayer* player = FPSPlayer::Instance.get();
@@ -231,7 +224,7 @@ void WeaponBehavior::SetWeaponAttribute(QM01::WeaponType weaponType, const std::
   } else if (isShotGun) {
     bulletsPerClip = magazineCapacity;
     bulletsToReload = 3;
-    if (GameManager::Instance().CurGameMode() == ::GameMode::Zombie)
+    if (QM01::MatchState::Current().CurGameMode() == ::GameMode::Zombie)
       damage = static_cast<float>(static_cast<int>(damage * 3.5f));
   } else {
     bulletsPerClip = magazineCapacity;
@@ -405,7 +398,7 @@ void WeaponBehavior::Start() {
   if (sources.size() > 1) otherfx = sources[1];
   if (sources.size() > 2) autoFireAsource2 = sources[2];
   for (const auto& source : {otherfx, autoFireAsource1, autoFireAsource2})
-    if (source) GameAudioControl::AddToAudioList(source);
+    if (source) QM01::MatchState::Current().AddToAudioList(source);
   SetUpMuzzle();
   if (IsMelee()) {
     m_BulletsLeft = bulletsPerClip;
@@ -413,7 +406,7 @@ void WeaponBehavior::Start() {
     m_BulletsLeft = std::clamp(m_BulletsLeft, 0, bulletsPerClip);
     muzzleFlashReduction = projectileCount >= 2 ? 2.0f : semiAuto ? 3.5f : 6.5f;
   }
-  liquidMask = bulletMask & ~kWater;
+  liquidMask = bulletMask & ~GameLayers::Mask({GameLayers::Water});
   shootStartTime = -1.0f;
   shotSpreadAmt = shotSpread;
   ammo = std::clamp(ammo, 0, maxAmmo);
@@ -424,9 +417,9 @@ void WeaponBehavior::Start() {
 
 int WeaponBehavior::MaskForCamp() const {
   const NpcCamp camp = FPSPlayer::Instance ? FPSPlayer::Instance->Camp : NpcCamp::None;
-  if (camp == NpcCamp::Terrorist) return kPoliceBody | kWorld;
-  if (camp == NpcCamp::Police) return kTerroristBody | kWorld;
-  return kTerroristBody | kPoliceBody | kWorld;
+  if (camp == NpcCamp::Terrorist) return GameLayers::Mask({GameLayers::Police, GameLayers::World});
+  if (camp == NpcCamp::Police) return GameLayers::Mask({GameLayers::Terrorist, GameLayers::World});
+  return GameLayers::BodiesAndWorldMask;
 }
 
 bool WeaponBehavior::ThirdPerson() const {

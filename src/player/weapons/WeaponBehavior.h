@@ -35,6 +35,14 @@ class WeaponEffects;
 // One weapon of the player: fire modes and the shot clock, spread and view kick, magazine and
 // reserve, the shot's rays and what they hit. Every value has a default that applies when the
 // weapon's template sets none.
+//
+// Its code is split by concern, all in this folder:
+//   WeaponBehavior.cpp         fields, set-up, ammo supply and the small queries the rest share
+//   WeaponBehaviorFire.cpp     the frame step: trigger, burst, pull and release, the shot clock
+//   WeaponBehaviorShot.cpp     each shot: rays, melee sweeps, rockets, arrows, kick and what is hit
+//   WeaponBehaviorEffects.cpp  muzzle flash, barrel smoke, tracers and ejected shells
+//   WeaponBehaviorReload.cpp   magazine and shell-by-shell reloads and their interruption
+//   WeaponBehaviorPose.cpp     the model's late pose, roll and the weapon light
 class WeaponBehavior : public engine::Component {
  public:
   // Rack bookkeeping.

@@ -13,15 +13,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "player/FPSPlayer.h"
-#include "player/FPSRigidBodyWalker.h"
-#include "player/OrbObjectPool.h"
-#include "player/PlayerWeapons.h"
-#include "player/ShellEjection.h"
-#include "player/SmoothMouseLook.h"
-#include "player/WeaponEffects.h"
-#include "player/WeaponPivot.h"
+#include "player/body/FPSPlayer.h"
+#include "player/body/FPSRigidBodyWalker.h"
+#include "player/camera/SmoothMouseLook.h"
+#include "player/projectiles/OrbObjectPool.h"
+#include "player/weapons/PlayerWeapons.h"
+#include "player/weapons/ShellEjection.h"
 #include "player/weapons/WeaponBehavior.h"
+#include "player/weapons/WeaponEffects.h"
+#include "player/weapons/WeaponPivot.h"
 
 using engine::Ref;
 using engine::Time;

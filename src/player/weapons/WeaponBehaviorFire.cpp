@@ -11,14 +11,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/ViewDispatcher.h"
-#include "match/GameAudioControl.h"
-#include "match/GameManager.h"
-#include "player/FPSPlayer.h"
-#include "player/FPSRigidBodyWalker.h"
-#include "player/InputControl.h"
-#include "player/PlayerEntity.h"
-#include "player/PlayerWeapons.h"
+#include "player/body/FPSPlayer.h"
+#include "player/body/FPSRigidBodyWalker.h"
+#include "player/body/PlayerEntity.h"
+#include "player/cmd/InputControl.h"
+#include "player/weapons/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
+#include "profile/MatchState.h"
 #include "profile/SettingProxy.h"
 
 using engine::Time;
@@ -42,7 +41,7 @@ bool WeaponBehavior::FireHeld() const {
 void WeaponBehavior::Update() {
   const float dt = Time::deltaTime();
   if (changeCd > 0.0f) changeCd -= dt;
-  if (GameManager::Instance().IsGameOver()) {
+  if (QM01::MatchState::Current().IsGameOver()) {
     if (muzzleFlash) muzzleFlash->gameObject().SetActive(false);
     if (isDual) HideDualMuzzles();
     return;
@@ -260,7 +259,8 @@ void WeaponBehavior::EmptyTrigger() {
       views.Dispatch(kNoMoreAmmo);
     }
   }
-  GameAudioControl::PlaySound("EmptyClip_" + std::to_string(engine::Random::Range(0, 4)), 1.0f);
+  QM01::MatchState::Current().PlaySound("EmptyClip_" + std::to_string(engine::Random::Range(0, 4)),
+                                        1.0f);
 }
 
 bool WeaponBehavior::ReloadBlocksFire() const {
@@ -313,7 +313,7 @@ void WeaponBehavior::ShotLeaves() {
   if (IsMelee()) {
     if (firefx && meleeSnd) firefx->PlayOneShot(meleeSnd, fireVol);
   } else if (!slowed) {
-    GameAudioControl::PlaySound(fireSnd, 1.0f);
+    QM01::MatchState::Current().PlaySound(fireSnd, 1.0f);
   } else if (firefx && fireSnd) {
     firefx->PlayOneShot(fireSnd, fireVol);
   }

@@ -9,14 +9,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "player/CamAndWeapAnims.h"
-#include "player/FPSPlayer.h"
-#include "player/FPSRigidBodyWalker.h"
-#include "player/InputControl.h"
-#include "player/Ironsights.h"
-#include "player/PlayerCharacter.h"
-#include "player/WeaponPivot.h"
+#include "player/body/FPSPlayer.h"
+#include "player/body/FPSRigidBodyWalker.h"
+#include "player/body/PlayerCharacter.h"
+#include "player/camera/CamAndWeapAnims.h"
+#include "player/camera/Ironsights.h"
+#include "player/cmd/InputControl.h"
 #include "player/weapons/WeaponBehavior.h"
+#include "player/weapons/WeaponPivot.h"
 
 using engine::Mathf;
 using engine::Ref;

@@ -4,8 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "player/FPSPlayer.h"
-#include "player/InputControl.h"
+#include "player/body/FPSPlayer.h"
+#include "player/cmd/InputControl.h"
 #include "player/weapons/WeaponBehavior.h"
 
 using engine::Time;

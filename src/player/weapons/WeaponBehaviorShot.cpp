@@ -18,31 +18,34 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/GameLayers.h"
 #include "hud/GamePanelMediator.h"
-#include "match/GameAudioControl.h"
-#include "match/GameManager.h"
+#include "match/NpcManager.h"
 #include "npc/Npc.h"
-#include "player/AppleFall.h"
-#include "player/ArrowObject.h"
-#include "player/BreakableObject.h"
-#include "player/BulletCloseUp.h"
-#include "player/CameraControl.h"
-#include "player/ExplosiveObject.h"
-#include "player/FPSPlayer.h"
-#include "player/FPSRigidBodyWalker.h"
-#include "player/GrenadeObject.h"
-#include "player/MineExplosion.h"
-#include "player/OrbObjectPool.h"
-#include "player/PlayerBullet.h"
-#include "player/PlayerWeapons.h"
-#include "player/Shell.h"
-#include "player/SmoothMouseLook.h"
-#include "player/WeaponEffects.h"
+#include "player/body/FPSPlayer.h"
+#include "player/body/FPSRigidBodyWalker.h"
+#include "player/camera/BulletCloseUp.h"
+#include "player/camera/CameraControl.h"
+#include "player/camera/SmoothMouseLook.h"
+#include "player/projectiles/ArrowObject.h"
+#include "player/projectiles/ExplosiveObject.h"
+#include "player/projectiles/GrenadeObject.h"
+#include "player/projectiles/OrbObjectPool.h"
+#include "player/projectiles/PlayerBullet.h"
+#include "player/projectiles/Shell.h"
+#include "player/scenery/AppleFall.h"
+#include "player/scenery/BreakableObject.h"
+#include "player/scenery/MineExplosion.h"
 #include "player/weapons/IKillTarget.h"
+#include "player/weapons/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
+#include "player/weapons/WeaponEffects.h"
+#include "profile/MatchState.h"
 #include "profile/WeaponEnum.h"
 #include "profile/WeaponProxy.h"
 #include "sdk/MainThreadExecuter.h"
+
+using HxFramework::GameLayers;
 
 using engine::Physics;
 using engine::RaycastHit;
@@ -52,11 +55,6 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-
-constexpr int kTerroristBodyLayer = 13;
-constexpr int kPoliceBodyLayer = 29;
-
-bool IsNpcBodyLayer(int layer) { return layer == kTerroristBodyLayer || layer == kPoliceBodyLayer; }
 
 // Restarts the blade trail and hides it again; hosted by the executer so a weapon switch that
 // switches the weapon off cannot cut it short.
@@ -71,9 +69,9 @@ engine::Sequence TrailSequence(Ref<Transform> trail, float wait, float show) {
 
 // The mode manager's kill target while a single-player level with one is running.
 bool LastKillPending() {
-  const ::GameMode mode = GameManager::Instance().CurGameMode();
+  const ::GameMode mode = QM01::MatchState::Current().CurGameMode();
   if (mode != ::GameMode::PVE && mode != ::GameMode::MountainSnipe) return false;
-  const auto* target = dynamic_cast<const IKillTarget*>(GameManager::Instance().NpcManager().get());
+  const auto* target = dynamic_cast<const IKillTarget*>(NpcManager::Running().get());
   return target && target->NeedKillNum() - target->KillNum() == 1;
 }
 
@@ -201,8 +199,8 @@ engine::Sequence WeaponBehavior::MeleeCastFirstPerson() {
   RaycastHit hit;
   const float reach = rangeAmt + 0.5f * rangeAmt * PlayerHeightMod();
   if (Physics::SphereCast(from, 0.3f * CapsuleRadius(), along, hit, reach, bulletMask)) {
-    const bool flesh = hit.collider && IsNpcBodyLayer(hit.collider->gameObject().layer());
-    GameAudioControl::PlaySound(
+    const bool flesh = hit.collider && GameLayers::IsSideBody(hit.collider->gameObject().layer());
+    QM01::MatchState::Current().PlaySound(
         flesh ? "knife_hit" + std::to_string(engine::Random::Range(1, 4)) : "knife_hitwall1", 1.0f);
   } else if (!Physics::Raycast(from, along, hit, rangeAmt, bulletMask)) {
     co_return;
@@ -350,23 +348,20 @@ void WeaponBehavior::ArmArrow(ArrowObject& arrow, const Transform& camera) {
 // Breakable and explosive scenery takes the hit's damage.
 void WeaponBehavior::DamageScenery(const RaycastHit& hit, int layer) {
   engine::SceneObject& obj = hit.collider->gameObject();
+  const bool scenery = layer == GameLayers::Default;
   bool damaged = false;
-  if (layer == 0)
-    if (Ref<AppleFall> apple = obj.GetComponent<AppleFall>()) {
-      apple->ApplyDamage(damageAmt);
-      damaged = true;
-    }
-  if (Ref<BreakableObject> breakable = obj.GetComponent<BreakableObject>()) {
-    breakable->ApplyDamage(damageAmt);
+  // A falling prop on the scenery layer falls besides whatever else the object is.
+  if (ISceneryTarget* apple = scenery ? ISceneryTarget::FirstOf<AppleFall>(obj) : nullptr) {
+    apple->ApplyDamage(damageAmt);
     damaged = true;
-  } else if (layer == 0) {
-    if (Ref<ExplosiveObject> explosive = obj.GetComponent<ExplosiveObject>()) {
-      explosive->ApplyDamage(damageAmt);
-      damaged = true;
-    } else if (Ref<MineExplosion> mine = obj.GetComponent<MineExplosion>()) {
-      mine->ApplyDamage(damageAmt);
-      damaged = true;
-    }
+  }
+  // Off the scenery layer only breakables take the shot.
+  ISceneryTarget* target =
+      scenery ? ISceneryTarget::FirstOf<BreakableObject, ExplosiveObject, MineExplosion>(obj)
+              : ISceneryTarget::FirstOf<BreakableObject>(obj);
+  if (target) {
+    target->ApplyDamage(damageAmt);
+    damaged = true;
   }
   if (damaged && FPSPlayer::Instance) FPSPlayer::Instance->UpdateHitTime();
 }
@@ -458,7 +453,7 @@ void WeaponBehavior::HitObject(const RaycastHit& hit, Vector3 pushDirection, boo
   damageAmt = damage;
   const int layer = hit.collider->gameObject().layer();
   if (layer == 0 || layer == 1) DamageScenery(hit, layer);
-  if (IsNpcBodyLayer(layer)) {
+  if (GameLayers::IsSideBody(layer)) {
     if (over) return;
     HitNpc(hit);
   }
@@ -494,7 +489,7 @@ void WeaponBehavior::HitNpc(const RaycastHit& hit) {
   const Vector3 from = muzzle ? muzzle->position() : origin;
   const int dealt = FallOffDamage(static_cast<int>(damage), Vector3::Distance(from, hit.point));
   const bool headShoot = hit.transform && hit.transform->gameObject().name == "Bip001 Head";
-  if (!GameManager::Instance().IsGameOver())
+  if (!QM01::MatchState::Current().IsGameOver())
     if (auto* hud = QM05::GamePanelMediator::GamePanelExpan()) {
       const bool invincible = npc->InvincibleTime() > 0.0f;
       const auto camera = engine::Camera::main();
@@ -509,7 +504,7 @@ void WeaponBehavior::HitNpc(const RaycastHit& hit) {
   }
   const Vector3 strike = muzzle ? muzzle->forward() : Vector3::forward();
   npc->Hit(PlayerName(), WeaponName, dealt, headShoot, strike, hit.rigidbody);
-  if (player && GameManager::Instance().CurGameMode() == ::GameMode::PVE)
+  if (player && QM01::MatchState::Current().CurGameMode() == ::GameMode::PVE)
     player->ShowPahtTime = -8.0f;
 }
 
@@ -524,7 +519,7 @@ void WeaponBehavior::StartCloseUp(Npc& npc, Vector3 muzzlePos, Vector3 hitPoint,
   const std::string weapon = WeaponName;
   auto deliver = [target, killer, weapon, dealt, headShoot, strike, body] {
     if (target) target->Hit(killer, weapon, dealt, headShoot, strike, body);
-    if (FPSPlayer::Instance && GameManager::Instance().CurGameMode() == ::GameMode::PVE)
+    if (FPSPlayer::Instance && QM01::MatchState::Current().CurGameMode() == ::GameMode::PVE)
       FPSPlayer::Instance->ShowPahtTime = -8.0f;
     Time::SetTimeScale(1.0f);
   };

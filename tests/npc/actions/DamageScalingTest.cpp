@@ -8,7 +8,7 @@
 #include "npc/actions/ActionSteps.h"
 #include "npc/actions/KnifeAtkAction.h"
 #include "npc/actions/ShootAction.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
 
 using engine::Vector3;
 

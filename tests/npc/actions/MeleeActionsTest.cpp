@@ -8,7 +8,7 @@
 #include "npc/AIConfig.h"
 #include "npc/ZombieNpc.h"
 #include "npc/actions/KnifeAtkAction.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
 
 using engine::Ref;
 using engine::Vector3;

@@ -9,7 +9,7 @@
 #include "match/NpcManager.h"
 #include "npc/actions/EscapeForPlayerAction.h"
 #include "npc/actions/RandonMoveAction.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
 
 using engine::Ref;
 using engine::Vector3;

@@ -11,7 +11,7 @@
 #include "npc/actions/MoveRunShootAction.h"
 #include "npc/actions/ShootAction.h"
 #include "npc/actions/SquatShootAction.h"
-#include "player/FPSPlayer.h"
+#include "player/body/FPSPlayer.h"
 
 using engine::Ref;
 using engine::Vector3;

@@ -7,9 +7,9 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "npc/actions/ThrowGrenadesAction.h"
-#include "player/ExplosiveObject.h"
-#include "player/GrenadeObject.h"
-#include "player/OrbObjectPool.h"
+#include "player/projectiles/ExplosiveObject.h"
+#include "player/projectiles/GrenadeObject.h"
+#include "player/projectiles/OrbObjectPool.h"
 
 using engine::Ref;
 using engine::Vector3;

@@ -1,9 +1,0 @@
-#pragma once
-#include <vector>
-
-#include "player/MultiDimensionalWeapons.h"
-
-// The body's third-person weapon models, one entry per weapon number.
-struct ThirdPersonWeapons {
-  std::vector<MultiDimensionalWeapons> thirdPersonWeaponModels;
-};

@@ -1,0 +1,29 @@
+#include "player/camera/CamAndWeapAnims.h"
+
+#include "engine/core/Mathf.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
+
+ENGINE_COMPONENT(CamAndWeapAnims)
+
+namespace {
+
+// Angles as signed offsets, so a clip's small negative turn reads as such.
+engine::Vector3 SignedAngles(const engine::Transform& t) {
+  const engine::Vector3 a = t.localEulerAngles();
+  return {engine::Mathf::DeltaAngle(0.0f, a.x), engine::Mathf::DeltaAngle(0.0f, a.y),
+          engine::Mathf::DeltaAngle(0.0f, a.z)};
+}
+
+}  // namespace
+
+void CamAndWeapAnims::LateUpdate() {
+  if (camAnimObj) {
+    camPosAnim = camAnimObj->localPosition();
+    camAngleAnim = SignedAngles(*camAnimObj);
+  }
+  if (weapAnimObj) {
+    weapPosAnim = weapAnimObj->localPosition();
+    weapAngleAnim = SignedAngles(*weapAnimObj);
+  }
+}
