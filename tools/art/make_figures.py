@@ -212,7 +212,87 @@ def write_materials():
         (NPC.parent / (path + ".mat")).write_text(json.dumps({"color": colour}) + "\n")
 
 
+PLAYER = NPC.parent / "Player" / "Player.json"
+# The player's skeletons by camp, and where their arm joints sit in a two-handed hold: each
+# joint's position from its parent (shoulder to elbow, elbow to wrist). The right hand carries
+# the third-person weapon, which points along the hand's forward.
+PLAYER_SKELETONS = {"Bip001": "Police", "Bip002": "Terrorist"}
+PLAYER_ARMS = {"R": {"Forearm": [0.04, -0.26, 0.1], "Hand": [-0.06, 0.04, 0.26]},
+               "L": {"Forearm": [0.02, -0.24, 0.16], "Hand": [0.1, 0.06, 0.24]}}
+PLAYER_ADDED = (ADDED - {"Bip001 L UpperArm", "Bip001 R UpperArm"}) | {"Torso", "UpperArmMesh",
+                                                                "ForearmMesh", "HandMesh"}
+PLAYER_CLIPS = {"Stand": "Stand", "Sprint": "Move", "Crouch": "Squat", "Air": "Jump"}
+
+
+def strip_player(node):
+    node["children"] = [strip_player(c) for c in node.get("children", [])
+                        if c.get("name") not in PLAYER_ADDED]
+    if not node["children"]:
+        del node["children"]
+    return node
+
+
+def player_arm(skeleton, side, camp):
+    clavicle = find(skeleton, f"Bip001 {side} Clavicle")
+    upper = find(clavicle, f"Bip001 {side} UpperArm")
+    forearm = find(upper, f"Bip001 {side} Forearm")
+    hand = find(forearm, f"Bip001 {side} Hand")
+    pose = PLAYER_ARMS[side]
+    forearm["transform"] = {"position": pose["Forearm"]}
+    hand["transform"] = {"position": pose["Hand"]}
+    upper.setdefault("children", [])
+    upper["children"].append(limb_towards("UpperArmMesh", [0, 0, 0], pose["Forearm"], 0.11,
+                                          CLOTH[camp]))
+    forearm.setdefault("children", [])
+    forearm["children"].append(limb_towards("ForearmMesh", [0, 0, 0], pose["Hand"], 0.095,
+                                            CLOTH[camp]))
+    hand.setdefault("children", [])
+    hand["children"].append(part("HandMesh", [0, 0, 0], [0.09, 0.09, 0.1], SKIN[camp]))
+
+
+def dress_player_skeleton(skeleton, camp):
+    """Legs, hips, torso, vest, arms and head on the bones the player's code looks up."""
+    pelvis = find(skeleton, "Bip001 Pelvis")
+    spine1 = find(skeleton, "Bip001 Spine1")
+    head = find(skeleton, "Bip001 Head")
+    pelvis.setdefault("children", [])
+    pelvis["children"] += [part("Hips", [0, 0.0, 0], [0.36, 0.26, 0.22], CLOTH[camp]),
+                           leg("L", camp), leg("R", camp)]
+    spine1.setdefault("children", [])
+    spine1["children"] += [
+        part("Torso", [0, 0.05, 0], [0.42, 0.5, 0.26], CLOTH[camp]),
+        part("Vest", [0, 0.02, 0.01], [0.44, 0.4, 0.3], GEAR[camp]),
+        part("Belt", [0, -0.23, 0], [0.4, 0.07, 0.26], BOOTS)]
+    for side in ("L", "R"):
+        player_arm(skeleton, side, camp)
+    head.setdefault("children", [])
+    head["children"] += head_parts(camp)
+
+
+def dress_player():
+    """The player's third-person bodies: a soldier of each camp on its own skeleton, standing on
+    the ground under the player's capsule, its legs moved by the body's animator states."""
+    template = json.loads(PLAYER.read_text())
+    body = find(template, "PlayerBody")
+    # The player's capsule is two metres tall around its centre: the feet stand a metre below.
+    body["transform"] = {"position": [0, -1, 0]}
+    for name, camp in PLAYER_SKELETONS.items():
+        skeleton = next(c for c in body["children"] if c["name"] == name)
+        strip_player(skeleton)
+        dress_player_skeleton(skeleton, camp)
+    for model in ("PoliceBody", "TerroristBody"):
+        soldier = find(find(body, model), "Plice00")
+        # The soldier is drawn on the skeleton now; the mesh object stays for the zombie swap.
+        soldier.pop("components", None)
+    body["components"] = [c for c in body["components"] if c["type"] != "LimbMotion"]
+    body["components"].append({"type": "LimbMotion", "clips": [
+        f"{state}=Npc/Clips/{clip}" for state, clip in PLAYER_CLIPS.items()]})
+    # Written as the player template always was, so the edit shows as the parts it adds.
+    PLAYER.write_text(json.dumps(template, indent=2) + "\n")
+
+
 def main():
+    dress_player()
     write_materials()
     write_clips()
     builds = [1.0, 1.06, 0.95]
