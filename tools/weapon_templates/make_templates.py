@@ -168,9 +168,9 @@ def rod_between(name, start, end, thickness, material, mesh="Capsule"):
 # until its muzzle lies exactly where the game has always had it: the picture stays the same and
 # no match plays differently.
 HIP = (0.19, -0.2, 0.12)
-GRIP = (0.0, -0.085, -0.01)
+GRIP = (0.0, -0.085 * 1.4, -0.01)
 # The off hand under the fore-end, and cupping the grip hand on a pistol.
-SUPPORT = {"long": (-0.005, -0.045, 0.27), "pistol": (-0.02, -0.115, 0.03),
+SUPPORT = {"long": (-0.005 * 1.4, -0.045 * 1.4, 0.27), "pistol": (-0.028, -0.16, 0.03),
            "knife": (-0.3, -0.2, 0.05)}
 # Elbows below the view's edges, where the forearms leave the picture.
 ELBOW = {"R": (0.3, -0.45, 0.02), "L": (-0.14, -0.42, 0.26)}
@@ -179,6 +179,8 @@ EYE = (-0.2, 0.25, -0.35)
 # Where the game's weapons have their muzzle in the arm's space, before the model's length.
 OLD_MUZZLE = (0.12, -0.12, 0.35)
 OLD_DUAL_SPACING = 0.24
+# Guns and hands are drawn thicker than life: a phone's small screen reads a chunky gun at once.
+BULK = 1.4
 FIRST_PERSON_SLEEVES = {"Arm01": "Npc/PoliceBody", "Arm02": "Npc/TerroristBody"}
 FIRST_PERSON_GLOVE = "Player3D/Skin"
 
@@ -309,7 +311,8 @@ def gun_model(name, settings, weapon_type, dual_spacing=0.21):
         trail["components"] = [{"type": "TrailRenderer", "time": 0.2, "startWidth": 0.05,
                                 "endWidth": 0.0}]
         children.append(trail)
-        node["transform"] = {"position": list(in_view(GRIP)), "rotation": list(KNIFE_TURN)}
+        node["transform"] = {"position": list(in_view(GRIP, KNIFE_HOLD)),
+                             "rotation": list(KNIFE_TURN)}
         node["children"] = label(children)
         return node, (0, 0.065 + length, 0.0)
     if settings.get("bow"):
@@ -333,7 +336,9 @@ def gun_model(name, settings, weapon_type, dual_spacing=0.21):
         length = 0.45 if name in SMGS else length
         children = rifle_parts(name, metal, wood, length)
         nose = length + 0.02
-    flash_y = 0.02 if weapon_type == RPG else 0.004
+    if not settings.get("bow"):
+        thicken(children)
+    flash_y = (0.02 if weapon_type == RPG else 0.004) * BULK
     muzzle = (0, flash_y, nose)
     if settings.get("isDual"):
         children.append(muzzle_flash("MuzzleFlashL", (-dual_spacing, flash_y, nose)))
@@ -357,8 +362,22 @@ def gun_model(name, settings, weapon_type, dual_spacing=0.21):
     return node, muzzle
 
 
-# The blade leans forward and up out of the fist, turned in a little.
+def thicken(parts):
+    """Widens and heightens the parts across the gun's length by BULK, not along it."""
+    for node in parts:
+        t = node["transform"]
+        t["position"] = [t["position"][0] * BULK, t["position"][1] * BULK, t["position"][2]]
+        if "scale" in t:
+            across = (0, 2) if t.get("rotation", [0])[0] == 90 else (0, 1)  # tubes lie along y
+            t["scale"] = [v * BULK if i in across else v for i, v in enumerate(t["scale"])]
+            t["position"] = [round(v, 5) for v in t["position"]]
+            t["scale"] = [round(v, 5) for v in t["scale"]]
+
+
+# The blade leans forward and up out of the fist, turned in a little, held higher than a gun:
+# nothing pins it to a muzzle.
 KNIFE_TURN = (70, -16, 0)
+KNIFE_HOLD = (0.21, -0.1, 0.3)
 
 
 def label(children):
@@ -368,26 +387,26 @@ def label(children):
     return children
 
 
-def in_view(point):
+def in_view(point, origin=HIP):
     """A point of the gun's space (grip at its origin) in the view's."""
-    return tuple(round(h + p, 4) for h, p in zip(HIP, point))
+    return tuple(round(h + p, 4) for h, p in zip(origin, point))
 
 
 def hand(name, at, material, toward):
     """A fist at `at` with its fingers wrapped towards `toward`."""
     return {"name": name, "layer": FIRST_PERSON_LAYER, "transform": {"position": list(at)},
             "children": label([
-                box("Palm", (0, 0, 0), (0.05, 0.085, 0.09), material),
-                box("Fingers", (toward * 0.022, -0.005, 0.02), (0.03, 0.075, 0.06), material),
-                rod_between("Thumb", (-toward * 0.02, 0.03, -0.01), (-toward * 0.022, 0.045, 0.05),
-                            0.024, material),
+                box("Palm", (0, 0, 0), (0.065, 0.11, 0.11), material),
+                box("Fingers", (toward * 0.03, -0.006, 0.025), (0.04, 0.1, 0.075), material),
+                rod_between("Thumb", (-toward * 0.026, 0.04, -0.01), (-toward * 0.03, 0.06, 0.065),
+                            0.03, material),
             ])}
 
 
-def arm_parts(support, sleeve):
+def arm_parts(support, sleeve, origin):
     """Both forearms in their sleeves, reaching from below the view to the two hands."""
     parts = []
-    for side, at, toward in (("R", in_view(GRIP), -1), ("L", in_view(support), 1)):
+    for side, at, toward in (("R", in_view(GRIP, origin), -1), ("L", in_view(support, origin), 1)):
         elbow = ELBOW[side]
         wrist = tuple(a + (e - a) * 0.12 for a, e in zip(at, elbow))
         cuff = tuple(a + (e - a) * 0.35 for a, e in zip(at, elbow))
@@ -460,17 +479,17 @@ def unturn(q, v):
     return [x, y, z]
 
 
-def arm_node(name, support, placement, gun=None):
+def arm_node(name, support, placement, gun=None, origin=HIP):
     """The first-person arm: skeleton, hand, arms and (for a weapon's own arm) the gun.
 
     Children 2 and 3 are what the sights hide; child 1 marks the grip hand and draws nothing,
     so a raised scope leaves no hand floating in the view.
     """
     arms = {"name": "ArmMesh", "layer": FIRST_PERSON_LAYER, "transform": {"position": [0, 0, 0]},
-            "children": arm_parts(support, FIRST_PERSON_SLEEVES[name])}
+            "children": arm_parts(support, FIRST_PERSON_SLEEVES[name], origin)}
     children = [
         marker("Bip001", (0, 0, 0)),
-        marker("Hand", placement.point(in_view(GRIP))),
+        marker("Hand", placement.point(in_view(GRIP, origin))),
         placement.node(arms),
     ]
     if gun:
@@ -495,7 +514,8 @@ def arm(settings, weapon_type, name):
     """The weapon's arm with its gun, and the gun's muzzle in the view's space at the hip."""
     gun, muzzle = gun_model(name, settings, weapon_type)
     if weapon_type == KNIFE:
-        placement = rifle_placement()
+        # No muzzle to keep: the blade is drawn where it is held.
+        placement = Placement(1.0)
         placement.node(gun)
         if settings.get("bladeSweep"):
             # The sweep's ray aims at the blade's tip: kept where it always was.
@@ -504,7 +524,7 @@ def arm(settings, weapon_type, name):
             old_tip = (old_tip[0], old_tip[1], old_tip[2] - 0.05)  # the blade's end, no muzzle
             tip = unturn(quaternion_of_euler(*KNIFE_TURN), [o - a for o, a in zip(old_tip, at)])
             gun["children"].append(marker("BladeTip", [round(v, 5) for v in tip]))
-        return arm_node("Arm01", SUPPORT["knife"], placement, gun), None
+        return arm_node("Arm01", SUPPORT["knife"], placement, gun, KNIFE_HOLD), None
     placement = Placement.onto([h + m for h, m in zip(HIP, muzzle)], old_muzzle(settings))
     if settings.get("isDual"):
         # The left gun at the old spacing once grown.
@@ -519,7 +539,7 @@ def empty_hands():
     component = {"type": "WeaponBehavior", "WeaponType": "Knife", "haveWeapon": True,
                  "weaponMesh": "@Arm01", "bulletsPerClip": 1}
     return {"name": "Empty", "layer": FIRST_PERSON_LAYER, "components": [component],
-            "children": [arm_node("Arm01", SUPPORT["knife"], rifle_placement())]}
+            "children": [arm_node("Arm01", SUPPORT["knife"], Placement(1.0), origin=KNIFE_HOLD)]}
 
 
 def weapon_template(record):
