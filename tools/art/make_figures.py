@@ -24,7 +24,7 @@ HANDS = {"R": [0.28, 0.05, 0.3], "L": [0.04, 0.08, 0.5]}
 ZOMBIE_HANDS = {"R": [0.2, 0.1, 0.55], "L": [-0.2, 0.1, 0.55]}
 
 ADDED = {"Hips", "Bip001 L Thigh", "Bip001 R Thigh", "Bip001 L UpperArm", "Bip001 R UpperArm",
-         "HeadMesh", "Helmet", "Visor", "Cap", "Scarf", "Vest", "Belt", "Jaw"}
+         "HeadMesh", "Helmet", "Visor", "Cap", "Scarf", "Vest", "Belt", "Jaw", "Chest", "NeckMesh"}
 
 
 def part(name, position, scale, material, mesh="Cube", rotation=None, children=None):
@@ -113,19 +113,24 @@ def dress(template, camp, build):
     pelvis["children"] += [part("Hips", [0, 0.0, 0], [0.36, 0.26, 0.22], CLOTH[camp]),
                            leg("L", camp), leg("R", camp)]
     spine.setdefault("children", [])
-    spine["children"] += [arm("L", camp), arm("R", camp)]
+    # The chest rides the spine, so it leans with the aim, from the belly up to the neck.
+    spine["children"] += [part("Chest", [0, 0.0, 0], [0.4 * build, 0.66, 0.25 * build],
+                               CLOTH[camp]), arm("L", camp), arm("R", camp)]
+    neck = find(template, "Bip001 Neck")
+    neck.setdefault("children", [])
+    neck["children"].append(part("NeckMesh", [0, 0.05, 0], [0.12, 0.1, 0.12],
+                                 SKIN[camp], "Cylinder"))
     if camp != "Zombie":
         spine["children"].append(part("Vest", [0, -0.05, 0.01], [0.44, 0.42, 0.3], GEAR[camp]))
         spine["children"].append(part("Belt", [0, -0.37, 0], [0.4, 0.07, 0.26], BOOTS))
     head.setdefault("children", [])
     head["children"] += head_parts(camp)
-    # The torso: the body object keeps its place as the second child and its material.
+    # The belly: the body object keeps its place as the second child and the material the game
+    # blinks; the chest above it is on the spine.
     body = template["children"][1]
     assert body["name"] == "Body"
-    body["transform"] = {"position": [0, 1.36, 0], "scale": [0.42 * build, 0.5, 0.26 * build]}
+    body["transform"] = {"position": [0, 1.12, 0], "scale": [0.38 * build, 0.22, 0.24 * build]}
     body["components"][0]["mesh"] = "Cube"
-    if camp == "Zombie":
-        body["transform"]["rotation"] = [12, 0, 0]
 
 
 ARM = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 {} UpperArm"
