@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -315,6 +316,14 @@ void DrawFirstPerson(engine::FrameRenderer& renderer, engine::Window& window,
   engine::StaticState::ResetAll();
 }
 
+// The processor time of every thread of this process: on a machine shared with other work the
+// wall clock counts their time too, this counts only ours.
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The window frame of a match with a 160-widget panel over it: frames finished before the clock
 // stops, since the software renderer's swap does not wait.
 void Measure(engine::FrameRenderer& renderer, engine::Window& window, const std::string& map) {
@@ -323,6 +332,7 @@ void Measure(engine::FrameRenderer& renderer, engine::Window& window, const std:
   options.maxSeconds = static_cast<float>(kMeasureFrom + kMeasureFrames + 5) / 60.0f;
   int frame = 0;
   std::vector<double> ms;
+  std::vector<double> cpuMs;
   engine::Ref<engine::SceneObject> hud;
   options.afterFrame = [&] {
     ++frame;
@@ -332,18 +342,24 @@ void Measure(engine::FrameRenderer& renderer, engine::Window& window, const std:
     }
     if (frame < kMeasureFrom || frame >= kMeasureFrom + kMeasureFrames) return;
     const auto begin = std::chrono::steady_clock::now();
+    const double cpuBegin = ProcessCpuMs();
     renderer.Render(kWidth, kHeight);
     glFinish();
     window.Present();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
                      .count());
+    cpuMs.push_back(ProcessCpuMs() - cpuBegin);
   };
   MatchRunner(options).Run();
   std::sort(ms.begin(), ms.end());
+  std::sort(cpuMs.begin(), cpuMs.end());
   if (ms.empty()) return;
   const double median = ms[ms.size() / 2];
-  std::printf("%s: window frame median %.2f ms (%.1f fps), p90 %.2f ms over %zu frames\n",
-              map.c_str(), median, 1000.0 / median, ms[ms.size() * 9 / 10], ms.size());
+  std::printf(
+      "%s: window frame median %.2f ms (%.1f fps), p90 %.2f ms, processor time median %.2f ms "
+      "over %zu frames\n",
+      map.c_str(), median, 1000.0 / median, ms[ms.size() * 9 / 10], cpuMs[cpuMs.size() / 2],
+      ms.size());
 }
 
 bool Parse(int argc, char** argv, Options& options) {
