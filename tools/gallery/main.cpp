@@ -54,6 +54,7 @@ constexpr int kSpawnFrame = 20;
 constexpr int kMatchFrame = 540;
 constexpr int kMeasureFrom = 300;
 constexpr int kMeasureFrames = 300;
+constexpr int kWorldMask = 1 << 31;  // the level's walls, floors and props
 // The player's field of view at the hip and the sights' default offset of the weapon there.
 constexpr float kFirstPersonFov = 75.0f;
 constexpr engine::Vector3 kHipOffset{0.2f, -0.25f, 0.35f};
@@ -107,6 +108,15 @@ void Shoot(engine::FrameRenderer& renderer, engine::Vector3 eye, engine::Vector3
     hidden.push_back(canvas);
     canvas->SetEnabled(false);
   }
+  // The first-person arm is drawn for the player's eye alone.
+  std::vector<engine::Ref<engine::Renderer>> arm;
+  if (const engine::Ref<engine::Camera> player = engine::Camera::main()) {
+    for (const auto& part : player->gameObject().GetComponentsInChildren<engine::Renderer>()) {
+      if (!part->enabled()) continue;
+      arm.push_back(part);
+      part->SetEnabled(false);
+    }
+  }
   const engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("GalleryCamera");
   object->transform().SetPosition(eye);
   object->transform().LookAt(target);
@@ -115,6 +125,7 @@ void Shoot(engine::FrameRenderer& renderer, engine::Vector3 eye, engine::Vector3
   Half(engine::Screenshot::Capture(kWidth, kHeight)).WritePng(file);
   std::printf("wrote %s\n", file.string().c_str());
   engine::DestroyImmediate(object);
+  for (const engine::Ref<engine::Renderer>& part : arm) part->SetEnabled(true);
   for (auto& [camera, mask] : blinded) camera->cullingMask = mask;
   for (const engine::Ref<engine::Canvas>& canvas : hidden) canvas->SetEnabled(true);
 }
@@ -134,25 +145,30 @@ void ShootThroughEye(engine::FrameRenderer& renderer, const std::filesystem::pat
   for (const engine::Ref<engine::Canvas>& canvas : hidden) canvas->SetEnabled(true);
 }
 
-// The player's own third-person body, shown for the moment (first person keeps it hidden, and
-// the first-person arm is hidden instead) and drawn from in front and a little to the side.
+// The player's own third-person body, shown for the moment (first person keeps it hidden) and
+// drawn from in front and a little to the side.
 void ShootPlayerBody(engine::FrameRenderer& renderer, const std::filesystem::path& file) {
   const engine::Ref<engine::SceneObject> body = engine::SceneObject::Find("PlayerBody");
-  const engine::Ref<engine::Camera> view = engine::Camera::main();
-  if (!body || !view) return;
+  if (!body) return;
   std::vector<std::pair<engine::Ref<engine::Renderer>, bool>> shown;
   for (const auto& part : body->GetComponentsInChildren<engine::Renderer>()) {
     shown.emplace_back(part, part->enabled());
     part->SetEnabled(part->gameObject().name != "muzzle_flash");
   }
-  for (const auto& part : view->gameObject().GetComponentsInChildren<engine::Renderer>()) {
-    shown.emplace_back(part, part->enabled());
-    part->SetEnabled(false);
-  }
   const engine::Transform& t = body->transform();
   const engine::Vector3 chest = t.position() + engine::Vector3{0, 1.0f, 0};
-  const engine::Vector3 eye =
-      chest + t.forward() * 2.6f + t.right() * 1.2f + engine::Vector3{0, 0.4f, 0};
+  // From the front round to the back, the first side no wall stands in.
+  const engine::Vector3 ahead = t.forward() * 2.6f + t.right() * 1.2f;
+  engine::Vector3 eye = chest + ahead + engine::Vector3{0, 0.4f, 0};
+  for (int i = 0; i < 8; ++i) {
+    const engine::Vector3 side =
+        engine::Quaternion::Euler(0, 45.0f * static_cast<float>(i), 0) * ahead;
+    const engine::Vector3 at = chest + side + engine::Vector3{0, 0.4f, 0};
+    if (!engine::Physics::Linecast(chest, at, kWorldMask)) {
+      eye = at;
+      break;
+    }
+  }
   Shoot(renderer, eye, chest, file);
   for (auto& [part, enabled] : shown) part->SetEnabled(enabled);
 }
@@ -185,7 +201,6 @@ std::optional<std::pair<engine::Vector3, engine::Vector3>> BesideAMovingBot() {
   std::sort(bots.begin(), bots.end(), [](const auto& a, const auto& b) {
     return a->velocity().sqrMagnitude() > b->velocity().sqrMagnitude();
   });
-  constexpr int kWorldMask = 1 << 31;
   for (const auto& bot : bots) {
     const engine::Vector3 at = bot->transform().position() + engine::Vector3{0, 1.1f, 0};
     for (int i = 0; i < 8; ++i) {
