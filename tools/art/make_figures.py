@@ -274,6 +274,28 @@ def dress_player_skeleton(skeleton, camp):
     head["children"] += head_parts(camp)
 
 
+# The infected player keeps the soldier's skeleton: the swap shows a rotting head and rags over
+# it. Given in the body's space, put into the zombie object's (a metre up, at nine tenths).
+ZOMBIE_OVERLAY = [("ZombieHead", [0, 1.64, 0.01], [0.29, 0.32, 0.3], "Player3D/ZombieSkin",
+                   "Sphere"),
+                  ("ZombieJaw", [0, 1.53, 0.08], [0.17, 0.07, 0.13], "Npc/ZombieRags", "Cube"),
+                  ("ZombieRags", [0, 1.3, 0.0], [0.48, 0.56, 0.34], "Npc/ZombieRags", "Cube")]
+ZOMBIE_OBJECT_HEIGHT = 0.917
+ZOMBIE_OBJECT_SCALE = 0.9
+
+
+def infected_overlay():
+    out = []
+    for name, at, size, material, mesh in ZOMBIE_OVERLAY:
+        local = [round(v / ZOMBIE_OBJECT_SCALE, 4) for v in
+                 (at[0], at[1] - ZOMBIE_OBJECT_HEIGHT, at[2])]
+        scale = [round(v / ZOMBIE_OBJECT_SCALE, 4) for v in size]
+        node = part(name, local, scale, material, mesh)
+        node["layer"] = 11
+        out.append(node)
+    return out
+
+
 def dress_player():
     """The player's third-person bodies: a soldier of each camp on its own skeleton, standing on
     the ground under the player's capsule, its legs moved by the body's animator states."""
@@ -289,6 +311,9 @@ def dress_player():
         soldier = find(find(body, model), "Plice00")
         # The soldier is drawn on the skeleton now; the mesh object stays for the zombie swap.
         soldier.pop("components", None)
+        zombie = find(find(body, model), "Zombie01")
+        zombie.pop("components", None)
+        zombie["children"] = infected_overlay()
     body["components"] = [c for c in body["components"] if c["type"] != "LimbMotion"]
     body["components"].append({"type": "LimbMotion", "clips": [
         f"{state}=Npc/Clips/{clip}" for state, clip in PLAYER_CLIPS.items()]})
