@@ -443,6 +443,34 @@ class Placement:
         return node
 
 
+# Aimed, the line over the sights runs just under the middle of the view, the gun's back end far
+# enough from the eye to leave the view open. The rear sight's top in the gun's space by kind.
+REAR_SIGHT = {"long": (0, 0.056 * BULK, 0.03), "pistol": (0, 0.042 * BULK, 0.0),
+              "scope": (0, 0.075 * BULK, 0.08), "launcher": (-0.065 * BULK, 0.095 * BULK, 0.12)}
+AIMED_BELOW_CENTRE = 0.01
+AIMED_BACK_END = 0.35  # metres from the eye to the gun's back end
+
+
+def sight_kind(settings, weapon_type):
+    if weapon_type == PISTOL:
+        return "pistol"
+    if weapon_type == SNIPER and not settings.get("bow"):
+        return "scope"
+    if weapon_type == RPG:
+        return "launcher"
+    return "long"
+
+
+def aimed_pose(settings, weapon_type, placement):
+    """The weapon's offset from the eye when aimed, in the sights' fields."""
+    sight = REAR_SIGHT[sight_kind(settings, weapon_type)]
+    at = placement.point([h + v for h, v in zip(HIP, sight)])
+    ahead = AIMED_BACK_END + placement.k * (sight[2] + 0.1)
+    return {"zoomXPosition": round(-at[0], 4),
+            "zoomYPosition": round(-AIMED_BELOW_CENTRE - at[1], 4),
+            "zoomZPosition": round(ahead - at[2], 4)}
+
+
 def old_muzzle(settings, left=False):
     length = settings["model"][2]
     x = OLD_MUZZLE[0] - (OLD_DUAL_SPACING if left else 0.0)
@@ -531,6 +559,10 @@ def arm(settings, weapon_type, name):
         gun, muzzle = gun_model(name, settings, weapon_type, OLD_DUAL_SPACING / placement.k)
     placement.node(gun)
     node = arm_node("Arm01", support_of(settings, weapon_type, placement), placement, gun)
+    # Launchers and bows fire their round from the muzzle and scopes hide the gun: those keep
+    # the sights' default pose, so a rocket still leaves from where it always did.
+    if weapon_type in (PISTOL, ASSAULT) and not settings.get("bow"):
+        node["_aimed"] = aimed_pose(settings, weapon_type, placement)
     return node, [round(m - e, 4) for m, e in zip(old_muzzle(settings), EYE)]
 
 
@@ -548,11 +580,14 @@ def weapon_template(record):
     settings = dict(BY_TYPE[weapon_type])
     settings.update(PER_WEAPON.get(name, {}))
     arm_node, muzzle = arm(settings, weapon_type, name)
+    aimed = arm_node.pop("_aimed", None)
     gun = arm_node["children"][3]
     gun_path = "@Arm01/" + gun["name"]
     component = {"type": "WeaponBehavior", "WeaponType": TYPE_NAMES[weapon_type],
                  "haveWeapon": True, "weaponMesh": "@Arm01"}
     component.update({k: settings[k] for k in COMPONENT_KEYS if k in settings})
+    if aimed:
+        component.update(aimed)
     if weapon_type == KNIFE:
         component["meleeSnd"] = "Audio/Weapon/Swing"
         if settings.get("bladeSweep"):
