@@ -5,7 +5,10 @@ One template per weapon of the weapon table that can be equipped or picked up (p
 rifles, snipers, launchers, knives), plus the weapon animator and the two close-up bullets
 (Props3D/Bullet, Props3D/Shotgun_bullet). The record gives damage, magazine, reserve and rate at
 run time; a template holds what the record does not: fire mode, spread, kick, reload times,
-sounds, muzzle objects, the blade trail and the model. Run by hand; standard library only.
+sounds, muzzle objects, the blade trail and the model: the first-person arm, both hands in the
+camp's sleeves on a gun of several parts per kind. Also the other camp's arm (Player3D/Arm02),
+which takes over any of these guns, and the unarmed slot (WeaponPrefab/Empty). Run by hand;
+standard library only.
 """
 
 import json
@@ -187,7 +190,6 @@ FIRST_PERSON_GLOVE = "Player3D/Skin"
 SMGS = {"P90", "MP5", "PDW", "MAC10", "UMP"}
 SHOTGUNS = {"M870", "XM1014"}
 HEAVY = {"M134", "M134GOLD", "RPD", "HK121"}
-LAUNCHER_BOWS = {"BOW", "CROSSBOW"}
 
 
 def rifle_parts(name, metal, wood, length):
