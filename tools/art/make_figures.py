@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Dresses the NPC templates (content/Resources/Npc/<camp>/<n>.json) as jointed soldiers and
 zombies of primitives on their bones: hips, legs with knees and boots on the pelvis, arms on the
-spine reaching for the weapon hand, a head with a helmet, cap or bare scalp, and the torso on the
-"Body" object (the body's second child, whose material the game tints).
+spine reaching for the weapon hand, a chest on the spine, a neck and a head with a helmet, cap or
+bare scalp, and the belly on the "Body" object (the body's second child, whose material the game
+blinks). Dresses the player's two third-person skeletons in the player template the same way, by
+camp, with the infected player's head and rags on the zombie object.
 
 Run by hand from anywhere; edits the templates in place and can run again: the parts it adds are
 named below and replaced on each run. Bones, colliders, layers and gameplay fields stay untouched.
