@@ -185,10 +185,9 @@ CLIPS = {
 }
 
 
-def write_clips():
-    folder = NPC / "Clips"
+def write_clips(folder=NPC / "Clips", clips=None):
     folder.mkdir(exist_ok=True)
-    for name, (length, wrap, curves) in CLIPS.items():
+    for name, (length, wrap, curves) in (clips or CLIPS).items():
         # Keys are written in seconds; the table gives them in parts of the clip.
         timed = [dict(c, keys=[[round(t * length, 3), v] for t, v in c["keys"]]) for c in curves]
         body = {"length": length, "wrapMode": wrap, "curves": timed}
@@ -228,7 +227,32 @@ PLAYER_ARMS = {"R": {"Forearm": [0.04, -0.26, 0.1], "Hand": [-0.06, 0.04, 0.26]}
                "L": {"Forearm": [0.02, -0.24, 0.16], "Hand": [0.1, 0.06, 0.24]}}
 PLAYER_ADDED = (ADDED - {"Bip001 L UpperArm", "Bip001 R UpperArm"}) | {"Torso", "UpperArmMesh",
                                                                 "ForearmMesh", "HandMesh"}
-PLAYER_CLIPS = {"Stand": "Stand", "Sprint": "Move", "Crouch": "Squat", "Air": "Jump"}
+PLAYER_CLIPS = {"Stand": "Npc/Clips/Stand", "Sprint": "Npc/Clips/Move",
+                "Crouch": "Npc/Clips/Squat", "Air": "Npc/Clips/Jump"}
+PLAYER_ARM = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 {0} Clavicle/Bip001 {0} UpperArm"
+
+
+def player_arms(left, right):
+    return [curve(PLAYER_ARM.format("L"), "localEulerAngles.x", left),
+            curve(PLAYER_ARM.format("R"), "localEulerAngles.x", right)]
+
+
+# The torso layer's states move the arms from the hold; each clip ends back in it. Clip name:
+# (seconds, wrap, curves), as the NPC clips.
+HOLD = [(0, 0), (1, 0)]
+PLAYER_ARM_CLIPS = {
+    "ArmsHold": (1.0, "Loop", player_arms(HOLD, HOLD)),
+    "ArmsFire": (0.15, "Once", player_arms([(0, -5), (0.4, 0), (1, 0)], [(0, -7), (0.4, 0), (1, 0)])),
+    "ArmsReload": (1.0, "Once", player_arms([(0, 0), (0.2, 40), (0.55, 45), (0.8, 10), (1, 0)],
+                                            [(0, 0), (0.3, 12), (0.7, 12), (1, 0)])),
+    "ArmsThrow": (1.0, "Once", player_arms([(0, 0), (0.5, -30), (1, 0)],
+                                           [(0, 0), (0.35, 70), (0.6, -90), (0.8, -40), (1, 0)])),
+    "ArmsSwing": (1.0, "Once", player_arms(HOLD, [(0, 0), (0.3, -50), (0.6, 20), (1, 0)])),
+}
+PLAYER_ARM_STATES = {"Unarmed": "ArmsHold", "Idle": "ArmsHold", "Aim": "ArmsHold",
+                     "Fire": "ArmsFire", "Reload": "ArmsReload", "ReloadSingle": "ArmsReload",
+                     "ReloadLast": "ArmsReload", "Throw": "ArmsThrow", "SwingLeft": "ArmsSwing",
+                     "SwingRight": "ArmsSwing"}
 
 
 def strip_player(node):
@@ -317,13 +341,16 @@ def dress_player():
         zombie.pop("components", None)
         zombie["children"] = infected_overlay()
     body["components"] = [c for c in body["components"] if c["type"] != "LimbMotion"]
+    clips = dict(PLAYER_CLIPS)
+    clips.update({state: f"Player3D/Clips/{clip}" for state, clip in PLAYER_ARM_STATES.items()})
     body["components"].append({"type": "LimbMotion", "clips": [
-        f"{state}=Npc/Clips/{clip}" for state, clip in PLAYER_CLIPS.items()]})
+        f"{state}={clip}" for state, clip in clips.items()]})
     # Written as the player template always was, so the edit shows as the parts it adds.
     PLAYER.write_text(json.dumps(template, indent=2) + "\n")
 
 
 def main():
+    write_clips(NPC.parent / "Player3D" / "Clips", PLAYER_ARM_CLIPS)
     dress_player()
     write_materials()
     write_clips()
