@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Dresses the NPC templates (content/Resources/Npc/<camp>/<n>.json) as jointed soldiers and
 zombies of primitives on their bones: hips, legs with knees and boots on the pelvis, arms on the
-spine reaching for the weapon hand, a head with a helmet, cap or bare scalp, and the torso on the
-"Body" object (the body's second child, whose material the game tints).
+spine reaching for the weapon hand, a chest on the spine, a neck and a head with a helmet, cap or
+bare scalp, and the belly on the "Body" object (the body's second child, whose material the game
+blinks). Dresses the player's two third-person skeletons in the player template the same way, by
+camp, with the infected player's head and rags on the zombie object.
 
 Run by hand from anywhere; edits the templates in place and can run again: the parts it adds are
 named below and replaced on each run. Bones, colliders, layers and gameplay fields stay untouched.
@@ -24,7 +26,7 @@ HANDS = {"R": [0.28, 0.05, 0.3], "L": [0.04, 0.08, 0.5]}
 ZOMBIE_HANDS = {"R": [0.2, 0.1, 0.55], "L": [-0.2, 0.1, 0.55]}
 
 ADDED = {"Hips", "Bip001 L Thigh", "Bip001 R Thigh", "Bip001 L UpperArm", "Bip001 R UpperArm",
-         "HeadMesh", "Helmet", "Visor", "Cap", "Scarf", "Vest", "Belt", "Jaw"}
+         "HeadMesh", "Helmet", "Visor", "Cap", "Scarf", "Vest", "Belt", "Jaw", "Chest", "NeckMesh"}
 
 
 def part(name, position, scale, material, mesh="Cube", rotation=None, children=None):
@@ -113,19 +115,24 @@ def dress(template, camp, build):
     pelvis["children"] += [part("Hips", [0, 0.0, 0], [0.36, 0.26, 0.22], CLOTH[camp]),
                            leg("L", camp), leg("R", camp)]
     spine.setdefault("children", [])
-    spine["children"] += [arm("L", camp), arm("R", camp)]
+    # The chest rides the spine, so it leans with the aim, from the belly up to the neck.
+    spine["children"] += [part("Chest", [0, 0.0, 0], [0.4 * build, 0.66, 0.25 * build],
+                               CLOTH[camp]), arm("L", camp), arm("R", camp)]
+    neck = find(template, "Bip001 Neck")
+    neck.setdefault("children", [])
+    neck["children"].append(part("NeckMesh", [0, 0.05, 0], [0.12, 0.1, 0.12],
+                                 SKIN[camp], "Cylinder"))
     if camp != "Zombie":
         spine["children"].append(part("Vest", [0, -0.05, 0.01], [0.44, 0.42, 0.3], GEAR[camp]))
         spine["children"].append(part("Belt", [0, -0.37, 0], [0.4, 0.07, 0.26], BOOTS))
     head.setdefault("children", [])
     head["children"] += head_parts(camp)
-    # The torso: the body object keeps its place as the second child and its material.
+    # The belly: the body object keeps its place as the second child and the material the game
+    # blinks; the chest above it is on the spine.
     body = template["children"][1]
     assert body["name"] == "Body"
-    body["transform"] = {"position": [0, 1.36, 0], "scale": [0.42 * build, 0.5, 0.26 * build]}
+    body["transform"] = {"position": [0, 1.12, 0], "scale": [0.38 * build, 0.22, 0.24 * build]}
     body["components"][0]["mesh"] = "Cube"
-    if camp == "Zombie":
-        body["transform"]["rotation"] = [12, 0, 0]
 
 
 ARM = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 {} UpperArm"
@@ -178,10 +185,9 @@ CLIPS = {
 }
 
 
-def write_clips():
-    folder = NPC / "Clips"
+def write_clips(folder=NPC / "Clips", clips=None):
     folder.mkdir(exist_ok=True)
-    for name, (length, wrap, curves) in CLIPS.items():
+    for name, (length, wrap, curves) in (clips or CLIPS).items():
         # Keys are written in seconds; the table gives them in parts of the clip.
         timed = [dict(c, keys=[[round(t * length, 3), v] for t, v in c["keys"]]) for c in curves]
         body = {"length": length, "wrapMode": wrap, "curves": timed}
@@ -212,7 +218,140 @@ def write_materials():
         (NPC.parent / (path + ".mat")).write_text(json.dumps({"color": colour}) + "\n")
 
 
+PLAYER = NPC.parent / "Player" / "Player.json"
+# The player's skeletons by camp, and where their arm joints sit in a two-handed hold: each
+# joint's position from its parent (shoulder to elbow, elbow to wrist). The right hand carries
+# the third-person weapon, which points along the hand's forward.
+PLAYER_SKELETONS = {"Bip001": "Police", "Bip002": "Terrorist"}
+PLAYER_ARMS = {"R": {"Forearm": [0.04, -0.26, 0.1], "Hand": [-0.06, 0.04, 0.26]},
+               "L": {"Forearm": [0.02, -0.24, 0.16], "Hand": [0.1, 0.06, 0.24]}}
+PLAYER_ADDED = (ADDED - {"Bip001 L UpperArm", "Bip001 R UpperArm"}) | {"Torso", "UpperArmMesh",
+                                                                "ForearmMesh", "HandMesh"}
+PLAYER_CLIPS = {"Stand": "Npc/Clips/Stand", "Sprint": "Npc/Clips/Move",
+                "Crouch": "Npc/Clips/Squat", "Air": "Npc/Clips/Jump"}
+PLAYER_ARM = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 {0} Clavicle/Bip001 {0} UpperArm"
+
+
+def player_arms(left, right):
+    return [curve(PLAYER_ARM.format("L"), "localEulerAngles.x", left),
+            curve(PLAYER_ARM.format("R"), "localEulerAngles.x", right)]
+
+
+# The torso layer's states move the arms from the hold; each clip ends back in it. Clip name:
+# (seconds, wrap, curves), as the NPC clips.
+HOLD = [(0, 0), (1, 0)]
+PLAYER_ARM_CLIPS = {
+    "ArmsHold": (1.0, "Loop", player_arms(HOLD, HOLD)),
+    "ArmsFire": (0.15, "Once", player_arms([(0, -5), (0.4, 0), (1, 0)], [(0, -7), (0.4, 0), (1, 0)])),
+    "ArmsReload": (1.0, "Once", player_arms([(0, 0), (0.2, 40), (0.55, 45), (0.8, 10), (1, 0)],
+                                            [(0, 0), (0.3, 12), (0.7, 12), (1, 0)])),
+    "ArmsThrow": (1.0, "Once", player_arms([(0, 0), (0.5, -30), (1, 0)],
+                                           [(0, 0), (0.35, 70), (0.6, -90), (0.8, -40), (1, 0)])),
+    "ArmsSwing": (1.0, "Once", player_arms(HOLD, [(0, 0), (0.3, -50), (0.6, 20), (1, 0)])),
+}
+PLAYER_ARM_STATES = {"Unarmed": "ArmsHold", "Idle": "ArmsHold", "Aim": "ArmsHold",
+                     "Fire": "ArmsFire", "Reload": "ArmsReload", "ReloadSingle": "ArmsReload",
+                     "ReloadLast": "ArmsReload", "Throw": "ArmsThrow", "SwingLeft": "ArmsSwing",
+                     "SwingRight": "ArmsSwing"}
+
+
+def strip_player(node):
+    node["children"] = [strip_player(c) for c in node.get("children", [])
+                        if c.get("name") not in PLAYER_ADDED]
+    if not node["children"]:
+        del node["children"]
+    return node
+
+
+def player_arm(skeleton, side, camp):
+    clavicle = find(skeleton, f"Bip001 {side} Clavicle")
+    upper = find(clavicle, f"Bip001 {side} UpperArm")
+    forearm = find(upper, f"Bip001 {side} Forearm")
+    hand = find(forearm, f"Bip001 {side} Hand")
+    pose = PLAYER_ARMS[side]
+    forearm["transform"] = {"position": pose["Forearm"]}
+    hand["transform"] = {"position": pose["Hand"]}
+    upper.setdefault("children", [])
+    upper["children"].append(limb_towards("UpperArmMesh", [0, 0, 0], pose["Forearm"], 0.11,
+                                          CLOTH[camp]))
+    forearm.setdefault("children", [])
+    forearm["children"].append(limb_towards("ForearmMesh", [0, 0, 0], pose["Hand"], 0.095,
+                                            CLOTH[camp]))
+    hand.setdefault("children", [])
+    hand["children"].append(part("HandMesh", [0, 0, 0], [0.09, 0.09, 0.1], SKIN[camp]))
+
+
+def dress_player_skeleton(skeleton, camp):
+    """Legs, hips, torso, vest, arms and head on the bones the player's code looks up."""
+    pelvis = find(skeleton, "Bip001 Pelvis")
+    spine1 = find(skeleton, "Bip001 Spine1")
+    head = find(skeleton, "Bip001 Head")
+    pelvis.setdefault("children", [])
+    pelvis["children"] += [part("Hips", [0, 0.0, 0], [0.36, 0.26, 0.22], CLOTH[camp]),
+                           leg("L", camp), leg("R", camp)]
+    spine1.setdefault("children", [])
+    spine1["children"] += [
+        part("Torso", [0, 0.05, 0], [0.42, 0.5, 0.26], CLOTH[camp]),
+        part("Vest", [0, 0.02, 0.01], [0.44, 0.4, 0.3], GEAR[camp]),
+        part("Belt", [0, -0.23, 0], [0.4, 0.07, 0.26], BOOTS)]
+    for side in ("L", "R"):
+        player_arm(skeleton, side, camp)
+    head.setdefault("children", [])
+    head["children"] += head_parts(camp)
+
+
+# The infected player keeps the soldier's skeleton: the swap shows a rotting head and rags over
+# it. Given in the body's space, put into the zombie object's (a metre up, at nine tenths).
+ZOMBIE_OVERLAY = [("ZombieHead", [0, 1.64, 0.01], [0.29, 0.32, 0.3], "Player3D/ZombieSkin",
+                   "Sphere"),
+                  ("ZombieJaw", [0, 1.53, 0.08], [0.17, 0.07, 0.13], "Npc/ZombieRags", "Cube"),
+                  ("ZombieRags", [0, 1.3, 0.0], [0.48, 0.56, 0.34], "Npc/ZombieRags", "Cube")]
+ZOMBIE_OBJECT_HEIGHT = 0.917
+ZOMBIE_OBJECT_SCALE = 0.9
+
+
+def infected_overlay():
+    out = []
+    for name, at, size, material, mesh in ZOMBIE_OVERLAY:
+        local = [round(v / ZOMBIE_OBJECT_SCALE, 4) for v in
+                 (at[0], at[1] - ZOMBIE_OBJECT_HEIGHT, at[2])]
+        scale = [round(v / ZOMBIE_OBJECT_SCALE, 4) for v in size]
+        node = part(name, local, scale, material, mesh)
+        node["layer"] = 11
+        out.append(node)
+    return out
+
+
+def dress_player():
+    """The player's third-person bodies: a soldier of each camp on its own skeleton, standing on
+    the ground under the player's capsule, its legs moved by the body's animator states."""
+    template = json.loads(PLAYER.read_text())
+    body = find(template, "PlayerBody")
+    # The player's capsule is two metres tall around its centre: the feet stand a metre below.
+    body["transform"] = {"position": [0, -1, 0]}
+    for name, camp in PLAYER_SKELETONS.items():
+        skeleton = next(c for c in body["children"] if c["name"] == name)
+        strip_player(skeleton)
+        dress_player_skeleton(skeleton, camp)
+    for model in ("PoliceBody", "TerroristBody"):
+        soldier = find(find(body, model), "Plice00")
+        # The soldier is drawn on the skeleton now; the mesh object stays for the zombie swap.
+        soldier.pop("components", None)
+        zombie = find(find(body, model), "Zombie01")
+        zombie.pop("components", None)
+        zombie["children"] = infected_overlay()
+    body["components"] = [c for c in body["components"] if c["type"] != "LimbMotion"]
+    clips = dict(PLAYER_CLIPS)
+    clips.update({state: f"Player3D/Clips/{clip}" for state, clip in PLAYER_ARM_STATES.items()})
+    body["components"].append({"type": "LimbMotion", "clips": [
+        f"{state}={clip}" for state, clip in clips.items()]})
+    # Written as the player template always was, so the edit shows as the parts it adds.
+    PLAYER.write_text(json.dumps(template, indent=2) + "\n")
+
+
 def main():
+    write_clips(NPC.parent / "Player3D" / "Clips", PLAYER_ARM_CLIPS)
+    dress_player()
     write_materials()
     write_clips()
     builds = [1.0, 1.06, 0.95]

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -25,6 +26,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveType.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SceneLook.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
@@ -50,6 +54,10 @@ constexpr int kSpawnFrame = 20;
 constexpr int kMatchFrame = 540;
 constexpr int kMeasureFrom = 300;
 constexpr int kMeasureFrames = 300;
+constexpr int kWorldMask = 1 << 31;  // the level's walls, floors and props
+// The player's field of view at the hip and the sights' default offset of the weapon there.
+constexpr float kFirstPersonFov = 75.0f;
+constexpr engine::Vector3 kHipOffset{0.2f, -0.25f, 0.35f};
 
 const std::vector<std::string> kMaps{"Cargoship",    "Townlet",    "Corridor",      "Desert",
                                      "Iceworld",     "CitySquare", "MiddleEastDay", "DustNight",
@@ -100,6 +108,15 @@ void Shoot(engine::FrameRenderer& renderer, engine::Vector3 eye, engine::Vector3
     hidden.push_back(canvas);
     canvas->SetEnabled(false);
   }
+  // The first-person arm is drawn for the player's eye alone.
+  std::vector<engine::Ref<engine::Renderer>> arm;
+  if (const engine::Ref<engine::Camera> player = engine::Camera::main()) {
+    for (const auto& part : player->gameObject().GetComponentsInChildren<engine::Renderer>()) {
+      if (!part->enabled()) continue;
+      arm.push_back(part);
+      part->SetEnabled(false);
+    }
+  }
   const engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("GalleryCamera");
   object->transform().SetPosition(eye);
   object->transform().LookAt(target);
@@ -108,8 +125,52 @@ void Shoot(engine::FrameRenderer& renderer, engine::Vector3 eye, engine::Vector3
   Half(engine::Screenshot::Capture(kWidth, kHeight)).WritePng(file);
   std::printf("wrote %s\n", file.string().c_str());
   engine::DestroyImmediate(object);
+  for (const engine::Ref<engine::Renderer>& part : arm) part->SetEnabled(true);
   for (auto& [camera, mask] : blinded) camera->cullingMask = mask;
   for (const engine::Ref<engine::Canvas>& canvas : hidden) canvas->SetEnabled(true);
+}
+
+// Draws the current frame through the player's own camera, as the player sees it, the stand-in HUD
+// hidden for the moment: the arms and the weapon in front of the map.
+void ShootThroughEye(engine::FrameRenderer& renderer, const std::filesystem::path& file) {
+  std::vector<engine::Ref<engine::Canvas>> hidden;
+  for (const engine::Ref<engine::Canvas>& canvas : engine::FindObjectsOfType<engine::Canvas>()) {
+    if (!canvas->enabled()) continue;
+    hidden.push_back(canvas);
+    canvas->SetEnabled(false);
+  }
+  renderer.Render(kWidth, kHeight);
+  Half(engine::Screenshot::Capture(kWidth, kHeight)).WritePng(file);
+  std::printf("wrote %s\n", file.string().c_str());
+  for (const engine::Ref<engine::Canvas>& canvas : hidden) canvas->SetEnabled(true);
+}
+
+// The player's own third-person body, shown for the moment (first person keeps it hidden) and
+// drawn from in front and a little to the side.
+void ShootPlayerBody(engine::FrameRenderer& renderer, const std::filesystem::path& file) {
+  const engine::Ref<engine::SceneObject> body = engine::SceneObject::Find("PlayerBody");
+  if (!body) return;
+  std::vector<std::pair<engine::Ref<engine::Renderer>, bool>> shown;
+  for (const auto& part : body->GetComponentsInChildren<engine::Renderer>()) {
+    shown.emplace_back(part, part->enabled());
+    part->SetEnabled(part->gameObject().name != "muzzle_flash");
+  }
+  const engine::Transform& t = body->transform();
+  const engine::Vector3 chest = t.position() + engine::Vector3{0, 1.0f, 0};
+  // From the front round to the back, the first side no wall stands in.
+  const engine::Vector3 ahead = t.forward() * 2.6f + t.right() * 1.2f;
+  engine::Vector3 eye = chest + ahead + engine::Vector3{0, 0.4f, 0};
+  for (int i = 0; i < 8; ++i) {
+    const engine::Vector3 side =
+        engine::Quaternion::Euler(0, 45.0f * static_cast<float>(i), 0) * ahead;
+    const engine::Vector3 at = chest + side + engine::Vector3{0, 0.4f, 0};
+    if (!engine::Physics::Linecast(chest, at, kWorldMask)) {
+      eye = at;
+      break;
+    }
+  }
+  Shoot(renderer, eye, chest, file);
+  for (auto& [part, enabled] : shown) part->SetEnabled(enabled);
 }
 
 engine::Vector3 PointOf(std::string_view name) {
@@ -140,7 +201,6 @@ std::optional<std::pair<engine::Vector3, engine::Vector3>> BesideAMovingBot() {
   std::sort(bots.begin(), bots.end(), [](const auto& a, const auto& b) {
     return a->velocity().sqrMagnitude() > b->velocity().sqrMagnitude();
   });
-  constexpr int kWorldMask = 1 << 31;
   for (const auto& bot : bots) {
     const engine::Vector3 at = bot->transform().position() + engine::Vector3{0, 1.1f, 0};
     for (int i = 0; i < 8; ++i) {
@@ -165,6 +225,10 @@ void DrawMap(engine::FrameRenderer& renderer, engine::Window& window, const std:
     if (frame == kSpawnFrame) {
       Shoot(renderer, BehindSpawn("PVPPoint01_0"), kCentre, out / (map + "_red_spawn.png"));
       Shoot(renderer, BehindSpawn("PVPPoint02_0"), kCentre, out / (map + "_blue_spawn.png"));
+    } else if (frame == kMatchFrame - 90) {
+      ShootThroughEye(renderer, out / (map + "_eye.png"));
+    } else if (frame == kMatchFrame - 75) {
+      ShootPlayerBody(renderer, out / (map + "_body.png"));
     } else if (frame == kMatchFrame - 60) {
       // Over the player's shoulder, looking where the player looks.
       const engine::Ref<engine::Camera> player = engine::Camera::main();
@@ -219,6 +283,62 @@ void DrawWeapons(engine::FrameRenderer& renderer, engine::Window& window,
   engine::StaticState::ResetAll();
 }
 
+// Each kind's first-person arm and gun as the player holds it at the hip, over a sunlit ground. The
+// templates are built under an inactive holder, so their weapon code never wakes; only the arm
+// moves over to the camera.
+void DrawFirstPerson(engine::FrameRenderer& renderer, engine::Window& window,
+                     const std::filesystem::path& out) {
+  engine::StaticState::ResetAll();
+  window.SyncSize();
+  const engine::Ref<engine::SceneObject> sun = engine::SceneObject::Create("Sun");
+  sun->transform().SetEulerAngles({50, -30, 0});
+  sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
+  const engine::Ref<engine::SceneObject> ground = engine::SceneObject::Create("Ground");
+  ground->transform().SetPosition({0, -1.6f, 10});
+  ground->transform().SetLocalScale({6, 1, 6});
+  ground->AddComponent<engine::MeshRenderer>()->mesh = engine::PrimitiveType::Plane;
+  const engine::Ref<engine::SceneObject> eye = engine::SceneObject::Create("Camera");
+  eye->tag = "MainCamera";
+  engine::Ref<engine::Camera> camera = eye->AddComponent<engine::Camera>();
+  camera->fieldOfView = kFirstPersonFov;
+  camera->nearClipPlane = 0.05f;
+  camera->backgroundColor = {0.55f, 0.6f, 0.66f, 1};
+  const engine::Ref<engine::SceneObject> holder = engine::SceneObject::Create("Holder");
+  holder->SetActive(false);
+  // Where the sights hold the weapon at the hip.
+  const engine::Ref<engine::SceneObject> pivot = engine::SceneObject::Create("Pivot");
+  pivot->transform().SetParent(engine::Ref<engine::Transform>(eye->transform()), false);
+  pivot->transform().SetLocalPosition(kHipOffset);
+  for (const char* kind : {"AKMS", "M1911", "AWM", "RPG", "Knife", "BOW", "M870", "Beretta"}) {
+    const auto model =
+        engine::ResourceFolder::Load<engine::ObjectTemplate>(std::string("WeaponPrefab/") + kind);
+    if (!model) continue;
+    const engine::Ref<engine::SceneObject> weapon =
+        engine::Instantiate(model, engine::Ref<engine::Transform>(holder->transform()));
+    const engine::Ref<engine::Transform> arm = weapon->transform().Find("Arm01");
+    if (!arm) continue;
+    arm->SetParent(engine::Ref<engine::Transform>(pivot->transform()), false);
+    // The weapon code hides its flashes between shots; here nothing does.
+    for (const auto& part : arm->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+      if (part->gameObject().name.starts_with("MuzzleFlash")) part->SetEnabled(false);
+    }
+    renderer.Render(kWidth, kHeight);
+    const std::filesystem::path file = out / (std::string("FirstPerson_") + kind + ".png");
+    Half(engine::Screenshot::Capture(kWidth, kHeight)).WritePng(file);
+    std::printf("wrote %s\n", file.string().c_str());
+    engine::DestroyImmediate(arm->gameObject());
+  }
+  engine::StaticState::ResetAll();
+}
+
+// The processor time of every thread of this process: on a machine shared with other work the
+// wall clock counts their time too, this counts only ours.
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The window frame of a match with a 160-widget panel over it: frames finished before the clock
 // stops, since the software renderer's swap does not wait.
 void Measure(engine::FrameRenderer& renderer, engine::Window& window, const std::string& map) {
@@ -227,6 +347,7 @@ void Measure(engine::FrameRenderer& renderer, engine::Window& window, const std:
   options.maxSeconds = static_cast<float>(kMeasureFrom + kMeasureFrames + 5) / 60.0f;
   int frame = 0;
   std::vector<double> ms;
+  std::vector<double> cpuMs;
   engine::Ref<engine::SceneObject> hud;
   options.afterFrame = [&] {
     ++frame;
@@ -236,18 +357,24 @@ void Measure(engine::FrameRenderer& renderer, engine::Window& window, const std:
     }
     if (frame < kMeasureFrom || frame >= kMeasureFrom + kMeasureFrames) return;
     const auto begin = std::chrono::steady_clock::now();
+    const double cpuBegin = ProcessCpuMs();
     renderer.Render(kWidth, kHeight);
     glFinish();
     window.Present();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
                      .count());
+    cpuMs.push_back(ProcessCpuMs() - cpuBegin);
   };
   MatchRunner(options).Run();
   std::sort(ms.begin(), ms.end());
+  std::sort(cpuMs.begin(), cpuMs.end());
   if (ms.empty()) return;
   const double median = ms[ms.size() / 2];
-  std::printf("%s: window frame median %.2f ms (%.1f fps), p90 %.2f ms over %zu frames\n",
-              map.c_str(), median, 1000.0 / median, ms[ms.size() * 9 / 10], ms.size());
+  std::printf(
+      "%s: window frame median %.2f ms (%.1f fps), p90 %.2f ms, processor time median %.2f ms "
+      "over %zu frames\n",
+      map.c_str(), median, 1000.0 / median, ms[ms.size() * 9 / 10], cpuMs[cpuMs.size() / 2],
+      ms.size());
 }
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -287,7 +414,10 @@ int main(int argc, char** argv) {
         DrawMap(renderer, window, map, options.out);
       }
     }
-    if (!options.measure) DrawWeapons(renderer, window, options.out);
+    if (!options.measure) {
+      DrawWeapons(renderer, window, options.out);
+      DrawFirstPerson(renderer, window, options.out);
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gallery: %s\n", e.what());
     return 1;

@@ -79,13 +79,23 @@ MATERIALS_TABLE = {
     "DarkWood": ("Wood", 1.2, [0.7, 0.62, 0.55]),
     "Glass": ("Glass", 2.0, [1.0, 1.0, 1.0, 0.55]),
 }
+# Plain colours, no picture: small parts like these share one draw.
+PLAIN_MATERIALS = {"WindowFrame": [0.36, 0.36, 0.38, 1.0]}
+
+# Windows on the buildings: every third wall cell inside the outer wall that faces open floor
+# gets a framed pane on that face. Drawn only, with no collider, so shots, sight lines and paths
+# are the walls' as before. Container yards have none.
+WINDOW_SILL = 1.5
+WINDOW_SIZE = (1.6, 1.3)
+FRAME_MARGIN = 0.12
+PANE_PROUD = 0.04  # metres in front of the wall
 
 # Per map: materials by surface kind (walls cycle through their list), then fog density,
 # exposure and, where the sun is weak, a dimmer ambient so the sun still shapes the faces. The map's sky colour (its layout's "sky") sets the horizon; the zenith is deeper.
 LOOKS = {
     "Cargoship": {"ground": "Concrete", "wall": ["ContainerRed", "ContainerBlue", "ContainerGreen"],
                   "crate": "Wood", "low": "Metal", "deck": "BlueMetal", "cover": "Wood",
-                  "fog": 0.008, "exposure": 1.0},
+                  "fog": 0.008, "exposure": 1.0, "windows": False},
     "Townlet": {"ground": "Grass", "wall": ["Brick", "Plaster"], "crate": "Wood",
                 "low": "Concrete", "deck": "Wood", "cover": "Concrete",
                 "fog": 0.006, "exposure": 1.0},
@@ -213,6 +223,40 @@ def box(name, m, rect, bottom, height, material, layer=WORLD):
                       "scale": rnd([w * m.cell, height, h * m.cell])},
         "components": [{"type": "BoxCollider"}, mesh(material)],
     }
+
+
+def windows(m):
+    """Framed glass panes on the faces of wall cells that look onto floor."""
+    parts = []
+    width, height = WINDOW_SIZE
+    y = WINDOW_SILL + height / 2
+    if not LOOKS[m.name].get("windows", True):
+        return parts
+    for r, c in m.cells("#"):
+        outer = r in (0, m.rows - 1) or c in (0, m.cols - 1)
+        if outer or (r + c) % 3:
+            continue
+        x, z = m.centre(r, c)
+        for dr, dc in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+            if m.at(r + dr, c + dc) not in FLOOR:
+                continue
+            # Rows run north to south: a step down the rows is a step towards -z.
+            nx, nz = dc, -dr
+            face = m.cell / 2
+            along_x = nz != 0
+            for name, proud, grow, material, depth in (
+                    ("Frame", PANE_PROUD / 2, FRAME_MARGIN, "WindowFrame", PANE_PROUD),
+                    ("Pane", PANE_PROUD, 0.0, "Glass", 0.02)):
+                size_x = width + 2 * grow if along_x else depth
+                size_z = depth if along_x else width + 2 * grow
+                i = len(parts)
+                parts.append({
+                    "name": f"Window{name}{i}", "layer": WORLD,
+                    "transform": {"position": rnd([x + nx * (face + proud), y,
+                                                   z + nz * (face + proud)]),
+                                  "scale": rnd([size_x, height + 2 * grow, size_z])},
+                    "components": [mesh(material)]})
+    return parts
 
 
 def rnd(values):
@@ -416,7 +460,8 @@ def build(m):
                           "scale": [COVER_SIZE, LOW_HEIGHT, COVER_SIZE]},
             "components": [{"type": "BoxCollider"}, mesh(look["cover"])],
         })
-    objects.append({"name": "Level", "children": geometry})
+    # The windows come last in the level, after everything the match finds by order.
+    objects.append({"name": "Level", "children": geometry + windows(m)})
     objects += [link_object(m, i, *link[1:]) for i, link in enumerate(links)]
     objects += [door(m, i, r, c) for i, (r, c) in enumerate(m.cells("D"))]
 
@@ -461,6 +506,10 @@ def write_materials():
 
 def main():
     write_materials()
+    for name, colour in PLAIN_MATERIALS.items():
+        with open(os.path.join(MATERIALS, name + ".mat"), "w", encoding="utf-8") as f:
+            json.dump({"color": colour}, f)
+            f.write("\n")
     layouts = sorted(os.listdir(os.path.join(HERE, "layouts")))
     names = []
     try:

@@ -46,6 +46,12 @@ Color ColorOf(const Material* material) { return material ? material->color() : 
 
 bool Transparent(const Material* material) { return ColorOf(material).a < 0.99f; }
 
+// Small plain-coloured opaque parts go into the frame's batch; textured ones keep their own draw.
+bool Batched(const Material* material, const Mesh& mesh) {
+  return (!material || material->mainTexture.empty()) && !Transparent(material) &&
+         mesh.vertices.size() <= MeshBatch::kMaxVertices;
+}
+
 void NormalMatrix(const Matrix4x4& model, float out[9]) {
   const Matrix4x4 n = model.inverse().transpose();
   for (int c = 0; c < 3; ++c) {
@@ -186,6 +192,7 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
   depth_.Use();
   const GLint mvp = depth_.Uniform("uModelViewProjection");
   const ViewBounds bounds(shadows_.lightViewProjection());
+  batch_.Clear();
   for (const MeshRenderer* renderer : meshRenderers_) {
     if (!Visible(*renderer, camera.cullingMask)) continue;
     const Material* material = renderer->sharedMaterial.get();
@@ -197,12 +204,18 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
     // Fingers, buckles and the like cast shadows too small to see.
     if (radius < kSmallestCaster) continue;
     if (!bounds.Sees(model.MultiplyPoint3x4(Vector3::zero()), radius)) continue;
+    if (Batched(material, *mesh)) {
+      batch_.Add(*mesh, model, Color::white());
+      continue;
+    }
     const Matrix4x4 m = shadows_.lightViewProjection() * model;
     glUniformMatrix4fv(mvp, 1, GL_FALSE, m.m);
     const MeshBuffers::Buffers& buffers = meshes_.Bind(mesh);
     const LeakCheckPause pause;  // the driver builds its shader variants at a first draw
     glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
   }
+  glUniformMatrix4fv(mvp, 1, GL_FALSE, shadows_.lightViewProjection().m);
+  batch_.Draw();
   glBindVertexArray(0);
   shadows_.End();
 }
@@ -250,6 +263,7 @@ void SceneRenderer::UseLit(const View& view) {
   Uniform3(u.fogColor, look_.horizonColor);
   glUniform1f(u.fogDensity, look_.fogDensity);
   glUniform1f(u.exposure, look_.exposure);
+  glVertexAttrib4f(3, 1.0f, 1.0f, 1.0f, 1.0f);  // meshes drawn on their own carry no colour
   glActiveTexture(GL_TEXTURE1);
   shadows_.Bind();
   glActiveTexture(GL_TEXTURE0);
@@ -299,6 +313,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool shadows, bool sky) {
 void SceneRenderer::DrawMeshes(const View& view, bool transparent) {
   const ViewBounds bounds(view.viewProjection);
   draws_.clear();
+  batch_.Clear();
   for (const MeshRenderer* renderer : meshRenderers_) {
     if (!Visible(*renderer, view.cullingMask)) continue;
     const Material* material = renderer->sharedMaterial.get();
@@ -314,12 +329,18 @@ void SceneRenderer::DrawMeshes(const View& view, bool transparent) {
     if (view.pixelsPerRadian > 0.0f && radius * view.pixelsPerRadian < kSmallestPixels * distance) {
       continue;
     }
+    if (!transparent && Batched(material, *mesh)) {
+      batch_.Add(*mesh, model, ColorOf(material));
+      continue;
+    }
     // Near things first, so the depth test spares the shading of what they hide; floors and
     // long walls, which lie behind most things, last. Blended things go back to front.
     float order = distance + (radius > kLargeRadius ? 1e9f : 0.0f);
     if (transparent) order = -order;
     draws_.push_back({order, renderer, std::move(mesh), model});
   }
+  // The batch holds small parts, most of them near: drawn first like other near things.
+  DrawBatch();
   std::sort(draws_.begin(), draws_.end(),
             [](const QueuedDraw& a, const QueuedDraw& b) { return a.order < b.order; });
   for (const QueuedDraw& d : draws_) {
@@ -359,6 +380,20 @@ void SceneRenderer::DrawSolid(const std::shared_ptr<const Mesh>& mesh, const Mat
     const LeakCheckPause pause;  // the driver builds its shader variants at a first draw
     glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
   }
+}
+
+void SceneRenderer::DrawBatch() {
+  if (batch_.empty()) return;
+  const LitUniforms& u = uniforms_;
+  const Matrix4x4 identity = Matrix4x4::identity();
+  const float normal[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, identity.m);
+  glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
+  glUniform4f(u.color, 1.0f, 1.0f, 1.0f, 1.0f);
+  glUniform4f(u.uvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
+  Uniform3(u.tiling, Vector3::zero());
+  white_->Bind();
+  batch_.Draw();
 }
 
 const GlTexture& SceneRenderer::TextureOf(const Material* material) {

@@ -12,6 +12,7 @@
 #include "engine/render/Particle.h"
 #include "engine/render/SceneLook.h"
 #include "engine/window/GlProgram.h"
+#include "engine/window/MeshBatch.h"
 #include "engine/window/MeshBuffers.h"
 #include "engine/window/RenderTargets.h"
 #include "engine/window/SceneTarget.h"
@@ -83,6 +84,8 @@ class SceneRenderer {
   void DrawTerrain(const Terrain& terrain);
   void DrawSolid(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& model,
                  const Material* material, Color color);
+  // The batch with the lit program's model, colour and texture at their identities.
+  void DrawBatch();
   void UseLit(const View& view);
   void AddParticles(const ParticleSystem& system, const View& view);
   void AddLine(const LineRenderer& line, const View& view);
@@ -100,6 +103,7 @@ class SceneRenderer {
   LitUniforms uniforms_{};
   GLuint emptyArray_ = 0;
   MeshBuffers meshes_;
+  MeshBatch batch_;
   SpriteTextures textures_{true};
   TriangleStream stripTriangles_ = TriangleStream::Of<Vertex>();
   std::unique_ptr<GlTexture> white_;

@@ -11,6 +11,7 @@ inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;  // a batched part's colour; white for a mesh of its own
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
@@ -27,7 +28,9 @@ out vec3 vWorld;
 out vec3 vShadow;
 out vec3 vAmbient;
 out vec3 vSunLight;
+out vec4 vTint;
 void main() {
+  vTint = aColor;
   vec4 world = uModel * vec4(aPosition, 1.0);
   gl_Position = uViewProjection * world;
   vWorld = world.xyz;
@@ -56,6 +59,7 @@ in vec3 vWorld;
 in vec3 vShadow;
 in vec3 vAmbient;
 in vec3 vSunLight;
+in vec4 vTint;
 uniform sampler2D uTexture;
 uniform sampler2D uShadowMap;
 uniform vec4 uColor;
@@ -78,7 +82,7 @@ vec3 toneMap(vec3 x) {
 }
 
 void main() {
-  vec4 surface = texture(uTexture, vUv) * uColor;
+  vec4 surface = texture(uTexture, vUv) * uColor * vTint;
   // Outside the map the border reads as lit.
   float lit = step(vShadow.z, texture(uShadowMap, vShadow.xy).r);
   float shade = 1.0 - uShadowStrength * (1.0 - lit);

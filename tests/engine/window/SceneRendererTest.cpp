@@ -115,6 +115,28 @@ TEST_F(SceneRendererTest, NearerMeshesHideFartherOnes) {
   EXPECT_TRUE(Dominant(Frame().At(640, 360), 2));
 }
 
+// Small plain parts share one draw: each must keep its own colour and place, and still hide, or
+// be hidden by, what is drawn on its own.
+TEST_F(SceneRendererTest, SmallPartsKeepTheirColoursPlacesAndDepthInOneDraw) {
+  Ref<Camera> camera = MakeCamera({0, 0, -6}, {0, 0, 0});
+  MakeMesh("Red", PrimitiveType::Cube, {-1.5f, 0, 0}, {0.5f, 0.5f, 0.5f}, Color::red());
+  MakeMesh("Green", PrimitiveType::Sphere, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, Color::green());
+  MakeMesh("Blue", PrimitiveType::Capsule, {1.5f, 0.3f, 0}, {0.3f, 0.3f, 0.3f}, Color::blue());
+  MakeMesh("Wall", PrimitiveType::Cube, {0, 0, 4}, {30, 30, 0.1f}, Color::white());
+  // A textured strip is drawn on its own, in front of the blue part's lower half.
+  Ref<MeshRenderer> strip =
+      MakeMesh("Strip", PrimitiveType::Cube, {1.5f, 0.15f, -1}, {60, 0.15f, 0.1f}, Color::white());
+  strip->material().mainTexture = "Textures/Grass";
+  const engine::Screenshot shot = Frame();
+  auto at = [&](Vector3 world) { return ScreenPixel(shot, camera->WorldToScreenPoint(world)); };
+  EXPECT_TRUE(Dominant(at({-1.5f, 0, 0}), 0)) << "red cube";
+  EXPECT_TRUE(Dominant(at({0, 0, 0}), 1)) << "green ball";
+  EXPECT_TRUE(Dominant(at({1.5f, 0.5f, 0}), 2)) << "blue pill above the strip";
+  EXPECT_TRUE(Dominant(at({1.5f, 0.15f, -1}), 1)) << "the strip hides the pill behind it";
+  EXPECT_TRUE(Near(at({-0.75f, 0.6f, 0}), at({0.75f, 0.6f, 0}), 0.05f))
+      << "between the parts, the wall alone";
+}
+
 TEST_F(SceneRendererTest, LinesAndParticlesFaceTheCamera) {
   MakeCamera({0, 0, -10}, {0, 0, 0}, Color::black());
   auto lineObject = SceneObject::Create("Line");
