@@ -1,10 +1,15 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+
+#include "BenchMain.h"
 
 // The match runner's parts set the match up the way the menu and the HUD would.
 #include "HudFeed.h"
@@ -12,20 +17,14 @@
 #include "PlayerPilot.h"
 #include "RunnerHud.h"
 #include "engine/content/SceneFiles.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticState.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
-#include "framework/CommandDispatcher.h"
-#include "profile/CmdEnum.h"
-#include "profile/GameInfoProxy.h"
-#include "profile/GameMode.h"
-#include "profile/PlayerModel.h"
-#include "profile/PlayerModelProxy.h"
-#include "engine/core/Log.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -36,6 +35,12 @@
 #include "engine/ui/Text.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/Screenshot.h"
+#include "framework/CommandDispatcher.h"
+#include "profile/CmdEnum.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/GameMode.h"
+#include "profile/PlayerModel.h"
+#include "profile/PlayerModelProxy.h"
 
 using namespace engine;
 
@@ -162,10 +167,34 @@ void MakeHud() {
   }
 }
 
+// The software renderer takes its thread count once, when the first context is made: the
+// one-thread figure comes from this program run again with LP_NUM_THREADS=1.
+std::string OneThreadRunCommand() {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  return "LP_NUM_THREADS=1 '" + self +
+         "' --benchmark_filter='^BM_MatchWithHudFrame$' --benchmark_format=json 2>/dev/null";
+}
+
+// Milliseconds per frame of the one-thread run, or a negative value when it failed.
+double OneThreadFrameMs() {
+  FILE* pipe = popen(OneThreadRunCommand().c_str(), "r");
+  if (!pipe) return -1.0;
+  std::string output;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    output.append(buffer, n);
+  if (pclose(pipe) != 0) return -1.0;
+  const nlohmann::json report = nlohmann::json::parse(output, nullptr, false);
+  if (!report.is_object() || !report.contains("benchmarks") || report["benchmarks"].empty())
+    return -1.0;
+  const nlohmann::json& run = report["benchmarks"][0];
+  return run.contains("real_time") ? run["real_time"].get<double>() : -1.0;
+}
+
 // A 5-against-5 team match on a real map under a 160-widget HUD, drawn at 1280x720 in a hidden
 // window (the offscreen driver needs no display). One iteration is one whole frame, finished
-// by the GL driver before the clock stops; "fps" is the rate. Run it again with
-// LP_NUM_THREADS=1 for the one-thread figure.
+// by the GL driver (glFinish) before the clock stops; "fps" is the rate with the software
+// renderer's own thread count.
 void BM_MatchWithHudFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Log::SetEnabled(false);
@@ -212,6 +241,19 @@ void BM_MatchWithHudFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchWithHudFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same frames drawn by the software renderer on one thread, as a phone's slowest core might.
+void BM_MatchWithHudFrameOneThread(benchmark::State& state) {
+  double ms = -1.0;
+  for (auto _ : state) ms = OneThreadFrameMs();
+  if (ms < 0.0) {
+    state.SkipWithError("the one-thread run failed");
+    return;
+  }
+  state.counters["frame_ms"] = ms;
+  state.counters["fps"] = 1000.0 / ms;
+}
+BENCHMARK(BM_MatchWithHudFrameOneThread)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+FPS_BENCHMARK_MAIN()
