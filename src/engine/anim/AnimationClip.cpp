@@ -123,9 +123,17 @@ void Write(Transform& target, const AnimationClip::Binding& b, float time) {
 }  // namespace
 
 void AnimationClip::SampleAt(Transform& root, float time) const {
+  // The curves of one object come one after another: it is found once for all of them.
+  const std::string* foundPath = nullptr;
+  Ref<Transform> target;
   for (const Binding& b : curves) {
-    Ref<Transform> target = b.path.empty() ? Ref<Transform>(root) : root.Find(b.path);
+    if (!foundPath || *foundPath != b.path) {
+      target = b.path.empty() ? Ref<Transform>(root) : root.Find(b.path);
+      foundPath = &b.path;
+    }
     if (target) Write(*target, b, time);
+    // Showing or hiding runs callbacks, which may change the tree.
+    if (b.property == Property::Active) foundPath = nullptr;
   }
 }
 
