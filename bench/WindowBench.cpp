@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -172,7 +173,7 @@ void MakeHud() {
 std::string OneThreadRunCommand() {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   return "LP_NUM_THREADS=1 '" + self +
-         "' --benchmark_filter='^BM_MatchWithHudFrame$' --benchmark_format=json 2>/dev/null";
+         "' --benchmark_filter='^BM_MatchWithHudFrame/' --benchmark_format=json 2>/dev/null";
 }
 
 // Milliseconds per frame of the one-thread run, or a negative value when it failed.
@@ -244,15 +245,21 @@ BENCHMARK(BM_MatchWithHudFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The same frames drawn by the software renderer on one thread, as a phone's slowest core might.
 void BM_MatchWithHudFrameOneThread(benchmark::State& state) {
   double ms = -1.0;
-  for (auto _ : state) ms = OneThreadFrameMs();
+  for (auto _ : state) {
+    ms = OneThreadFrameMs();
+    state.SetIterationTime(std::max(ms, 0.0) / 1000.0);
+  }
   if (ms < 0.0) {
     state.SkipWithError("the one-thread run failed");
     return;
   }
-  state.counters["frame_ms"] = ms;
   state.counters["fps"] = 1000.0 / ms;
 }
-BENCHMARK(BM_MatchWithHudFrameOneThread)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Its time is the other run's time per frame.
+BENCHMARK(BM_MatchWithHudFrameOneThread)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
