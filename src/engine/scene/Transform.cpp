@@ -23,6 +23,10 @@ void Transform::MarkWorldStale() {
   for (Transform* child : children_) child->MarkWorldStale();
 }
 
+void Transform::MarkTreeChanged() {
+  for (Transform* at = this; at; at = at->parent_) ++at->treeVersion_;
+}
+
 void Transform::RefreshWorld() const {
   if (!worldStale_) return;
   if (parent_) {
@@ -79,6 +83,7 @@ void Transform::SetParent(Ref<Transform> newParentRef, bool keepWorld) {
   parent_ = newParent;
   if (newParent) {
     newParent->children_.push_back(this);
+    newParent->MarkTreeChanged();
     object_->SetSceneInTree(newParent->object_->sceneId_);
   } else {
     ObjectRegistry::AddRoot(*object_);
@@ -94,6 +99,7 @@ void Transform::SetParent(Ref<Transform> newParentRef, bool keepWorld) {
 
 void Transform::Detach() {
   if (parent_) {
+    parent_->MarkTreeChanged();
     auto& children = parent_->children_;
     children.erase(std::remove(children.begin(), children.end(), this), children.end());
     parent_ = nullptr;

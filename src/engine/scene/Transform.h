@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,9 @@ class Transform : public Component {
   // Path of child names below this transform ("a/b"); inactive children included.
   Ref<Transform> Find(std::string_view path) const;
   bool IsChildOf(const Transform& ancestor) const;
+  // Changes whenever a component or a child is added or removed anywhere in this tree, so a list
+  // gathered from the tree knows when to gather again.
+  std::uint64_t treeVersion() const { return treeVersion_; }
 
   int GetSiblingIndex() const;
   // Clamped into the sibling range.
@@ -102,6 +106,8 @@ class Transform : public Component {
   // A stale transform has only stale transforms below it, so marking stops at the first one.
   void MarkWorldStale();
   void RefreshWorld() const;
+  // This transform and every one above it.
+  void MarkTreeChanged();
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -114,6 +120,7 @@ class Transform : public Component {
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
   mutable bool worldStale_ = true;
+  std::uint64_t treeVersion_ = 0;
 };
 
 }  // namespace engine
