@@ -137,6 +137,21 @@ void AnimationClip::SampleAt(Transform& root, float time) const {
   }
 }
 
+std::vector<Ref<Transform>> AnimationClip::FindTargets(const Transform& root) const {
+  std::vector<Ref<Transform>> targets;
+  targets.reserve(curves.size());
+  for (const Binding& b : curves)
+    targets.push_back(b.path.empty() ? Ref<Transform>(const_cast<Transform&>(root))
+                                     : root.Find(b.path));
+  return targets;
+}
+
+void AnimationClip::SampleInto(const std::vector<Ref<Transform>>& targets, float time) const {
+  for (std::size_t i = 0; i < curves.size() && i < targets.size(); ++i) {
+    if (targets[i]) Write(*targets[i], curves[i], time);
+  }
+}
+
 std::shared_ptr<AnimationClip> AnimationClip::FromFile(const std::filesystem::path& file) {
   const nlohmann::json root = AssetJson::Read(file);
   const AssetJson json(file.string());
