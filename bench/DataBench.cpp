@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <exception>
 
 #include "data/tables/LanguageData.h"
@@ -29,4 +31,4 @@ BENCHMARK(BM_ParseLanguageTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FPS_BENCHMARK_MAIN()

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include "engine/core/Payload.h"
 #include "framework/CommandDispatcher.h"
 
@@ -32,4 +34,4 @@ BENCHMARK(BM_DispatchKey)->Arg(1)->Arg(10);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FPS_BENCHMARK_MAIN()

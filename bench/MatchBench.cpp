@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <exception>
+#include <map>
 
+#include "BenchMain.h"
 // The runner is an executable of its own; its sources are compiled into this benchmark so the
 // same match is measured from inside.
 #include "MatchRunner.h"
@@ -9,13 +11,23 @@
 
 namespace {
 
-// Target: median frame <= 0.5 ms, and the whole frame no more than 3 times the physics steps'
-// and navigation's share of it, in 60 simulated seconds of a 5-a-side team match.
-void BM_TeamMatchMinute(benchmark::State& state) {
+// Frame medians by places a side, so each size can be set against the one half its size.
+std::map<int, double>& MediansByPlaces() {
+  static std::map<int, double> medians;
+  return medians;
+}
+
+// Up to 60 simulated seconds of a team match with `places` a side (9, 19, 39 and 79 bots beside
+// the player). Targets: at every size the whole frame no more than 2 times the physics steps'
+// and navigation's share of it, measured in the same frames; at 40 a side a median frame
+// <= 0.5 ms, p99 <= 2 ms, and no more than 2.2 times the 20-a-side median.
+void BM_TeamMatch(benchmark::State& state) {
   engine::Log::SetEnabled(false);
+  const int places = static_cast<int>(state.range(0));
   MatchRunOptions options;
   options.map = "Cargoship";
   options.seed = 1;
+  options.places = places;
   options.maxSeconds = 60.0f;
   options.probeEngine = true;
   MatchRunResult result;
@@ -28,15 +40,28 @@ void BM_TeamMatchMinute(benchmark::State& state) {
     state.SkipWithError(error.what());
     return;
   }
+  MediansByPlaces()[places] = result.frameMsMedian;
+  state.counters["bots"] = 2 * places - 1;
   state.counters["frames"] = result.frames;
   state.counters["frame_ms_median"] = result.frameMsMedian;
   state.counters["frame_ms_p99"] = result.frameMsP99;
   state.counters["physics_nav_ms_median"] = result.engineMsMedian;
   state.counters["frame_per_physics_nav"] =
       result.engineMsTotal > 0.0 ? result.frameMsTotal / result.engineMsTotal : 0.0;
+  const auto half = MediansByPlaces().find(places / 2);
+  if (places % 2 == 0 && half != MediansByPlaces().end() && half->second > 0.0)
+    state.counters["median_per_half_size"] = result.frameMsMedian / half->second;
 }
-BENCHMARK(BM_TeamMatchMinute)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamMatch)
+    ->ArgName("places")
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FPS_BENCHMARK_MAIN()

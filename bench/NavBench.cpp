@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <exception>
 #include <vector>
 
@@ -87,4 +89,4 @@ BENCHMARK(BM_PathQueryAcrossArena)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FPS_BENCHMARK_MAIN()

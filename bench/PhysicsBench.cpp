@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <memory>
 #include <vector>
 
@@ -139,4 +141,4 @@ BENCHMARK(BM_StepThirtyBodies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FPS_BENCHMARK_MAIN()

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
@@ -105,4 +107,4 @@ BENCHMARK(BM_FrameWith10000EmptyUpdates)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWith1000RunningSequences)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWith1000MixedWaitSequences)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+FPS_BENCHMARK_MAIN()

@@ -3,6 +3,8 @@
 // queue). The target is 2 us an event or less.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,4 +73,4 @@ BENCHMARK(Event2ServiceNotReady)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FPS_BENCHMARK_MAIN()

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -130,4 +132,4 @@ BENCHMARK(BM_PanelTextWarmGlyphs)->DenseRange(0, 12)->Unit(benchmark::kMicroseco
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FPS_BENCHMARK_MAIN()

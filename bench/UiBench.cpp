@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <string>
 
 #include "engine/core/Log.h"
@@ -94,4 +96,4 @@ BENCHMARK(BM_RouteEvent500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FPS_BENCHMARK_MAIN()

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "BenchMain.h"
 #include "MatchRunner.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
@@ -202,4 +203,4 @@ BENCHMARK(BM_MatchWithHudFrame)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FPS_BENCHMARK_MAIN()

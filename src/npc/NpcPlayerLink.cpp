@@ -1,5 +1,6 @@
 #include "npc/NpcPlayerLink.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +13,20 @@
 #include "player/weapons/WeaponEffects.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
+
+namespace {
+
+// Found once and kept while it lives and stays active: walking every object on each scenery hit
+// cost more than the effects themselves.
+engine::Ref<WeaponEffects>& SceneryEffects() {
+  static engine::Ref<WeaponEffects> effects;
+  return effects;
+}
+
+[[maybe_unused]] const bool kResetRegistered =
+    (engine::StaticState::Register([] { SceneryEffects() = {}; }), true);
+
+}  // namespace
 
 bool NpcPlayerLink::Exists() { return static_cast<bool>(FPSPlayer::Instance); }
 
@@ -44,7 +59,9 @@ void NpcPlayerLink::ApplyDamage(engine::Vector3 enemyForward, const std::string&
 }
 
 void NpcPlayerLink::SceneryHitEffects(const engine::RaycastHit& hit) {
-  engine::Ref<WeaponEffects> effects = engine::FindObjectOfType<WeaponEffects>();
+  engine::Ref<WeaponEffects>& effects = SceneryEffects();
+  if (!effects || !effects->gameObject().activeInHierarchy())
+    effects = engine::FindObjectOfType<WeaponEffects>();
   if (!effects) return;
   effects->BulletMarks(hit, false);
   effects->ImpactEffects(hit.collider, hit.point, false, false, hit.normal);

@@ -1,6 +1,8 @@
 // Sight, targets and facing of the NPC body.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
@@ -36,6 +38,21 @@ Vector3 AimPointOf(const Transform& target) {
   if (target.gameObject().CompareTag("Player"))
     point = point + Vector3::down() * target.localScale().y;
   return point;
+}
+
+struct SightCandidate {
+  float sqrDistance;
+  std::size_t index;  // in the enemy list
+};
+
+bool FartherFirst(const SightCandidate& a, const SightCandidate& b) {
+  return a.sqrDistance != b.sqrDistance ? a.sqrDistance > b.sqrDistance : a.index < b.index;
+}
+
+// Reused by every NPC's search, so the frame allocates nothing for it.
+std::vector<SightCandidate>& SightCandidates() {
+  static std::vector<SightCandidate> candidates;
+  return candidates;
 }
 
 bool IsBusyForSight(ActionEnum label) {
@@ -107,17 +124,27 @@ void Npc::SetAtkEnemy() {
 
   Ref<Transform> kept;
   float keptSqr = -1.0f;
-  const Ref<Transform> player = NpcPlayerLink::Transform();
   if (const auto enemies = m_EnemyList.lock()) {
-    for (const Ref<Transform>& enemy : *enemies) {
-      if (!enemy || enemy == Ref<Transform>(transform())) continue;
+    const Transform* player = IsFindPlayer() ? NpcPlayerLink::Transform().get() : nullptr;
+    std::vector<SightCandidate>& inRange = SightCandidates();
+    inRange.clear();
+    const Vector3 self = transform().position();
+    for (std::size_t i = 0; i < enemies->size(); ++i) {
+      const Transform* enemy = (*enemies)[i].get();
+      if (!enemy || enemy == &transform()) continue;
       if (IsFindPlayer() && enemy != player) continue;
-      const float sqr = SqrDistanceTo(*enemy);
-      if (sqr > m_Range || !CanSee(*enemy)) continue;
-      if (sqr > keptSqr) {
-        kept = enemy;
-        keptSqr = sqr;
-      }
+      const float sqr = (enemy->position() - self).sqrMagnitude();
+      if (sqr <= m_Range) inRange.push_back({sqr, i});
+    }
+    // The farthest visible enemy, ties to the first listed: cast from the farthest down and stop
+    // at the first clear line, so the nearer ones need no cast at all.
+    std::sort(inRange.begin(), inRange.end(), FartherFirst);
+    for (const SightCandidate& candidate : inRange) {
+      const Ref<Transform>& enemy = (*enemies)[candidate.index];
+      if (!CanSee(*enemy)) continue;
+      kept = enemy;
+      keptSqr = candidate.sqrDistance;
+      break;
     }
   }
   if (!kept) {

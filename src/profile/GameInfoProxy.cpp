@@ -10,7 +10,6 @@
 namespace QM01 {
 namespace {
 
-constexpr int kTeamCampCount = 5;
 constexpr int kBattleGroundsCampCount = 10;
 constexpr float kMountainSnipeEnemyDamage = 0.1f;
 
@@ -21,9 +20,9 @@ void GameInfoProxy::CreateRoster(int campCount) {
   PVPInfo->CreateCamp(campCount);
 }
 
-void GameInfoProxy::GameModeToPVPAndCreatePVP() { CreateRoster(kTeamCampCount); }
+void GameInfoProxy::GameModeToPVPAndCreatePVP() { CreateRoster(TeamCampCount); }
 
-void GameInfoProxy::GameModeToZombieAndCreateZombie() { CreateRoster(kTeamCampCount); }
+void GameInfoProxy::GameModeToZombieAndCreateZombie() { CreateRoster(TeamCampCount); }
 
 void GameInfoProxy::GameInfoGameModeToCreateBattleGrounds() {
   CreateRoster(kBattleGroundsCampCount);

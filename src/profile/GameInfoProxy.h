@@ -18,6 +18,8 @@ class GameInfoProxy : public HxFramework::Singleton<GameInfoProxy> {
   std::shared_ptr<PVEInfoModel> PVEInfo;
   std::shared_ptr<PVPInfoModel> PVPInfo;
   std::shared_ptr<PVEInfoModel> MountainSnipeInfo;
+  // Places a side in team and zombie matches; the match runner sets more to load the frame.
+  int TeamCampCount = 5;
 
   void GameModeToPVPAndCreatePVP();
   void GameModeToZombieAndCreateZombie();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -66,7 +67,7 @@ class GameAudio : public GameTest {
     object->Wake();
   }
 
-  const std::vector<engine::PlayRecord>& plays() {
+  const std::deque<engine::PlayRecord>& plays() {
     return dynamic_cast<engine::SilentAudioBackend&>(engine::AudioSystem::Backend()).plays();
   }
 

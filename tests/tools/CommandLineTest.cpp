@@ -75,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"match-runner", "--mode Team --seed -1", {"--seed", "\"-1\""}},
         ArgumentCase{"match-runner", "--mode Team --seed 4294967296", {"\"4294967296\""}},
         ArgumentCase{"match-runner", "--mode", {"--mode needs a value"}},
+        ArgumentCase{"match-runner", "--mode Team --places 0", {"--places", "\"0\""}},
+        ArgumentCase{"match-runner", "--mode Team --places 51", {"--places", "\"51\""}},
+        ArgumentCase{"match-runner", "--mode Team --places ten", {"--places", "\"ten\""}},
         ArgumentCase{"table-check", "--bogus", {}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 

@@ -32,12 +32,13 @@ struct RunnerOutput {
 fs::path RunnerPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "match-runner"; }
 
 RunnerOutput PlayMatch(const std::string& mode, const std::string& map, int seed,
-                       const fs::path& scratch, const fs::path& runner = RunnerPath()) {
+                       const fs::path& scratch, const fs::path& runner = RunnerPath(),
+                       const std::string& extra = "") {
   RunnerOutput run;
   const fs::path out = scratch / ("out_" + mode + map + std::to_string(seed));
   const fs::path err = scratch / ("err_" + mode + map + std::to_string(seed));
-  const std::string command = runner.string() + " --mode " + mode + " --map " + map +
-                              " --seed " + std::to_string(seed) + " >" + out.string() + " 2>" +
+  const std::string command = runner.string() + " --mode " + mode + " --map " + map + " --seed " +
+                              std::to_string(seed) + extra + " >" + out.string() + " 2>" +
                               err.string();
   const int status = std::system(command.c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -208,6 +209,17 @@ TEST_P(ZombieMatchRun, PlaysToItsEndTheSameWayTwice) {
 INSTANTIATE_TEST_SUITE_P(Maps, ZombieMatchRun,
                          ::testing::Values(ZombieRun{"Townlet", 5}, ZombieRun{"Cargoship", 1}),
                          [](const auto& info) { return std::string(info.param.map); });
+
+// Another camp size comes through the same set-up command: every place a side is played.
+TEST_F(MatchRunnerRepeat, PlacesSetTheCampSize) {
+  ASSERT_TRUE(fs::exists(RunnerPath()));
+  const RunnerOutput run =
+      PlayMatch("Zombie", "Townlet", 5, tempDir(), RunnerPath(), " --places 3");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.result["places"], 3);
+  EXPECT_EQ(run.result["red_score"].get<int>() + run.result["blue_score"].get<int>(), 6)
+      << "the player and five bots";
+}
 
 // The seed sweep: twenty seeded matches of one mode on one map, each CTest entry naming its pair
 // in FPS_SWEEP_MODE and FPS_SWEEP_MAP (and a release build's runner in FPS_SWEEP_RUNNER, the

@@ -78,13 +78,14 @@ engine::Ref<RunnerHud> OpenMenuAndHud() {
 std::string MatchRunResult::ToJson() const {
   char buffer[768];
   std::snprintf(buffer, sizeof buffer,
-                "{\"mode\": \"%s\", \"map\": \"%s\", \"seed\": %u, \"result\": \"%s\", "
+                "{\"mode\": \"%s\", \"map\": \"%s\", \"seed\": %u, \"places\": %d, "
+                "\"result\": \"%s\", "
                 "\"player_kills\": %d, \"player_deaths\": %d, \"player_shots\": %d, "
                 "\"grenades_thrown\": %d, \"red_score\": %d, \"blue_score\": %d, "
                 "\"longest_npc_stall_s\": %.3f, \"npc_hits_through_scenery\": %d, "
                 "\"player_could_fire\": %s, \"sim_seconds\": %.3f, \"frames\": %d, "
                 "\"frame_ms_median\": %.4f, \"frame_ms_p99\": %.4f}",
-                mode.c_str(), map.c_str(), seed, result.c_str(), playerKills, playerDeaths,
+                mode.c_str(), map.c_str(), seed, places, result.c_str(), playerKills, playerDeaths,
                 playerShots, grenadesThrown, redScore, blueScore,
                 static_cast<double>(longestNpcStallSeconds), npcHitsThroughScenery,
                 playerCouldFire ? "true" : "false", static_cast<double>(simSeconds), frames,
@@ -100,10 +101,12 @@ MatchRunResult MatchRunner::Run() {
   if (*mode != GameMode::Team && *mode != GameMode::Zombie) {
     throw engine::EngineError("the runner plays only Team and Zombie matches so far");
   }
+  if (options_.places < 1) throw engine::EngineError("a side needs at least one place");
   MatchRunResult result;
   result.mode = options_.mode;
   result.map = TeamMapName(options_.map);
   result.seed = options_.seed;
+  result.places = options_.places;
 
   const bool logging = engine::Log::IsEnabled();
   engine::StaticState::ResetAll();
@@ -116,6 +119,7 @@ MatchRunResult MatchRunner::Run() {
   const engine::Ref<RunnerHud> hud = OpenMenuAndHud();
   // The mode panel: the game mode, then its set-up command.
   QM01::GameInfoProxy::Instance().GameMode = *mode;
+  QM01::GameInfoProxy::Instance().TeamCampCount = options_.places;
   HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(
       *mode == GameMode::Zombie ? QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie
                                 : QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));

@@ -20,6 +20,8 @@ struct MatchRunOptions {
   std::string mode = "Team";
   std::string map;  // empty: the mode's first map
   std::uint32_t seed = 1;
+  // Places a side, the player's included.
+  int places = 5;
   // Stop after this much game time even without a settlement; 0 = the match length plus a
   // margin.
   float maxSeconds = 0.0f;
@@ -33,6 +35,7 @@ struct MatchRunResult {
   std::string mode;
   std::string map;
   std::uint32_t seed = 0;
+  int places = 0;
   std::string result;  // "win", "lose", or "none" when the match did not settle
   int playerKills = 0;
   int playerDeaths = 0;

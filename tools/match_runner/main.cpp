@@ -15,11 +15,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: match-runner --mode NAME [--map NAME] [--seed N]\n"
+    "usage: match-runner --mode NAME [--map NAME] [--seed N] [--places N]\n"
     "       match-runner --help\n"
     "  --mode NAME  Team or Zombie\n"
     "  --map NAME   a team map of Datas/PVPMap.txt (default: the first)\n"
-    "  --seed N     the run's random seed, 0 to 4294967295 (default 1)\n";
+    "  --seed N     the run's random seed, 0 to 4294967295 (default 1)\n"
+    "  --places N   places a side, the player's included, 1 to 50 (default 5)\n";
+
+// Past this many a side the spawn points stack bots on one another.
+constexpr int kMaxPlaces = 50;
 
 // The modes the runner can play.
 const std::vector<std::string> kModes = {"Team", "Zombie"};
@@ -43,6 +47,12 @@ std::vector<std::string> TeamMaps() {
   return names;
 }
 
+template <class Number>
+bool ParseWhole(std::string_view text, Number& number) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
 void CheckChoice(std::string_view arg, const std::string& value,
                  const std::vector<std::string>& valid) {
   if (std::find(valid.begin(), valid.end(), value) != valid.end()) return;
@@ -55,7 +65,7 @@ std::optional<MatchRunOptions> Parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") return std::nullopt;
-    if (arg != "--mode" && arg != "--map" && arg != "--seed") {
+    if (arg != "--mode" && arg != "--map" && arg != "--seed" && arg != "--places") {
       throw UsageError{"unknown argument \"" + std::string(arg) + "\""};
     }
     if (i + 1 >= argc) throw UsageError{std::string(arg) + " needs a value"};
@@ -64,13 +74,15 @@ std::optional<MatchRunOptions> Parse(int argc, char** argv) {
       options.mode = value;
     } else if (arg == "--map") {
       options.map = value;
-    } else {
-      const auto [end, error] =
-          std::from_chars(value.data(), value.data() + value.size(), options.seed);
-      if (error != std::errc() || end != value.data() + value.size()) {
+    } else if (arg == "--seed") {
+      if (!ParseWhole(value, options.seed)) {
         throw UsageError{"--seed needs a whole number from 0 to 4294967295, got \"" +
                          std::string(value) + "\""};
       }
+    } else if (!ParseWhole(value, options.places) || options.places < 1 ||
+               options.places > kMaxPlaces) {
+      throw UsageError{"--places needs a whole number from 1 to " + std::to_string(kMaxPlaces) +
+                       ", got \"" + std::string(value) + "\""};
     }
   }
   CheckChoice("--mode", options.mode, kModes);

@@ -123,9 +123,32 @@ void Write(Transform& target, const AnimationClip::Binding& b, float time) {
 }  // namespace
 
 void AnimationClip::SampleAt(Transform& root, float time) const {
+  // The curves of one object come one after another: it is found once for all of them.
+  const std::string* foundPath = nullptr;
+  Ref<Transform> target;
   for (const Binding& b : curves) {
-    Ref<Transform> target = b.path.empty() ? Ref<Transform>(root) : root.Find(b.path);
+    if (!foundPath || *foundPath != b.path) {
+      target = b.path.empty() ? Ref<Transform>(root) : root.Find(b.path);
+      foundPath = &b.path;
+    }
     if (target) Write(*target, b, time);
+    // Showing or hiding runs callbacks, which may change the tree.
+    if (b.property == Property::Active) foundPath = nullptr;
+  }
+}
+
+std::vector<Ref<Transform>> AnimationClip::FindTargets(const Transform& root) const {
+  std::vector<Ref<Transform>> targets;
+  targets.reserve(curves.size());
+  for (const Binding& b : curves)
+    targets.push_back(b.path.empty() ? Ref<Transform>(const_cast<Transform&>(root))
+                                     : root.Find(b.path));
+  return targets;
+}
+
+void AnimationClip::SampleInto(const std::vector<Ref<Transform>>& targets, float time) const {
+  for (std::size_t i = 0; i < curves.size() && i < targets.size(); ++i) {
+    if (targets[i]) Write(*targets[i], curves[i], time);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/WrapMode.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -37,6 +38,10 @@ class AnimationClip {
   // Writes every bound value at `time` seconds into the clip (already wrapped by the caller);
   // a binding whose object lacks the component it drives is skipped.
   void SampleAt(Transform& root, float time) const;
+  // The object each binding drives below `root` (empty where there is none), for a player that
+  // samples one tree again and again; SampleInto then writes into them as SampleAt would.
+  std::vector<Ref<Transform>> FindTargets(const Transform& root) const;
+  void SampleInto(const std::vector<Ref<Transform>>& targets, float time) const;
 
   static std::shared_ptr<AnimationClip> FromFile(const std::filesystem::path& file);
   static std::shared_ptr<AnimationClip> Load(const std::string& path);

@@ -42,15 +42,20 @@ void LimbMotion::Play(Layer& layer, int index) {
     }
     layer.clip = std::move(next);
     layer.fade = crossFade > 0.0f ? 0.0f : 1.0f;
+    layer.joints.clear();
   }
   if (!layer.clip) return;
+  if (layer.joints.empty() || layer.jointsVersion != transform().treeVersion()) {
+    layer.joints = layer.clip->FindTargets(transform());
+    layer.jointsVersion = transform().treeVersion();
+  }
   float cycle = info.normalizedTime;
   if (layer.clip->wrapMode == WrapMode::Loop) {
     cycle -= std::floor(cycle);
   } else {
     cycle = std::clamp(cycle, 0.0f, 1.0f);
   }
-  layer.clip->SampleAt(transform(), cycle * layer.clip->length);
+  layer.clip->SampleInto(layer.joints, cycle * layer.clip->length);
   if (layer.fade >= 1.0f) return;
   layer.fade = std::min(1.0f, layer.fade + Time::deltaTime() / crossFade);
   for (auto& [joint, from] : layer.fadeFrom) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ class LimbMotion : public Component {
     std::shared_ptr<AnimationClip> clip;
     std::vector<std::pair<Ref<Transform>, Quaternion>> fadeFrom;
     float fade = 1.0f;  // 0 at a state change, 1 once the new clip holds alone
+    // The clip's joints, found again when the figure's tree gains or loses a child or component.
+    std::vector<Ref<Transform>> joints;
+    std::uint64_t jointsVersion = 0;
   };
 
   std::shared_ptr<AnimationClip> ClipOf(const std::string& state) const;

@@ -12,6 +12,7 @@ VoiceId SilentAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip,
                                   const VoiceSettings& settings, float startTime, bool oneShot) {
   if (!clip) return 0;
   const float start = std::clamp(startTime, 0.0f, clip->length());
+  if (plays_.size() == kKeptPlays) plays_.pop_front();
   plays_.push_back(PlayRecord{clip, settings, start, oneShot, dspTime_});
   const VoiceId id = nextId_++;
   voices_[id] = Voice{clip, settings, start, false};

@@ -1,6 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <map>
-#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/PlayRecord.h"
@@ -8,7 +9,7 @@
 namespace engine {
 
 // Mixes nothing, but keeps every voice's playing state and clip time, advancing them with the
-// frame time, and records each start.
+// frame time, and records the latest starts.
 class SilentAudioBackend : public AudioBackend {
  public:
   VoiceId Start(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings,
@@ -23,7 +24,10 @@ class SilentAudioBackend : public AudioBackend {
   void Advance(float realSeconds) override;
   double dspTime() const override { return dspTime_; }
 
-  const std::vector<PlayRecord>& plays() const { return plays_; }
+  // A long run starts thousands of sounds; the oldest records go first.
+  static constexpr std::size_t kKeptPlays = 512;
+
+  const std::deque<PlayRecord>& plays() const { return plays_; }
   void ClearPlays() { plays_.clear(); }
   int aliveVoiceCount() const { return static_cast<int>(voices_.size()); }
   const ListenerState& listener() const { return listener_; }
@@ -42,7 +46,7 @@ class SilentAudioBackend : public AudioBackend {
   static bool AdvanceVoice(Voice& voice, float seconds);
 
   std::map<VoiceId, Voice> voices_;
-  std::vector<PlayRecord> plays_;
+  std::deque<PlayRecord> plays_;
   ListenerState listener_;
   VoiceId nextId_ = 1;
   double dspTime_ = 0.0;

@@ -88,6 +88,8 @@ struct RayVisitor : btBroadphaseRayCallback {
   btVector3 to;
   Filter filter;
   bool keepAll;
+  // Whether anything is hit, not what: the first hit settles it.
+  bool anyHit = false;
   std::vector<Found> found;
 
   RayVisitor(const btVector3& start, const btVector3& end, Filter f, bool all)
@@ -103,6 +105,7 @@ struct RayVisitor : btBroadphaseRayCallback {
   float limit() const { return keepAll || found.empty() ? 1.0f : found.front().fraction; }
 
   bool process(const btBroadphaseProxy* proxy) override {
+    if (anyHit && !found.empty()) return true;
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (!filter.Accepts(PhysicsWorld::ColliderOf(object))) return true;
     if (RayShape::Handles(*object)) {
@@ -286,8 +289,16 @@ bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMas
 
 bool Physics::Linecast(Vector3 start, Vector3 end, int layerMask,
                        QueryTriggerInteraction triggers) {
-  RaycastHit hit;
-  return Linecast(start, end, hit, layerMask, triggers);
+  // The same segment as the closest-hit form, so both agree on whether it is blocked.
+  const Vector3 span = end - start;
+  const float length = QueryLength(span, span.magnitude());
+  if (length <= 0.0f) return false;
+  const btVector3 from = ToBt(start);
+  const btVector3 to = ToBt(start + span.normalized() * length);
+  RayVisitor ray(from, to, Filter(layerMask, triggers), false);
+  ray.anyHit = true;
+  PreparedWorld().getBroadphase()->rayTest(from, to, ray);
+  return !ray.found.empty();
 }
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,

@@ -223,6 +223,7 @@ void ObjectRegistry::DestroyImmediate(Component& component) {
   auto it = std::find_if(components.begin(), components.end(),
                          [&](const auto& owned) { return owned.get() == &component; });
   if (it != components.end()) components.erase(it);
+  object.transform().MarkTreeChanged();
 }
 
 void ObjectRegistry::RunFixedUpdates() {

@@ -98,6 +98,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t hook
   attached.object_ = this;
   attached.hooks_ = hooks;
   components_.push_back(std::move(component));
+  transform_->MarkTreeChanged();
   ObjectRegistry::Register(attached);
   attached.SyncLifecycle();
 }

@@ -17,25 +17,55 @@ Vector3 DivideScale(Vector3 v, Vector3 scale) {
 
 }  // namespace
 
+void Transform::MarkWorldStale() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (Transform* child : children_) child->MarkWorldStale();
+}
+
+void Transform::MarkTreeChanged() {
+  for (Transform* at = this; at; at = at->parent_) ++at->treeVersion_;
+}
+
+void Transform::RefreshWorld() const {
+  if (!worldStale_) return;
+  if (parent_) {
+    parent_->RefreshWorld();
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  worldStale_ = false;
+}
+
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  RefreshWorld();
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  MarkWorldStale();
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  RefreshWorld();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
   const Quaternion local = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
   localRotation_ = local.normalized();
+  MarkWorldStale();
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  RefreshWorld();
+  return worldScale_;
 }
 
 void Transform::SetParent(Ref<Transform> newParentRef, bool keepWorld) {
@@ -53,6 +83,7 @@ void Transform::SetParent(Ref<Transform> newParentRef, bool keepWorld) {
   parent_ = newParent;
   if (newParent) {
     newParent->children_.push_back(this);
+    newParent->MarkTreeChanged();
     object_->SetSceneInTree(newParent->object_->sceneId_);
   } else {
     ObjectRegistry::AddRoot(*object_);
@@ -62,14 +93,17 @@ void Transform::SetParent(Ref<Transform> newParentRef, bool keepWorld) {
     SetRotation(worldRotation);
     localScale_ = newParent ? DivideScale(worldScale, newParent->lossyScale()) : worldScale;
   }
+  MarkWorldStale();
   object_->RefreshActive();
 }
 
 void Transform::Detach() {
   if (parent_) {
+    parent_->MarkTreeChanged();
     auto& children = parent_->children_;
     children.erase(std::remove(children.begin(), children.end(), this), children.end());
     parent_ = nullptr;
+    MarkWorldStale();
   } else {
     ObjectRegistry::RemoveRoot(*object_);
   }
@@ -140,7 +174,7 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
   const Quaternion turn = Quaternion::Euler(eulerDegrees);
   if (relativeTo == Space::Self) {
-    localRotation_ = (localRotation_ * turn).normalized();
+    SetLocalRotation(localRotation_ * turn);
   } else {
     SetRotation(turn * rotation());
   }
@@ -149,7 +183,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
 void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
   const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
   if (relativeTo == Space::Self) {
-    localRotation_ = (localRotation_ * turn).normalized();
+    SetLocalRotation(localRotation_ * turn);
   } else {
     SetRotation(turn * rotation());
   }

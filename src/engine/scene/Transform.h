@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,24 +13,37 @@
 namespace engine {
 
 // Place of an object in the tree: parent, ordered children and the local position, rotation
-// and scale; world values are derived through the parents on every read.
+// and scale. World position, rotation and scale are kept once derived, until a change to this
+// transform or one above it marks them stale.
 class Transform : public Component {
  public:
   Vector3 position() const;
   void SetPosition(Vector3 world);
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 local) { localPosition_ = local; }
+  void SetLocalPosition(Vector3 local) {
+    localPosition_ = local;
+    MarkWorldStale();
+  }
   Quaternion rotation() const;
   void SetRotation(Quaternion world);
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion local) { localRotation_ = local.normalized(); }
+  void SetLocalRotation(Quaternion local) {
+    localRotation_ = local.normalized();
+    MarkWorldStale();
+  }
   // Degrees, each in [0, 360).
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) {
+    localRotation_ = Quaternion::Euler(degrees);
+    MarkWorldStale();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    MarkWorldStale();
+  }
   // Product of the scales up the tree, ignoring rotation between them.
   Vector3 lossyScale() const;
 
@@ -50,6 +64,9 @@ class Transform : public Component {
   // Path of child names below this transform ("a/b"); inactive children included.
   Ref<Transform> Find(std::string_view path) const;
   bool IsChildOf(const Transform& ancestor) const;
+  // Changes whenever a component or a child is added or removed anywhere in this tree, so a list
+  // gathered from the tree knows when to gather again.
+  std::uint64_t treeVersion() const { return treeVersion_; }
 
   int GetSiblingIndex() const;
   // Clamped into the sibling range.
@@ -86,12 +103,24 @@ class Transform : public Component {
 
   std::vector<Transform*>& siblings() const;
   void Detach();
+  // A stale transform has only stale transforms below it, so marking stops at the first one.
+  void MarkWorldStale();
+  void RefreshWorld() const;
+  // This transform and every one above it.
+  void MarkTreeChanged();
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_ = Vector3::zero();
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
+  // Derived the same way as walking the parents on each read, so the values are the same to the
+  // bit; fresh only while worldStale_ is false.
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
+  mutable bool worldStale_ = true;
+  std::uint64_t treeVersion_ = 0;
 };
 
 }  // namespace engine

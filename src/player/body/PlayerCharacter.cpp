@@ -56,11 +56,6 @@ bool IsBelow(const Transform& t, const Transform& root) {
   return false;
 }
 
-void SetRenderersEnabled(const SceneObject& obj, bool enabled) {
-  for (auto& renderer : obj.GetComponentsInChildren<engine::Renderer>(true))
-    renderer->SetEnabled(enabled);
-}
-
 void Show(const Ref<SceneObject>& obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
@@ -425,9 +420,12 @@ void PlayerCharacter::ShowForView() {
   const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
   wasThirdPerson_ = thirdPerson;
   // In third person the weapons' muzzle flashes are the weapons' to show and fade.
-  for (auto& renderer : GetComponentsInChildren<engine::Renderer>(true))
+  for (auto& renderer : ownRenderers_.Of(gameObject()))
     if (!thirdPerson || !IsWeaponFlash(renderer)) renderer->SetEnabled(thirdPerson);
-  if (fpBodyObj) SetRenderersEnabled(*fpBodyObj, !thirdPerson && displayVisibleBody);
+  if (fpBodyObj) {
+    for (auto& renderer : bodyRenderers_.Of(*fpBodyObj))
+      renderer->SetEnabled(!thirdPerson && displayVisibleBody);
+  }
 }
 
 bool PlayerCharacter::IsWeaponFlash(const Ref<engine::Renderer>& renderer) {

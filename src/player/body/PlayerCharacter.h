@@ -6,6 +6,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/TreeComponents.h"
 #include "player/weapons/ThirdPersonWeapons.h"
 
 namespace engine {
@@ -125,4 +126,7 @@ class PlayerCharacter : public engine::Component {
   bool wasPulling_ = false;
   engine::Ref<WeaponBehavior> trackedWeapon_;
   bool wasThirdPerson_ = false;
+  // Shown or hidden every frame; searched for again only when a tree changes.
+  engine::TreeComponents<engine::Renderer> ownRenderers_;
+  engine::TreeComponents<engine::Renderer> bodyRenderers_;
 };

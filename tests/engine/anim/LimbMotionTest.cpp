@@ -2,6 +2,7 @@
 
 #include "AnimTestSupport.h"
 #include "engine/anim/LimbMotion.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/scene/Transform.h"
 
 namespace {
@@ -44,6 +45,18 @@ TEST_F(LimbMotionTest, StatesDriveTheirClipsWithACrossFade) {
   leg_->transform().SetLocalEulerAngles({10, 0, 0});
   Step(3);
   EXPECT_NEAR(LegAngle(), 10.0f, 1e-3f);
+}
+
+// The joints are looked up once and kept; a limb that is replaced in the tree is the one posed.
+TEST_F(LimbMotionTest, AReplacedLimbIsPosedInsteadOfTheOldOne) {
+  animator().SetTrigger("Jump");
+  Step(15);
+  ASSERT_NEAR(LegAngle(), 40.0f, 0.5f);
+  engine::DestroyImmediate(leg_);
+  leg_ = engine::SceneObject::Create("Leg");
+  leg_->transform().SetParent(engine::Ref<engine::Transform>(soldier_->transform()), false);
+  Step(1);
+  EXPECT_NEAR(LegAngle(), 40.0f, 0.5f);
 }
 
 }  // namespace

@@ -125,6 +125,16 @@ TEST_F(AudioSourceTest, OneShotsOverlapTheMainClipAtTheScaledVolumeAndAreRecorde
   EXPECT_EQ(backend().aliveVoiceCount(), 3);
 }
 
+TEST_F(AudioSourceTest, TheRecordOfStartsKeepsOnlyTheLatest) {
+  const auto shot = ClipOfSeconds("Shot", 1);
+  const std::size_t started = engine::SilentAudioBackend::kKeptPlays + 3;
+  for (std::size_t i = 0; i < started; ++i) source().PlayOneShot(shot, 1.0f / (i + 1));
+  const auto& plays = backend().plays();
+  ASSERT_EQ(plays.size(), engine::SilentAudioBackend::kKeptPlays);
+  EXPECT_FLOAT_EQ(plays.front().settings.volume, 1.0f / 4) << "the three oldest are gone";
+  EXPECT_FLOAT_EQ(plays.back().settings.volume, 1.0f / started);
+}
+
 TEST_F(AudioSourceTest, OneShotAloneCountsAsPlayingUntilItEnds) {
   source().PlayOneShot(ClipOfSeconds("Shot", 1));
   EXPECT_TRUE(source().isPlaying());

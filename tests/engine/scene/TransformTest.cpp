@@ -178,4 +178,103 @@ TEST_F(Transforms, RotateInSelfOrWorldSpace) {
   ExpectNear(c().forward(), {0, 0, -1});
 }
 
+// World values are kept between reads. A chain whose values were read before a change above it
+// must answer exactly, to the bit, what a chain never read before answers after the same change.
+struct Chain {
+  Ref<SceneObject> top, middle, bottom, elsewhere;
+
+  Chain() {
+    top = SceneObject::Create("top");
+    middle = SceneObject::Create("middle");
+    bottom = SceneObject::Create("bottom");
+    elsewhere = SceneObject::Create("elsewhere");
+    top->transform().SetLocalPosition({3, 1, -2});
+    top->transform().SetLocalEulerAngles({10, 35, 5});
+    top->transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    middle->transform().SetParent(top->transform(), false);
+    middle->transform().SetLocalPosition({0.3f, 1.7f, 0.2f});
+    middle->transform().SetLocalEulerAngles({0, -60, 20});
+    bottom->transform().SetParent(middle->transform(), false);
+    bottom->transform().SetLocalPosition({0, 0.4f, 1.1f});
+    elsewhere->transform().SetLocalPosition({-4, 0, 7});
+    elsewhere->transform().SetLocalEulerAngles({0, 120, 0});
+  }
+};
+
+struct ChangeCase {
+  const char* name;
+  void (*change)(Chain&);
+};
+
+class KeptWorldValues : public EngineTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(KeptWorldValues, FollowEveryChangeAboveExactly) {
+  Chain read;
+  const Transform& readBottom = read.bottom->transform();
+  (void)readBottom.position();
+  (void)readBottom.rotation();
+  (void)readBottom.lossyScale();
+  GetParam().change(read);
+  Chain fresh;
+  GetParam().change(fresh);
+  const Transform& freshBottom = fresh.bottom->transform();
+  EXPECT_EQ(readBottom.position(), freshBottom.position());
+  EXPECT_EQ(readBottom.rotation(), freshBottom.rotation());
+  EXPECT_EQ(readBottom.lossyScale(), freshBottom.lossyScale());
+  EXPECT_EQ(readBottom.forward(), freshBottom.forward());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptWorldValues,
+    ::testing::Values(
+        ChangeCase{"TopLocalPosition",
+                   [](Chain& c) {
+                     c.top->transform().SetLocalPosition({-1, 2, 5});
+                   }},
+        ChangeCase{"TopLocalRotation",
+                   [](Chain& c) {
+                     c.top->transform().SetLocalRotation(Quaternion::Euler({0, 200, 0}));
+                   }},
+        ChangeCase{"TopLocalScale",
+                   [](Chain& c) {
+                     c.top->transform().SetLocalScale({1, 3, 0.5f});
+                   }},
+        ChangeCase{"MiddleEulerAngles",
+                   [](Chain& c) {
+                     c.middle->transform().SetLocalEulerAngles({45, 0, 0});
+                   }},
+        ChangeCase{"MiddleWorldPosition",
+                   [](Chain& c) {
+                     c.middle->transform().SetPosition({9, 9, 9});
+                   }},
+        ChangeCase{"MiddleWorldRotation",
+                   [](Chain& c) {
+                     c.middle->transform().SetRotation(Quaternion::Euler({0, 0, 70}));
+                   }},
+        ChangeCase{"TopRotatedInSelfSpace",
+                   [](Chain& c) {
+                     c.top->transform().Rotate({0, 15, 0});
+                   }},
+        ChangeCase{"TopRotatedInWorldSpace",
+                   [](Chain& c) { c.top->transform().Rotate(Vector3::right(), 30, Space::World); }},
+        ChangeCase{"TopRotatedAroundAPoint",
+                   [](Chain& c) {
+                     c.top->transform().RotateAround({1, 0, 1}, Vector3::up(), 80);
+                   }},
+        ChangeCase{"MiddleLooksAtAPoint",
+                   [](Chain& c) {
+                     c.middle->transform().LookAt(Vector3{0, 5, 20});
+                   }},
+        ChangeCase{"MiddleMovedKeepingWorld",
+                   [](Chain& c) {
+                     c.middle->transform().SetParent(c.elsewhere->transform(), true);
+                     c.elsewhere->transform().SetLocalPosition({2, 2, 2});
+                   }},
+        ChangeCase{
+            "MiddleMovedKeepingLocal",
+            [](Chain& c) { c.middle->transform().SetParent(c.elsewhere->transform(), false); }},
+        ChangeCase{"MiddleMadeARoot",
+                   [](Chain& c) { c.middle->transform().SetParent(nullptr, false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

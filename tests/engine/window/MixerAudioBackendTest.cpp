@@ -121,8 +121,12 @@ TEST_F(MixerAudioBackendTest, PitchChangesThePlaybackSpeed) {
 TEST_F(MixerAudioBackendTest, PausedVoicesHoldTheirTime) {
   const engine::VoiceId voice = backend->Start(Tone(5.0f), {}, 1.0f, false);
   backend->SetPaused(voice, true);
+  // The mixer may have played a buffer between the start and the pause.
+  const float pausedAt = backend->Time(voice);
+  EXPECT_GE(pausedAt, 1.0f);
+  EXPECT_LT(pausedAt, 1.2f);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  EXPECT_FLOAT_EQ(backend->Time(voice), 1.0f);
+  EXPECT_FLOAT_EQ(backend->Time(voice), pausedAt);
   backend->Seek(voice, 2.5f);
   EXPECT_FLOAT_EQ(backend->Time(voice), 2.5f);
   EXPECT_TRUE(backend->IsAlive(voice));

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/TreeComponents.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+
+class Marker : public engine::Component {};
+class Other : public engine::Component {};
+
+class TreeComponentsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    root = SceneObject::Create("root");
+    arm = SceneObject::Create("arm");
+    hand = SceneObject::Create("hand");
+    arm->transform().SetParent(root->transform(), false);
+    hand->transform().SetParent(arm->transform(), false);
+    hand->AddComponent<Marker>();
+    hand->SetActive(false);
+  }
+
+  std::size_t Found() { return markers.Of(*root).size(); }
+
+  Ref<SceneObject> root, arm, hand;
+  engine::TreeComponents<Marker> markers;
+};
+
+// The kept list must follow every change that GetComponentsInChildren would see.
+TEST_F(TreeComponentsTest, GathersAgainOnlyWhenTheTreeGainsOrLosesComponentsOrChildren) {
+  EXPECT_EQ(Found(), 1u) << "inactive ones count";
+  const std::uint64_t before = root->transform().treeVersion();
+  arm->transform().SetLocalPosition({1, 2, 3});
+  hand->SetActive(true);
+  EXPECT_EQ(root->transform().treeVersion(), before) << "moving or showing changes no list";
+
+  const Ref<Marker> added = arm->AddComponent<Marker>();
+  EXPECT_EQ(Found(), 2u);
+  engine::DestroyImmediate(Ref<engine::Component>(added));
+  EXPECT_EQ(Found(), 1u);
+  arm->AddComponent<Other>();
+  EXPECT_EQ(Found(), 1u);
+
+  const Ref<SceneObject> elsewhere = SceneObject::Create("elsewhere");
+  hand->transform().SetParent(elsewhere->transform(), false);
+  EXPECT_EQ(Found(), 0u);
+  hand->transform().SetParent(arm->transform(), false);
+  EXPECT_EQ(Found(), 1u);
+
+  engine::Destroy(hand);
+  engine::Runtime::Step();
+  EXPECT_EQ(Found(), 0u);
+}
+
+}  // namespace
