@@ -53,6 +53,20 @@ std::string TeamMapName(const std::string& requested) {
   throw engine::EngineError("no team map named \"" + requested + "\"");
 }
 
+bool IsPlayableMode(GameMode mode) {
+  switch (mode) {
+    case GameMode::Team:
+    case GameMode::Zombie:
+    case GameMode::Knife:
+    case GameMode::Sniper:
+    case GameMode::Personal:
+    case GameMode::Annihilate:
+      return true;
+    default:
+      return false;
+  }
+}
+
 namespace {
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -97,8 +111,8 @@ MatchRunner::MatchRunner(MatchRunOptions options) : options_(std::move(options))
 MatchRunResult MatchRunner::Run() {
   const auto mode = engine::EnumNames<GameMode>::Parse(options_.mode);
   if (!mode) throw engine::EngineError("unknown mode \"" + options_.mode + "\"");
-  if (*mode != GameMode::Team && *mode != GameMode::Zombie) {
-    throw engine::EngineError("the runner plays only Team and Zombie matches so far");
+  if (!IsPlayableMode(*mode)) {
+    throw engine::EngineError("the runner does not play " + options_.mode + " matches");
   }
   MatchRunResult result;
   result.mode = options_.mode;
@@ -114,7 +128,7 @@ MatchRunResult MatchRunner::Run() {
   engine::Runtime::SetFrameTime(kFrameTime);
 
   const engine::Ref<RunnerHud> hud = OpenMenuAndHud();
-  // The mode panel: the game mode, then its set-up command.
+  // The mode panel: the game mode, then its set-up command; every PVP mode builds two camps.
   QM01::GameInfoProxy::Instance().GameMode = *mode;
   HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(
       *mode == GameMode::Zombie ? QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie
@@ -163,8 +177,9 @@ MatchRunResult MatchRunner::Run() {
   if (store.HasKey("PvpShootDeviation")) {
     result.savedPvpShootDeviation = store.GetFloat("PvpShootDeviation");
   }
-  result.redScore = feed.redScore;
-  result.blueScore = feed.blueScore;
+  // Free-for-all keeps no camp score: the player's kills stand against the best bot's.
+  result.redScore = *mode == GameMode::Personal ? feed.playerKills : feed.redScore;
+  result.blueScore = *mode == GameMode::Personal ? feed.BestBotKills() : feed.blueScore;
   result.simSeconds = engine::Time::time() - start;
   result.frames = static_cast<int>(frameMs.size());
   result.frameMsMedian = Percentile(frameMs, 0.5);

@@ -7,7 +7,12 @@
 
 #include "engine/scene/Ref.h"
 
+#include "profile/GameMode.h"
+
 class RunnerHud;
+
+// The modes the runner sets up and plays.
+bool IsPlayableMode(GameMode mode);
 
 // Team and zombie matches are both played on the team maps' scenes: the one named, or the first.
 std::string TeamMapName(const std::string& requested);
@@ -17,8 +22,8 @@ engine::Ref<RunnerHud> OpenMenuAndHud();
 
 // One headless match, set up and played the way the menu and the HUD would.
 struct MatchRunOptions {
-  std::string mode = "Team";
-  std::string map;  // empty: the mode's first map
+  std::string mode = "Team";  // Team, Zombie, Knife, Sniper, Personal or Annihilate
+  std::string map;            // empty: the mode's first map
   std::uint32_t seed = 1;
   // Stop after this much game time even without a settlement; 0 = the match length plus a
   // margin.

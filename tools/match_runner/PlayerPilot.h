@@ -9,7 +9,8 @@ class RunnerHud;
 // Plays the player through the in-match commands the HUD sends, as a person would: turns to and
 // shoots at the nearest enemy it can see, walks the navigation path towards the nearest one
 // otherwise, reloads, switches away from an empty weapon, throws grenades at groups, picks up
-// weapons laid on the ground when its own run low, heals and closes the weapon-switch window.
+// weapons laid on the ground when its own run low (and fetches one where guns lie ready and it
+// holds none), heals and closes the weapon-switch window.
 class PlayerPilot {
  public:
   void Step(HudFeed& feed, const RunnerHud& hud);
@@ -32,6 +33,10 @@ class PlayerPilot {
   // Pulls the grenade once it is drawn and lets it go; false once the throw is over.
   bool Throwing(const RunnerHud& hud, float now);
   void KeepArmed(HudFeed& feed, const RunnerHud& hud, float now);
+  // With no gun in hand where guns lie ready on the map, walks to the nearest and takes it;
+  // false when there is nothing to fetch.
+  bool FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, engine::Vector3 eye,
+                       engine::Vector3 forward, float now);
 
   bool firing_ = false;
   // A grenade throw under way: asked for at throwStart_, pulled from pullStart_ (0: not yet).

@@ -17,12 +17,13 @@ namespace {
 constexpr const char* kUsage =
     "usage: match-runner --mode NAME [--map NAME] [--seed N]\n"
     "       match-runner --help\n"
-    "  --mode NAME  Team or Zombie\n"
+    "  --mode NAME  Team, Zombie, Knife, Sniper, Personal or Annihilate\n"
     "  --map NAME   a team map of Datas/PVPMap.txt (default: the first)\n"
     "  --seed N     the run's random seed, 0 to 4294967295 (default 1)\n";
 
 // The modes the runner can play.
-const std::vector<std::string> kModes = {"Team", "Zombie"};
+const std::vector<std::string> kModes = {"Team",   "Zombie",   "Knife",
+                                         "Sniper", "Personal", "Annihilate"};
 
 // A fault in the arguments, said the way the user typed them.
 struct UsageError {
