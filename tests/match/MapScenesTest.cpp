@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/tables/PVPMapData.h"
+#include "data/tables/WeaponData.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshPath.h"
@@ -152,6 +153,38 @@ TEST_P(MapScene, TheNavigationMeshJoinsEverySpawnAndPathPoint) {
     engine::NavMeshPath path;
     ASSERT_TRUE(engine::NavMesh::CalculatePath(start, point->position(), 1, path)) << name;
     EXPECT_EQ(path.status(), engine::NavMeshPathStatus::PathComplete) << name;
+  }
+}
+
+// Annihilation lays a gun of the weapon table at every weapon point, and sends each bot to the one
+// nearest its spawn point: a point nearest to no spawn would lie there for nobody.
+TEST_P(MapScene, EveryLaidWeaponIsAWeaponOfTheTableAndSomeSpawnsNearest) {
+  const WeaponData table;
+  std::vector<std::string> weapons;
+  for (int row = 0; row < table.GetDataNum(); ++row) {
+    weapons.push_back(table.GetName(std::to_string(row)));
+  }
+  const std::vector<Ref<Transform>> laid = ChildrenOf("WeaponPoint");
+  ASSERT_FALSE(laid.empty());
+  std::vector<bool> claimed(laid.size(), false);
+  for (const char* group : {"PVPPoint01", "PVPPoint02"}) {
+    for (const Ref<Transform>& spawn : ChildrenOf(group)) {
+      std::size_t best = 0;
+      for (std::size_t i = 1; i < laid.size(); ++i) {
+        if ((laid[i]->position() - spawn->position()).sqrMagnitude() <
+            (laid[best]->position() - spawn->position()).sqrMagnitude()) {
+          best = i;
+        }
+      }
+      claimed[best] = true;
+    }
+  }
+  for (std::size_t i = 0; i < laid.size(); ++i) {
+    const std::string& name = laid[i]->gameObject().name;
+    EXPECT_NE(std::find(weapons.begin(), weapons.end(), name), weapons.end()) << name;
+    EXPECT_TRUE(claimed[i]) << name << " is no spawn point's nearest";
+    engine::NavMeshHit hit;
+    EXPECT_TRUE(engine::NavMesh::SamplePosition(laid[i]->position(), hit, 0.5f, 1)) << name;
   }
 }
 

@@ -24,6 +24,10 @@ Cells:
     ^  raised deck (1.2 m)    q  raised deck with a path point
 Each deck region gets jump links to the floor next to it (at most two).
 
+Annihilation lays guns on the map: every spawn's nearest path point carries one (the group
+"WeaponPoint", each child named after the weapon laid there), so each laid weapon is the nearest
+one to at least one spawn; the build checks that it is.
+
 Every surface gets a material by its kind (ground, wall, crate, low wall, deck, cover) from the
 map's row of LOOKS; the materials (content/Resources/Maps/*.mat) tile the textures that
 tools/art/make_textures.py makes, by metres, so every wall keeps the same texel size. A
@@ -56,6 +60,8 @@ FLOOR = set(".pRBcD")
 DECK = set("^q")
 MIN_SPAWNS = 5
 MIN_PATH_POINTS = 20
+# Weapons of the weapon table, laid in turn at the weapon points.
+LAID_WEAPONS = ["AKMS", "M4A1", "MP5", "SCAR", "M40A5", "UMP", "P90", "AUG"]
 
 
 # material name: (texture, metres per repeat, colour). Colours tint the texture's own colours.
@@ -312,6 +318,34 @@ def check_layout(m):
             raise LayoutError(f"{m.source}: door at {r},{c} is not in a wall line")
 
 
+def sq_distance(a, b):
+    return sum((x - y) ** 2 for x, y in zip(a, b))
+
+
+def nearest(points, to):
+    """Index of the point nearest `to`, the first of equal ones."""
+    best = 0
+    for i, p in enumerate(points):
+        if sq_distance(p, to) < sq_distance(points[best], to):
+            best = i
+    return best
+
+
+def weapon_positions(spawns, path):
+    """The path points that are some spawn's nearest, in path order."""
+    chosen = {nearest(path, s) for s in spawns}
+    return [path[i] for i in sorted(chosen)]
+
+
+def check_weapon_points(source, spawns, weapons):
+    if not weapons:
+        raise LayoutError(f"{source}: no weapon points")
+    claimed = {nearest(weapons, s) for s in spawns}
+    for i, w in enumerate(weapons):
+        if i not in claimed:
+            raise LayoutError(f"{source}: weapon point at {w} is no spawn point's nearest")
+
+
 def door(m, index, r, c):
     x, z = m.centre(r, c)
     # A door between walls to its west and east spans x; otherwise it spans z.
@@ -435,6 +469,12 @@ def build(m):
         y = DECK_HEIGHT if m.at(r, c) == "q" else 0
         path.append(point(f"Point{i}", x, y + POINT_LIFT, z))
     objects.append({"name": "PathPoint", "children": path})
+    spawns = [child["transform"]["position"] for group in objects[-3:-1]
+              for child in group["children"]]
+    laid = weapon_positions(spawns, [p["transform"]["position"] for p in path])
+    check_weapon_points(m.source, spawns, laid)
+    objects.append({"name": "WeaponPoint", "children": [
+        point(LAID_WEAPONS[i % len(LAID_WEAPONS)], *at) for i, at in enumerate(laid)]})
     # The pools and points exist before the level manager wakes and builds the match.
     objects.append(pool_object())
     objects.append({"name": "InitGame", "components": [{"type": "InitGame"}]})
