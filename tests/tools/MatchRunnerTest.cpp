@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -36,9 +37,8 @@ RunnerOutput PlayMatch(const std::string& mode, const std::string& map, int seed
   RunnerOutput run;
   const fs::path out = scratch / ("out_" + mode + map + std::to_string(seed));
   const fs::path err = scratch / ("err_" + mode + map + std::to_string(seed));
-  const std::string command = runner.string() + " --mode " + mode + " --map " + map +
-                              " --seed " + std::to_string(seed) + " >" + out.string() + " 2>" +
-                              err.string();
+  const std::string command = runner.string() + " --mode " + mode + " --map " + map + " --seed " +
+                              std::to_string(seed) + " >" + out.string() + " 2>" + err.string();
   const int status = std::system(command.c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream resultFile(out);
@@ -132,14 +132,76 @@ TEST_P(TeamMatchRun, PlaysToSettlementWithKillsOnBothSidesAndScoresFromTheKillFe
 INSTANTIATE_TEST_SUITE_P(Maps, TeamMatchRun, ::testing::ValuesIn(TeamMaps()),
                          [](const auto& info) { return info.param; });
 
+// The camp modes beside Team, and free-for-all, on every team map.
+struct ModeOnMap {
+  std::string mode;
+  std::string map;
+};
+
+std::vector<ModeOnMap> OtherModesOnEveryMap() {
+  std::vector<ModeOnMap> runs;
+  for (const char* mode : {"Knife", "Sniper", "Personal", "Annihilate"}) {
+    for (const std::string& map : TeamMaps()) runs.push_back({mode, map});
+  }
+  return runs;
+}
+
+class ModeMatchRun : public GameTest, public ::testing::WithParamInterface<ModeOnMap> {};
+
+TEST_P(ModeMatchRun, PlaysToSettlementWithKillsByThePlayerAndTheBots) {
+  ASSERT_TRUE(fs::exists(RunnerPath()));
+  const ModeOnMap& c = GetParam();
+  const RunnerOutput run = PlayMatch(c.mode, c.map, kSeed, tempDir());
+  ASSERT_EQ(run.exitCode, 0) << "settled";
+  const nlohmann::json& r = run.result;
+  EXPECT_EQ(r["mode"], c.mode);
+  EXPECT_EQ(r["map"], c.map);
+  const std::string player = QM01::PlayerModelProxy::Instance().PlayerModel().CurName();
+  std::map<std::string, int> killsBy;
+  for (const std::string& kill : run.kills) ++killsBy[kill.substr(0, kill.find(" -> "))];
+  int botKills = 0, bestBot = 0;
+  for (const auto& [killer, kills] : killsBy) {
+    if (killer == player) continue;
+    botKills += kills;
+    bestBot = std::max(bestBot, kills);
+  }
+  EXPECT_GT(r["player_kills"].get<int>(), 0);
+  EXPECT_EQ(r["player_kills"], killsBy[player]);
+  EXPECT_GT(botKills, 0);
+  EXPECT_GT(r["player_shots"].get<int>(), 0);
+  EXPECT_EQ(r["npc_hits_through_scenery"], 0);
+  EXPECT_LE(r["longest_npc_stall_s"].get<double>(), 5.0);
+  const int red = r["red_score"];
+  const int blue = r["blue_score"];
+  if (c.mode == "Personal") {
+    // No score ends a free-for-all: the clock does, as a win.
+    EXPECT_EQ(r["result"], "win");
+    EXPECT_GE(r["sim_seconds"].get<double>(), 60.0);
+    EXPECT_EQ(red, killsBy[player]) << "the player's kills";
+    EXPECT_EQ(blue, bestBot) << "the best bot's kills";
+    return;
+  }
+  EXPECT_EQ(red + blue, static_cast<int>(run.kills.size())) << "one point per kill";
+  const bool blueSide = QM01::PVPInfoModel::CurPvpCamp() == PVPCamp::BLUE;
+  const int own = blueSide ? blue : red;
+  const int other = blueSide ? red : blue;
+  EXPECT_EQ(r["result"], own >= other ? "win" : "lose");
+  EXPECT_LE(std::max(red, blue), kWinScore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ModeMatchRun, ::testing::ValuesIn(OtherModesOnEveryMap()),
+                         [](const auto& info) { return info.param.mode + info.param.map; });
+
 class MatchRunnerRepeat : public GameTest {};
 
-TEST_F(MatchRunnerRepeat, TheSameSeedPlaysTheSameMatch) {
+class SeededRepeat : public GameTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(SeededRepeat, TheSameSeedPlaysTheSameMatch) {
   ASSERT_TRUE(fs::exists(RunnerPath()));
   fs::create_directories(tempDir() / "a");
   fs::create_directories(tempDir() / "b");
-  RunnerOutput first = PlayMatch("Team", "Cargoship", 5, tempDir() / "a");
-  RunnerOutput second = PlayMatch("Team", "Cargoship", 5, tempDir() / "b");
+  RunnerOutput first = PlayMatch(GetParam(), "Cargoship", 5, tempDir() / "a");
+  RunnerOutput second = PlayMatch(GetParam(), "Cargoship", 5, tempDir() / "b");
   ASSERT_EQ(first.exitCode, 0);
   ASSERT_EQ(second.exitCode, 0);
   for (RunnerOutput* run : {&first, &second}) {
@@ -149,6 +211,10 @@ TEST_F(MatchRunnerRepeat, TheSameSeedPlaysTheSameMatch) {
   EXPECT_EQ(first.result, second.result);
   EXPECT_EQ(first.kills, second.kills);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, SeededRepeat,
+                         ::testing::Values("Team", "Knife", "Sniper", "Personal", "Annihilate"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(MatchRunnerRepeat, RefusesArgumentsItCannotPlay) {
   ASSERT_TRUE(fs::exists(RunnerPath()));
