@@ -73,7 +73,6 @@ class NpcManager : public std::enable_shared_from_this<NpcManager> {
   // The rest of a mode's construction, once its points are collected.
   virtual void Init() {}
 
-  static int MaskOf(int layer) { return static_cast<int>(1u << layer); }
   static void RaiseView(int id, engine::Payload payload = {});
   // The menu's roster of a roster mode; without a set-up the player plays alone (logged).
   static std::shared_ptr<QM01::PVPInfoModel> MatchRoster(std::string_view mode);

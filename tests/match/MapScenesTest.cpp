@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ContentDir.h"
 #include "data/tables/PVPMapData.h"
 #include "data/tables/WeaponData.h"
+#include "data/tables/ZombieMapData.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshPath.h"
@@ -24,7 +26,6 @@
 #include "match/LevelManager.h"
 #include "player/OrbObjectPool.h"
 #include "support/GameTest.h"
-#include "ContentDir.h"
 
 namespace {
 
@@ -39,6 +40,16 @@ std::vector<std::string> PvpMapNames() {
   const PVPMapData table;
   std::vector<std::string> names;
   for (int row = 0; row < table.GetDataNum(); ++row) {
+    names.push_back(table.GetMapName(std::to_string(row)));
+  }
+  return names;
+}
+
+// The zombie list's scenes: every row but "Random", which draws one of them.
+std::vector<std::string> ZombieMapNames() {
+  const ZombieMapData table;
+  std::vector<std::string> names;
+  for (int row = 1; row < table.GetDataNum(); ++row) {
     names.push_back(table.GetMapName(std::to_string(row)));
   }
   return names;
@@ -189,6 +200,27 @@ TEST_P(MapScene, EveryLaidWeaponIsAWeaponOfTheTableAndSomeSpawnsNearest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TeamMaps, MapScene, ::testing::ValuesIn(PvpMapNames()),
+                         [](const auto& info) { return info.param; });
+
+class ZombieMapScene : public MapScene {};
+
+// The zombie mode spawns everyone at the path points and sends the humans between them.
+TEST_P(ZombieMapScene, HasTheMatchObjectsAndAPathPointForEveryoneJoinedByTheMesh) {
+  EXPECT_EQ(engine::FindObjectsOfType<LevelManager>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<InitGame>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<OrbObjectPool>().size(), 1u);
+  const std::vector<Ref<Transform>> points = ChildrenOf("PathPoint");
+  ASSERT_GE(points.size(), 10u) << "the player and nine bots";
+  ASSERT_TRUE(engine::NavMesh::isBuilt());
+  for (const Ref<Transform>& point : points) {
+    engine::NavMeshPath path;
+    ASSERT_TRUE(
+        engine::NavMesh::CalculatePath(points.front()->position(), point->position(), 1, path));
+    EXPECT_EQ(path.status(), engine::NavMeshPathStatus::PathComplete) << point->gameObject().name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZombieMaps, ZombieMapScene, ::testing::ValuesIn(ZombieMapNames()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -222,9 +223,11 @@ TEST_F(MatchRunnerRepeat, RefusesArgumentsItCannotPlay) {
     const char* args;
     int exitCode;
   };
-  for (const Case& c : {Case{"--mode Team --map Nowhere", 2}, Case{"--mode Sideways", 2},
-                        Case{"--mode Zombie --map Nowhere", 2}, Case{"--mode PVE", 2},
-                        Case{"--mode Team --seed x", 2}, Case{"--mode", 2}}) {
+  for (const Case& c :
+       {Case{"--mode Team --map Nowhere", 2}, Case{"--mode Sideways", 2},
+        Case{"--mode Zombie --map Nowhere", 2}, Case{"--mode Zombie --map Cargoship", 2},
+        Case{"--mode Knife --map Arena", 2}, Case{"--mode PVE", 2}, Case{"--mode Team --seed x", 2},
+        Case{"--mode", 2}}) {
     const std::string command = RunnerPath().string() + " " + c.args + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.exitCode) << c.args;
@@ -272,8 +275,20 @@ TEST_P(ZombieMatchRun, PlaysToItsEndTheSameWayTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ZombieMatchRun,
-                         ::testing::Values(ZombieRun{"Townlet", 5}, ZombieRun{"Cargoship", 1}),
+                         ::testing::Values(ZombieRun{"Arena", 5}, ZombieRun{"WalledTrap", 1},
+                                           ZombieRun{"Industry", 2}),
                          [](const auto& info) { return std::string(info.param.map); });
+
+// The zombie page's "Random" draws another map of the zombie list for every match.
+TEST_F(MatchRunnerRepeat, ARandomZombieMatchPlaysOnADrawnZombieMap) {
+  ASSERT_TRUE(fs::exists(RunnerPath()));
+  const std::set<std::string> maps = {"Arena", "WalledTrap", "Industry"};
+  for (int seed : {3, 4}) {
+    const RunnerOutput run = PlayMatch("Zombie", "Random", seed, tempDir());
+    ASSERT_EQ(run.exitCode, 0) << seed;
+    EXPECT_EQ(maps.count(run.result["map"].get<std::string>()), 1u) << run.result["map"];
+  }
+}
 
 // The seed sweep: twenty seeded matches of one mode on one map, each CTest entry naming its pair
 // in FPS_SWEEP_MODE and FPS_SWEEP_MAP (and a release build's runner in FPS_SWEEP_RUNNER, the
@@ -299,8 +314,9 @@ TEST_F(SeedSweep, DISABLED_EverySeedPlaysAsAPersonWouldAndNoBotFreezesOrShootsTh
     EXPECT_EQ(r["player_could_fire"], true) << where;
     EXPECT_GT(r["player_shots"].get<int>(), 0) << where;
     grenades += r["grenades_thrown"].get<int>();
-    if (mode != "Team") continue;
+    if (mode == "Zombie") continue;
     EXPECT_GT(r["player_kills"].get<int>(), 0) << where;
+    if (mode != "Team") continue;
     EXPECT_GT(r["grenades_thrown"].get<int>(), 0) << where;
   }
   // A zombie match can end with the player bitten before any zombie came into throwing range.

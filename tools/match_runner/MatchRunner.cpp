@@ -13,6 +13,7 @@
 #include "PlayerPilot.h"
 #include "RunnerHud.h"
 #include "data/tables/PVPMapData.h"
+#include "data/tables/ZombieMapData.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/EngineError.h"
 #include "engine/core/EnumNames.h"
@@ -35,6 +36,7 @@
 #include "profile/PVPInfoModel.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
+#include "profile/ZombieMapProxy.h"
 
 namespace {
 
@@ -65,6 +67,15 @@ bool IsPlayableMode(GameMode mode) {
     default:
       return false;
   }
+}
+
+int ZombieMapId(const std::string& requested) {
+  const ZombieMapData table;
+  for (int row = 0; row < table.GetDataNum(); ++row) {
+    const std::string key = std::to_string(row);
+    if (requested.empty() || table.GetMapName(key) == requested) return table.GetMapId(key);
+  }
+  throw engine::EngineError("no zombie map named \"" + requested + "\"");
 }
 
 namespace {
@@ -116,7 +127,7 @@ MatchRunResult MatchRunner::Run() {
   }
   MatchRunResult result;
   result.mode = options_.mode;
-  result.map = TeamMapName(options_.map);
+  if (*mode != GameMode::Zombie) result.map = TeamMapName(options_.map);
   result.seed = options_.seed;
 
   const bool logging = engine::Log::IsEnabled();
@@ -133,6 +144,13 @@ MatchRunResult MatchRunner::Run() {
   HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(
       *mode == GameMode::Zombie ? QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie
                                 : QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
+  if (*mode == GameMode::Zombie) {
+    // The zombie page: the chosen map is saved, and "Random" draws the scene at each start.
+    HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
+        static_cast<int>(QM01::CmdEnum::ZombieSwitchMap),
+        engine::Payload(ZombieMapId(options_.map)));
+    result.map = QM01::ZombieMapProxy::Instance().GetCurMapName();
+  }
   HudFeed feed(QM01::PlayerModelProxy::Instance().PlayerModel().CurName());
   PlayerPilot pilot;
 

@@ -14,8 +14,10 @@ class RunnerHud;
 // The modes the runner sets up and plays.
 bool IsPlayableMode(GameMode mode);
 
-// Team and zombie matches are both played on the team maps' scenes: the one named, or the first.
+// The team map of that name, or the first: every mode but Zombie plays on the team maps.
 std::string TeamMapName(const std::string& requested);
+// The id of the zombie map of that name, or of the first ("Random") when none is named.
+int ZombieMapId(const std::string& requested);
 // Stands in for the menu scene: the run's application root and an open HUD, both kept across the
 // map load.
 engine::Ref<RunnerHud> OpenMenuAndHud();

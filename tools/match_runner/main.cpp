@@ -10,6 +10,7 @@
 
 #include "MatchRunner.h"
 #include "data/tables/PVPMapData.h"
+#include "data/tables/ZombieMapData.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -18,7 +19,8 @@ constexpr const char* kUsage =
     "usage: match-runner --mode NAME [--map NAME] [--seed N]\n"
     "       match-runner --help\n"
     "  --mode NAME  Team, Zombie, Knife, Sniper, Personal or Annihilate\n"
-    "  --map NAME   a team map of Datas/PVPMap.txt (default: the first)\n"
+    "  --map NAME   a team map of Datas/PVPMap.txt (default: the first), or for Zombie a map\n"
+    "               of Datas/ZombieMap.txt (default: Random, which draws one)\n"
     "  --seed N     the run's random seed, 0 to 4294967295 (default 1)\n";
 
 // The modes the runner can play.
@@ -38,6 +40,14 @@ std::string Joined(const std::vector<std::string>& names) {
 
 std::vector<std::string> TeamMaps() {
   const PVPMapData table;
+  std::vector<std::string> names;
+  for (int row = 0; row < table.GetDataNum(); ++row)
+    names.push_back(table.GetMapName(std::to_string(row)));
+  return names;
+}
+
+std::vector<std::string> ZombieMaps() {
+  const ZombieMapData table;
   std::vector<std::string> names;
   for (int row = 0; row < table.GetDataNum(); ++row)
     names.push_back(table.GetMapName(std::to_string(row)));
@@ -75,7 +85,8 @@ std::optional<MatchRunOptions> Parse(int argc, char** argv) {
     }
   }
   CheckChoice("--mode", options.mode, kModes);
-  if (!options.map.empty()) CheckChoice("--map", options.map, TeamMaps());
+  if (!options.map.empty())
+    CheckChoice("--map", options.map, options.mode == "Zombie" ? ZombieMaps() : TeamMaps());
   return options;
 }
 
