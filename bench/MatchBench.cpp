@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <exception>
+#include <string>
 
 // The runner is an executable of its own; its sources are compiled into this benchmark so the
 // same match is measured from inside.
@@ -9,11 +10,12 @@
 
 namespace {
 
-// Target: median frame <= 0.5 ms, and the whole frame no more than 3 times the physics steps'
-// and navigation's share of it, in 60 simulated seconds of a 5-a-side team match.
-void BM_TeamMatchMinute(benchmark::State& state) {
+// 60 simulated seconds of one match on Cargoship, with the physics steps' and navigation's share
+// of every frame measured beside it.
+void MeasureMatchMinute(benchmark::State& state, const std::string& mode) {
   engine::Log::SetEnabled(false);
   MatchRunOptions options;
+  options.mode = mode;
   options.map = "Cargoship";
   options.seed = 1;
   options.maxSeconds = 60.0f;
@@ -35,7 +37,16 @@ void BM_TeamMatchMinute(benchmark::State& state) {
   state.counters["frame_per_physics_nav"] =
       result.engineMsTotal > 0.0 ? result.frameMsTotal / result.engineMsTotal : 0.0;
 }
+
+// Target: median frame <= 0.5 ms, and the whole frame no more than 3 times the physics steps'
+// and navigation's share of it, in a 5-a-side team match.
+void BM_TeamMatchMinute(benchmark::State& state) { MeasureMatchMinute(state, "Team"); }
 BENCHMARK(BM_TeamMatchMinute)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Target: median frame <= 0.15 ms, and the whole frame no more than 2 times the physics steps'
+// and navigation's share of it, in a free-for-all of the player and nine bots.
+void BM_FreeForAllMatchMinute(benchmark::State& state) { MeasureMatchMinute(state, "Personal"); }
+BENCHMARK(BM_FreeForAllMatchMinute)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
