@@ -146,8 +146,10 @@ void PlayerPilot::KeepArmed(HudFeed& feed, const RunnerHud& hud, float now) {
 
 bool PlayerPilot::FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, Vector3 eye, Vector3 forward,
                                   float now) {
+  // Where guns lie ready the player takes one first, as the bots do, and again whenever its
+  // hand is empty.
   const bool noGun = hud.type == QM01::WeaponType::Knife || (hud.clip == 0 && hud.ammo <= 0);
-  if (!noGun || feed.infected) return false;
+  if ((tookLaidWeapon_ && !noGun) || feed.infected) return false;
   Ref<Transform> nearest;
   float best = std::numeric_limits<float>::infinity();
   for (const Ref<DropWeapon>& laid : engine::FindObjectsOfType<DropWeapon>()) {
@@ -163,6 +165,7 @@ bool PlayerPilot::FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, Vector3 e
   if (!feed.weaponOffered.empty()) {
     if (now >= nextPickUp_) {
       Send(CmdEnum::PickUpWeapon, feed.weaponOffered);
+      tookLaidWeapon_ = true;
       nextPickUp_ = now + 1.0f;
     }
     Move(forward, Vector3::zero());

@@ -33,12 +33,13 @@ class PlayerPilot {
   // Pulls the grenade once it is drawn and lets it go; false once the throw is over.
   bool Throwing(const RunnerHud& hud, float now);
   void KeepArmed(HudFeed& feed, const RunnerHud& hud, float now);
-  // With no gun in hand where guns lie ready on the map, walks to the nearest and takes it;
-  // false when there is nothing to fetch.
+  // Where guns lie ready on the map, walks to the nearest and takes it, first at the start and
+  // then whenever no gun is in hand; false when there is nothing to fetch.
   bool FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, engine::Vector3 eye,
                        engine::Vector3 forward, float now);
 
   bool firing_ = false;
+  bool tookLaidWeapon_ = false;
   // A grenade throw under way: asked for at throwStart_, pulled from pullStart_ (0: not yet).
   float throwStart_ = -1.0f;
   float pullStart_ = 0.0f;
