@@ -87,9 +87,14 @@ PvpNpcManager::PvpNpcManager(const CampRules& rules) : rules_(rules) {
 void PvpNpcManager::AddCreatePoint() {
   CollectPoints("PVPPoint01", m_RedCreatePointList);
   CollectPoints("PVPPoint02", m_BlueCreatePointList);
-  // A camp without points of its own shares the other camp's, so the match still plays.
+  // A camp without points of its own shares the other camp's, and a map without any spawns at
+  // the path points, so the match still plays.
   if (m_RedCreatePointList.empty()) m_RedCreatePointList = m_BlueCreatePointList;
   if (m_BlueCreatePointList.empty()) m_BlueCreatePointList = m_RedCreatePointList;
+  if (m_RedCreatePointList.empty()) {
+    CollectPoints("PathPoint", m_RedCreatePointList);
+    m_BlueCreatePointList = m_RedCreatePointList;
+  }
 }
 
 void PvpNpcManager::Init() {

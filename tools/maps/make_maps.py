@@ -482,7 +482,8 @@ def build(m):
     for i, (r, c) in enumerate(m.cells("pq")):
         x, z = m.centre(r, c)
         y = DECK_HEIGHT if m.at(r, c) == "q" else 0
-        path.append(point(f"Point{i}", x, y + POINT_LIFT, z))
+        # Free-for-all and zombie matches spawn at the path points: they face the middle too.
+        path.append(point(f"Point{i}", x, y + POINT_LIFT, z, yaw_towards_centre(x, z)))
     objects.append({"name": "PathPoint", "children": path})
     if not m.zombie:
         spawns = [child["transform"]["position"] for group in objects[-3:-1]
