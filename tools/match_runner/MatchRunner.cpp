@@ -152,7 +152,7 @@ MatchRunResult MatchRunner::Run() {
     result.map = QM01::ZombieMapProxy::Instance().GetCurMapName();
   }
   HudFeed feed(QM01::PlayerModelProxy::Instance().PlayerModel().CurName());
-  PlayerPilot pilot;
+  PlayerPilot pilot(*mode == GameMode::Annihilate);
 
   const float limit =
       options_.maxSeconds > 0.0f

@@ -149,7 +149,7 @@ bool PlayerPilot::FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, Vector3 e
   // Where guns lie ready the player takes one first, as the bots do, and again whenever its
   // hand is empty.
   const bool noGun = hud.type == QM01::WeaponType::Knife || (hud.clip == 0 && hud.ammo <= 0);
-  if ((tookLaidWeapon_ && !noGun) || feed.infected) return false;
+  if (!fetchesLaidWeapons_ || (tookLaidWeapon_ && !noGun)) return false;
   Ref<Transform> nearest;
   float best = std::numeric_limits<float>::infinity();
   for (const Ref<DropWeapon>& laid : engine::FindObjectsOfType<DropWeapon>()) {

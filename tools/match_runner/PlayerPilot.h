@@ -13,6 +13,9 @@ class RunnerHud;
 // holds none), heals and closes the weapon-switch window.
 class PlayerPilot {
  public:
+  // Only annihilation lays guns out for the taking.
+  explicit PlayerPilot(bool fetchesLaidWeapons = false) : fetchesLaidWeapons_(fetchesLaidWeapons) {}
+
   void Step(HudFeed& feed, const RunnerHud& hud);
 
  private:
@@ -38,6 +41,7 @@ class PlayerPilot {
   bool FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, engine::Vector3 eye,
                        engine::Vector3 forward, float now);
 
+  bool fetchesLaidWeapons_;
   bool firing_ = false;
   bool tookLaidWeapon_ = false;
   // A grenade throw under way: asked for at throwStart_, pulled from pullStart_ (0: not yet).
