@@ -61,6 +61,22 @@ TEST_F(KnifeMatch, ASpawnPointWithNothingAheadSendsItsBotsToTheNearestPointLogge
   EXPECT_EQ(lines, 1);
 }
 
+TEST_F(KnifeMatch, AMapWithoutPathPointsSendsTheBotsBetweenTheSpawnPoints) {
+  Points("PVPPoint01", {{-25, 0, 0}, {-25, 0, 6}}, 90.0f);
+  Points("PVPPoint02", {{25, 0, 0}, {25, 0, 6}}, -90.0f);
+  StartMatch(GameMode::Knife);
+  EXPECT_TRUE(log().Contains("no avoid points in PathPoint"));
+  ASSERT_EQ(manager->AvoidPointList.size(), 4u);
+  Step();
+  ASSERT_EQ(manager->NpcList.size(), 9u);
+  for (const Ref<Npc>& npc : manager->NpcList) {
+    const Ref<Transform> target = Read<Ref<Transform>>(*npc, GameDataType::MoveTarget);
+    // Each camp's points face the other camp's: those are the ones ahead.
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->position().x > 0.0f, npc->CurCamp() == NpcCamp::Terrorist);
+  }
+}
+
 TEST_F(KnifeMatch, ApproachAndStrikeAlternateWhileTheTargetLasts) {
   Map();
   StartMatch(GameMode::Knife);
