@@ -43,6 +43,8 @@ constexpr float kArmReach = 1.5f;
 constexpr float kGroupRadius = 6.0f;
 // How long the grenade is held pulled before it is let go.
 constexpr float kPullSeconds = 0.5f;
+// How long the player tries to reach a laid gun at the start.
+constexpr float kFetchSeconds = 10.0f;
 
 void Send(CmdEnum id, engine::Payload payload = {}) {
   HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(id),
@@ -146,10 +148,18 @@ void PlayerPilot::KeepArmed(HudFeed& feed, const RunnerHud& hud, float now) {
 
 bool PlayerPilot::FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, Vector3 eye, Vector3 forward,
                                   float now) {
-  // Where guns lie ready the player takes one first, as the bots do, and again whenever its
-  // hand is empty.
-  const bool noGun = hud.type == QM01::WeaponType::Knife || (hud.clip == 0 && hud.ammo <= 0);
-  if (!fetchesLaidWeapons_ || (tookLaidWeapon_ && !noGun)) return false;
+  // Where guns lie ready the player takes one first, as the bots do. A taken gun comes with one
+  // magazine: once it is dry the hand falls back to the empty knife, and the player goes back to
+  // its own assault rifle. A weapon out of reach is given up after a while.
+  if (!fetchesLaidWeapons_) return false;
+  if (!tookLaidWeapon_ && now > kFetchSeconds) tookLaidWeapon_ = true;
+  if (tookLaidWeapon_) {
+    if (hud.type == QM01::WeaponType::Knife && now >= nextSwitch_) {
+      Send(CmdEnum::SwitchWeapon, 0);
+      nextSwitch_ = now + 1.5f;
+    }
+    return false;
+  }
   Ref<Transform> nearest;
   float best = std::numeric_limits<float>::infinity();
   for (const Ref<DropWeapon>& laid : engine::FindObjectsOfType<DropWeapon>()) {

@@ -36,8 +36,8 @@ class PlayerPilot {
   // Pulls the grenade once it is drawn and lets it go; false once the throw is over.
   bool Throwing(const RunnerHud& hud, float now);
   void KeepArmed(HudFeed& feed, const RunnerHud& hud, float now);
-  // Where guns lie ready on the map, walks to the nearest and takes it, first at the start and
-  // then whenever no gun is in hand; false when there is nothing to fetch.
+  // Where guns lie ready on the map, walks to the nearest at the start and takes it, and later
+  // trades the empty knife a dry gun falls back to for its own rifle; false when not fetching.
   bool FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, engine::Vector3 eye,
                        engine::Vector3 forward, float now);
 
