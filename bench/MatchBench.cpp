@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <map>
+#include <string>
 
 #include "BenchMain.h"
 // The runner is an executable of its own; its sources are compiled into this benchmark so the
@@ -11,20 +12,18 @@
 
 namespace {
 
-// Frame medians by places a side, so each size can be set against the one half its size.
-std::map<int, double>& MediansByPlaces() {
+// Team frame medians by places a side, so each size can be set against the one half its size.
+std::map<int, double>& TeamMediansByPlaces() {
   static std::map<int, double> medians;
   return medians;
 }
 
-// Up to 60 simulated seconds of a team match with `places` a side (9, 19, 39 and 79 bots beside
-// the player). Targets: at every size the whole frame no more than 2 times the physics steps'
-// and navigation's share of it, measured in the same frames; at 40 a side a median frame
-// <= 0.5 ms, p99 <= 2 ms, and no more than 2.2 times the 20-a-side median.
-void BM_TeamMatch(benchmark::State& state) {
+// Up to 60 simulated seconds of one match on Cargoship with `places` a side, with the physics
+// steps' and navigation's share of every frame measured beside it. Returns the median frame.
+double MeasureMatchMinute(benchmark::State& state, const std::string& mode, int places) {
   engine::Log::SetEnabled(false);
-  const int places = static_cast<int>(state.range(0));
   MatchRunOptions options;
+  options.mode = mode;
   options.map = "Cargoship";
   options.seed = 1;
   options.places = places;
@@ -38,19 +37,29 @@ void BM_TeamMatch(benchmark::State& state) {
     }
   } catch (const std::exception& error) {
     state.SkipWithError(error.what());
-    return;
+    return 0.0;
   }
-  MediansByPlaces()[places] = result.frameMsMedian;
-  state.counters["bots"] = 2 * places - 1;
   state.counters["frames"] = result.frames;
   state.counters["frame_ms_median"] = result.frameMsMedian;
   state.counters["frame_ms_p99"] = result.frameMsP99;
   state.counters["physics_nav_ms_median"] = result.engineMsMedian;
   state.counters["frame_per_physics_nav"] =
       result.engineMsTotal > 0.0 ? result.frameMsTotal / result.engineMsTotal : 0.0;
-  const auto half = MediansByPlaces().find(places / 2);
-  if (places % 2 == 0 && half != MediansByPlaces().end() && half->second > 0.0)
-    state.counters["median_per_half_size"] = result.frameMsMedian / half->second;
+  return result.frameMsMedian;
+}
+
+// A team match with `places` a side (9, 19, 39 and 79 bots beside the player). Targets: at every
+// size the whole frame no more than 2 times the physics steps' and navigation's share of it,
+// measured in the same frames; at 40 a side a median frame <= 0.5 ms, p99 <= 2 ms, and no more
+// than 2.2 times the 20-a-side median.
+void BM_TeamMatch(benchmark::State& state) {
+  const int places = static_cast<int>(state.range(0));
+  const double median = MeasureMatchMinute(state, "Team", places);
+  TeamMediansByPlaces()[places] = median;
+  state.counters["bots"] = 2 * places - 1;
+  const auto half = TeamMediansByPlaces().find(places / 2);
+  if (places % 2 == 0 && half != TeamMediansByPlaces().end() && half->second > 0.0)
+    state.counters["median_per_half_size"] = median / half->second;
 }
 BENCHMARK(BM_TeamMatch)
     ->ArgName("places")
@@ -61,6 +70,11 @@ BENCHMARK(BM_TeamMatch)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// Target: median frame <= 0.15 ms, and the whole frame no more than 2 times the physics steps'
+// and navigation's share of it, in a free-for-all of the player and nine bots.
+void BM_FreeForAllMatchMinute(benchmark::State& state) { MeasureMatchMinute(state, "Personal", 5); }
+BENCHMARK(BM_FreeForAllMatchMinute)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,13 +14,17 @@
 #include "framework/ViewDispatcher.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/ui/ZRCommonUIData.h"
+#include "match/AnnihilateNpcManager.h"
 #include "match/GameAudioControl.h"
 #include "match/ICampScore.h"
 #include "match/IDifferentialRatio.h"
+#include "match/KnifeNpcManager.h"
 #include "match/MatchHooks.h"
 #include "match/MatchViewEvents.h"
 #include "match/OPEN_SETTING_POS.h"
 #include "match/PvpNpcManager.h"
+#include "match/SnipeNpcManager.h"
+#include "match/SoloNpcManager.h"
 #include "match/ZombieNpcManager.h"
 #include "npc/AIConfig.h"
 #include "player/cmd/InputControl.h"
@@ -137,6 +141,10 @@ void ResetMatchCounts() {
 std::shared_ptr<NpcManager> MakeModeManager(GameMode mode) {
   if (mode == GameMode::Team) return NpcManager::Create<PvpNpcManager>();
   if (mode == GameMode::Zombie) return NpcManager::Create<ZombieNpcManager>();
+  if (mode == GameMode::Knife) return NpcManager::Create<KnifeNpcManager>();
+  if (mode == GameMode::Sniper) return NpcManager::Create<SnipeNpcManager>();
+  if (mode == GameMode::Personal) return NpcManager::Create<SoloNpcManager>();
+  if (mode == GameMode::Annihilate) return NpcManager::Create<AnnihilateNpcManager>();
   engine::Log::Warning("no mode manager for " +
                        std::string(engine::EnumNames<GameMode>::Name(mode)));
   return nullptr;

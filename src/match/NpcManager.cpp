@@ -1,5 +1,6 @@
 #include "match/NpcManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/content/ObjectTemplate.h"
@@ -8,18 +9,23 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/store/KeyValueStore.h"
 #include "framework/GameDispatcher.h"
 #include "framework/LoadManager.h"
 #include "framework/ViewDispatcher.h"
 #include "match/GameAudioControl.h"
 #include "match/GameManager.h"
 #include "match/SystemEnum.h"
+#include "npc/AIConfig.h"
 #include "npc/ActionManager.h"
 #include "npc/Npc.h"
 #include "player/body/FPSPlayer.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVPInfoModel.h"
+
+using engine::Ref;
+using engine::Transform;
 
 const std::shared_ptr<NpcManager>& NpcManager::Running() {
   return GameManager::Instance().NpcManager();
@@ -102,4 +108,54 @@ void NpcManager::RandomRadioCall(float& cooldown) {
                                                     "taking_fire_need_assistance2"};
   GameAudioControl::PlaySound(kCalls[engine::Random::Range(0, 4)], 1.0f);
   cooldown = static_cast<float>(engine::Random::Range(50, 200)) * 0.1f;
+}
+
+Ref<Transform> NpcManager::CreatePlayerAt(const Ref<Transform>& point) {
+  if (!point) return {};
+  const auto body =
+      HxFramework::LoadManager::Instance().Load<engine::ObjectTemplate>("Player/Player");
+  if (!body) return {};
+  const Ref<engine::SceneObject> object =
+      engine::Instantiate(body, point->position(), point->rotation());
+  return object->transform().Find("FPS Player");
+}
+
+engine::Ref<Npc> NpcManager::CreateNpcBody(const std::string& folder, const Ref<Transform>& point) {
+  if (!point) return {};
+  const auto body = HxFramework::LoadManager::Instance().Load<engine::ObjectTemplate>(
+      "Npc/" + folder + "/" + std::to_string(engine::Random::Range(0, 3)));
+  if (!body) return {};
+  const Ref<engine::SceneObject> object =
+      engine::Instantiate(body, point->position(), point->rotation());
+  Ref<Npc> npc = object->GetComponent<Npc>();
+  if (!npc) npc = object->AddComponent<Npc>();
+  return npc;
+}
+
+bool NpcManager::CountFirstPlay(const char* key, int limit) {
+  engine::KeyValueStore& store = engine::KeyValueStore::Current();
+  const int played = store.GetInt(key, 0);
+  if (played > limit) return false;
+  store.SetInt(key, played + 1);
+  return true;
+}
+
+void NpcManager::SetDeviationByGap(float saved, int gap) {
+  constexpr float kMinDeviation = 0.05f;
+  const float deviation = saved * 0.9f * (1.0f + 0.07f * static_cast<float>(gap));
+  AIConfig::SetShootDeviation(std::max(deviation, kMinDeviation));
+}
+
+Ref<Transform> NpcManager::DrawPoint(const std::vector<Ref<Transform>>& points) const {
+  if (points.empty()) return {};
+  return points[static_cast<std::size_t>(DecisionDraw(0, static_cast<int>(points.size())))];
+}
+
+int NpcManager::DecisionDraw(int min, int maxExclusive) const {
+  return decisionDraw_ ? decisionDraw_(min, maxExclusive)
+                       : engine::Random::Range(min, maxExclusive);
+}
+
+NpcManager::Draw NpcManager::DecisionDraws() const {
+  return [this](int min, int maxExclusive) { return DecisionDraw(min, maxExclusive); };
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "engine/core/Payload.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "npc/LiveTransformList.h"
 
 class Npc;
 namespace QM01 {
@@ -16,8 +18,11 @@ class PVPInfoModel;
 
 // The base of the mode managers: the player, the avoid points, the live NPCs, the frame step over
 // them and the end of the match. A plain object; the next match's manager replaces it.
-class NpcManager {
+class NpcManager : public std::enable_shared_from_this<NpcManager> {
  public:
+  // A whole number in [min, maxExclusive).
+  using Draw = std::function<int(int, int)>;
+
   virtual ~NpcManager() = default;
 
   // The manager of the match being played; empty before the first match.
@@ -63,20 +68,41 @@ class NpcManager {
   std::vector<engine::Ref<Npc>> NpcList;
   bool IsGameOver = false;
 
+  // Tests force the decision tables' draws; otherwise they come from the game's random stream.
+  void SetDecisionDraws(Draw draw) { decisionDraw_ = std::move(draw); }
+
  protected:
   NpcManager() = default;
   // The rest of a mode's construction, once its points are collected.
   virtual void Init() {}
 
-  static int MaskOf(int layer) { return static_cast<int>(1u << layer); }
   static void RaiseView(int id, engine::Payload payload = {});
   // The menu's roster of a roster mode; without a set-up the player plays alone (logged).
   static std::shared_ptr<QM01::PVPInfoModel> MatchRoster(std::string_view mode);
   // The radio: once the cooldown has run out, one of four calls and a new 5 to 19.9 s wait.
   static void RandomRadioCall(float& cooldown);
+  // The object template "Player/Player" at the point; its child "FPS Player", or empty.
+  static engine::Ref<engine::Transform> CreatePlayerAt(const engine::Ref<engine::Transform>& point);
+  // A bot body from "Npc/<folder>/" and a random digit 0 to 2 at the point, with its Npc.
+  static engine::Ref<Npc> CreateNpcBody(const std::string& folder,
+                                        const engine::Ref<engine::Transform>& point);
+  // The saved first-play counter under `key`: true, and counted up, while it is at most `limit`.
+  static bool CountFirstPlay(const char* key, int limit);
+  // The live bot deviation from a saved one and the score gap the player's side trails by.
+  static void SetDeviationByGap(float saved, int gap);
+  // One of the list, by the decision draws; empty for an empty list.
+  engine::Ref<engine::Transform> DrawPoint(
+      const std::vector<engine::Ref<engine::Transform>>& points) const;
+  int DecisionDraw(int min, int maxExclusive) const;
+  Draw DecisionDraws() const;
+  // A view of one of this manager's lists that reads empty once the manager is gone.
+  LiveTransformList LiveList(const std::vector<engine::Ref<engine::Transform>>& list) {
+    return LiveTransformList(shared_from_this(), list);
+  }
 
  private:
   bool m_IsWin = false;
   // The test bots' enemy list: it must outlive them.
   std::vector<engine::Ref<engine::Transform>> testMapEnemies_;
+  Draw decisionDraw_;
 };

@@ -1,50 +1,39 @@
 #include "match/PvpNpcManager.h"
 
 #include <algorithm>
+#include <limits>
 
-#include "engine/content/ObjectTemplate.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
 #include "engine/core/Payload.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/Vector3.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/store/KeyValueStore.h"
-#include "framework/LoadManager.h"
-#include "hud/GamePanelExpan.h"
-#include "hud/GamePanelMediator.h"
+#include "framework/GameLayers.h"
 #include "match/GameAudioControl.h"
-#include "match/GameManager.h"
 #include "match/MatchViewEvents.h"
 #include "npc/AIConfig.h"
 #include "npc/ActionEnum.h"
 #include "npc/ActionManager.h"
 #include "npc/Npc.h"
 #include "npc/NpcWeapon.h"
-#include "player/body/FPSPlayer.h"
 #include "player/camera/SmoothMouseLook.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/Saturating.h"
-#include "sdk/SDKMgr.h"
 
 namespace {
 
 using engine::Ref;
 using engine::Transform;
+using HxFramework::GameLayers;
 
 constexpr int kNpcHp = 150;
 constexpr float kNpcInvincibleSeconds = 2.0f;
 constexpr int kScorePerMinute = 15;
-constexpr float kMinDeviation = 0.05f;
-
-constexpr int kTerroristLayer = 13;
-constexpr int kPoliceLayer = 29;
-constexpr int kWorldLayer = 31;
-
-bool IsLive(const Ref<Transform>& t) { return static_cast<bool>(t); }
+// A knife or sniper bot heads only for avoid points at least this far ahead of its spawn point.
+constexpr float kAheadDistance = 3.0f;
 
 // Bot weapon draw over 0..99: up to the first band a sniper, up to the second a pistol, else a
 // rifle.
@@ -52,8 +41,6 @@ constexpr int kAwmBand = 14;
 constexpr int kM9Band = 29;
 // Chance in 100 that a new bot comes in holding a grenade.
 constexpr int kHoldGrenadeChance = 15;
-// Beyond this squared distance an out-of-band roll throws a grenade instead of shooting.
-constexpr float kGrenadeSqrDistance = 25.0f;
 
 void Erase(std::vector<Ref<Transform>>& list, const Ref<Transform>& item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -69,39 +56,70 @@ NpcCamp NpcCampOf(PVPCamp camp) {
   return camp == PVPCamp::RED ? NpcCamp::Terrorist : NpcCamp::Police;
 }
 
-int LayerOf(PVPCamp camp) { return camp == PVPCamp::RED ? kTerroristLayer : kPoliceLayer; }
+int LayerOf(PVPCamp camp) {
+  return camp == PVPCamp::RED ? GameLayers::Terrorist : GameLayers::Police;
+}
 
 const char* BodyFolderOf(PVPCamp camp) { return camp == PVPCamp::RED ? "Terrorist" : "Police"; }
 
+// The spawn points of one group of the scene; an absent or empty group is logged.
+void CollectPoints(const char* name, std::vector<Ref<Transform>>& list) {
+  const Ref<engine::SceneObject> group = engine::SceneObject::Find(name);
+  if (group) {
+    for (int i = 0; i < group->transform().childCount(); ++i) {
+      list.push_back(group->transform().GetChild(i));
+    }
+  }
+  if (list.empty()) engine::Log::Warning(std::string("no spawn points in ") + name);
+}
+
+constexpr PvpNpcManager::CampRules kTeamRules{"team", PvpNpcManager::FirstPvpStr, 0,
+                                              &AIConfig::PvpShootDeviation, false};
+
 }  // namespace
 
+PvpNpcManager::PvpNpcManager() : PvpNpcManager(kTeamRules) {}
+
+PvpNpcManager::PvpNpcManager(const CampRules& rules) : rules_(rules) {
+  revive_.offersTrialWeapon = rules.offersTrialWeapon;
+}
+
 void PvpNpcManager::AddCreatePoint() {
-  for (auto [name, list] : {std::pair{"PVPPoint01", &m_RedCreatePointList},
-                            std::pair{"PVPPoint02", &m_BlueCreatePointList}}) {
-    const Ref<engine::SceneObject> group = engine::SceneObject::Find(name);
-    if (!group) {
-      engine::Log::Warning(std::string("no ") + name + " in the scene: that camp cannot spawn");
-      continue;
-    }
-    for (int i = 0; i < group->transform().childCount(); ++i) {
-      list->push_back(group->transform().GetChild(i));
-    }
+  CollectPoints("PVPPoint01", m_RedCreatePointList);
+  CollectPoints("PVPPoint02", m_BlueCreatePointList);
+  // A camp without points of its own shares the other camp's, and a map without any spawns at
+  // the path points, so the match still plays.
+  if (m_RedCreatePointList.empty()) m_RedCreatePointList = m_BlueCreatePointList;
+  if (m_BlueCreatePointList.empty()) m_BlueCreatePointList = m_RedCreatePointList;
+  if (m_RedCreatePointList.empty()) {
+    CollectPoints("PathPoint", m_RedCreatePointList);
+    m_BlueCreatePointList = m_RedCreatePointList;
   }
 }
 
 void PvpNpcManager::Init() {
-  m_PvpInfoModel = MatchRoster("team");
+  if (AvoidPointList.empty()) {
+    engine::Log::Warning("no avoid points in PathPoint: the bots move between the spawn points");
+    AvoidPointList = m_RedCreatePointList;
+    AvoidPointList.insert(AvoidPointList.end(), m_BlueCreatePointList.begin(),
+                          m_BlueCreatePointList.end());
+  }
+  m_PvpInfoModel = MatchRoster(rules_.modeName);
   m_PlayerInfo = m_PvpInfoModel->PlayerInfo;
   m_PlayerModel = &QM01::PlayerModelProxy::Instance().PlayerModel();
+  revive_.SetHooks({[this] {
+                      CampSide side = Side(PlayerCamp());
+                      return TakeCreatePoint(side);
+                    },
+                    &IsGameOver, weak_from_this()});
   Player = CreatePlayer();
 
   const PVPCamp own = PlayerCamp();
   Side(own).NpcList.push_back(Player);
   if (SmoothMouseLook::Instance) {
     const PVPCamp enemy = Other(own);
-    SmoothMouseLook::Instance->SetNpcList(
-        LiveTransformList(shared_from_this(), Side(enemy).NpcList),
-        MaskOf(LayerOf(enemy)) | MaskOf(kWorldLayer));
+    SmoothMouseLook::Instance->SetNpcList(LiveList(Side(enemy).NpcList),
+                                          GameLayers::Mask({LayerOf(enemy), GameLayers::World}));
   }
   for (const auto& info : m_PvpInfoModel->BlueCampAIList)
     m_BlueNpcInfoDic.emplace_back(info, Ref<Transform>());
@@ -114,15 +132,9 @@ void PvpNpcManager::Init() {
   RaiseView(MatchViewEvents::OpenTestWeaponPanle, false);
   RaiseView(MatchViewEvents::SetPlayer, Player);
   RaiseView(MatchViewEvents::SetGameModeIsPve, false);
-  OpenSwitchWeaponPanel();
+  if (!rules_.offersTrialWeapon) OpenSwitchWeaponPanel();
   m_RandomPlaySoundCd = static_cast<float>(engine::Random::Range(30, 100)) * 0.1f;
-
-  engine::KeyValueStore& store = engine::KeyValueStore::Current();
-  const int firstPvp = store.GetInt(FirstPvpStr, 0);
-  if (firstPvp <= 0) {
-    isFirstPlay = true;
-    store.SetInt(FirstPvpStr, firstPvp + 1);
-  }
+  isFirstPlay = CountFirstPlay(rules_.firstPlayKey, rules_.firstPlayLimit);
 }
 
 PvpNpcManager::CampSide PvpNpcManager::Side(PVPCamp camp) {
@@ -146,51 +158,68 @@ PVPCamp PvpNpcManager::PlayerCamp() const {
 }
 
 Ref<Transform> PvpNpcManager::CreatePlayer() {
-  const auto body =
-      HxFramework::LoadManager::Instance().Load<engine::ObjectTemplate>("Player/Player");
   CampSide side = Side(PlayerCamp());
-  if (!body || side.CreatePointList.empty()) return {};
-  const Ref<Transform> point = TakeCreatePoint(side);
-  const Ref<engine::SceneObject> object =
-      engine::Instantiate(body, point->position(), point->rotation());
-  return object->transform().Find("FPS Player");
+  if (side.CreatePointList.empty()) return {};
+  return CreatePlayerAt(TakeCreatePoint(side));
 }
 
 void PvpNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& point,
                               const std::shared_ptr<QM01::PVPAIInfo>& info) {
   const PVPCamp camp = info->Camp;
-  const auto body = HxFramework::LoadManager::Instance().Load<engine::ObjectTemplate>(
-      std::string("Npc/") + BodyFolderOf(camp) + "/" + std::to_string(engine::Random::Range(0, 3)));
-  if (!body) return;
-  const Ref<engine::SceneObject> object =
-      engine::Instantiate(body, point->position(), point->rotation());
-  Ref<Npc> npc = object->GetComponent<Npc>();
-  if (!npc) npc = object->AddComponent<Npc>();
+  const Ref<Npc> npc = CreateNpcBody(BodyFolderOf(camp), point);
+  if (!npc) return;
   const bool enemy = camp != PlayerCamp();
-  npc->Init(name, &AvoidPointList, LiveTransformList(shared_from_this(), Side(Other(camp)).NpcList),
-            NpcCampOf(camp), kNpcHp, 1.0f, false, enemy, kNpcInvincibleSeconds);
-  const Ref<Transform> self(object->transform());
+  npc->Init(name, &AvoidPointList, LiveList(Side(Other(camp)).NpcList), NpcCampOf(camp), kNpcHp,
+            1.0f, false, enemy, kNpcInvincibleSeconds);
+  const Ref<Transform> self(npc->transform());
   CampSide side = Side(camp);
   side.NpcList.push_back(self);
   for (auto& entry : side.NpcInfoDic) {
     if (entry.first == info) entry.second = self;
   }
   if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->Warp(point->position());
+  ArmNewBot(*npc, *point);
+  NpcList.push_back(npc);
+  RaiseView(MatchViewEvents::AddNpcToRader, std::vector<engine::Payload>{self, enemy});
+}
 
+void PvpNpcManager::ArmNewBot(Npc& npc, const Transform& /*point*/) {
   const int weaponDraw = engine::Random::Range(0, 100);
   const NpcWeapon weapon = weaponDraw <= kAwmBand  ? NpcWeapon::AWM
                            : weaponDraw <= kM9Band ? NpcWeapon::M9
                                                    : NpcWeapon::AKMS;
-  npc->SetEquipWeapon(weapon, 1.0f);
+  npc.SetEquipWeapon(weapon, 1.0f);
   if (!AvoidPointList.empty()) {
-    npc->SetTargetPosition(
+    npc.SetTargetPosition(
         AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);
   }
-  npc->GetActionManager().ExcuteNewState(engine::Random::Range(0, 100) < kHoldGrenadeChance
-                                             ? ActionEnum::HoldGrenadeMoveToHidePoint
-                                             : ActionEnum::MoveToHidePoint);
-  NpcList.push_back(npc);
-  RaiseView(MatchViewEvents::AddNpcToRader, std::vector<engine::Payload>{self, enemy});
+  npc.GetActionManager().ExcuteNewState(engine::Random::Range(0, 100) < kHoldGrenadeChance
+                                            ? ActionEnum::HoldGrenadeMoveToHidePoint
+                                            : ActionEnum::MoveToHidePoint);
+}
+
+std::vector<Ref<Transform>> PvpNpcManager::AvoidPointsAhead(const Transform& point) {
+  std::vector<Ref<Transform>> ahead;
+  Ref<Transform> nearest;
+  float nearestDistance = std::numeric_limits<float>::infinity();
+  for (const Ref<Transform>& avoid : AvoidPointList) {
+    if (!avoid) continue;
+    const engine::Vector3 gap = avoid->position() - point.position();
+    if (engine::Vector3::Dot(point.forward(), gap) > kAheadDistance) ahead.push_back(avoid);
+    if (gap.sqrMagnitude() < nearestDistance) {
+      nearestDistance = gap.sqrMagnitude();
+      nearest = avoid;
+    }
+  }
+  if (ahead.empty() && nearest) {
+    if (!loggedNoPointAhead_) {
+      engine::Log::Warning("spawn point " + point.gameObject().name +
+                           " has no avoid point ahead: its bots go to the nearest one");
+      loggedNoPointAhead_ = true;
+    }
+    ahead.push_back(nearest);
+  }
+  return ahead;
 }
 
 void PvpNpcManager::FrameFun() {
@@ -207,87 +236,31 @@ void PvpNpcManager::Respawn(PVPCamp camp) {
   CampSide side = Side(camp);
   if (side.CreatePointList.empty()) return;
   for (auto& [info, object] : side.NpcInfoDic) {
-    if (IsLive(object)) continue;
+    if (object) continue;
     CreateNpc(info->Name, TakeCreatePoint(side), info);
   }
+}
+
+GunDecisions PvpNpcManager::Decisions() const {
+  GunDecisions table;
+  table.movePointProbability = m_MovePointProbability;
+  table.moveProbability = m_MoveProbability;
+  table.throwGrenadesProbability = m_ThrowGrenadesProbability;
+  table.avoidPoints = &AvoidPointList;
+  table.draw = DecisionDraws();
+  return table;
 }
 
 void PvpNpcManager::FrameFunAction(const Ref<Npc>& npc) {
   if (!npc) return;
   const auto action = npc->GetActionManager().CurAction();
   if (!action || !action->IsFinished()) return;
-  const int roll = engine::Random::Range(0, 10000) % 100;
-  const float moveChance = m_MoveProbability;
-  const float noGrenadeShare = (100.0f - m_ThrowGrenadesProbability) / 100.0f;
-  // With a target, the roll runs and shoots below the first band, stands and shoots below the
-  // second, and above both may throw a grenade.
-  const float runShootBand = moveChance * noGrenadeShare * 0.5f;
-  const float shootBand =
-      moveChance * noGrenadeShare + (100.0f - moveChance) * noGrenadeShare * 0.5f;
-  const auto targetDistance = [&npc] {
-    const Ref<Transform> target = npc->GetAtkTarget();
-    return target ? (target->position() - npc->transform().position()).sqrMagnitude() : 0.0f;
-  };
-  const auto near = [&] {
-    return targetDistance() < AIConfig::ForPlayerDir * AIConfig::ForPlayerDir;
-  };
-  ActionManager& actions = npc->GetActionManager();
-  switch (action->Label()) {
-    case ActionEnum::MoveToHidePoint:
-    case ActionEnum::HoldGrenadeMoveToHidePoint:
-      if (roll < moveChance) {
-        actions.ExcuteNewState(ActionEnum::RandonMove);
-      } else {
-        const int squatRoll = engine::Random::Range(0, 100);
-        actions.ExcuteNewState(AIConfig::SquatRate > squatRoll ? ActionEnum::SquatIdle
-                                                               : ActionEnum::Idle);
-      }
-      break;
-    case ActionEnum::Shoot:
-    case ActionEnum::MoveRunShoot:
-    case ActionEnum::SquatShoot:
-      if (!npc->HasAtkTarget()) {
-        MoveOrWander(*npc, roll);
-      } else if (roll < runShootBand || near()) {
-        actions.ExcuteNewState(ActionEnum::MoveRunShoot);
-      } else if (roll < shootBand) {
-        actions.ExcuteNewState(ActionEnum::Shoot);
-      } else {
-        actions.ExcuteNewState(targetDistance() > kGrenadeSqrDistance ? ActionEnum::ThrowGrenades
-                                                                      : ActionEnum::Shoot);
-      }
-      break;
-    case ActionEnum::Idle:
-    case ActionEnum::RandonMove:
-    case ActionEnum::SquatIdle:
-      MoveOrWander(*npc, roll);
-      break;
-    case ActionEnum::Reload:
-    case ActionEnum::MoveReload:
-    case ActionEnum::ThrowGrenades:
-      if (!npc->HasAtkTarget()) {
-        MoveOrWander(*npc, roll);
-      } else {
-        actions.ExcuteNewState(roll < moveChance || near() ? ActionEnum::MoveRunShoot
-                                                           : ActionEnum::Shoot);
-      }
-      break;
-    case ActionEnum::Die:
-      RemoveDead(npc);
-      break;
-    default:
-      break;
+  const int c = DecisionDraw(0, 10000) % 100;
+  if (action->Label() == ActionEnum::Die) {
+    RemoveDead(npc);
+    return;
   }
-}
-
-void PvpNpcManager::MoveOrWander(Npc& npc, int roll) {
-  if (roll < m_MovePointProbability && !AvoidPointList.empty()) {
-    npc.SetTargetPosition(
-        AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);
-    npc.GetActionManager().ExcuteNewState(ActionEnum::MoveToHidePoint);
-  } else {
-    npc.GetActionManager().ExcuteNewState(ActionEnum::RandonMove);
-  }
+  Decisions().Team(*npc, action->Label(), c);
 }
 
 void PvpNpcManager::RemoveDead(const Ref<Npc>& npc) {
@@ -350,72 +323,10 @@ void PvpNpcManager::SetBlueScore(int value) {
   }
 }
 
-void PvpNpcManager::PlayerReviveCountDown() {
-  if (!FPSPlayer::Instance || FPSPlayer::Instance->hitPoints() >= 1.0f) return;
-  if (m_CurPlayerReviveTime <= 0.0f) {
-    SetCurPlayerReviveTime(m_PlayerReviveTime);
-  } else {
-    SetCurPlayerReviveTime(m_CurPlayerReviveTime - engine::Time::deltaTime());
-  }
-}
-
-void PvpNpcManager::SetCurPlayerReviveTime(float value) {
-  if (value <= 0.0f) {
-    CampSide side = Side(PlayerCamp());
-    if (FPSPlayer::Instance && !side.CreatePointList.empty()) {
-      FPSPlayer::Instance->Revive(TakeCreatePoint(side));
-    }
-    if (GameManager::Instance().CanShowReviveAD()) {
-      // The ad may end after this match is gone.
-      const std::weak_ptr<PvpNpcManager> self = weak_from_this();
-      HxSDK::SDKMgr::Instance()->ShowInterstitial(
-          "GamePanel",
-          [self] {
-            if (const auto manager = self.lock()) manager->OpenSwitchWeaponPanel();
-          },
-          true, 1.0f);
-    } else {
-      OpenSwitchWeaponPanel();
-    }
-  }
-  if (!IsGameOver) {
-    if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
-      hud->ShowReviveTime(value / m_PlayerReviveTime);
-    }
-  }
-  m_CurPlayerReviveTime = value;
-}
-
-void PvpNpcManager::OpenSwitchWeaponPanel() {
-  SetCurPlayerSwitchWeaponTime(m_PlayerSwitchWeaponTime);
-  m_SwitchWeaponForTiming = engine::Time::time();
-  RaiseView(MatchViewEvents::OpenSwitchWeaponPanle);
-  if (FPSPlayer::Instance) FPSPlayer::Instance->isReviveOver = false;
-}
-
-void PvpNpcManager::SwitchWeaponCountDown() {
-  if (m_CurPlayerSwitchWeaponTime <= 0 || engine::Time::time() - m_SwitchWeaponForTiming < 1.0f) {
-    return;
-  }
-  m_SwitchWeaponForTiming = engine::Time::time();
-  SetCurPlayerSwitchWeaponTime(m_CurPlayerSwitchWeaponTime - 1);
-}
-
-void PvpNpcManager::SetCurPlayerSwitchWeaponTime(int value) {
-  if (!IsGameOver) {
-    if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
-      hud->SwitchWeaponCountDown(value);
-    }
-  }
-  m_CurPlayerSwitchWeaponTime = value;
-}
-
 void PvpNpcManager::RandomPlaySound() { RandomRadioCall(m_RandomPlaySoundCd); }
 
 void PvpNpcManager::FirstPlayChangeDeviation() {
   const int own = Side(PlayerCamp()).Score;
   const int enemy = Side(Other(PlayerCamp())).Score;
-  const float deviation =
-      AIConfig::PvpShootDeviation() * 0.9f * (1.0f + 0.07f * static_cast<float>(enemy - own));
-  AIConfig::SetShootDeviation(std::max(deviation, kMinDeviation));
+  SetDeviationByGap(rules_.savedDeviation(), enemy - own);
 }

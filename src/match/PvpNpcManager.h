@@ -6,8 +6,10 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "match/GunDecisions.h"
 #include "match/ICampScore.h"
 #include "match/NpcManager.h"
+#include "match/PlayerRevive.h"
 #include "profile/PVPAIInfo.h"
 #include "profile/PVPInfoModel.h"
 #include "profile/PVPPlayerInfoModel.h"
@@ -18,17 +20,28 @@ class PlayerModel;
 
 // Team deathmatch: red terrorists against blue police, the player on the chosen side. A kill
 // scores for the killer's camp; bots respawn when their death is over, the player 3 s after
-// dying, followed by the weapon-switch window; the bots' aim follows the score.
-class PvpNpcManager : public NpcManager,
-                      public ICampScore,
-                      public std::enable_shared_from_this<PvpNpcManager> {
+// dying, followed by the weapon-switch window; the bots' aim follows the score. The knife, sniper
+// and annihilation modes are this match with other bots.
+class PvpNpcManager : public NpcManager, public ICampScore {
  public:
   // One camp's roster in set-up order: each participant's live bot, empty while it waits to
   // (re)spawn.
   using Roster =
       std::vector<std::pair<std::shared_ptr<QM01::PVPAIInfo>, engine::Ref<engine::Transform>>>;
 
-  PvpNpcManager() = default;
+  // What sets one camp mode apart from the team match, besides its bots and decision table.
+  struct CampRules {
+    const char* modeName;
+    // The saved first-play counter and the count up to which a match is a first play.
+    const char* firstPlayKey;
+    int firstPlayLimit;
+    // The saved bot deviation the live one follows by the score.
+    float (*savedDeviation)();
+    // The match starts without the weapon-switch window and a revive offers a trial weapon.
+    bool offersTrialWeapon;
+  };
+
+  PvpNpcManager();
 
   void FrameFun() override;
   void FrameFunAction(const engine::Ref<Npc>& npc) override;
@@ -41,19 +54,19 @@ class PvpNpcManager : public NpcManager,
   int BlueScore() const override { return m_BlueScore; }
   void SetBlueScore(int value);
   int WinScore() const override { return m_WinScore; }
-  float CurPlayerReviveTime() const { return m_CurPlayerReviveTime; }
-  void SetCurPlayerReviveTime(float value);
-  int CurPlayerSwitchWeaponTime() const { return m_CurPlayerSwitchWeaponTime; }
-  void SetCurPlayerSwitchWeaponTime(int value);
+  float CurPlayerReviveTime() const { return revive_.CurPlayerReviveTime(); }
+  void SetCurPlayerReviveTime(float value) { revive_.SetCurPlayerReviveTime(value); }
+  int CurPlayerSwitchWeaponTime() const { return revive_.CurPlayerSwitchWeaponTime(); }
+  void SetCurPlayerSwitchWeaponTime(int value) { revive_.SetCurPlayerSwitchWeaponTime(value); }
 
   engine::Ref<engine::Transform> CreatePlayer();
   void CreateNpc(const std::string& name, const engine::Ref<engine::Transform>& point,
                  const std::shared_ptr<QM01::PVPAIInfo>& info);
-  void PlayerReviveCountDown();
-  void SwitchWeaponCountDown();
+  void PlayerReviveCountDown() { revive_.PlayerReviveCountDown(); }
+  void SwitchWeaponCountDown() { revive_.SwitchWeaponCountDown(); }
   void RandomPlaySound();
   void FirstPlayChangeDeviation();
-  void OpenSwitchWeaponPanel();
+  void OpenSwitchWeaponPanel() { revive_.OpenSwitchWeaponPanel(); }
 
   std::shared_ptr<QM01::PVPInfoModel> m_PvpInfoModel;
   QM01::PlayerModel* m_PlayerModel = nullptr;
@@ -69,15 +82,26 @@ class PvpNpcManager : public NpcManager,
   Roster m_RedNpcInfoDic;
   int m_RedCreatNum = 0;
   int m_BlueCreatNum = 0;
-  float m_PlayerReviveTime = 3.0f;
-  int m_PlayerSwitchWeaponTime = 10;
-  float m_SwitchWeaponForTiming = 0.0f;
   float m_RandomPlaySoundCd = 0.0f;
   static constexpr const char* FirstPvpStr = "FirstPvp";
   bool isFirstPlay = false;
 
  protected:
+  explicit PvpNpcManager(const CampRules& rules);
+
   void Init() override;
+  // The new bot's weapon, first target and first action; the team bots' draw by default.
+  virtual void ArmNewBot(Npc& npc, const engine::Transform& point);
+  // The death clean-up: out of the lists, the roster entry freed to respawn, the body destroyed.
+  void RemoveDead(const engine::Ref<Npc>& npc);
+  // The table's weights and avoid points, with the manager's draws.
+  GunDecisions Decisions() const;
+  // The avoid points more than 3 units ahead of the spawn point; with none, the nearest one
+  // (logged once per match).
+  std::vector<engine::Ref<engine::Transform>> AvoidPointsAhead(const engine::Transform& point);
+  PVPCamp PlayerCamp() const;
+
+  PlayerRevive revive_;
 
  private:
   // One camp's lists and counters, so that red and blue share one code path.
@@ -91,17 +115,13 @@ class PvpNpcManager : public NpcManager,
   };
 
   CampSide Side(PVPCamp camp);
-  PVPCamp PlayerCamp() const;
   // The camp's next spawn point, round-robin; empty when the camp has none.
   engine::Ref<engine::Transform> TakeCreatePoint(CampSide& side);
   void Respawn(PVPCamp camp);
-  void RemoveDead(const engine::Ref<Npc>& npc);
-  // The move-point rule of the decision table.
-  void MoveOrWander(Npc& npc, int roll);
 
+  CampRules rules_;
+  bool loggedNoPointAhead_ = false;
   int m_RedScore = 0;
   int m_BlueScore = 0;
   int m_WinScore = 15;
-  float m_CurPlayerReviveTime = 0.0f;
-  int m_CurPlayerSwitchWeaponTime = 0;
 };

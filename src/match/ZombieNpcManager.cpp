@@ -11,6 +11,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/GameLayers.h"
 #include "framework/LoadManager.h"
 #include "hud/GamePanelExpan.h"
 #include "hud/GamePanelMediator.h"
@@ -30,6 +31,7 @@ namespace {
 
 using engine::Ref;
 using engine::Transform;
+using HxFramework::GameLayers;
 
 constexpr int kZombieHp = 400;
 constexpr int kHumanHp = 150;
@@ -39,10 +41,6 @@ constexpr int kZombieKillWorth = 3;
 constexpr int kFreeZombies = 2;
 // The bots that can be drawn at the end of the countdown: every human but the player (index 0).
 constexpr int kDrawnBots = 9;
-
-constexpr int kTerroristLayer = 13;
-constexpr int kHumanBodyLayer = 29;
-constexpr int kWorldLayer = 31;
 
 void Erase(std::vector<Ref<Transform>>& list, const Ref<Transform>& item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -87,8 +85,8 @@ void ZombieNpcManager::Init() {
   Player = CreatePlayer();
   if (Player) m_BlueNpcList.push_back(Player);
   if (SmoothMouseLook::Instance) {
-    SmoothMouseLook::Instance->SetNpcList(&m_RedNpcList,
-                                          MaskOf(kTerroristLayer) | MaskOf(kWorldLayer));
+    SmoothMouseLook::Instance->SetNpcList(
+        LiveList(m_RedNpcList), GameLayers::Mask({GameLayers::Terrorist, GameLayers::World}));
   }
   for (const auto& info : m_PvpInfoModel->BlueCampAIList)
     m_BlueNpcInfoDic.emplace_back(info, Ref<Transform>());
@@ -114,11 +112,7 @@ int& ZombieNpcManager::PlayerPointIndex() {
 }
 
 Ref<Transform> ZombieNpcManager::CreatePlayer() {
-  const Ref<Transform> point = TakeTurn(PlayerPoints(), PlayerPointIndex());
-  if (!point) return {};
-  const Ref<engine::SceneObject> object = InstantiateAt("Player/Player", *point);
-  if (!object) return {};
-  return object->transform().Find("FPS Player");
+  return CreatePlayerAt(TakeTurn(PlayerPoints(), PlayerPointIndex()));
 }
 
 Ref<ZombieNpc> ZombieNpcManager::CreateZombie(const std::string& name,
@@ -130,8 +124,8 @@ Ref<ZombieNpc> ZombieNpcManager::CreateZombie(const std::string& name,
       InstantiateAt("Npc/Zombie/" + std::to_string(model), *createPoint);
   if (!object) return {};
   const Ref<ZombieNpc> zombie = object->AddComponent<ZombieNpc>();
-  zombie->Init(name, &AvoidPointList, &m_BlueNpcList, NpcCamp::Terrorist, kZombieHp, 1.0f, false,
-               false, 0.0f);
+  zombie->Init(name, &AvoidPointList, LiveList(m_BlueNpcList), NpcCamp::Terrorist, kZombieHp, 1.0f,
+               false, false, 0.0f);
   zombie->zombieID = model;
   const Ref<Transform> self(object->transform());
   m_RedNpcList.push_back(self);
@@ -148,18 +142,12 @@ Ref<ZombieNpc> ZombieNpcManager::CreateZombie(const std::string& name,
 
 void ZombieNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& createPoint,
                                  const std::shared_ptr<QM01::PVPAIInfo>& aiInfo) {
-  if (!createPoint) return;
   const bool red = aiInfo->Camp == PVPCamp::RED;
-  const Ref<engine::SceneObject> object =
-      InstantiateAt(std::string("Npc/") + (red ? "Terrorist" : "Police") + "/" +
-                        std::to_string(engine::Random::Range(0, 3)),
-                    *createPoint);
-  if (!object) return;
-  Ref<Npc> npc = object->GetComponent<Npc>();
-  if (!npc) npc = object->AddComponent<Npc>();
-  npc->Init(name, &AvoidPointList, &m_RedNpcList, NpcCamp::Police, kHumanHp, 1.0f, false, false,
-            0.0f);
-  const Ref<Transform> self(object->transform());
+  const Ref<Npc> npc = CreateNpcBody(red ? "Terrorist" : "Police", createPoint);
+  if (!npc) return;
+  npc->Init(name, &AvoidPointList, LiveList(m_RedNpcList), NpcCamp::Police, kHumanHp, 1.0f, false,
+            false, 0.0f);
+  const Ref<Transform> self(npc->transform());
   m_BlueNpcList.push_back(self);
   for (auto& entry : m_BlueNpcInfoDic) {
     if (entry.first == aiInfo) entry.second = self;
@@ -167,7 +155,7 @@ void ZombieNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& 
   // A terrorist body fights on the human side: the infected player's aim assist looks for
   // humans on the police layer.
   if (red && self->childCount() > 0)
-    UIUtil::ChangeLayer(self->GetChild(0)->gameObject(), kHumanBodyLayer);
+    UIUtil::ChangeLayer(self->GetChild(0)->gameObject(), GameLayers::Police);
   if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->Warp(createPoint->position());
 
   const int weaponDraw = engine::Random::Range(0, 100);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "profile/MapListProxy.h"
 
 namespace QM01 {
@@ -10,6 +12,9 @@ class ZombieMapProxy : public MapListProxy<ZombieMapProxy> {
 
   // The map of PlayerModel::CurZombieMapId.
   PVPMapModel* FndCurMap() const;
+  // The scene to start: the current map's name, except that "Random" draws any map but the
+  // first, locked or not, on every start. Empty when the current map is not in the list.
+  std::string GetCurMapName() const;
   void UnLockZombieMap(int position) { UnLockAt(position); }
 };
 

@@ -9,6 +9,8 @@
 
 #include "ContentDir.h"
 #include "data/tables/PVPMapData.h"
+#include "data/tables/WeaponData.h"
+#include "data/tables/ZombieMapData.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshPath.h"
@@ -38,6 +40,16 @@ std::vector<std::string> PvpMapNames() {
   const PVPMapData table;
   std::vector<std::string> names;
   for (int row = 0; row < table.GetDataNum(); ++row) {
+    names.push_back(table.GetMapName(std::to_string(row)));
+  }
+  return names;
+}
+
+// The zombie list's scenes: every row but "Random", which draws one of them.
+std::vector<std::string> ZombieMapNames() {
+  const ZombieMapData table;
+  std::vector<std::string> names;
+  for (int row = 1; row < table.GetDataNum(); ++row) {
     names.push_back(table.GetMapName(std::to_string(row)));
   }
   return names;
@@ -155,7 +167,60 @@ TEST_P(MapScene, TheNavigationMeshJoinsEverySpawnAndPathPoint) {
   }
 }
 
+// Annihilation lays a gun of the weapon table at every weapon point, and sends each bot to the one
+// nearest its spawn point: a point nearest to no spawn would lie there for nobody.
+TEST_P(MapScene, EveryLaidWeaponIsAWeaponOfTheTableAndSomeSpawnsNearest) {
+  const WeaponData table;
+  std::vector<std::string> weapons;
+  for (int row = 0; row < table.GetDataNum(); ++row) {
+    weapons.push_back(table.GetName(std::to_string(row)));
+  }
+  const std::vector<Ref<Transform>> laid = ChildrenOf("WeaponPoint");
+  ASSERT_FALSE(laid.empty());
+  std::vector<bool> claimed(laid.size(), false);
+  for (const char* group : {"PVPPoint01", "PVPPoint02"}) {
+    for (const Ref<Transform>& spawn : ChildrenOf(group)) {
+      std::size_t best = 0;
+      for (std::size_t i = 1; i < laid.size(); ++i) {
+        if ((laid[i]->position() - spawn->position()).sqrMagnitude() <
+            (laid[best]->position() - spawn->position()).sqrMagnitude()) {
+          best = i;
+        }
+      }
+      claimed[best] = true;
+    }
+  }
+  for (std::size_t i = 0; i < laid.size(); ++i) {
+    const std::string& name = laid[i]->gameObject().name;
+    EXPECT_NE(std::find(weapons.begin(), weapons.end(), name), weapons.end()) << name;
+    EXPECT_TRUE(claimed[i]) << name << " is no spawn point's nearest";
+    engine::NavMeshHit hit;
+    EXPECT_TRUE(engine::NavMesh::SamplePosition(laid[i]->position(), hit, 0.5f, 1)) << name;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(TeamMaps, MapScene, ::testing::ValuesIn(PvpMapNames()),
+                         [](const auto& info) { return info.param; });
+
+class ZombieMapScene : public MapScene {};
+
+// The zombie mode spawns everyone at the path points and sends the humans between them.
+TEST_P(ZombieMapScene, HasTheMatchObjectsAndAPathPointForEveryoneJoinedByTheMesh) {
+  EXPECT_EQ(engine::FindObjectsOfType<LevelManager>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<InitGame>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<OrbObjectPool>().size(), 1u);
+  const std::vector<Ref<Transform>> points = ChildrenOf("PathPoint");
+  ASSERT_GE(points.size(), 10u) << "the player and nine bots";
+  ASSERT_TRUE(engine::NavMesh::isBuilt());
+  for (const Ref<Transform>& point : points) {
+    engine::NavMeshPath path;
+    ASSERT_TRUE(
+        engine::NavMesh::CalculatePath(points.front()->position(), point->position(), 1, path));
+    EXPECT_EQ(path.status(), engine::NavMeshPathStatus::PathComplete) << point->gameObject().name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZombieMaps, ZombieMapScene, ::testing::ValuesIn(ZombieMapNames()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -152,6 +152,32 @@ INSTANTIATE_TEST_SUITE_P(Camps, TeamMatchStart,
                                            StartCase{PVPCamp::BLUE, "PVPPoint02"}),
                          [](const auto& info) { return std::string(info.param.group); });
 
+struct ShortMapCase {
+  int red, blue;
+  const char* logged;
+  const char* playerGroup;
+};
+
+class TeamMatchShortMap : public TeamMatch, public ::testing::WithParamInterface<ShortMapCase> {};
+
+// A map short of spawn points still plays: a camp without points takes the other camp's, and a
+// map without any takes its path points; each gap is logged.
+TEST_P(TeamMatchShortMap, StillSpawnsEveryone) {
+  const ShortMapCase c = GetParam();
+  Map(c.red, c.blue);
+  StartMatch(PVPCamp::RED);
+  ASSERT_TRUE(manager->Player);
+  EXPECT_TRUE(Near(manager->Player->position(), PointOf(c.playerGroup, 0)));
+  EXPECT_TRUE(log().Contains(c.logged));
+  Step();
+  EXPECT_EQ(manager->NpcList.size(), 9u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, TeamMatchShortMap,
+    ::testing::Values(ShortMapCase{0, 3, "no spawn points in PVPPoint01", "PVPPoint02"},
+                      ShortMapCase{0, 0, "no spawn points in PVPPoint02", "PathPoint"}));
+
 TEST_F(TeamMatch, TheFirstTeamMatchIsMarkedOnlyOnce) {
   Map(2, 2);
   StartMatch(PVPCamp::RED);

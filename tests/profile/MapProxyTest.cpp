@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,4 +201,20 @@ TEST_F(MapProxyTest, MapsNamingOneBoxShareItsItemsButNotItsOpenedFlag) {
   PVPMapProxy::Reset();
   EXPECT_TRUE(PVPMapProxy::Instance().MapAt(2)->GiftBox->IsOpened()) << "saved";
   EXPECT_FALSE(PVPMapProxy::Instance().MapAt(1)->GiftBox->IsOpened());
+}
+
+TEST_F(MapProxyTest, TheRandomZombieMapDrawsAnyMapButTheFirstOnEveryStart) {
+  auto& model = QM01::PlayerModelProxy::Instance().PlayerModel();
+  const ZombieMapProxy& zombie = ZombieMapProxy::Instance();
+  model.SetCurZombieMapId(3);
+  EXPECT_EQ(zombie.GetCurMapName(), "WalledTrap") << "a named map is its own scene";
+  model.SetCurZombieMapId(9);
+  EXPECT_EQ(zombie.GetCurMapName(), "") << "outside the list";
+  model.SetCurZombieMapId(1);
+  ASSERT_EQ(zombie.FndCurMap()->MapName, "Random");
+  std::set<std::string> drawn;
+  for (int start = 0; start < 60; ++start) drawn.insert(zombie.GetCurMapName());
+  // Industry needs trophies the fresh profile lacks: a locked map is drawn all the same.
+  EXPECT_EQ(drawn, (std::set<std::string>{"Arena", "WalledTrap", "Industry"}));
+  EXPECT_EQ(model.CurZombieMapId(), 1) << "the choice stays on Random";
 }

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,14 +135,76 @@ TEST_P(TeamMatchRun, PlaysToSettlementWithKillsOnBothSidesAndScoresFromTheKillFe
 INSTANTIATE_TEST_SUITE_P(Maps, TeamMatchRun, ::testing::ValuesIn(TeamMaps()),
                          [](const auto& info) { return info.param; });
 
+// The camp modes beside Team, and free-for-all, on every team map.
+struct ModeOnMap {
+  std::string mode;
+  std::string map;
+};
+
+std::vector<ModeOnMap> OtherModesOnEveryMap() {
+  std::vector<ModeOnMap> runs;
+  for (const char* mode : {"Knife", "Sniper", "Personal", "Annihilate"}) {
+    for (const std::string& map : TeamMaps()) runs.push_back({mode, map});
+  }
+  return runs;
+}
+
+class ModeMatchRun : public GameTest, public ::testing::WithParamInterface<ModeOnMap> {};
+
+TEST_P(ModeMatchRun, PlaysToSettlementWithKillsByThePlayerAndTheBots) {
+  ASSERT_TRUE(fs::exists(RunnerPath()));
+  const ModeOnMap& c = GetParam();
+  const RunnerOutput run = PlayMatch(c.mode, c.map, kSeed, tempDir());
+  ASSERT_EQ(run.exitCode, 0) << "settled";
+  const nlohmann::json& r = run.result;
+  EXPECT_EQ(r["mode"], c.mode);
+  EXPECT_EQ(r["map"], c.map);
+  const std::string player = QM01::PlayerModelProxy::Instance().PlayerModel().CurName();
+  std::map<std::string, int> killsBy;
+  for (const std::string& kill : run.kills) ++killsBy[kill.substr(0, kill.find(" -> "))];
+  int botKills = 0, bestBot = 0;
+  for (const auto& [killer, kills] : killsBy) {
+    if (killer == player) continue;
+    botKills += kills;
+    bestBot = std::max(bestBot, kills);
+  }
+  EXPECT_GT(r["player_kills"].get<int>(), 0);
+  EXPECT_EQ(r["player_kills"], killsBy[player]);
+  EXPECT_GT(botKills, 0);
+  EXPECT_GT(r["player_shots"].get<int>(), 0);
+  EXPECT_EQ(r["npc_hits_through_scenery"], 0);
+  EXPECT_LE(r["longest_npc_stall_s"].get<double>(), 5.0);
+  const int red = r["red_score"];
+  const int blue = r["blue_score"];
+  if (c.mode == "Personal") {
+    // No score ends a free-for-all: the clock does, as a win.
+    EXPECT_EQ(r["result"], "win");
+    EXPECT_GE(r["sim_seconds"].get<double>(), 60.0);
+    EXPECT_EQ(red, killsBy[player]) << "the player's kills";
+    EXPECT_EQ(blue, bestBot) << "the best bot's kills";
+    return;
+  }
+  EXPECT_EQ(red + blue, static_cast<int>(run.kills.size())) << "one point per kill";
+  const bool blueSide = QM01::PVPInfoModel::CurPvpCamp() == PVPCamp::BLUE;
+  const int own = blueSide ? blue : red;
+  const int other = blueSide ? red : blue;
+  EXPECT_EQ(r["result"], own >= other ? "win" : "lose");
+  EXPECT_LE(std::max(red, blue), kWinScore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ModeMatchRun, ::testing::ValuesIn(OtherModesOnEveryMap()),
+                         [](const auto& info) { return info.param.mode + info.param.map; });
+
 class MatchRunnerRepeat : public GameTest {};
 
-TEST_F(MatchRunnerRepeat, TheSameSeedPlaysTheSameMatch) {
+class SeededRepeat : public GameTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(SeededRepeat, TheSameSeedPlaysTheSameMatch) {
   ASSERT_TRUE(fs::exists(RunnerPath()));
   fs::create_directories(tempDir() / "a");
   fs::create_directories(tempDir() / "b");
-  RunnerOutput first = PlayMatch("Team", "Cargoship", 5, tempDir() / "a");
-  RunnerOutput second = PlayMatch("Team", "Cargoship", 5, tempDir() / "b");
+  RunnerOutput first = PlayMatch(GetParam(), "Cargoship", 5, tempDir() / "a");
+  RunnerOutput second = PlayMatch(GetParam(), "Cargoship", 5, tempDir() / "b");
   ASSERT_EQ(first.exitCode, 0);
   ASSERT_EQ(second.exitCode, 0);
   for (RunnerOutput* run : {&first, &second}) {
@@ -151,15 +215,21 @@ TEST_F(MatchRunnerRepeat, TheSameSeedPlaysTheSameMatch) {
   EXPECT_EQ(first.kills, second.kills);
 }
 
+INSTANTIATE_TEST_SUITE_P(Modes, SeededRepeat,
+                         ::testing::Values("Team", "Knife", "Sniper", "Personal", "Annihilate"),
+                         [](const auto& info) { return info.param; });
+
 TEST_F(MatchRunnerRepeat, RefusesArgumentsItCannotPlay) {
   ASSERT_TRUE(fs::exists(RunnerPath()));
   struct Case {
     const char* args;
     int exitCode;
   };
-  for (const Case& c : {Case{"--mode Team --map Nowhere", 2}, Case{"--mode Sideways", 2},
-                        Case{"--mode Zombie --map Nowhere", 2}, Case{"--mode Knife", 2},
-                        Case{"--mode Team --seed x", 2}, Case{"--mode", 2}}) {
+  for (const Case& c :
+       {Case{"--mode Team --map Nowhere", 2}, Case{"--mode Sideways", 2},
+        Case{"--mode Zombie --map Nowhere", 2}, Case{"--mode Zombie --map Cargoship", 2},
+        Case{"--mode Knife --map Arena", 2}, Case{"--mode PVE", 2}, Case{"--mode Team --seed x", 2},
+        Case{"--mode", 2}}) {
     const std::string command = RunnerPath().string() + " " + c.args + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.exitCode) << c.args;
@@ -207,18 +277,30 @@ TEST_P(ZombieMatchRun, PlaysToItsEndTheSameWayTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ZombieMatchRun,
-                         ::testing::Values(ZombieRun{"Townlet", 5}, ZombieRun{"Cargoship", 1}),
+                         ::testing::Values(ZombieRun{"Arena", 5}, ZombieRun{"WalledTrap", 1},
+                                           ZombieRun{"Industry", 2}),
                          [](const auto& info) { return std::string(info.param.map); });
 
 // Another camp size comes through the same set-up command: every place a side is played.
 TEST_F(MatchRunnerRepeat, PlacesSetTheCampSize) {
   ASSERT_TRUE(fs::exists(RunnerPath()));
   const RunnerOutput run =
-      PlayMatch("Zombie", "Townlet", 5, tempDir(), RunnerPath(), " --places 3");
+      PlayMatch("Zombie", "Arena", 5, tempDir(), RunnerPath(), " --places 3");
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.result["places"], 3);
   EXPECT_EQ(run.result["red_score"].get<int>() + run.result["blue_score"].get<int>(), 6)
       << "the player and five bots";
+}
+
+// The zombie page's "Random" draws another map of the zombie list for every match.
+TEST_F(MatchRunnerRepeat, ARandomZombieMatchPlaysOnADrawnZombieMap) {
+  ASSERT_TRUE(fs::exists(RunnerPath()));
+  const std::set<std::string> maps = {"Arena", "WalledTrap", "Industry"};
+  for (int seed : {3, 4}) {
+    const RunnerOutput run = PlayMatch("Zombie", "Random", seed, tempDir());
+    ASSERT_EQ(run.exitCode, 0) << seed;
+    EXPECT_EQ(maps.count(run.result["map"].get<std::string>()), 1u) << run.result["map"];
+  }
 }
 
 // The seed sweep: twenty seeded matches of one mode on one map, each CTest entry naming its pair
@@ -245,8 +327,9 @@ TEST_F(SeedSweep, DISABLED_EverySeedPlaysAsAPersonWouldAndNoBotFreezesOrShootsTh
     EXPECT_EQ(r["player_could_fire"], true) << where;
     EXPECT_GT(r["player_shots"].get<int>(), 0) << where;
     grenades += r["grenades_thrown"].get<int>();
-    if (mode != "Team") continue;
+    if (mode == "Zombie") continue;
     EXPECT_GT(r["player_kills"].get<int>(), 0) << where;
+    if (mode != "Team") continue;
     EXPECT_GT(r["grenades_thrown"].get<int>(), 0) << where;
   }
   // A zombie match can end with the player bitten before any zombie came into throwing range.

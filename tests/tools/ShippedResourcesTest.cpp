@@ -163,6 +163,7 @@ std::map<std::string, std::vector<std::string>> Families() {
       {"Audio/Game/Weapon/", AnimationEventSounds()},
       {"Audio/Game/ZombieDeath0", Numbers(0, 2)},
       {"Audio/Game/ZombieGroan0", Numbers(0, 2)},
+      {"Npc/", {"Terrorist/0", "Terrorist/1", "Terrorist/2", "Police/0", "Police/1", "Police/2"}},
       {"Npc/Terrorist/", Numbers(0, 2)},
       {"Npc/Zombie/", Numbers(0, 2)},
       {"Prop/", NamesOf<PropType>()},

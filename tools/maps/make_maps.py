@@ -12,6 +12,8 @@ south, columns west to east):
     cell 4                   cell size in metres
     sky 0.55 0.70 0.86       background colour
     sun 50 -30 1.0 0.96 0.88 1.1   light pitch, yaw, colour, intensity
+    mode zombie              optional: a zombie map, whose path points are also its spawns
+                             (no camp spawns, no laid weapons)
     grid
     ####...
 
@@ -23,6 +25,10 @@ Cells:
     D  door in a wall line (a trigger the player opens; bots walk through)
     ^  raised deck (1.2 m)    q  raised deck with a path point
 Each deck region gets jump links to the floor next to it (at most two).
+
+Annihilation lays guns on the map: every spawn's nearest path point carries one (the group
+"WeaponPoint", each child named after the weapon laid there), so each laid weapon is the nearest
+one to at least one spawn; the build checks that it is.
 
 Every surface gets a material by its kind (ground, wall, crate, low wall, deck, cover) from the
 map's row of LOOKS; the materials (content/Resources/Maps/*.mat) tile the textures that
@@ -56,6 +62,8 @@ FLOOR = set(".pRBcD")
 DECK = set("^q")
 MIN_SPAWNS = 5
 MIN_PATH_POINTS = 20
+# Weapons of the weapon table, laid in turn at the weapon points.
+LAID_WEAPONS = ["AKMS", "M4A1", "MP5", "SCAR", "M40A5", "UMP", "P90", "AUG"]
 
 
 # material name: (texture, metres per repeat, colour). Colours tint the texture's own colours.
@@ -119,6 +127,15 @@ LOOKS = {
     "TacticsAlley": {"ground": "Asphalt", "wall": ["Brick", "Concrete"], "crate": "Wood",
                      "low": "Metal", "deck": "Metal", "cover": "DarkWood",
                      "fog": 0.008, "exposure": 1.05},
+    "Arena": {"ground": "DarkSand", "wall": ["Brick", "SandPlaster"], "crate": "DarkWood",
+              "low": "Concrete", "deck": "Concrete", "cover": "Wood",
+              "fog": 0.009, "exposure": 1.0},
+    "WalledTrap": {"ground": "Concrete", "wall": ["Plaster", "Brick"], "crate": "Wood",
+                   "low": "Concrete", "deck": "Metal", "cover": "DarkWood",
+                   "fog": 0.014, "exposure": 1.1, "ambient": 0.5},
+    "Industry": {"ground": "Asphalt", "wall": ["OliveMetal", "Metal"], "crate": "Wood",
+                 "low": "Metal", "deck": "BlueMetal", "cover": "DarkWood",
+                 "fog": 0.008, "exposure": 1.0},
     "SnowBase": {"ground": "Snow", "wall": ["Concrete", "OliveMetal"], "crate": "DarkWood",
                  "low": "OliveMetal", "deck": "Metal", "cover": "Concrete",
                  "fog": 0.01, "exposure": 0.9},
@@ -164,6 +181,7 @@ class Map:
         self.sun_rotation = [sun[0], sun[1], 0]
         self.sun_color = sun[2:5]
         self.sun_intensity = sun[5]
+        self.zombie = header.get("mode", ["team"])[0] == "zombie"
         self.grid = grid
         self.rows = len(grid)
         self.cols = len(grid[0])
@@ -345,7 +363,9 @@ def check_layout(m):
             if ch not in FLOOR | DECK and ch not in BLOCKING:
                 raise LayoutError(f"{m.source}: unknown cell '{ch}' at {r},{c}")
     for ch, least in (("R", MIN_SPAWNS), ("B", MIN_SPAWNS)):
-        if len(m.cells(ch)) < least:
+        if m.zombie and m.cells(ch):
+            raise LayoutError(f"{m.source}: a zombie map spawns at its path points, not '{ch}'")
+        if not m.zombie and len(m.cells(ch)) < least:
             raise LayoutError(f"{m.source}: fewer than {least} '{ch}' cells")
     if len(m.cells("pq")) < MIN_PATH_POINTS:
         raise LayoutError(f"{m.source}: {len(m.cells('pq'))} path points, need {MIN_PATH_POINTS}")
@@ -354,6 +374,34 @@ def check_layout(m):
         along = m.at(r - 1, c) == "#" and m.at(r + 1, c) == "#"
         if not (across or along):
             raise LayoutError(f"{m.source}: door at {r},{c} is not in a wall line")
+
+
+def sq_distance(a, b):
+    return sum((x - y) ** 2 for x, y in zip(a, b))
+
+
+def nearest(points, to):
+    """Index of the point nearest `to`, the first of equal ones."""
+    best = 0
+    for i, p in enumerate(points):
+        if sq_distance(p, to) < sq_distance(points[best], to):
+            best = i
+    return best
+
+
+def weapon_positions(spawns, path):
+    """The path points that are some spawn's nearest, in path order."""
+    chosen = {nearest(path, s) for s in spawns}
+    return [path[i] for i in sorted(chosen)]
+
+
+def check_weapon_points(source, spawns, weapons):
+    if not weapons:
+        raise LayoutError(f"{source}: no weapon points")
+    claimed = {nearest(weapons, s) for s in spawns}
+    for i, w in enumerate(weapons):
+        if i not in claimed:
+            raise LayoutError(f"{source}: weapon point at {w} is no spawn point's nearest")
 
 
 def door(m, index, r, c):
@@ -472,14 +520,23 @@ def build(m):
             children.append(point(f"{name}_{i}", x, POINT_LIFT, z, yaw_towards_centre(x, z)))
         return {"name": name, "children": children}
 
-    objects.append(spawn_group("PVPPoint01", "R"))
-    objects.append(spawn_group("PVPPoint02", "B"))
+    if not m.zombie:
+        objects.append(spawn_group("PVPPoint01", "R"))
+        objects.append(spawn_group("PVPPoint02", "B"))
     path = []
     for i, (r, c) in enumerate(m.cells("pq")):
         x, z = m.centre(r, c)
         y = DECK_HEIGHT if m.at(r, c) == "q" else 0
-        path.append(point(f"Point{i}", x, y + POINT_LIFT, z))
+        # Free-for-all and zombie matches spawn at the path points: they face the middle too.
+        path.append(point(f"Point{i}", x, y + POINT_LIFT, z, yaw_towards_centre(x, z)))
     objects.append({"name": "PathPoint", "children": path})
+    if not m.zombie:
+        spawns = [child["transform"]["position"] for group in objects[-3:-1]
+                  for child in group["children"]]
+        laid = weapon_positions(spawns, [p["transform"]["position"] for p in path])
+        check_weapon_points(m.source, spawns, laid)
+        objects.append({"name": "WeaponPoint", "children": [
+            point(LAID_WEAPONS[i % len(LAID_WEAPONS)], *at) for i, at in enumerate(laid)]})
     # The pools and points exist before the level manager wakes and builds the match.
     objects.append(pool_object())
     objects.append({"name": "InitGame", "components": [{"type": "InitGame"}]})

@@ -32,6 +32,7 @@ enum View : int {
   GetDrowWweapon = 22,
   LeaveDrowWweapon = 23,
   WinTip = 26,
+  OpenTestWeaponPanle = 31,
   ChangeZombieUI = 32,
 };
 
@@ -46,6 +47,7 @@ HudFeed::HudFeed(std::string playerName) : playerName_(std::move(playerName)) {
   Listen(RefreshBlueScore, &HudFeed::OnBlueScore);
   Listen(AddKillTips, &HudFeed::OnKillTip);
   Listen(OpenSwitchWeaponPanle, &HudFeed::OnSwitchWindow);
+  Listen(OpenTestWeaponPanle, &HudFeed::OnTrialOffer);
   Listen(GameOver, &HudFeed::OnSettlement);
   Listen(RefreshGrenadeNum, &HudFeed::OnGrenades);
   Listen(RefreshMedkitNum, &HudFeed::OnMedkits);
@@ -85,6 +87,11 @@ void HudFeed::OnHp(const engine::Payload& p) { hp = PayloadCast<float>(p); }
 void HudFeed::OnRedScore(const engine::Payload& p) { redScore = PayloadCast<int>(p); }
 void HudFeed::OnBlueScore(const engine::Payload& p) { blueScore = PayloadCast<int>(p); }
 void HudFeed::OnSwitchWindow(const engine::Payload&) { switchWindowOpened = true; }
+// The offer that follows a revive holds the player like the window does; the start's false
+// offers nothing.
+void HudFeed::OnTrialOffer(const engine::Payload& p) {
+  if (PayloadCast<bool>(p)) switchWindowOpened = true;
+}
 void HudFeed::OnGrenades(const engine::Payload& p) {
   const int now = PayloadCast<int>(p);
   if (now < grenades) grenadesThrown += grenades - now;
@@ -106,6 +113,15 @@ void HudFeed::OnKillTip(const engine::Payload& p) {
   const std::string& killer = PayloadCast<std::string>(list[0]);
   const std::string& victim = PayloadCast<std::string>(list[1]);
   killFeed.push_back(killer + " -> " + victim);
+  ++killsBy[killer];
   if (killer == playerName_) ++playerKills;
   if (victim == playerName_) ++playerDeaths;
+}
+
+int HudFeed::BestBotKills() const {
+  int best = 0;
+  for (const auto& [name, kills] : killsBy) {
+    if (name != playerName_) best = std::max(best, kills);
+  }
+  return best;
 }

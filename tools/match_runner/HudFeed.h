@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,9 +38,12 @@ class HudFeed {
   int blueScore = 0;
   int playerKills = 0;
   int playerDeaths = 0;
-  // The kill feed, "killer -> victim", in order.
+  // The kill feed, "killer -> victim", in order, and every killer's count.
   std::vector<std::string> killFeed;
-  // Raised when the weapon-switch window opens; the pilot closes it.
+  std::map<std::string, int> killsBy;
+  // The most kills of anyone but the player.
+  int BestBotKills() const;
+  // Raised when the weapon-switch window or a trial-weapon offer opens; the pilot closes it.
   bool switchWindowOpened = false;
   bool ammoOffered = false;
   // The weapon laid on the ground that the player stands on, if any.
@@ -59,6 +63,7 @@ class HudFeed {
   void OnBlueScore(const engine::Payload& p);
   void OnKillTip(const engine::Payload& p);
   void OnSwitchWindow(const engine::Payload& p);
+  void OnTrialOffer(const engine::Payload& p);
   void OnGrenades(const engine::Payload& p);
   void OnMedkits(const engine::Payload& p);
   void OnAmmoOffer(const engine::Payload& p);

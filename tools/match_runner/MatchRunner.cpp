@@ -13,6 +13,7 @@
 #include "PlayerPilot.h"
 #include "RunnerHud.h"
 #include "data/tables/PVPMapData.h"
+#include "data/tables/ZombieMapData.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/EngineError.h"
 #include "engine/core/EnumNames.h"
@@ -35,6 +36,7 @@
 #include "profile/PVPInfoModel.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
+#include "profile/ZombieMapProxy.h"
 
 namespace {
 
@@ -51,6 +53,29 @@ std::string TeamMapName(const std::string& requested) {
     if (requested.empty() || name == requested) return name;
   }
   throw engine::EngineError("no team map named \"" + requested + "\"");
+}
+
+bool IsPlayableMode(GameMode mode) {
+  switch (mode) {
+    case GameMode::Team:
+    case GameMode::Zombie:
+    case GameMode::Knife:
+    case GameMode::Sniper:
+    case GameMode::Personal:
+    case GameMode::Annihilate:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int ZombieMapId(const std::string& requested) {
+  const ZombieMapData table;
+  for (int row = 0; row < table.GetDataNum(); ++row) {
+    const std::string key = std::to_string(row);
+    if (requested.empty() || table.GetMapName(key) == requested) return table.GetMapId(key);
+  }
+  throw engine::EngineError("no zombie map named \"" + requested + "\"");
 }
 
 namespace {
@@ -98,13 +123,13 @@ MatchRunner::MatchRunner(MatchRunOptions options) : options_(std::move(options))
 MatchRunResult MatchRunner::Run() {
   const auto mode = engine::EnumNames<GameMode>::Parse(options_.mode);
   if (!mode) throw engine::EngineError("unknown mode \"" + options_.mode + "\"");
-  if (*mode != GameMode::Team && *mode != GameMode::Zombie) {
-    throw engine::EngineError("the runner plays only Team and Zombie matches so far");
+  if (!IsPlayableMode(*mode)) {
+    throw engine::EngineError("the runner does not play " + options_.mode + " matches");
   }
   if (options_.places < 1) throw engine::EngineError("a side needs at least one place");
   MatchRunResult result;
   result.mode = options_.mode;
-  result.map = TeamMapName(options_.map);
+  if (*mode != GameMode::Zombie) result.map = TeamMapName(options_.map);
   result.seed = options_.seed;
   result.places = options_.places;
 
@@ -117,14 +142,21 @@ MatchRunResult MatchRunner::Run() {
   engine::Runtime::SetFrameTime(kFrameTime);
 
   const engine::Ref<RunnerHud> hud = OpenMenuAndHud();
-  // The mode panel: the game mode, then its set-up command.
+  // The mode panel: the game mode, then its set-up command; every PVP mode builds two camps.
   QM01::GameInfoProxy::Instance().GameMode = *mode;
   QM01::GameInfoProxy::Instance().TeamCampCount = options_.places;
   HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(
       *mode == GameMode::Zombie ? QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie
                                 : QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
+  if (*mode == GameMode::Zombie) {
+    // The zombie page: the chosen map is saved, and "Random" draws the scene at each start.
+    HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
+        static_cast<int>(QM01::CmdEnum::ZombieSwitchMap),
+        engine::Payload(ZombieMapId(options_.map)));
+    result.map = QM01::ZombieMapProxy::Instance().GetCurMapName();
+  }
   HudFeed feed(QM01::PlayerModelProxy::Instance().PlayerModel().CurName());
-  PlayerPilot pilot;
+  PlayerPilot pilot(*mode == GameMode::Annihilate);
 
   const float limit =
       options_.maxSeconds > 0.0f
@@ -167,8 +199,9 @@ MatchRunResult MatchRunner::Run() {
   if (store.HasKey("PvpShootDeviation")) {
     result.savedPvpShootDeviation = store.GetFloat("PvpShootDeviation");
   }
-  result.redScore = feed.redScore;
-  result.blueScore = feed.blueScore;
+  // Free-for-all keeps no camp score: the player's kills stand against the best bot's.
+  result.redScore = *mode == GameMode::Personal ? feed.playerKills : feed.redScore;
+  result.blueScore = *mode == GameMode::Personal ? feed.BestBotKills() : feed.blueScore;
   result.simSeconds = engine::Time::time() - start;
   result.frames = static_cast<int>(frameMs.size());
   result.frameMsMedian = Percentile(frameMs, 0.5);

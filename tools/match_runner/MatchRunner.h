@@ -7,18 +7,25 @@
 
 #include "engine/scene/Ref.h"
 
+#include "profile/GameMode.h"
+
 class RunnerHud;
 
-// Team and zombie matches are both played on the team maps' scenes: the one named, or the first.
+// The modes the runner sets up and plays.
+bool IsPlayableMode(GameMode mode);
+
+// The team map of that name, or the first: every mode but Zombie plays on the team maps.
 std::string TeamMapName(const std::string& requested);
+// The id of the zombie map of that name, or of the first ("Random") when none is named.
+int ZombieMapId(const std::string& requested);
 // Stands in for the menu scene: the run's application root and an open HUD, both kept across the
 // map load.
 engine::Ref<RunnerHud> OpenMenuAndHud();
 
 // One headless match, set up and played the way the menu and the HUD would.
 struct MatchRunOptions {
-  std::string mode = "Team";
-  std::string map;  // empty: the mode's first map
+  std::string mode = "Team";  // Team, Zombie, Knife, Sniper, Personal or Annihilate
+  std::string map;            // empty: the mode's first map
   std::uint32_t seed = 1;
   // Places a side, the player's included.
   int places = 5;

@@ -16,8 +16,10 @@
 #include "engine/nav/NavMeshPath.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Lifetime.h"
 #include "framework/CommandDispatcher.h"
 #include "player/cmd/CmdEnum.h"
+#include "player/weapons/DropWeapon.h"
 #include "profile/WeaponType.h"
 
 namespace {
@@ -41,6 +43,8 @@ constexpr float kArmReach = 1.5f;
 constexpr float kGroupRadius = 6.0f;
 // How long the grenade is held pulled before it is let go.
 constexpr float kPullSeconds = 0.5f;
+// How long the player tries to reach a laid gun at the start.
+constexpr float kFetchSeconds = 10.0f;
 
 void Send(CmdEnum id, engine::Payload payload = {}) {
   HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(id),
@@ -80,6 +84,7 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
   }
   const bool throwing = Throwing(hud, now);
   if (!throwing) KeepArmed(feed, hud, now);
+  if (!throwing && FetchLaidWeapon(feed, hud, eye, forward, now)) return;
 
   const Aim aim = NearestVisible(feed, eye);
   if (aim.target) {
@@ -88,9 +93,10 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
     const Vector3 lob{0.0f, throwing ? aim.distance * 0.12f : 0.0f, 0.0f};
     Look(eye, forward, aim.target->position() + kChest + lob, aimed);
     if (!throwing) Fire(aimed && hud.clip != 0);
-    // Closes in on far targets, holds still at fighting range; a zombie's arm reaches only
-    // arm's length.
-    const float range = feed.infected ? kArmReach : kFightingRange;
+    // Closes in on far targets, holds still at fighting range; a zombie's arm and a blade reach
+    // only arm's length.
+    const bool melee = feed.infected || hud.type == QM01::WeaponType::Knife;
+    const float range = melee ? kArmReach : kFightingRange;
     Move(forward,
          aim.distance > range
              ? NextCorner(feed.player->position(), aim.target->position()) - feed.player->position()
@@ -138,6 +144,48 @@ void PlayerPilot::KeepArmed(HudFeed& feed, const RunnerHud& hud, float now) {
     feed.weaponOffered.clear();
     nextPickUp_ = now + 5.0f;
   }
+}
+
+bool PlayerPilot::FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, Vector3 eye, Vector3 forward,
+                                  float now) {
+  // Where guns lie ready the player takes one first, as the bots do. A taken gun comes with one
+  // magazine: once it is dry the hand falls back to the empty knife, and the player goes back to
+  // its own assault rifle. A weapon out of reach is given up after a while.
+  if (!fetchesLaidWeapons_) return false;
+  if (!tookLaidWeapon_ && now > kFetchSeconds) tookLaidWeapon_ = true;
+  if (tookLaidWeapon_) {
+    if (hud.type == QM01::WeaponType::Knife && now >= nextSwitch_) {
+      Send(CmdEnum::SwitchWeapon, 0);
+      nextSwitch_ = now + 1.5f;
+    }
+    return false;
+  }
+  Ref<Transform> nearest;
+  float best = std::numeric_limits<float>::infinity();
+  for (const Ref<DropWeapon>& laid : engine::FindObjectsOfType<DropWeapon>()) {
+    if (!laid || !laid->IsInfinite) continue;
+    const float distance = Vector3::Distance(feed.player->position(), laid->transform().position());
+    if (distance < best) {
+      best = distance;
+      nearest = Ref<Transform>(laid->transform());
+    }
+  }
+  if (!nearest) return false;
+  Fire(false);
+  if (!feed.weaponOffered.empty()) {
+    if (now >= nextPickUp_) {
+      Send(CmdEnum::PickUpWeapon, feed.weaponOffered);
+      tookLaidWeapon_ = true;
+      nextPickUp_ = now + 1.0f;
+    }
+    Move(forward, Vector3::zero());
+    return true;
+  }
+  const Vector3 corner = NextCorner(feed.player->position(), nearest->position());
+  bool aimed = false;
+  Look(eye, forward, corner + Vector3{0, eye.y - feed.player->position().y, 0}, aimed);
+  Move(forward, corner - feed.player->position());
+  return true;
 }
 
 void PlayerPilot::StartThrow(float now) {

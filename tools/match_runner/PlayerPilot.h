@@ -9,9 +9,13 @@ class RunnerHud;
 // Plays the player through the in-match commands the HUD sends, as a person would: turns to and
 // shoots at the nearest enemy it can see, walks the navigation path towards the nearest one
 // otherwise, reloads, switches away from an empty weapon, throws grenades at groups, picks up
-// weapons laid on the ground when its own run low, heals and closes the weapon-switch window.
+// weapons laid on the ground when its own run low (and fetches one where guns lie ready and it
+// holds none), heals and closes the weapon-switch window.
 class PlayerPilot {
  public:
+  // Only annihilation lays guns out for the taking.
+  explicit PlayerPilot(bool fetchesLaidWeapons = false) : fetchesLaidWeapons_(fetchesLaidWeapons) {}
+
   void Step(HudFeed& feed, const RunnerHud& hud);
 
  private:
@@ -32,8 +36,14 @@ class PlayerPilot {
   // Pulls the grenade once it is drawn and lets it go; false once the throw is over.
   bool Throwing(const RunnerHud& hud, float now);
   void KeepArmed(HudFeed& feed, const RunnerHud& hud, float now);
+  // Where guns lie ready on the map, walks to the nearest at the start and takes it, and later
+  // trades the empty knife a dry gun falls back to for its own rifle; false when not fetching.
+  bool FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, engine::Vector3 eye,
+                       engine::Vector3 forward, float now);
 
+  bool fetchesLaidWeapons_;
   bool firing_ = false;
+  bool tookLaidWeapon_ = false;
   // A grenade throw under way: asked for at throwStart_, pulled from pullStart_ (0: not yet).
   float throwStart_ = -1.0f;
   float pullStart_ = 0.0f;

@@ -10,6 +10,7 @@
 
 #include "MatchRunner.h"
 #include "data/tables/PVPMapData.h"
+#include "data/tables/ZombieMapData.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -17,8 +18,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: match-runner --mode NAME [--map NAME] [--seed N] [--places N]\n"
     "       match-runner --help\n"
-    "  --mode NAME  Team or Zombie\n"
-    "  --map NAME   a team map of Datas/PVPMap.txt (default: the first)\n"
+    "  --mode NAME  Team, Zombie, Knife, Sniper, Personal or Annihilate\n"
+    "  --map NAME   a team map of Datas/PVPMap.txt (default: the first), or for Zombie a map\n"
+    "               of Datas/ZombieMap.txt (default: Random, which draws one)\n"
     "  --seed N     the run's random seed, 0 to 4294967295 (default 1)\n"
     "  --places N   places a side, the player's included, 1 to 50 (default 5)\n";
 
@@ -26,7 +28,8 @@ constexpr const char* kUsage =
 constexpr int kMaxPlaces = 50;
 
 // The modes the runner can play.
-const std::vector<std::string> kModes = {"Team", "Zombie"};
+const std::vector<std::string> kModes = {"Team",   "Zombie",   "Knife",
+                                         "Sniper", "Personal", "Annihilate"};
 
 // A fault in the arguments, said the way the user typed them.
 struct UsageError {
@@ -41,6 +44,14 @@ std::string Joined(const std::vector<std::string>& names) {
 
 std::vector<std::string> TeamMaps() {
   const PVPMapData table;
+  std::vector<std::string> names;
+  for (int row = 0; row < table.GetDataNum(); ++row)
+    names.push_back(table.GetMapName(std::to_string(row)));
+  return names;
+}
+
+std::vector<std::string> ZombieMaps() {
+  const ZombieMapData table;
   std::vector<std::string> names;
   for (int row = 0; row < table.GetDataNum(); ++row)
     names.push_back(table.GetMapName(std::to_string(row)));
@@ -86,7 +97,8 @@ std::optional<MatchRunOptions> Parse(int argc, char** argv) {
     }
   }
   CheckChoice("--mode", options.mode, kModes);
-  if (!options.map.empty()) CheckChoice("--map", options.map, TeamMaps());
+  if (!options.map.empty())
+    CheckChoice("--map", options.map, options.mode == "Zombie" ? ZombieMaps() : TeamMaps());
   return options;
 }
 

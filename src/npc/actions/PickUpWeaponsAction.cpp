@@ -16,8 +16,13 @@ void PickUpWeaponsAction::Enter() {
   Guarded(GameDataType::Self, m_SelfTran);
   ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   Guarded(GameDataType::MoveTarget, m_TargetTran);
+  // Nothing laid within reach: the bot goes on with what it holds.
+  if (!m_TargetTran) {
+    Finish();
+    return;
+  }
   if (!m_NavMeshAgent) return;
-  if (m_TargetTran) m_NavMeshAgent->SetDestination(m_TargetTran->position());
+  m_NavMeshAgent->SetDestination(m_TargetTran->position());
   m_NavMeshAgent->SetIsStopped(false);
 }
 

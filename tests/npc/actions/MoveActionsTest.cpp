@@ -175,6 +175,17 @@ TEST_F(MoveActionsTest, PickUpIgnoresHeightAndArmsWithAGun) {
   EXPECT_TRUE(armed == NpcWeapon::AWM || armed == NpcWeapon::AKMS);
 }
 
+// With nothing laid within reach the bot has no move target: the walk ends at once instead of
+// standing there for good, and the bot keeps what it holds.
+TEST_F(MoveActionsTest, APickUpWithNoWeaponToWalkToFinishesAtOnce) {
+  Ref<Npc> npc = Walker({8, 0, -12});
+  npc->SetEquipWeapon(NpcWeapon::Dagger, 0.65f);
+  npc->SetTargetPosition({});
+  Enter(*npc, ActionEnum::PickUpWeapons);
+  EXPECT_GE(RunUntilFinished(*npc, 0.1f), 0.0f);
+  EXPECT_EQ(npc->EquipWeapon(), NpcWeapon::Dagger);
+}
+
 TEST_F(MoveActionsTest, FindingThePlayerFollowsItWithoutEnd) {
   Ref<FPSPlayer> player = MakePlayer({-12, 0, 14}, NpcCamp::Terrorist);
   Ref<Npc> npc = Walker({12, 0, 14});

@@ -1,0 +1,206 @@
+#include "match/SoloNpcManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Payload.h"
+#include "engine/core/Random.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/GameLayers.h"
+#include "match/GunDecisions.h"
+#include "match/MatchViewEvents.h"
+#include "npc/AIConfig.h"
+#include "npc/ActionEnum.h"
+#include "npc/ActionManager.h"
+#include "npc/Npc.h"
+#include "npc/NpcWeapon.h"
+#include "player/camera/SmoothMouseLook.h"
+#include "profile/PlayerModel.h"
+#include "profile/PlayerModelProxy.h"
+#include "profile/Saturating.h"
+
+namespace {
+
+using engine::Ref;
+using engine::Transform;
+using HxFramework::GameLayers;
+
+constexpr int kNpcHp = 150;
+constexpr float kNpcInvincibleSeconds = 2.0f;
+// Consecutive spawns are this many points apart in list order, drawn each time.
+constexpr int kMinStep = 3;
+constexpr int kMaxStep = 7;
+// Bot weapon draw over 0..99: below the first band a sniper, below the second a pistol.
+constexpr int kAwmBand = 15;
+constexpr int kM9Band = 30;
+constexpr int kHoldGrenadeChance = 15;
+
+void Erase(std::vector<Ref<Transform>>& list, const Ref<Transform>& item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace
+
+void SoloNpcManager::AddCreatePoint() {
+  const Ref<engine::SceneObject> pathPoint = engine::SceneObject::Find("PathPoint");
+  if (pathPoint) {
+    for (int i = 0; i < pathPoint->transform().childCount(); ++i) {
+      m_CreatePointList.push_back(pathPoint->transform().GetChild(i));
+    }
+  }
+  if (m_CreatePointList.size() < static_cast<std::size_t>(kMaxStep)) {
+    engine::Log::Warning("free-for-all needs at least 7 points in PathPoint, the map has " +
+                         std::to_string(m_CreatePointList.size()) +
+                         ": spawns wrap round the few there are");
+  }
+}
+
+void SoloNpcManager::Init() {
+  m_PvpInfoModel = MatchRoster("free-for-all");
+  m_PlayerInfo = m_PvpInfoModel->PlayerInfo;
+  m_PlayerModel = &QM01::PlayerModelProxy::Instance().PlayerModel();
+  revive_.SetHooks({[this] { return TakeCreatePoint(); }, &IsGameOver, weak_from_this()});
+  Player = CreatePlayer();
+  if (Player) m_NpcList.push_back(Player);
+  if (SmoothMouseLook::Instance) {
+    SmoothMouseLook::Instance->SetNpcList(
+        LiveList(m_NpcList),
+        GameLayers::Mask({GameLayers::Terrorist, GameLayers::Police, GameLayers::World}));
+  }
+  for (const auto& info : m_PvpInfoModel->BlueCampAIList)
+    m_NpcInfoDic.emplace_back(info, Ref<Transform>());
+  for (const auto& info : m_PvpInfoModel->RedCampAIList)
+    m_NpcInfoDic.emplace_back(info, Ref<Transform>());
+  m_WinScore = 15;
+  RaiseView(MatchViewEvents::OpenTestWeaponPanle, false);
+  RaiseView(MatchViewEvents::SetPlayer, Player);
+  RaiseView(MatchViewEvents::SetGameModeIsPve, false);
+  OpenSwitchWeaponPanel();
+  m_RandomPlaySoundCd = static_cast<float>(engine::Random::Range(30, 100)) * 0.1f;
+  isFirstPlay = CountFirstPlay(FirstSoloStr, 1);
+}
+
+Ref<Transform> SoloNpcManager::TakeCreatePoint() {
+  if (m_CreatePointList.empty()) return {};
+  const int count = static_cast<int>(m_CreatePointList.size());
+  const Ref<Transform> point = m_CreatePointList[static_cast<std::size_t>(m_CreatNum)];
+  // With 7 points or more one subtraction always brings the index back; the modulo also keeps a
+  // smaller map in range.
+  m_CreatNum = (m_CreatNum + engine::Random::Range(kMinStep, kMaxStep + 1)) % count;
+  return point;
+}
+
+Ref<Transform> SoloNpcManager::CreatePlayer() { return CreatePlayerAt(TakeCreatePoint()); }
+
+void SoloNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& createPoint,
+                               const std::shared_ptr<QM01::PVPAIInfo>& aiInfo) {
+  const Ref<Npc> npc =
+      CreateNpcBody(aiInfo->Camp == PVPCamp::RED ? "Terrorist" : "Police", createPoint);
+  if (!npc) return;
+  const bool enemy = !m_PlayerInfo || aiInfo->Camp != m_PlayerInfo->Camp;
+  npc->Init(name, &AvoidPointList, LiveList(m_NpcList), NpcCamp::None, kNpcHp, 1.0f, false, enemy,
+            kNpcInvincibleSeconds);
+  const Ref<Transform> self(npc->transform());
+  m_NpcList.push_back(self);
+  for (auto& entry : m_NpcInfoDic) {
+    if (entry.first == aiInfo) entry.second = self;
+  }
+  if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->Warp(createPoint->position());
+  const int weaponDraw = engine::Random::Range(0, 100);
+  npc->SetEquipWeapon(weaponDraw < kAwmBand  ? NpcWeapon::AWM
+                      : weaponDraw < kM9Band ? NpcWeapon::M9
+                                             : NpcWeapon::AKMS,
+                      1.0f);
+  if (!AvoidPointList.empty()) {
+    npc->SetTargetPosition(
+        AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);
+  }
+  npc->GetActionManager().ExcuteNewState(engine::Random::Range(0, 100) < kHoldGrenadeChance
+                                             ? ActionEnum::HoldGrenadeMoveToHidePoint
+                                             : ActionEnum::MoveToHidePoint);
+  NpcList.push_back(npc);
+  RaiseView(MatchViewEvents::AddNpcToRader, std::vector<engine::Payload>{self, true});
+}
+
+void SoloNpcManager::FrameFun() {
+  NpcManager::FrameFun();
+  if (!m_CreatePointList.empty()) {
+    for (auto& [info, body] : m_NpcInfoDic) {
+      if (body) continue;
+      CreateNpc(info->Name, TakeCreatePoint(), info);
+    }
+  }
+  PlayerReviveCountDown();
+  SwitchWeaponCountDown();
+  RandomPlaySound();
+  FirstPlayChangeDeviation();
+}
+
+void SoloNpcManager::FrameFunAction(const Ref<Npc>& npc) {
+  if (!npc) return;
+  const auto action = npc->GetActionManager().CurAction();
+  if (!action || !action->IsFinished()) return;
+  const int c = DecisionDraw(0, 10000) % 100;
+  if (action->Label() == ActionEnum::Die) {
+    RemoveDead(npc);
+    return;
+  }
+  GunDecisions table;
+  table.movePointProbability = m_MovePointProbability;
+  table.moveProbability = m_MoveProbability;
+  table.throwGrenadesProbability = m_ThrowGrenadesProbability;
+  table.avoidPoints = &AvoidPointList;
+  table.draw = DecisionDraws();
+  table.findPlayerRow = true;
+  table.Skirmish(*npc, action->Label(), c);
+}
+
+void SoloNpcManager::RemoveDead(const Ref<Npc>& npc) {
+  const Ref<Transform> self(npc->transform());
+  NpcList.erase(std::remove(NpcList.begin(), NpcList.end(), npc), NpcList.end());
+  Erase(m_NpcList, self);
+  for (auto& entry : m_NpcInfoDic) {
+    if (entry.second == self) entry.second = {};
+  }
+  engine::Destroy(Ref<engine::SceneObject>(npc->gameObject()));
+}
+
+void SoloNpcManager::KillRecord(const std::string& killName, const std::string& victimName,
+                                bool /*isHeadShoot*/) {
+  for (auto& [info, body] : m_NpcInfoDic) {
+    if (info->Name == killName) {
+      info->SetKillNumber(QM01::SaturatingAdd(info->KillNumber(), 1));
+      break;
+    }
+    if (info->Name == victimName) {
+      info->SetDieNumber(QM01::SaturatingAdd(info->DieNumber(), 1));
+      break;
+    }
+  }
+  if (!m_PlayerInfo || !m_PlayerModel) return;
+  const std::string& curName = m_PlayerModel->CurName();
+  if (curName == killName) {
+    m_PlayerInfo->SetKillNumber(QM01::SaturatingAdd(m_PlayerInfo->KillNumber(), 1));
+  } else if (curName == victimName) {
+    m_PlayerInfo->SetDieNumber(QM01::SaturatingAdd(m_PlayerInfo->DieNumber(), 1));
+  }
+}
+
+void SoloNpcManager::RandomPlaySound() { RandomRadioCall(m_RandomPlaySoundCd); }
+
+void SoloNpcManager::FirstPlayChangeDeviation() {
+  int top = 0;
+  for (const auto& [info, body] : m_NpcInfoDic) top = std::max(top, info->KillNumber());
+  const int own = m_PlayerInfo ? m_PlayerInfo->KillNumber() : 0;
+  SetDeviationByGap(AIConfig::SoloShootDeviation(), top - own);
+}
+
+float SoloNpcManager::GetDifferentialRatio() const {
+  int dead = 0;
+  for (const auto& [info, body] : m_NpcInfoDic) dead = std::max(dead, info->DieNumber());
+  const int own = m_PlayerInfo ? m_PlayerInfo->KillNumber() : 0;
+  return std::abs(static_cast<float>(own - dead)) / (static_cast<float>(m_WinScore) * 0.4f);
+}
