@@ -432,6 +432,19 @@ TEST_F(MenuCommandTest, APveLevelOutsideTheTableIsRefusedAndLogged) {
   EXPECT_EQ(store().GetInt("PlayerModel_CurPVELevelId", -1), levels);
 }
 
+// A save holding a level the table lacks (written by hand or by an older build) must not make
+// every PVE start throw; it reads as the first level.
+class SavedPveLevel : public ProfileFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SavedPveLevel, OutsideTheTableStillSetsUpAPveMatch) {
+  store().SetInt("PlayerModel_CurPVELevelId", GetParam());
+  HxFramework::MVC::CmdManagerBase::Create<QM01::CmdManager>();
+  EXPECT_NO_THROW(Send(static_cast<int>(CmdEnum::GameInfoGameModeToPVEAndCreatePVE)));
+  EXPECT_EQ(Model().CurPVELevelId(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SavedPveLevel, ::testing::Values(0, 181));
+
 TEST_F(MenuCommandTest, UnassignedIdsHaveNoHandler) {
   auto& commands = HxFramework::MVC::CommandDispatcher::Instance();
   for (int id : {1038, 1039}) {
