@@ -181,7 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"UnclosedQuote",
                   "TestLayoutPanel Panel\n  T Text text=\"open\n",
                   {"a double quote is not closed"}},
-        BadLayout{"SecondPanel", "TestLayoutPanel Panel\nOther Panel\n", {"one panel"}}),
+        BadLayout{"SecondPanel", "TestLayoutPanel Panel\nOther Panel\n", {"one panel"}},
+        BadLayout{"NumberThatIsNotFinite",
+                  "TestLayoutPanel Panel\n  Bg Image size=nan,inf\n",
+                  {"\"TestLayoutPanel/Bg\"", "\"size\""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A listener attribute must not take over the widget's main component for the fields after it.
