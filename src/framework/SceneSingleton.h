@@ -13,6 +13,9 @@ namespace HxFramework {
 template <class T>
 class SceneSingleton : public engine::Component {
  public:
+  // A later copy must go before any other component of its object wakes.
+  static constexpr bool kWakesFirst = true;
+
   static engine::Ref<T> Instance() {
     if (instance_) return instance_;
     instance_ = engine::FindObjectOfType<T>();
@@ -29,7 +32,8 @@ class SceneSingleton : public engine::Component {
     engine::DontDestroyOnLoad(engine::Ref<engine::SceneObject>(gameObject()));
     if (instance_ && instance_.get() != this) {
       // Inactive at once, so nothing else on the copy or below it wakes, starts or updates in
-      // the frame before the destruction is carried out.
+      // the frame before the destruction is carried out; this wakes ahead of the object's other
+      // components, so none of them has run.
       gameObject().SetActive(false);
       engine::Destroy(engine::Ref<engine::SceneObject>(gameObject()));
       return;

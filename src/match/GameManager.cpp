@@ -31,6 +31,7 @@
 #include "profile/GameInfoProxy.h"
 #include "profile/PVPCamp.h"
 #include "profile/PVPInfoModel.h"
+#include "profile/Saturating.h"
 #include "sdk/SDKMgr.h"
 
 namespace {
@@ -169,7 +170,7 @@ void GameManager::Init() {
   }
   InitGame(curGameMode_);
   if (curGameMode_ == GameMode::Team) {
-    UIUtil::SetPVPNum(UIUtil::PVPNum() + 1);
+    UIUtil::SetPVPNum(QM01::SaturatingAdd(UIUtil::PVPNum(), 1));
     HxSDK::SDKMgr::Instance()->LevelStarted(UIUtil::PVPNum());
   }
   // The battle royale's clock waits for the player to land.

@@ -79,7 +79,9 @@ std::string PVELevelProxy::GetCurLevelName() const {
 
 PVELevelModel* PVELevelProxy::SetCurLevelToNextLevel() {
   PlayerModel& player = PlayerModelProxy::Instance().PlayerModel();
-  player.SetCurPVELevelId(SaturatingAdd(player.CurPVELevelId(), 1));
+  // After the last level the player stays on it.
+  const int last = static_cast<int>(leveList_.size());
+  player.SetCurPVELevelId(std::min(SaturatingAdd(player.CurPVELevelId(), 1), last));
   return Level(player.CurPVELevelId());
 }
 

@@ -5,6 +5,8 @@
 
 #include "data/DateTime.h"
 #include "data/DateTimeUtil.h"
+#include "data/tables/LevelDataData.h"
+#include "engine/core/Log.h"
 #include "framework/ViewDispatcher.h"
 #include "profile/PVPCountryProxy.h"
 #include "profile/PVPMapProxy.h"
@@ -26,11 +28,14 @@ PlayerModel::PlayerModel() {
   const std::int64_t now = Now();
   curCoin_.Load();
   curCup_.Load();
+  curCup_.Hold(std::max(0, curCup_.Get()));
   curPVPMapId_.Load();
   curVORXMapId_.Load();
   curZombieMapId_.Load();
   quitApplicationTime_.Load(now);
   lotteryCnt_.Load();
+  // Counts with a floor keep it also against a save edited by hand.
+  lotteryCnt_.Hold(std::max(0, lotteryCnt_.Get()));
   lastLotteryDateTime_.Load();
   adRewardLastObtainTime_.Load(now);
   dailyRewardSignDays_.Load();
@@ -49,7 +54,7 @@ PlayerModel::PlayerModel() {
   curWinningStreak_.Load();
   isUnLockAllWeapon_.Load();
   pveUnLockMaxLevelId_.Load();
-  curPVELevelId_.Load();
+  LoadCurPVELevelId();
   pveGiftBoxObtainRound_.Load();
   isRateFive_.Load();
 
@@ -58,6 +63,19 @@ PlayerModel::PlayerModel() {
 
   BloodVolume = 200;
   OfflineRewardIsObtain = false;
+}
+
+void PlayerModel::LoadCurPVELevelId() {
+  if (!curPVELevelId_.IsSaved()) return;
+  curPVELevelId_.Load();
+  // A level the table lacks (an edited save, an older build) would break every PVE start.
+  const int count = LevelDataData().GetDataNum();
+  const int saved = curPVELevelId_.Get();
+  if (saved >= 1 && saved <= count) return;
+  engine::Log::Warning("QM01.PlayerModel: saved " + curPVELevelId_.Key() + " " +
+                       std::to_string(saved) + " is not in the level table (1.." +
+                       std::to_string(count) + "); reading 1");
+  curPVELevelId_.Hold(1);
 }
 
 void PlayerModel::LoadFlagAndName() {
@@ -73,8 +91,7 @@ void PlayerModel::LoadFlagAndName() {
 }
 
 void PlayerModel::SetCurCoin(int value) {
-  // Spending more than is held leaves nothing, never a debt.
-  value = std::max(0, value);
+  // No floor: the senders check the balance before a cost.
   curCoin_.Set(value);
   Raise(ViewEnum::PlayerCoinChanged, value);
 }

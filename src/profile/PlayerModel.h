@@ -80,6 +80,7 @@ class PlayerModel {
   void SetIsOpenRateNum(int value) { isOpenRateNum_.Set(value); }
 
  private:
+  void LoadCurPVELevelId();
   void LoadFlagAndName();
 
   // Every key of the profile; the values are the defaults of a fresh profile.

@@ -8,6 +8,7 @@
 #include "profile/BoxContentReader.h"
 #include "profile/GameDataConst.h"
 #include "profile/PlayerModelProxy.h"
+#include "profile/Saturating.h"
 #include "profile/WatchADRewardBoxModel.h"
 #include "profile/WatchADRewardSingleModel.h"
 
@@ -68,7 +69,7 @@ void WatchADRewardBoxModelProxy::ReSetAllCurDayEnableObtainCnt() {
 bool WatchADRewardBoxModelProxy::AdRewardObtainReward(int id) {
   for (IWatchAdRewardModel* reward : rewardList_) {
     if (reward->Id() != id) continue;
-    reward->SetCurDayEnableObtainCnt(reward->CurDayEnableObtainCnt() - 1);
+    reward->SetCurDayEnableObtainCnt(SaturatingSub(reward->CurDayEnableObtainCnt(), 1));
     return true;
   }
   return false;

@@ -1,7 +1,5 @@
 #include "profile/WatchAdRewardModelBase.h"
 
-#include <algorithm>
-
 #include "data/DateTimeUtil.h"
 #include "engine/store/KeyValueStore.h"
 #include "framework/ViewDispatcher.h"
@@ -30,8 +28,6 @@ void WatchAdRewardModelBase::StartDay(std::int64_t lastObtainTime) {
 }
 
 void WatchAdRewardModelBase::SetCurDayEnableObtainCnt(int value) {
-  // A claim past the day's last one leaves none rather than a negative count.
-  value = std::max(0, value);
   curDayEnableObtainCnt_ = value;
   engine::KeyValueStore::Current().SetInt(CountKey(name_), value);
   HxFramework::MVC::ViewDispatcher::Instance().Dispatch(

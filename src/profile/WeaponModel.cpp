@@ -42,6 +42,7 @@ WeaponModel::WeaponModel(int id, bool isUnLockAllWeapon, WeaponEnum weaponEnum)
       tryUseCnt_(Key("TryUseCnt", id), 0),
       obtainCount_(Key("ObtainCount", id), DefaultObtainCount(weaponEnum)) {
   curFragment_.Load();
+  curFragment_.Hold(std::max(0, curFragment_.Get()));
   if (isUnLockAllWeapon)
     SetUnLocked(true);
   else

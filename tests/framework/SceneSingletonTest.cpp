@@ -116,6 +116,20 @@ TEST_F(SceneSingletons, ALaterCopyIsRemovedBeforeAnyComponentOfItsObjectRuns) {
   EXPECT_EQ(ObjectRegistry::objectCount(), 1u);
 }
 
+// A component listed before the singleton on the copy's object must not wake either.
+TEST_F(SceneSingletons, ALaterCopyIsRemovedBeforeAComponentAheadOfItRuns) {
+  menu::MenuRoot::Instance();
+  Ref<SceneObject> copy = SceneObject::Create("UIRoot");
+  copy->SetActive(false);
+  copy->AddComponent<HookCounter>();
+  copy->AddComponent<menu::MenuRoot>();
+  HookCounter::hooks = 0;
+  copy->SetActive(true);
+  Step(2);
+  EXPECT_EQ(HookCounter::hooks, 0);
+  EXPECT_FALSE(copy);
+}
+
 TEST_F(SceneSingletons, ADestroyedInstanceIsReplacedOnTheNextAsk) {
   Ref<menu::MenuRoot> first = menu::MenuRoot::Instance();
   engine::DestroyImmediate(Ref<SceneObject>(first->gameObject()));

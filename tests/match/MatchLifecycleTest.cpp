@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -52,6 +53,12 @@ TEST_F(MatchTest, EachTeamMatchStartCountsTowardsThePvpNumber) {
   SetUpPvp(GameMode::Knife, PVPCamp::RED, 1);
   StartMatch();
   EXPECT_EQ(store().GetInt("PVPNum", -1), 2);
+
+  // A save at the bound stops there instead of wrapping to a negative match count.
+  store().SetInt("PVPNum", std::numeric_limits<int>::max());
+  SetUpPvp(GameMode::Team, PVPCamp::RED, 1);
+  StartMatch();
+  EXPECT_EQ(store().GetInt("PVPNum", -1), std::numeric_limits<int>::max());
 }
 
 class ClockTicks : public MatchTest, public ::testing::WithParamInterface<float> {};

@@ -244,7 +244,7 @@ const std::vector<CommandCase> kCommands = {
      {1015},
      [] { EXPECT_TRUE(QM01::PVPMapProxy::Instance().MapAt(1)->GiftBox->IsOpened()); }},
     {CmdEnum::PlayerObtainCoin, 500, {1000}, [] { EXPECT_EQ(Model().CurCoin(), 2500); }},
-    {CmdEnum::PlayerCostCoin, 2500, {1000}, [] { EXPECT_EQ(Model().CurCoin(), 0); }},
+    {CmdEnum::PlayerCostCoin, 2500, {1000}, [] { EXPECT_EQ(Model().CurCoin(), -500); }},
     {CmdEnum::StartLottery,
      {},
      {1011, 1005},
@@ -432,6 +432,20 @@ TEST_F(MenuCommandTest, APveLevelOutsideTheTableIsRefusedAndLogged) {
   EXPECT_EQ(store().GetInt("PlayerModel_CurPVELevelId", -1), levels);
 }
 
+// A save holding a level the table lacks (written by hand or by an older build) must not make
+// every PVE start throw; it reads as the first level.
+class SavedPveLevel : public ProfileFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SavedPveLevel, OutsideTheTableStillSetsUpAPveMatch) {
+  store().SetInt("PlayerModel_CurPVELevelId", GetParam());
+  HxFramework::MVC::CmdManagerBase::Create<QM01::CmdManager>();
+  EXPECT_NO_THROW(Send(static_cast<int>(CmdEnum::GameInfoGameModeToPVEAndCreatePVE)));
+  EXPECT_EQ(Model().CurPVELevelId(), 1);
+  EXPECT_TRUE(log().Contains("PlayerModel_CurPVELevelId"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SavedPveLevel, ::testing::Values(0, 181));
+
 TEST_F(MenuCommandTest, UnassignedIdsHaveNoHandler) {
   auto& commands = HxFramework::MVC::CommandDispatcher::Instance();
   for (int id : {1038, 1039}) {
@@ -531,7 +545,7 @@ TEST_F(MenuCommandTest, CountersStopAtTheirBounds) {
        [] { return Model().CurCoin(); }, kMax},
       {"coins spent", [] { Model().SetCurCoin(kMin + 5); },
        [] { Send(static_cast<int>(CmdEnum::PlayerCostCoin), 10); },
-       [] { return Model().CurCoin(); }, 0},
+       [] { return Model().CurCoin(); }, kMin},
       {"a negative cost", [] { Model().SetCurCoin(5); },
        [] { Send(static_cast<int>(CmdEnum::PlayerCostCoin), kMin); },
        [] { return Model().CurCoin(); }, kMax},
@@ -565,8 +579,28 @@ TEST_F(MenuCommandTest, CountersStopAtTheirBounds) {
   }
 }
 
-// Counts that go down stop at zero: a cost above the balance, a claim past the day's last one or a
-// hand-edited save must not leave a debt that later reads as a huge number.
+// The balance and the day's ad claims have no floor: the senders check them first. They stop at
+// the type's bounds instead of wrapping.
+TEST_F(MenuCommandTest, CoinsAndAdClaimsHaveNoFloor) {
+  static constexpr int kMin = std::numeric_limits<int>::min();
+  Model().SetCurCoin(30);
+  Send(static_cast<int>(CmdEnum::PlayerCostCoin), 100);
+  EXPECT_EQ(Model().CurCoin(), -70);
+  EXPECT_EQ(Saved().GetInt("PlayerModel_CurCoin", 0), -70);
+  Send(static_cast<int>(CmdEnum::PlayerObtainCoin), kMin);
+  EXPECT_EQ(Model().CurCoin(), kMin);
+
+  for (int i = 0; i < 10; ++i) Send(static_cast<int>(CmdEnum::AdRewardObtainReward), 0);
+  EXPECT_EQ(AdClaimsLeft(0), 3 - 10);
+  for (QM01::IWatchAdRewardModel* reward :
+       QM01::WatchADRewardBoxModelProxy::Instance().RewardList())
+    if (reward->Id() == 0) reward->SetCurDayEnableObtainCnt(kMin);
+  Send(static_cast<int>(CmdEnum::AdRewardObtainReward), 0);
+  EXPECT_EQ(AdClaimsLeft(0), kMin);
+}
+
+// Counts that cannot be below zero stop there: fragments taken away or a lottery count set below
+// zero must not leave a debt that later reads as a huge number.
 TEST_F(MenuCommandTest, CountsTakenPastZeroStopAtZero) {
   static constexpr int kMin = std::numeric_limits<int>::min();
   static constexpr int kMax = std::numeric_limits<int>::max();
@@ -581,19 +615,6 @@ TEST_F(MenuCommandTest, CountsTakenPastZeroStopAtZero) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {"a cost above the balance",
-       [] {
-         Model().SetCurCoin(30);
-         Send(static_cast<int>(CmdEnum::PlayerCostCoin), 100);
-       },
-       [] { return Model().CurCoin(); }, "PlayerModel_CurCoin", 0},
-      {"a negative gain", [] { Send(static_cast<int>(CmdEnum::PlayerObtainCoin), kMin); },
-       [] { return Model().CurCoin(); }, "PlayerModel_CurCoin", 0},
-      {"an ad claim past the day's last",
-       [] {
-         for (int i = 0; i < 10; ++i) Send(static_cast<int>(CmdEnum::AdRewardObtainReward), 0);
-       },
-       [] { return AdClaimsLeft(0); }, nullptr, 0},
       {"fragments taken away", [&] { weapon.AddFragment(kMin); },
        [&] { return weapon.CurFragment(); }, nullptr, 0},
       {"a lottery count set below zero", [] { Model().SetLotteryCnt(-3); },
@@ -608,7 +629,9 @@ TEST_F(MenuCommandTest, CountsTakenPastZeroStopAtZero) {
   for (const Case& c : cases) {
     c.act();
     EXPECT_EQ(c.read(), c.expected) << c.what;
-    if (c.key) EXPECT_EQ(Saved().GetInt(c.key, -1), c.expected) << c.what;
+    if (c.key) {
+      EXPECT_EQ(Saved().GetInt(c.key, -1), c.expected) << c.what;
+    }
   }
 }
 

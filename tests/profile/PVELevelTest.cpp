@@ -114,9 +114,11 @@ TEST_F(PVELevels, LevelNavigation) {
   EXPECT_EQ(proxy().GetCurLevelName(), "Map2");
   EXPECT_EQ(proxy().SetCurLevelToNextLevel(), &Level(3));
   EXPECT_EQ(player().CurPVELevelId(), 3);
+  // The last level has no next one: the player stays on it rather than on a level the table lacks.
   player().SetCurPVELevelId(kLevels);
-  EXPECT_EQ(proxy().SetCurLevelToNextLevel(), nullptr);
-  EXPECT_EQ(proxy().GetCurLevelName(), "");
+  EXPECT_EQ(proxy().SetCurLevelToNextLevel(), &Level(kLevels));
+  EXPECT_EQ(player().CurPVELevelId(), kLevels);
+  EXPECT_EQ(store().GetInt("PlayerModel_CurPVELevelId", -1), kLevels);
 }
 
 TEST_F(PVELevels, StarBoxesStartAtThirtySixtyNinetyWithTheirContents) {
@@ -173,8 +175,8 @@ TEST_F(PVELevels, RoundsLevelsAndThresholdsStopAtTheirBounds) {
 
   player().SetCurPVELevelId(kMax);
   proxy().UnLockNextLevelLevel();
-  EXPECT_EQ(proxy().SetCurLevelToNextLevel(), nullptr);
-  EXPECT_EQ(player().CurPVELevelId(), kMax);
+  EXPECT_EQ(proxy().SetCurLevelToNextLevel(), &Level(kLevels));
+  EXPECT_EQ(player().CurPVELevelId(), kLevels);
 }
 
 TEST_F(PVELevels, ARestartKeepsTheLastRoundsThresholds) {

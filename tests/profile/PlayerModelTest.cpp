@@ -288,14 +288,25 @@ TEST_F(PlayerModelTest, NegativeCupsAreStoredAsZeroAndStillRunTheUnlockWalk) {
   EXPECT_TRUE(events.empty()) << "no event of its own; unlocked maps stay unlocked";
 }
 
-TEST_F(PlayerModelTest, CoinsStopAtZeroAndAnnounceWhatIsKept) {
+TEST_F(PlayerModelTest, CoinsHaveNoFloor) {
   Model();
   events.clear();
   Model().SetCurCoin(-100);
-  EXPECT_EQ(Model().CurCoin(), 0);
-  EXPECT_EQ(store().GetInt("PlayerModel_CurCoin", -1), 0);
+  EXPECT_EQ(Model().CurCoin(), -100);
+  EXPECT_EQ(store().GetInt("PlayerModel_CurCoin", 0), -100);
   ASSERT_EQ(EventIds(), std::vector<int>{Id(ViewEnum::PlayerCoinChanged)});
-  EXPECT_EQ(engine::PayloadCast<int>(events[0].payload), 0);
+  EXPECT_EQ(engine::PayloadCast<int>(events[0].payload), -100);
+}
+
+// A save edited by hand must not bring back a negative count where the setter keeps a floor;
+// coins have none and read back as saved.
+TEST_F(PlayerModelTest, ANegativeSavedCountReadsAsZeroWhereTheCountHasAFloor) {
+  store().SetInt("PlayerModel_CurCup", -40);
+  store().SetInt("PlayerModel_LotteryCnt", -3);
+  store().SetInt("PlayerModel_CurCoin", -500);
+  EXPECT_EQ(Model().CurCup(), 0);
+  EXPECT_EQ(Model().LotteryCnt(), 0);
+  EXPECT_EQ(Model().CurCoin(), -500);
 }
 
 TEST_F(PlayerModelTest, AFinishedSignInRoundRestartsOnALaterDayOnly) {

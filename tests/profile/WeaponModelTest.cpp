@@ -73,7 +73,9 @@ TEST_F(WeaponRecords, SavedStateIsReadAndOnlyOneMeansUnlocked) {
   store().SetInt("Weapon_UnLocked_1", 2);
   store().SetInt("Weapon_TryUseCnt_4", 1);
   store().SetInt("Weapon_ObtainCount_5", -4);
+  store().SetInt("Weapon_CurFragment_3", -9);
   EXPECT_EQ(Weapon(2).CurFragment(), 7);
+  EXPECT_EQ(Weapon(3).CurFragment(), 0) << "a hand-edited debt of fragments";
   EXPECT_TRUE(Weapon(2).UnLocked());
   EXPECT_FALSE(Weapon(1).UnLocked());
   EXPECT_EQ(Weapon(4).TryUseCnt(), 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "SdkTest.h"
@@ -103,6 +104,19 @@ TEST_F(Counters, TheRollingWindowMovesToTheCallThatClosesIt) {
   EXPECT_EQ(daily.Within24HoursEvent(), 2);
   wallClock->Advance(1 * kHour);
   EXPECT_EQ(daily.Within24HoursEvent(), 3);
+}
+
+// A long life or a save edited by hand: the counters stop at the bound instead of wrapping.
+TEST_F(Counters, SavedCountersAtTheIntBoundStayThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  Daily& daily = Daily::Instance();
+  for (const char* key : {"EveryDayEvent", "Within24HoursEvent", "NewPlayerSameDayEvent"})
+    saved->SetInt(key, kMax);
+  EXPECT_EQ(daily.EveryDayEvent(), kMax);
+  EXPECT_TRUE(daily.NewPlayerSameDayEvent());
+  EXPECT_EQ(saved->GetInt("NewPlayerSameDayEvent"), kMax);
+  wallClock->Advance(25 * kHour);
+  EXPECT_EQ(daily.Within24HoursEvent(), kMax);
 }
 
 class UnreadableDate : public Counters, public ::testing::WithParamInterface<const char*> {};

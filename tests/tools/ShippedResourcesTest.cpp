@@ -46,7 +46,8 @@ const fs::path kSources = kContent.parent_path() / "src";
 
 // Every extension a resource-folder loader reads.
 const char* const kExtensions[] = {
-    ".json", ".png", ".wav", ".mat", ".clip.json", ".curve.json", ".controller.json", ".terrain"};
+    ".json",    ".png",   ".wav", ".mat", ".clip.json", ".curve.json", ".controller.json",
+    ".terrain", ".layout"};
 
 bool Shipped(const std::string& path) {
   for (const char* extension : kExtensions)

@@ -32,6 +32,10 @@ enum ComponentHooks : std::uint8_t {
   kHookUpdate = 2,
   kHookLateUpdate = 4,
   kHookFixedUpdate = 8,
+  kFrameHooks = 15,
+  // Not a frame hook: the component wakes before the others on its object (a class opts in with
+  // `static constexpr bool kWakesFirst = true;`), so it can remove the object before they run.
+  kWakesFirst = 16,
 };
 
 // Behaviour attached to a SceneObject. Hooks are called by the object and the frame loop; see
@@ -138,8 +142,13 @@ constexpr bool kInheritsFixedUpdate = requires {
 };
 
 template <class T>
+constexpr bool kWakesFirstOf = requires {
+  requires T::kWakesFirst;
+};
+
+template <class T>
 constexpr std::uint8_t HooksOf() {
-  std::uint8_t hooks = 0;
+  std::uint8_t hooks = kWakesFirstOf<T> ? kWakesFirst : 0;
   if (!kInheritsStart<T>) hooks |= kHookStart;
   if (!kInheritsUpdate<T>) hooks |= kHookUpdate;
   if (!kInheritsLateUpdate<T>) hooks |= kHookLateUpdate;

@@ -128,7 +128,7 @@ SceneObject& ObjectRegistry::CreateObject(std::string name, bool dormant) {
 void ObjectRegistry::Register(Component& component) {
   RegistryState& s = state();
   const std::uint8_t hooks = component.hooks_;
-  if (hooks != 0) s.starts.Add(component);
+  if (hooks & kFrameHooks) s.starts.Add(component);
   if (hooks & kHookUpdate) s.updates.Add(component);
   if (hooks & kHookLateUpdate) s.lateUpdates.Add(component);
   if (hooks & kHookFixedUpdate) s.fixedUpdates.Add(component);

@@ -109,6 +109,7 @@ void SceneObject::RefreshActive() {
   const bool active = activeSelf_ && !dormant_ && !destroying_ && parentActive;
   if (active != activeInHierarchy_) {
     activeInHierarchy_ = active;
+    if (active) WakeFirstComponents();
     // Index loops: hooks may add components or children while this runs.
     for (std::size_t i = 0; i < components_.size(); ++i) {
       Component& component = *components_[i];
@@ -118,6 +119,13 @@ void SceneObject::RefreshActive() {
   }
   for (std::size_t i = 0; i < transform_->children_.size(); ++i) {
     transform_->children_[i]->gameObject().RefreshActive();
+  }
+}
+
+void SceneObject::WakeFirstComponents() {
+  for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+    Component& component = *components_[i];
+    if (component.hooks_ & kWakesFirst) component.SyncLifecycle();
   }
 }
 

@@ -73,6 +73,8 @@ class SceneObject : public RefTarget {
   void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
   // Recomputes activeInHierarchy for this tree and runs the hooks that the change calls for.
   void RefreshActive();
+  // Runs the lifecycle of the components that wake ahead of the rest of the object.
+  void WakeFirstComponents();
   void SetSceneInTree(int sceneId);
   // Pre-order over this tree's components, skipping inactive objects unless asked; stops when
   // visit returns false.

@@ -328,10 +328,17 @@ void SqliteStore::Run(sqlite3_stmt* statement, std::string_view what) {
   const int rc = sqlite3_step(statement);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  // Log and play on: the value is still in memory for this run.
-  if (rc != SQLITE_DONE)
-    Log::Error("store: cannot write " + std::string(what) + " to " + path_.string() + ": " +
-               sqlite3_errmsg(db_));
+  // Log and play on: the value is still in memory for this run. A full disk fails every write,
+  // so only the first failure and the recovery are logged.
+  if (rc != SQLITE_DONE) {
+    if (!writesFailing_)
+      Log::Error("store: cannot write " + std::string(what) + " to " + path_.string() + ": " +
+                 sqlite3_errmsg(db_) + "; later failures are not logged until a write works");
+    writesFailing_ = true;
+  } else if (writesFailing_) {
+    Log::Info("store: writes to " + path_.string() + " work again");
+    writesFailing_ = false;
+  }
 }
 
 }  // namespace engine

@@ -64,6 +64,7 @@ class SqliteStore : public KeyValueStore {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
+  bool writesFailing_ = false;  // a failed write was logged and none has worked since
   MemoryStore cache_;
 };
 

@@ -9,7 +9,7 @@
 //
 // A line is `<Name> <Kind> [attribute ...]`. The first line is the panel: kind `Panel`, whose
 // component is the class named like the panel, stretched over its layer. Kinds and what they
-// make (every kind has a RectTransform first; the last component listed is the main one):
+// make (every kind has a RectTransform first; the last component the kind lists is the main one):
 //   Rect, Image, Text, Button (Image, Button), Toggle (Image, Toggle), Slider,
 //   ScrollView (Image, ScrollRect), InputField (Image, InputField), Dropdown (Image, Dropdown),
 //   Group (CanvasGroup), Canvas, HorizontalLayout, VerticalLayout, GridLayout.
@@ -39,6 +39,7 @@
 #include "engine/ui/PanelLayout.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -48,6 +49,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
+#include "engine/core/Text.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -107,26 +109,15 @@ const std::map<std::string, Anchors, std::less<>>& Presets() {
   return presets;
 }
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t begin = 0;
-  while (true) {
-    const std::size_t end = text.find(separator, begin);
-    parts.emplace_back(text.substr(begin, end == std::string_view::npos ? end : end - begin));
-    if (end == std::string_view::npos) return parts;
-    begin = end + 1;
-  }
-}
-
+// Layout numbers are finite: an inf or nan size or position breaks every rect below it.
 std::optional<float> Number(std::string_view text) {
-  float value = 0.0f;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  const auto value = Text::ParseFloat(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
 std::optional<json> Numbers(std::string_view text, std::size_t min, std::size_t max) {
-  const std::vector<std::string> parts = Split(text, ',');
+  const std::vector<std::string> parts = Text::Split(text, ',');
   if (parts.size() < min || parts.size() > max) return std::nullopt;
   json out = json::array();
   for (const std::string& part : parts) {
@@ -155,14 +146,9 @@ std::optional<json> Scalar(FieldKind kind, const std::string& text) {
     case FieldKind::Bool:
       if (text == "true" || text == "false") return json(text == "true");
       return std::nullopt;
-    case FieldKind::Int: {
-      int value = 0;
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-      if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-      }
-      return json(value);
-    }
+    case FieldKind::Int:
+      if (const auto n = Text::ParseInt(text)) return json(*n);
+      return std::nullopt;
     case FieldKind::Float:
       if (const auto n = Number(text)) return json(*n);
       return std::nullopt;
@@ -252,6 +238,7 @@ class LayoutReader {
     std::string path;
     json object = json::object();
     std::vector<std::string> types;      // components in order
+    std::string main;                    // where a bare field goes
     std::map<std::string, json> fields;  // by type, each a JSON object of field values
     bool sized = false;
     std::vector<std::unique_ptr<Widget>> children;
@@ -286,6 +273,7 @@ class LayoutReader {
     if (root) {
       if (kind != "Panel") Fail(w.path, "kind", "the first line is the panel, of kind Panel");
       AddComponent(w, w.name);
+      w.main = w.name;
       SetAnchors(w, Presets().at("stretch"));
       return;
     }
@@ -296,6 +284,7 @@ class LayoutReader {
       Fail(w.path, "kind", "unknown widget kind \"" + kind + "\" (known: " + known + ")");
     }
     for (const std::string& type : found->second) AddComponent(w, type);
+    w.main = w.types.back();
   }
 
   void AddComponent(Widget& w, const std::string& type) {
@@ -353,7 +342,7 @@ class LayoutReader {
       const std::string type = key.substr(0, dot);
       Field(w, Require(w, type, key), key.substr(dot + 1), value, key);
     } else {
-      Field(w, w.types.back(), key, value, key);
+      Field(w, w.main, key, value, key);
     }
   }
 
@@ -422,7 +411,7 @@ class LayoutReader {
     json value;
     if (field->isList()) {
       value = json::array();
-      for (const std::string& part : Split(text, ';')) {
+      for (const std::string& part : Text::Split(text, ';')) {
         const auto scalar = Scalar(field->kind(), part);
         if (!scalar) Fail(w.path, key, "unreadable list value \"" + part + "\"");
         value.push_back(*scalar);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "profile/Saturating.h"
 #include "sdk/counters/DateTimeText.h"
 
 namespace {
@@ -48,7 +49,7 @@ int Daily::EveryDayEvent() {
   const std::string dayKey = std::to_string(today.Year()) + "_" + std::to_string(today.Month()) +
                              "_" + std::to_string(today.Day()) + "_" + "EveryDayEvent";
   if (!store().HasKey(dayKey)) {
-    store().SetInt("EveryDayEvent", store().GetInt("EveryDayEvent", 0) + 1);
+    store().SetInt("EveryDayEvent", QM01::SaturatingAdd(store().GetInt("EveryDayEvent", 0), 1));
     store().SetString(dayKey, "");
   }
   return store().GetInt("EveryDayEvent", 0);
@@ -57,7 +58,8 @@ int Daily::EveryDayEvent() {
 int Daily::Within24HoursEvent() {
   const DateTime now = DateTime::Now();
   if (HoursBetween(within24HoursDateTime_, now) >= 24.0) {
-    store().SetInt("Within24HoursEvent", store().GetInt("Within24HoursEvent", 1) + 1);
+    store().SetInt("Within24HoursEvent",
+                   QM01::SaturatingAdd(store().GetInt("Within24HoursEvent", 1), 1));
     SetWithin24HoursDateTime(now);
   }
   return store().GetInt("Within24HoursEvent", 1);
@@ -68,7 +70,8 @@ bool Daily::NewPlayerSameDayEvent() {
   const bool sameDay = startDateTime_.Date() == now.Date();
   if (sameDay) {
     if (!store().HasKey("NewPlayerSameDayEvent")) store().SetInt("NewPlayerSameDayEvent", 0);
-    store().SetInt("NewPlayerSameDayEvent", store().GetInt("NewPlayerSameDayEvent", 0) + 1);
+    store().SetInt("NewPlayerSameDayEvent",
+                   QM01::SaturatingAdd(store().GetInt("NewPlayerSameDayEvent", 0), 1));
   }
   return sameDay;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,6 +98,29 @@ TEST_F(SqliteStoreFile, UnopenableLocationLogsAndKeepsKeysInMemory) {
   store.SetInt("coins", 3);
   EXPECT_EQ(store.GetInt("coins"), 3);
   EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / "occupied"));
+}
+
+// Every write fails while another writer holds the file (as on a full disk): one line for the
+// first failure, one when writes work again, not one a write.
+TEST_F(SqliteStoreFile, FailingWritesLogOnceAndTheRecoveryOnce) {
+  SqliteStore store(path);
+  ASSERT_TRUE(store.persistent());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  log->Clear();
+  store.SetInt("a", 1);
+  store.SetInt("b", 2);
+  ASSERT_EQ(log->lines().size(), 1u);
+  EXPECT_EQ(log->lines()[0].level, engine::LogLevel::Error);
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  log->Clear();
+  store.SetInt("c", 3);
+  store.SetInt("d", 4);
+  ASSERT_EQ(log->lines().size(), 1u);
+  EXPECT_TRUE(log->Contains("work again"));
+  EXPECT_EQ(SqliteStore(path).GetInt("d"), 4);
 }
 
 TEST(SqliteStorePath, FollowsXdgDataHomeElseHome) {

@@ -181,8 +181,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"UnclosedQuote",
                   "TestLayoutPanel Panel\n  T Text text=\"open\n",
                   {"a double quote is not closed"}},
-        BadLayout{"SecondPanel", "TestLayoutPanel Panel\nOther Panel\n", {"one panel"}}),
+        BadLayout{"SecondPanel", "TestLayoutPanel Panel\nOther Panel\n", {"one panel"}},
+        BadLayout{"NumberThatIsNotFinite",
+                  "TestLayoutPanel Panel\n  Bg Image size=nan,inf\n",
+                  {"\"TestLayoutPanel/Bg\"", "\"size\""}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A listener attribute must not take over the widget's main component for the fields after it.
+TEST(PanelLayoutFormat, AFieldAfterAListenerStillSetsTheMainComponent) {
+  const auto tree = PanelLayout::ToTemplate(
+      "TestLayoutPanel Panel\n  BtnGo Button click=OnGo interactable=false\n",
+      "UI/TestLayoutPanel.layout");
+  const auto& components = tree["children"][0]["components"];
+  bool found = false;
+  for (const auto& component : components) {
+    if (component["type"] == "Button") found = component.value("interactable", true) == false;
+  }
+  EXPECT_TRUE(found) << components.dump();
+}
 
 class LayoutPanels : public EngineTest {
  protected:
