@@ -54,8 +54,10 @@ void Apply(Material& m, const nlohmann::json& json, const std::string& file) {
       m.SetMainTextureScale(Vector2Of(value, what));
     } else if (key == "textureOffset") {
       m.SetMainTextureOffset(Vector2Of(value, what));
-    } else if (key == "worldTiling" && value.is_number()) {
-      m.worldTiling = value.get<float>();
+    } else if (key == "worldTiling") {
+      const auto tiling = JsonFile::Float(value);
+      if (!tiling) throw ContentError(what + ": expected a number within float's range");
+      m.worldTiling = *tiling;
     } else {
       throw ContentError(what + ": not a material setting");
     }

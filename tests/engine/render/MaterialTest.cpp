@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenMaterial,
                                            R"({"textureScale": [1, 2, 3]})", R"({"shine": 3})",
                                            R"({"worldTiling": "far"})", R"([1, 2])",
                                            R"({"color": [1, 0, 0)", R"({"color": [1, 0, 1e333]})",
-                                           R"({"color": [1, 0, 1e39]})"));
+                                           R"({"color": [1, 0, 1e39]})",
+                                           R"({"worldTiling": 1e300})"));
 
 }  // namespace
