@@ -366,11 +366,6 @@ class SDKConfig {
   float GetBannerAreaHeight() const;
 
  private:
-  // The ad network's sample units stand in for tests; ours are made up for the stand-in SDK.
-  static constexpr const char* kTestBanner = "test-banner-0001";
-  static constexpr const char* kTestInterstitial = "test-interstitial-0001";
-  static constexpr const char* kTestRewarded = "test-rewarded-0001";
-
   bool IsTest_ = false;
   float MoveHeight_Android_ = 0.0f;
   float MoveHeight_Android_Pad_ = 0.0f;
@@ -432,38 +427,40 @@ class SDKConfig {
   std::string r_SelfAds_InterstitialAdID_ = "SelfAd_Inters";
   std::string r_SelfAds_RewardAdID_ = "SelfAd_Reward";
   std::string r_PackageName_ = "dev.studio.fps";
+  // The test units are made up for the stand-in network, one id a unit, so the network can tell
+  // the units of one chain apart.
   std::string t_Appid_ = "studio-app-0000000000";
-  std::string t_BannerID1_ = kTestBanner;
-  std::string t_BannerID2_ = kTestBanner;
-  std::string t_BannerID3_ = kTestBanner;
-  std::string t_BannerID4_ = kTestBanner;
-  std::string t_BannerID5_ = kTestBanner;
-  std::string t_BannerID6_ = kTestBanner;
-  std::string t_BannerID2_1_ = kTestBanner;
-  std::string t_BannerID2_2_ = kTestBanner;
-  std::string t_BannerID2_3_ = kTestBanner;
-  std::string t_BannerID3_1_ = kTestBanner;
+  std::string t_BannerID1_ = "test-banner-0001";
+  std::string t_BannerID2_ = "test-banner-0002";
+  std::string t_BannerID3_ = "test-banner-0003";
+  std::string t_BannerID4_ = "test-banner-0004";
+  std::string t_BannerID5_ = "test-banner-0005";
+  std::string t_BannerID6_ = "test-banner-0006";
+  std::string t_BannerID2_1_ = "test-banner-0007";
+  std::string t_BannerID2_2_ = "test-banner-0008";
+  std::string t_BannerID2_3_ = "test-banner-0009";
+  std::string t_BannerID3_1_ = "test-banner-0010";
   std::string t_OpenAdID1_ = "test-openad-0001";
-  std::string t_InterstitialAdID1_ = kTestInterstitial;
-  std::string t_InterstitialAdID2_ = kTestInterstitial;
-  std::string t_InterstitialAdID3_ = kTestInterstitial;
-  std::string t_InterstitialAdID4_ = kTestInterstitial;
-  std::string t_InterstitialAdID5_ = kTestInterstitial;
-  std::string t_InterstitialAdID6_ = kTestInterstitial;
-  std::string t_InterstitialAdID7_ = kTestInterstitial;
-  std::string t_InterstitialAdID8_ = kTestInterstitial;
-  std::string t_InterstitialAdID9_ = kTestInterstitial;
-  std::string t_InterstitialAdID10_ = kTestInterstitial;
-  std::string t_RewardedAdID1_ = kTestRewarded;
-  std::string t_RewardedAdID2_ = kTestRewarded;
-  std::string t_RewardedAdID3_ = kTestRewarded;
-  std::string t_RewardedAdID4_ = kTestRewarded;
-  std::string t_RewardedAdID5_ = kTestRewarded;
-  std::string t_RewardedAdID6_ = kTestRewarded;
-  std::string t_RewardedAdID7_ = kTestRewarded;
-  std::string t_RewardedAdID8_ = kTestRewarded;
-  std::string t_RewardedAdID9_ = kTestRewarded;
-  std::string t_RewardedAdID10_ = kTestRewarded;
+  std::string t_InterstitialAdID1_ = "test-interstitial-0001";
+  std::string t_InterstitialAdID2_ = "test-interstitial-0002";
+  std::string t_InterstitialAdID3_ = "test-interstitial-0003";
+  std::string t_InterstitialAdID4_ = "test-interstitial-0004";
+  std::string t_InterstitialAdID5_ = "test-interstitial-0005";
+  std::string t_InterstitialAdID6_ = "test-interstitial-0006";
+  std::string t_InterstitialAdID7_ = "test-interstitial-0007";
+  std::string t_InterstitialAdID8_ = "test-interstitial-0008";
+  std::string t_InterstitialAdID9_ = "test-interstitial-0009";
+  std::string t_InterstitialAdID10_ = "test-interstitial-0010";
+  std::string t_RewardedAdID1_ = "test-rewarded-0001";
+  std::string t_RewardedAdID2_ = "test-rewarded-0002";
+  std::string t_RewardedAdID3_ = "test-rewarded-0003";
+  std::string t_RewardedAdID4_ = "test-rewarded-0004";
+  std::string t_RewardedAdID5_ = "test-rewarded-0005";
+  std::string t_RewardedAdID6_ = "test-rewarded-0006";
+  std::string t_RewardedAdID7_ = "test-rewarded-0007";
+  std::string t_RewardedAdID8_ = "test-rewarded-0008";
+  std::string t_RewardedAdID9_ = "test-rewarded-0009";
+  std::string t_RewardedAdID10_ = "test-rewarded-0010";
   std::string t_AltAds_GameId_ = "1000001";
   std::string t_AltAds_InterstitialAdID1_ = "Android_Interstitial";
   std::string t_AltAds_RewardedAdID1_ = "Android_Rewarded";
