@@ -45,11 +45,11 @@ void Erase(std::vector<Ref<Transform>>& list, const Ref<Transform>& item) {
 }  // namespace
 
 void SoloNpcManager::AddCreatePoint() {
-  const Ref<engine::SceneObject> pathPoint = engine::SceneObject::Find("PathPoint");
-  if (pathPoint) {
-    for (int i = 0; i < pathPoint->transform().childCount(); ++i) {
-      m_CreatePointList.push_back(pathPoint->transform().GetChild(i));
-    }
+  CollectPoints("PathPoint", m_CreatePointList);
+  // A map without path points spawns everyone at the camps' points, so the match still plays.
+  if (m_CreatePointList.empty()) {
+    CollectPoints("PVPPoint01", m_CreatePointList);
+    CollectPoints("PVPPoint02", m_CreatePointList);
   }
   if (m_CreatePointList.size() < static_cast<std::size_t>(kMaxStep)) {
     engine::Log::Warning("free-for-all needs at least 7 points in PathPoint, the map has " +
@@ -59,6 +59,10 @@ void SoloNpcManager::AddCreatePoint() {
 }
 
 void SoloNpcManager::Init() {
+  if (AvoidPointList.empty()) {
+    engine::Log::Warning("no avoid points in PathPoint: the bots move between the spawn points");
+    AvoidPointList = m_CreatePointList;
+  }
   m_PvpInfoModel = MatchRoster("free-for-all");
   m_PlayerInfo = m_PvpInfoModel->PlayerInfo;
   m_PlayerModel = &QM01::PlayerModelProxy::Instance().PlayerModel();
@@ -140,22 +144,17 @@ void SoloNpcManager::FrameFun() {
 }
 
 void SoloNpcManager::FrameFunAction(const Ref<Npc>& npc) {
-  if (!npc) return;
-  const auto action = npc->GetActionManager().CurAction();
-  if (!action || !action->IsFinished()) return;
-  const int c = DecisionDraw(0, 10000) % 100;
-  if (action->Label() == ActionEnum::Die) {
+  const auto label = FinishedAction(npc);
+  if (!label) return;
+  const int c = DecisionRoll();
+  if (*label == ActionEnum::Die) {
     RemoveDead(npc);
     return;
   }
-  GunDecisions table;
-  table.movePointProbability = m_MovePointProbability;
-  table.moveProbability = m_MoveProbability;
-  table.throwGrenadesProbability = m_ThrowGrenadesProbability;
-  table.avoidPoints = &AvoidPointList;
-  table.draw = DecisionDraws();
+  GunDecisions table =
+      GunTable(m_MovePointProbability, m_MoveProbability, m_ThrowGrenadesProbability);
   table.findPlayerRow = true;
-  table.Skirmish(*npc, action->Label(), c);
+  table.Skirmish(*npc, *label, c);
 }
 
 void SoloNpcManager::RemoveDead(const Ref<Npc>& npc) {

@@ -82,6 +82,18 @@ TEST_F(SoloMatch, AMapWithFewerThanSevenPointsKeepsEverySpawnOnIt) {
   EXPECT_EQ(manager->NpcList.size(), 9u);
 }
 
+TEST_F(SoloMatch, AMapWithoutPathPointsSpawnsEveryoneAtTheCampPoints) {
+  Points("PVPPoint01", {{-10, 0, 0}, {-10, 0, 5}});
+  Points("PVPPoint02", {{10, 0, 0}, {10, 0, 5}});
+  StartMatch(GameMode::Personal);
+  EXPECT_TRUE(log().Contains("no spawn points in PathPoint"));
+  ASSERT_EQ(manager->m_CreatePointList.size(), 4u);
+  ASSERT_TRUE(manager->Player);
+  for (int frame = 0; frame < 10; ++frame) Step();
+  EXPECT_EQ(manager->NpcList.size(), 9u);
+  EXPECT_EQ(manager->AvoidPointList.size(), 4u) << "the bots move between the spawn points";
+}
+
 TEST_F(SoloMatch, KillsCountForTheFirstMatchingRosterEntryAndThePlayer) {
   Row(10);
   StartMatch(GameMode::Personal);
