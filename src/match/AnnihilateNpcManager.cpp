@@ -83,13 +83,12 @@ void AnnihilateNpcManager::ArmNewBot(Npc& npc, const Transform& point) {
 }
 
 void AnnihilateNpcManager::FrameFunAction(const Ref<Npc>& npc) {
-  if (!npc) return;
-  const auto action = npc->GetActionManager().CurAction();
-  if (!action || !action->IsFinished()) return;
-  const int c = DecisionDraw(0, 10000) % 100;
+  const auto label = FinishedAction(npc);
+  if (!label) return;
+  const int c = DecisionRoll();
   GunDecisions table = Decisions();
   table.findPlayerRow = true;
-  switch (action->Label()) {
+  switch (*label) {
     case ActionEnum::PickUpWeapons:
       npc->IsShootTarget = true;
       table.MoveOrWander(*npc, c);
@@ -98,7 +97,7 @@ void AnnihilateNpcManager::FrameFunAction(const Ref<Npc>& npc) {
       RemoveDead(npc);
       break;
     default:
-      table.Skirmish(*npc, action->Label(), c);
+      table.Skirmish(*npc, *label, c);
       break;
   }
 }

@@ -33,12 +33,11 @@ void KnifeNpcManager::ArmNewBot(Npc& npc, const engine::Transform& point) {
 // A bot enters the fight by itself once it has kept a target in sight; the table then alternates
 // approach and strike until the target is lost.
 void KnifeNpcManager::FrameFunAction(const engine::Ref<Npc>& npc) {
-  if (!npc) return;
-  const auto action = npc->GetActionManager().CurAction();
-  if (!action || !action->IsFinished()) return;
-  const int c = DecisionDraw(0, 10000) % 100;
+  const auto label = FinishedAction(npc);
+  if (!label) return;
+  const int c = DecisionRoll();
   ActionManager& actions = npc->GetActionManager();
-  switch (action->Label()) {
+  switch (*label) {
     case ActionEnum::Idle:
     case ActionEnum::RandonMove:
     case ActionEnum::SquatIdle:

@@ -156,6 +156,36 @@ int NpcManager::DecisionDraw(int min, int maxExclusive) const {
                        : engine::Random::Range(min, maxExclusive);
 }
 
+void NpcManager::CollectPoints(const char* name, std::vector<Ref<Transform>>& list) {
+  const Ref<engine::SceneObject> group = engine::SceneObject::Find(name);
+  if (group) {
+    for (int i = 0; i < group->transform().childCount(); ++i) {
+      list.push_back(group->transform().GetChild(i));
+    }
+  }
+  if (list.empty()) engine::Log::Warning(std::string("no spawn points in ") + name);
+}
+
+int NpcManager::DecisionRoll() const { return DecisionDraw(0, 10000) % 100; }
+
+std::optional<ActionEnum> NpcManager::FinishedAction(const Ref<Npc>& npc) {
+  if (!npc) return std::nullopt;
+  const auto action = npc->GetActionManager().CurAction();
+  if (!action || !action->IsFinished()) return std::nullopt;
+  return action->Label();
+}
+
+GunDecisions NpcManager::GunTable(float movePointProbability, float moveProbability,
+                                  float throwGrenadesProbability) const {
+  GunDecisions table;
+  table.movePointProbability = movePointProbability;
+  table.moveProbability = moveProbability;
+  table.throwGrenadesProbability = throwGrenadesProbability;
+  table.avoidPoints = &AvoidPointList;
+  table.draw = DecisionDraws();
+  return table;
+}
+
 NpcManager::Draw NpcManager::DecisionDraws() const {
   return [this](int min, int maxExclusive) { return DecisionDraw(min, maxExclusive); };
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "engine/core/Payload.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "match/GunDecisions.h"
+#include "npc/ActionEnum.h"
 #include "npc/LiveTransformList.h"
 
 class Npc;
@@ -95,6 +98,15 @@ class NpcManager : public std::enable_shared_from_this<NpcManager> {
       const std::vector<engine::Ref<engine::Transform>>& points) const;
   int DecisionDraw(int min, int maxExclusive) const;
   Draw DecisionDraws() const;
+  // Adds the children of one group of the scene to `list`; an absent or empty group is logged.
+  static void CollectPoints(const char* name, std::vector<engine::Ref<engine::Transform>>& list);
+  // A decision table's roll, 0 to 99.
+  int DecisionRoll() const;
+  // The label of the bot's action once it has finished and a decision is due; nothing before.
+  static std::optional<ActionEnum> FinishedAction(const engine::Ref<Npc>& npc);
+  // The gun decision table over this manager's avoid points and draws.
+  GunDecisions GunTable(float movePointProbability, float moveProbability,
+                        float throwGrenadesProbability) const;
   // A view of one of this manager's lists that reads empty once the manager is gone.
   LiveTransformList LiveList(const std::vector<engine::Ref<engine::Transform>>& list) {
     return LiveTransformList(shared_from_this(), list);

@@ -62,17 +62,6 @@ int LayerOf(PVPCamp camp) {
 
 const char* BodyFolderOf(PVPCamp camp) { return camp == PVPCamp::RED ? "Terrorist" : "Police"; }
 
-// The spawn points of one group of the scene; an absent or empty group is logged.
-void CollectPoints(const char* name, std::vector<Ref<Transform>>& list) {
-  const Ref<engine::SceneObject> group = engine::SceneObject::Find(name);
-  if (group) {
-    for (int i = 0; i < group->transform().childCount(); ++i) {
-      list.push_back(group->transform().GetChild(i));
-    }
-  }
-  if (list.empty()) engine::Log::Warning(std::string("no spawn points in ") + name);
-}
-
 constexpr PvpNpcManager::CampRules kTeamRules{"team", PvpNpcManager::FirstPvpStr, 0,
                                               &AIConfig::PvpShootDeviation, false};
 
@@ -242,25 +231,18 @@ void PvpNpcManager::Respawn(PVPCamp camp) {
 }
 
 GunDecisions PvpNpcManager::Decisions() const {
-  GunDecisions table;
-  table.movePointProbability = m_MovePointProbability;
-  table.moveProbability = m_MoveProbability;
-  table.throwGrenadesProbability = m_ThrowGrenadesProbability;
-  table.avoidPoints = &AvoidPointList;
-  table.draw = DecisionDraws();
-  return table;
+  return GunTable(m_MovePointProbability, m_MoveProbability, m_ThrowGrenadesProbability);
 }
 
 void PvpNpcManager::FrameFunAction(const Ref<Npc>& npc) {
-  if (!npc) return;
-  const auto action = npc->GetActionManager().CurAction();
-  if (!action || !action->IsFinished()) return;
-  const int c = DecisionDraw(0, 10000) % 100;
-  if (action->Label() == ActionEnum::Die) {
+  const auto label = FinishedAction(npc);
+  if (!label) return;
+  const int c = DecisionRoll();
+  if (*label == ActionEnum::Die) {
     RemoveDead(npc);
     return;
   }
-  Decisions().Team(*npc, action->Label(), c);
+  Decisions().Team(*npc, *label, c);
 }
 
 void PvpNpcManager::RemoveDead(const Ref<Npc>& npc) {

@@ -32,13 +32,12 @@ void SnipeNpcManager::ArmNewBot(Npc& npc, const engine::Transform& point) {
 }
 
 void SnipeNpcManager::FrameFunAction(const engine::Ref<Npc>& npc) {
-  if (!npc) return;
-  const auto action = npc->GetActionManager().CurAction();
-  if (!action || !action->IsFinished()) return;
-  const int c = DecisionDraw(0, 10000) % 100;
-  if (action->Label() == ActionEnum::Die) {
+  const auto label = FinishedAction(npc);
+  if (!label) return;
+  const int c = DecisionRoll();
+  if (*label == ActionEnum::Die) {
     RemoveDead(npc);
     return;
   }
-  Decisions().Skirmish(*npc, action->Label(), c);
+  Decisions().Skirmish(*npc, *label, c);
 }

@@ -239,22 +239,21 @@ void ZombieNpcManager::SetZombieCountDown(float value) {
 }
 
 void ZombieNpcManager::FrameFunAction(const Ref<Npc>& npc) {
-  if (!npc) return;
-  const auto action = npc->GetActionManager().CurAction();
-  if (!action || !action->IsFinished()) return;
-  const int c = engine::Random::Range(0, 10000) % 100;
+  const auto label = FinishedAction(npc);
+  if (!label) return;
+  const int c = DecisionRoll();
   if (npc->CurCamp() == NpcCamp::Police) {
-    if (action->Label() == ActionEnum::Infected) {
+    if (*label == ActionEnum::Infected) {
       ConvertInfected(npc);
-    } else if (action->Label() == ActionEnum::Die) {
+    } else if (*label == ActionEnum::Die) {
       RemoveDeadHuman(npc);
     } else {
-      HumanDecision(*npc, action->Label(), c);
+      HumanDecision(*npc, *label, c);
     }
-  } else if (action->Label() == ActionEnum::Die) {
+  } else if (*label == ActionEnum::Die) {
     RemoveDeadZombie(npc);
   } else {
-    ZombieDecision(*npc, action->Label());
+    ZombieDecision(*npc, *label);
   }
 }
 
