@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/tables/PVPMapData.h"
+#include "data/tables/ZombieMapData.h"
 #include "profile/PVPCamp.h"
 #include "profile/PVPInfoModel.h"
 #include "profile/PlayerModel.h"
@@ -197,22 +198,50 @@ INSTANTIATE_TEST_SUITE_P(Maps, ModeMatchRun, ::testing::ValuesIn(OtherModesOnEve
 
 class MatchRunnerRepeat : public GameTest {};
 
-class SeededRepeat : public GameTest, public ::testing::WithParamInterface<std::string> {};
-
-TEST_P(SeededRepeat, TheSameSeedPlaysTheSameMatch) {
-  ASSERT_TRUE(fs::exists(RunnerPath()));
-  fs::create_directories(tempDir() / "a");
-  fs::create_directories(tempDir() / "b");
-  RunnerOutput first = PlayMatch(GetParam(), "Cargoship", 5, tempDir() / "a");
-  RunnerOutput second = PlayMatch(GetParam(), "Cargoship", 5, tempDir() / "b");
-  ASSERT_EQ(first.exitCode, 0);
-  ASSERT_EQ(second.exitCode, 0);
+// Plays one seeded match twice and expects the same result line (but for the frame timings) and
+// the same kill feed.
+void ExpectTheSameMatchTwice(const std::string& mode, const std::string& map,
+                             const fs::path& scratch, const fs::path& runner) {
+  fs::create_directories(scratch / "a");
+  fs::create_directories(scratch / "b");
+  RunnerOutput first = PlayMatch(mode, map, 5, scratch / "a", runner);
+  RunnerOutput second = PlayMatch(mode, map, 5, scratch / "b", runner);
+  const std::string where = mode + " " + map;
+  ASSERT_EQ(first.exitCode, 0) << where;
+  ASSERT_EQ(second.exitCode, 0) << where;
   for (RunnerOutput* run : {&first, &second}) {
     run->result.erase("frame_ms_median");
     run->result.erase("frame_ms_p99");
   }
-  EXPECT_EQ(first.result, second.result);
-  EXPECT_EQ(first.kills, second.kills);
+  EXPECT_EQ(first.result, second.result) << where;
+  EXPECT_EQ(first.kills, second.kills) << where;
+}
+
+class SeededRepeat : public GameTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(SeededRepeat, TheSameSeedPlaysTheSameMatch) {
+  ASSERT_TRUE(fs::exists(RunnerPath()));
+  ExpectTheSameMatchTwice(GetParam(), "Cargoship", tempDir(), RunnerPath());
+}
+
+// Every map of one mode, on a release runner as the seed sweep is (the sanitizer build plays too
+// slowly for it); CTest sets the mode and the runner.
+TEST_F(MatchRunnerRepeat, DISABLED_TheSameSeedPlaysTheSameMatchOnEveryMap) {
+  const char* modeName = std::getenv("FPS_SWEEP_MODE");
+  ASSERT_TRUE(modeName) << "set FPS_SWEEP_MODE";
+  const std::string mode = modeName;
+  const char* given = std::getenv("FPS_SWEEP_RUNNER");
+  const fs::path runner = given && *given ? fs::path(given) : RunnerPath();
+  ASSERT_TRUE(fs::exists(runner)) << runner;
+  std::vector<std::string> maps = TeamMaps();
+  if (mode == "Zombie") {
+    const ZombieMapData table;
+    maps.clear();
+    // The first row is "Random", which draws one of the others.
+    for (int row = 1; row < table.GetDataNum(); ++row)
+      maps.push_back(table.GetMapName(std::to_string(row)));
+  }
+  for (const std::string& map : maps) ExpectTheSameMatchTwice(mode, map, tempDir() / map, runner);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SeededRepeat,
@@ -284,8 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, ZombieMatchRun,
 // Another camp size comes through the same set-up command: every place a side is played.
 TEST_F(MatchRunnerRepeat, PlacesSetTheCampSize) {
   ASSERT_TRUE(fs::exists(RunnerPath()));
-  const RunnerOutput run =
-      PlayMatch("Zombie", "Arena", 5, tempDir(), RunnerPath(), " --places 3");
+  const RunnerOutput run = PlayMatch("Zombie", "Arena", 5, tempDir(), RunnerPath(), " --places 3");
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.result["places"], 3);
   EXPECT_EQ(run.result["red_score"].get<int>() + run.result["blue_score"].get<int>(), 6)
