@@ -156,6 +156,10 @@ int NpcManager::DecisionDraw(int min, int maxExclusive) const {
                        : engine::Random::Range(min, maxExclusive);
 }
 
+void NpcManager::Erase(std::vector<Ref<Transform>>& list, const Ref<Transform>& item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
 void NpcManager::CollectPoints(const char* name, std::vector<Ref<Transform>>& list) {
   const Ref<engine::SceneObject> group = engine::SceneObject::Find(name);
   if (group) {

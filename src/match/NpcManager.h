@@ -75,6 +75,12 @@ class NpcManager : public std::enable_shared_from_this<NpcManager> {
   void SetDecisionDraws(Draw draw) { decisionDraw_ = std::move(draw); }
 
  protected:
+  // A gun mode's bot: its health, its invincibility after spawning, and the chance in 100 that
+  // it comes in holding a grenade.
+  static constexpr int kNpcHp = 150;
+  static constexpr float kNpcInvincibleSeconds = 2.0f;
+  static constexpr int kHoldGrenadeChance = 15;
+
   NpcManager() = default;
   // The rest of a mode's construction, once its points are collected.
   virtual void Init() {}
@@ -98,6 +104,8 @@ class NpcManager : public std::enable_shared_from_this<NpcManager> {
       const std::vector<engine::Ref<engine::Transform>>& points) const;
   int DecisionDraw(int min, int maxExclusive) const;
   Draw DecisionDraws() const;
+  static void Erase(std::vector<engine::Ref<engine::Transform>>& list,
+                    const engine::Ref<engine::Transform>& item);
   // Adds the children of one group of the scene to `list`; an absent or empty group is logged.
   static void CollectPoints(const char* name, std::vector<engine::Ref<engine::Transform>>& list);
   // A decision table's roll, 0 to 99.

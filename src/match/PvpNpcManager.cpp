@@ -29,8 +29,6 @@ using engine::Ref;
 using engine::Transform;
 using HxFramework::GameLayers;
 
-constexpr int kNpcHp = 150;
-constexpr float kNpcInvincibleSeconds = 2.0f;
 constexpr int kScorePerMinute = 15;
 // A knife or sniper bot heads only for avoid points at least this far ahead of its spawn point.
 constexpr float kAheadDistance = 3.0f;
@@ -39,12 +37,6 @@ constexpr float kAheadDistance = 3.0f;
 // rifle.
 constexpr int kAwmBand = 14;
 constexpr int kM9Band = 29;
-// Chance in 100 that a new bot comes in holding a grenade.
-constexpr int kHoldGrenadeChance = 15;
-
-void Erase(std::vector<Ref<Transform>>& list, const Ref<Transform>& item) {
-  list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
 
 PVPCamp Other(PVPCamp camp) { return camp == PVPCamp::RED ? PVPCamp::BLUE : PVPCamp::RED; }
 

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Chance in 100 that a new bot comes in holding a grenade.
-constexpr int kHoldGrenadeChance = 15;
-
 constexpr PvpNpcManager::CampRules kSnipeRules{"sniper", SnipeNpcManager::FirstSnipeStr, 1,
                                                &AIConfig::SnipeShootDeviation, true};
 

@@ -28,19 +28,12 @@ using engine::Ref;
 using engine::Transform;
 using HxFramework::GameLayers;
 
-constexpr int kNpcHp = 150;
-constexpr float kNpcInvincibleSeconds = 2.0f;
 // Consecutive spawns are this many points apart in list order, drawn each time.
 constexpr int kMinStep = 3;
 constexpr int kMaxStep = 7;
 // Bot weapon draw over 0..99: below the first band a sniper, below the second a pistol.
 constexpr int kAwmBand = 15;
 constexpr int kM9Band = 30;
-constexpr int kHoldGrenadeChance = 15;
-
-void Erase(std::vector<Ref<Transform>>& list, const Ref<Transform>& item) {
-  list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
 
 }  // namespace
 

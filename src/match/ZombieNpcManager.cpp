@@ -42,10 +42,6 @@ constexpr int kFreeZombies = 2;
 // The bots that can be drawn at the end of the countdown: every human but the player (index 0).
 constexpr int kDrawnBots = 9;
 
-void Erase(std::vector<Ref<Transform>>& list, const Ref<Transform>& item) {
-  list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
 // The point at the list's turn index; the index then moves on and wraps.
 Ref<Transform> TakeTurn(const std::vector<Ref<Transform>>& points, int& next) {
   if (points.empty()) return {};
