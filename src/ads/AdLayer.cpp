@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ads/AdMgr.h"
-#include "engine/core/Log.h"
+#include "ads/selfads/SelfAdsMgr.h"
 #include "sdk/IAppOpenLoading.h"
 #include "sdk/SDKMgr.h"
 #include "sdk/loading/OpenAppLoading.h"
@@ -50,7 +50,7 @@ void AdLayer::Register() {
   });
 }
 
-void AdLayer::StartSelfAds() { engine::Log::Info("SelfAds: no games list in this build"); }
+void AdLayer::StartSelfAds() { SelfAds::SelfAdsMgr::Instance(); }
 
 void AdLayer::Init(Config::SDKConfig& config, Action initialised, Action onAppOpened) {
   Root()->Init(config, std::move(initialised), std::move(onAppOpened));

@@ -64,6 +64,8 @@ void AdManagerBase::AddAd(AdPtr ad) {
   m_AdList.push_back(std::move(ad));
 }
 
+void AdManagerBase::AddSelfAd(AdPtr ad) { m_SelfAdList.push_back(std::move(ad)); }
+
 void AdManagerBase::RequestAd() {
   if (IsRemoveAds()) {
     Trace({"AD", KindName(), "RequestAd", "IsRemoveAds"});
@@ -146,10 +148,11 @@ void AdManagerBase::HideAd() {
 
 void AdManagerBase::SetNpa(bool isNpa) {
   for (const AdPtr& ad : m_AdList) ad->SetIsNpa(isNpa);
+  for (const AdPtr& ad : m_SelfAdList) ad->SetIsNpa(isNpa);
 }
 
 IAd* AdManagerBase::GetSelfAdsAd(std::string_view id) const {
-  for (const AdPtr& ad : m_AdList)
+  for (const AdPtr& ad : m_SelfAdList)
     if (ad->AdUnitId() == id) return ad.get();
   return nullptr;
 }

@@ -54,6 +54,10 @@ class AdManagerBase : public IAdManager {
   IAd* TopLoadedAdAndNotSelfAd() const override;
 
   void AddAd(AdPtr ad) override;
+  // A unit of our own games, kept out of the chain: only a show that asks for the no-fill
+  // fallback reaches it.
+  void AddSelfAd(AdPtr ad);
+  const std::vector<AdPtr>& SelfAdList() const { return m_SelfAdList; }
   void RequestAd() override;
   void ShowAd(AdStateCallback callback, std::string_view placement) override;
   void HideAd() override;
@@ -82,6 +86,7 @@ class AdManagerBase : public IAdManager {
   engine::Sequence RequestRewardDelay();
 
   std::vector<AdPtr> m_AdList;
+  std::vector<AdPtr> m_SelfAdList;
   IAd* m_CurShowedAd = nullptr;
   bool m_IsLoadedShow;
   AdStateCallback m_AdStateHandler;

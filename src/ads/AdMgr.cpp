@@ -4,6 +4,8 @@
 
 #include "ads/AdMgrMgr.h"
 #include "ads/NumberText.h"
+#include "ads/selfads/units/Interstitial.h"
+#include "ads/selfads/units/Reward.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
@@ -37,6 +39,8 @@ constexpr const char* kAltMediationConsent = "AltMediationConsent";
 constexpr const char* kAdNetworkPrivacy = "https://ads.studio.dev/privacy";
 constexpr const char* kEnginePrivacy = "https://engine.studio.dev/privacy";
 constexpr float kPoll = 0.5f;
+// Apart from the chain units' numbers, so log lines tell our own units from paid ones.
+constexpr int kSelfAdId = 100;
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::Current(); }
 
@@ -127,6 +131,11 @@ void AdMgr::CreateAdManager(bool isNpa) {
   rewardManager_ =
       std::make_unique<::HxSDK::Ad::RewardManager>(false, c.IsLoadReward_AtClose(), isNpa);
   appOpenManager_ = std::make_unique<::AppOpenManager>(false, false, isNpa);
+  // Our own games stand by for the callers that ask for them when no paid ad fills.
+  interstitialManager_->AddSelfAd(
+      std::make_shared<SelfAds::Interstitial>(kSelfAdId, c.SelfAds_InterstitialAdID(), isNpa));
+  rewardManager_->AddSelfAd(
+      std::make_shared<SelfAds::Reward>(kSelfAdId, c.SelfAds_RewardedAdID(), isNpa));
   SetNpa(isNpa);
   if (IsRemoveAds())
     for (AdManagerBase* manager : RemovableManagers()) manager->SetIsRemoveAds(true);

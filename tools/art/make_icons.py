@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Placeholder interface pictures: props and gift boxes, flags, portraits, map and chapter icons,
-radar maps, weapon-type tabs, rank badges, two interface effects and the self-promotion defaults.
+radar maps, weapon-type tabs, rank badges, two interface effects, the self-promotion defaults and
+our other games' pictures.
 
 Run by hand from anywhere; writes content/Resources/<path>.png for each row of the tables below
 (each group's module holds its own table). Pass path prefixes to redraw only some. Standard
@@ -17,6 +18,7 @@ import badges  # noqa: E402
 import flags  # noqa: E402
 import maps  # noqa: E402
 import portraits  # noqa: E402
+import promo  # noqa: E402
 import props  # noqa: E402
 from raster import Canvas  # noqa: E402
 
@@ -39,8 +41,9 @@ def rows():
     for table, (width, height) in GROUPS:
         for path, draw in table.items():
             yield path, width, height, draw
-    for path, (width, height, draw) in badges.SIZED.items():
-        yield path, width, height, draw
+    for sized in (badges.SIZED, promo.SIZED):
+        for path, (width, height, draw) in sized.items():
+            yield path, width, height, draw
 
 
 def main():

@@ -1,0 +1,57 @@
+#include "ads/selfads/SelfAdsPanel.h"
+
+#include <utility>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "sdk/SdkTools.h"
+
+namespace HxSDK::SelfAds {
+
+void SelfAdsPanel::BindActiveButtons() {
+  for (const engine::Ref<engine::Button>& button : GetComponentsInChildren<engine::Button>(false)) {
+    const std::string name = button->gameObject().name;
+    button->onClick.AddListener([self = engine::Ref<SelfAdsPanel>(this), name] {
+      if (self) self->BtnClick(name);
+    });
+  }
+}
+
+engine::Ref<engine::SceneObject> SelfAdsPanel::PartObject(std::string_view path) const {
+  const engine::Ref<engine::Transform> child = transform().Find(path);
+  return child ? engine::Ref<engine::SceneObject>(child->gameObject())
+               : engine::Ref<engine::SceneObject>();
+}
+
+void SelfAdsPanel::ActivateWithCanvas() {
+  if (const engine::Ref<engine::Transform> parent = transform().parent())
+    parent->gameObject().SetActive(true);
+  gameObject().SetActive(true);
+}
+
+void SelfAdsPanel::DeactivateWithCanvas() {
+  StopAllSequences();
+  gameObject().SetActive(false);
+  if (const engine::Ref<engine::Transform> parent = transform().parent())
+    parent->gameObject().SetActive(false);
+}
+
+void SelfAdsPanel::SetPicture(const engine::Ref<engine::Image>& image,
+                              std::shared_ptr<engine::Sprite> sprite) {
+  if (image) image->sprite = std::move(sprite);
+}
+
+void SelfAdsPanel::SetName(const engine::Ref<engine::Text>& text, const SelfAdPtr& ad) {
+  if (text) text->SetText(ad ? ad->Name : std::string());
+}
+
+void SelfAdsPanel::Report(const ActionAdState& action, Ad::AdState state) {
+  if (ActionAdState copy = action) copy(state);
+}
+
+void SelfAdsPanel::OpenStore(const SelfAdPtr& ad) {
+  if (ad) SdkTools::Download(ad->Pacakge);
+}
+
+}  // namespace HxSDK::SelfAds
