@@ -79,11 +79,11 @@ void FullSelfAdsPanel::Show(bool isReward) {
   m_CloseDisable->SetActive(true);
   m_ImgCountDownBg->SetActive(true);
   m_ImgConfirmWindow->SetActive(false);
-  m_MaxCountDown = m_countDown = isReward ? RewardCountDown() : kInterstitialCountDown;
+  m_MaxCountDown = m_countDown =
+      isReward ? RewardCountDownFor(engine::Random::Range(0, 100)) : kInterstitialCountDown;
 }
 
-float FullSelfAdsPanel::RewardCountDown() {
-  const int r = engine::Random::Range(0, 100);
+float FullSelfAdsPanel::RewardCountDownFor(int r) {
   if (r < 15) return 15.0f;
   if (r < 30) return 20.0f;
   return 30.0f;

@@ -29,6 +29,10 @@ class FullSelfAdsPanel : public SelfAdsPanel {
   void ResetSleepTimeout();
   void BtnClick(const std::string& name) override;
 
+  // The rewarded countdown for an engine draw r in [0, 100): 15 s for 15 %, 20 s for 15 %,
+  // 30 s for the rest.
+  static float RewardCountDownFor(int r);
+
   float MaxCountDown() const { return m_MaxCountDown; }
   float CountDown() const { return m_countDown; }
   const SelfAdPtr& ImageSelfAd1() const { return m_ImageSelfAd1; }
@@ -43,7 +47,6 @@ class FullSelfAdsPanel : public SelfAdsPanel {
   void ShowGames(ActionAdState actionAdState, GetSelfAd getSelfAd, float refreshTime,
                  bool isReward);
   void Close();
-  static float RewardCountDown();
   engine::Sequence WaitTimeShowNextSelfAd(GetSelfAd getSelfAd);
 
   engine::Ref<engine::Button> m_BtnSelfAd;

@@ -9,8 +9,23 @@
 
 namespace HxSDK::SelfAds {
 
+namespace {
+
+// Whether every object from `part` up to `root` is switched on. The panel wakes before its
+// children take their active state, so the hierarchy's own flag is not yet to be trusted.
+bool SwitchedOnUnder(const engine::Transform& part, const engine::Transform& root) {
+  for (const engine::Transform* at = &part; at; at = at->parent().get()) {
+    if (!at->gameObject().activeSelf()) return false;
+    if (at == &root) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void SelfAdsPanel::BindActiveButtons() {
-  for (const engine::Ref<engine::Button>& button : GetComponentsInChildren<engine::Button>(false)) {
+  for (const engine::Ref<engine::Button>& button : GetComponentsInChildren<engine::Button>(true)) {
+    if (!SwitchedOnUnder(button->transform(), transform())) continue;
     const std::string name = button->gameObject().name;
     button->onClick.AddListener([self = engine::Ref<SelfAdsPanel>(this), name] {
       if (self) self->BtnClick(name);

@@ -12,6 +12,7 @@
 #include "ads/selfads/SelfAdsXml.h"
 #include "engine/content/ResourceFolder.h"
 #include "sdk/SdkTools.h"
+#include "services/Intents.h"
 
 // One game of a games list document, with every field written out.
 struct GameRow {
@@ -105,6 +106,13 @@ class SelfAdsTest : public AdTest {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+  }
+
+  // Whether a store page of the package was opened.
+  static bool StoreOpened(const std::string& package) {
+    for (const std::string& view : services::Intents::Instance().log().Names("view"))
+      if (view.find(package) != std::string::npos) return true;
+    return false;
   }
 
   bool ErrorLogged(std::string_view prefix) const {
