@@ -11,6 +11,7 @@
 #include "ads/selfads/SelfAdsMgr.h"
 #include "ads/selfads/SelfAdsXml.h"
 #include "engine/content/ResourceFolder.h"
+#include "engine/scene/Lifetime.h"
 #include "sdk/SdkTools.h"
 #include "services/Intents.h"
 
