@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ads/selfads/SelfAdsMgr.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/window/WindowFixture.h"
+
+using HxSDK::SelfAds::AnchorPresets;
+using HxSDK::SelfAds::SdkSelfAds;
+using HxSDK::SelfAds::SelfAdsMgr;
+
+namespace {
+
+struct FormCase {
+  const char* name;
+  void (*show)();
+  int width;
+  int height;
+};
+
+// Pictures of the forms for a person to look at, beside the build.
+void WriteForViewing(const engine::Screenshot& shot, const std::string& name) {
+  const auto folder = std::filesystem::path("build") / "screens";
+  std::filesystem::create_directories(folder);
+  shot.WritePng(folder / (name + ".png"));
+}
+
+class SelfAdsForms : public WindowFixture, public ::testing::WithParamInterface<FormCase> {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    setenv("XDG_DATA_HOME", (tempDir() / "data").c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("XDG_DATA_HOME");
+    WindowFixture::TearDown();
+  }
+  // Draws the form at the case's size in the window's lower-left corner.
+  engine::Screenshot Draw() {
+    const FormCase& c = GetParam();
+    engine::Screen::SetResolution(c.width, c.height);
+    engine::FrameLoop::AddHook(engine::FramePhase::Render,
+                               [this, c] { renderer->Render(c.width, c.height); });
+    c.show();
+    Step(30);  // past the cover over the close button
+    engine::Screenshot shot = engine::Screenshot::Capture(c.width, c.height);
+    WriteForViewing(shot, c.name);
+    return shot;
+  }
+};
+
+// Each form draws our games' pictures over a dark shade: many colours, not one flat fill.
+TEST_P(SelfAdsForms, DrawOurGamesOverTheShade) {
+  const engine::Screenshot shot = Draw();
+  int dark = 0;
+  int bright = 0;
+  for (int y = 0; y < shot.height; y += 6) {
+    for (int x = 0; x < shot.width; x += 6) {
+      const engine::Color c = shot.At(x, y);
+      if (c.r < 0.15f && c.g < 0.15f && c.b < 0.2f) ++dark;
+      if (c.r + c.g + c.b > 1.2f) ++bright;
+    }
+  }
+  const int samples = (shot.width / 6) * (shot.height / 6);
+  EXPECT_GT(dark, samples / 20) << "no shade";
+  EXPECT_GT(bright, samples / 50) << "no pictures";
+}
+
+void ShowFull() { SelfAdsMgr::Instance()->ShowFullSelfAds(nullptr, {}, 10.0f); }
+void ShowReward() {
+  SelfAdsMgr::Instance()->ShowRewardSelfAds(
+      nullptr, [] {}, {}, 10.0f);
+}
+void ShowCentred() {
+  SelfAdsMgr::Instance()->ShowFullCenterSelfAds(nullptr, {"dev.studio.zombieharbor"}, 60.0f);
+}
+void ShowMore() { SelfAdsMgr::Instance()->ShowMoreSelfAd(true, {}, 10.0f); }
+// Both banner sizes on the banner canvas and two icons on a canvas of the scene, over a dark
+// backdrop standing in for the game.
+void ShowBanners() {
+  const auto canvas = engine::SceneObject::Create("GameCanvas");
+  canvas->AddComponent<engine::RectTransform>();
+  canvas->AddComponent<engine::Canvas>();
+  const auto backdrop = engine::SceneObject::Create("Backdrop");
+  backdrop->transform().SetParent(engine::Ref<engine::Transform>(canvas->transform()), false);
+  auto rect = backdrop->AddComponent<engine::RectTransform>();
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  backdrop->AddComponent<engine::Image>()->color = engine::Color(0.05f, 0.07f, 0.1f);
+  SelfAdsMgr& mgr = *SelfAdsMgr::Instance();
+  mgr.ShowBannerSelfAdCanvas(nullptr, SdkSelfAds::BannerPosition::BOTTOM,
+                             SdkSelfAds::BannerSize::Banner, {}, 10.0f);
+  mgr.ShowBannerSelfAdCanvas(nullptr, SdkSelfAds::BannerPosition::CENTER,
+                             SdkSelfAds::BannerSize::MediumRectangle, {}, 10.0f);
+  mgr.ShowSelfAdIcon(AnchorPresets::TopLeft, {100, -100}, canvas->transform(),
+                     engine::Vector3::one(), {}, 10.0f);
+  mgr.ShowSelfAdIcon(AnchorPresets::BottomLeft, {200, 200}, canvas->transform(),
+                     engine::Vector3::one(), {}, 10.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SelfAdsForms,
+                         ::testing::Values(FormCase{"SelfAdsFullH", ShowFull, 1280, 720},
+                                           FormCase{"SelfAdsFullV", ShowFull, 405, 720},
+                                           FormCase{"SelfAdsRewardH", ShowReward, 1280, 720},
+                                           FormCase{"SelfAdsCentredH", ShowCentred, 1280, 720},
+                                           FormCase{"SelfAdsCentredV", ShowCentred, 405, 720},
+                                           FormCase{"SelfAdsMoreH", ShowMore, 1280, 720},
+                                           FormCase{"SelfAdsMoreV", ShowMore, 405, 720},
+                                           FormCase{"SelfAdsBannersH", ShowBanners, 1280, 720},
+                                           FormCase{"SelfAdsBannersV", ShowBanners, 405, 720}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
