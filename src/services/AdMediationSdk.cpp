@@ -121,6 +121,31 @@ void AdMediationSdk::HideBanner(AdFormat format, const std::string& adUnitId) {
   banners_[{format, adUnitId}].shown = false;
 }
 
+void AdMediationSdk::UpdateBannerPosition(AdFormat format, const std::string& adUnitId, int x,
+                                          int y) {
+  nlohmann::ordered_json data = Unit(format, adUnitId);
+  data["x"] = x;
+  data["y"] = y;
+  log_.Record("call", "UpdateBannerPosition", data);
+  banners_[{format, adUnitId}].pixelPosition =
+      engine::Vector2(static_cast<float>(x), static_cast<float>(y));
+}
+
+void AdMediationSdk::SetBannerWidth(AdFormat format, const std::string& adUnitId, int width) {
+  nlohmann::ordered_json data = Unit(format, adUnitId);
+  data["width"] = width;
+  log_.Record("call", "SetBannerWidth", data);
+  banners_[{format, adUnitId}].width = static_cast<float>(width);
+}
+
+engine::Rect AdMediationSdk::GetBannerLayout(AdFormat format, const std::string& adUnitId) const {
+  const auto view = banners_.find({format, adUnitId});
+  if (view == banners_.end()) return {};
+  return {view->second.pixelPosition, {view->second.width, view->second.height}};
+}
+
+void AdMediationSdk::ShowMediationDebugger() { log_.Record("call", "ShowMediationDebugger", {}); }
+
 void AdMediationSdk::Show(AdFormat format, const std::string& adUnitId) {
   log_.Record("call", "Show", Unit(format, adUnitId));
   AdOverlay::Ensure();

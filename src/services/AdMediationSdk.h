@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
 #include "services/AdFormat.h"
 #include "services/AdUnitBehaviour.h"
 #include "services/ServiceLog.h"
@@ -70,6 +72,10 @@ class AdMediationSdk {
     int position = 0;  // the network's position codes, 0 top left to 8 bottom right
     bool shown = false;
     bool loaded = false;
+    // Set by a move to pixel coordinates or a new width; the drawn stand-in keeps its place.
+    engine::Vector2 pixelPosition;
+    float width = 320.0f;
+    float height = 50.0f;
   };
 
   AdMediationSdk();
@@ -104,6 +110,11 @@ class AdMediationSdk {
   void RefreshBanner(AdFormat format, const std::string& adUnitId);
   void ExpandBanner(AdFormat format, const std::string& adUnitId);
   void CollapseBanner(AdFormat format, const std::string& adUnitId);
+  void UpdateBannerPosition(AdFormat format, const std::string& adUnitId, int x, int y);
+  void SetBannerWidth(AdFormat format, const std::string& adUnitId, int width);
+  // Where the banner stands and how big it is, in screen pixels.
+  engine::Rect GetBannerLayout(AdFormat format, const std::string& adUnitId) const;
+  void ShowMediationDebugger();
 
   const std::optional<Showing>& showing() const { return showing_; }
   const std::map<std::pair<AdFormat, std::string>, BannerView>& banners() const { return banners_; }
