@@ -19,6 +19,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sdk/SDKImp.h"
+#include "sdk/SDKMgr.h"
+#include "sdk/config/SDKConfig.h"
 
 using HxSDK::Ad::AdState;
 using HxSDK::SelfAds::AnchorExtensions;
@@ -198,6 +201,30 @@ TEST_F(SelfAdsPanels, TheCentredPanelShowsOneGameWithOneStoreBadge) {
   Click(*panel, "BtnClose");
   EXPECT_EQ(heard.back(), AdState::OnAdClosed);
   EXPECT_FALSE(panel->gameObject().activeInHierarchy());
+}
+
+// A banner on screen steps aside while the centred panel is up and comes back when it closes.
+TEST_F(SelfAdsPanels, TheCentredPanelHidesTheShownBannerUntilItCloses) {
+  auto& config = HxSDK::Config::SDKConfig::Instance();
+  config.Setr_BannerID1("banner-one");
+  config.Sett_BannerID1("banner-one");
+  saved->SetInt("ChooseLanguage", 1);
+  saved->SetInt("ChooseCY", 1);
+  HxSDK::SDKMgr::Instance()->InitSDK(std::make_shared<SDKImp>(), config, [] {});
+  Advance(5.0f);
+  HxSDK::SDKMgr::Instance()->ShowBanner("top");
+  Advance(3.0f);
+  const auto shown = [] {
+    const auto view = network().banners().find({services::AdFormat::Banner, "banner-one"});
+    return view != network().banners().end() && view->second.shown;
+  };
+  ASSERT_TRUE(shown());
+  SelfAdsMgr::Instance()->ShowFullCenterSelfAds(Recorder(), {}, 60.0f);
+  EXPECT_FALSE(shown());
+  Click(*Shown<FullCenterSelfAdsPanel>(), "BtnClose");
+  Advance(0.5f);
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(heard.back(), AdState::OnAdClosed);
 }
 
 // The more-games panel opens a game's centred panel over itself; its exit silences the game at
