@@ -77,8 +77,9 @@ TEST_P(WeightedPick, DrawsEachGameAsOftenAsItsRangeCovers) {
     chiSquare += (seen - expected) * (seen - expected) / expected;
     ++cells;
   }
-  // The 0.1 % points of chi-square for 1 to 3 degrees of freedom.
-  const double bound[] = {0.0, 10.83, 13.82, 16.27};
+  // The one-in-a-million points of chi-square for 1 to 3 degrees of freedom: a fair pick never
+  // trips them, while a range off by one whole number over 100,000 draws lands far beyond.
+  const double bound[] = {0.0, 23.93, 27.63, 30.66};
   ASSERT_GE(cells, 2);
   EXPECT_LT(chiSquare, bound[cells - 1]);
 }
