@@ -31,15 +31,8 @@ std::shared_ptr<engine::Sprite> Picture(bool isRemote, const std::string& fileNa
 
 std::shared_ptr<engine::Sprite> SelfAd::GetSprite(bool isRemote, const std::string& fileName,
                                                   std::string_view defaultFileName) {
-  std::shared_ptr<engine::Sprite> sprite;
-  // A picture that does not decode shows the default instead.
   try {
-    sprite = Picture(isRemote, fileName);
-  } catch (const std::exception& e) {
-    engine::Log::Error(e.what());
-  }
-  if (sprite) return sprite;
-  try {
+    if (std::shared_ptr<engine::Sprite> sprite = Picture(isRemote, fileName)) return sprite;
     return engine::Sprite::Load(std::string(kImageFolder) + std::string(defaultFileName));
   } catch (const std::exception& e) {
     engine::Log::Error(e.what());

@@ -33,7 +33,8 @@ class SelfAd {
   std::shared_ptr<engine::Sprite> GetSpriteIcon() const;
   std::shared_ptr<engine::Sprite> GetSpriteImage(std::string_view defaultImage) const;
   // A remote entry's picture is a downloaded file, decoded afresh at each call; a built-in one
-  // comes from the resource folder. Either falls back to the default picture.
+  // comes from the resource folder. A missing one gives the default picture; one that does not
+  // decode gives nothing.
   static std::shared_ptr<engine::Sprite> GetSprite(bool isRemote, const std::string& fileName,
                                                    std::string_view defaultFileName);
 };

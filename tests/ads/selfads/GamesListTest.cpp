@@ -101,6 +101,7 @@ struct EdgeCase {
 class EdgePick : public GamesList, public ::testing::WithParamInterface<EdgeCase> {};
 
 // No range holds a draw of 0 (all weights 0), or 0 is the only draw (total 1): the first game.
+// A total past the whole numbers an int holds draws below that bound, so the first game again.
 TEST_P(EdgePick, AlwaysGivesTheFirstGame) {
   UseBuiltIn(Document(1, {{"First", "dev.studio.first", GetParam().weights[0]},
                           {"Second", "dev.studio.second", GetParam().weights[1]}}));
@@ -110,7 +111,8 @@ TEST_P(EdgePick, AlwaysGivesTheFirstGame) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EdgePick,
                          ::testing::Values(EdgeCase{"AllZero", {"0", "0"}},
-                                           EdgeCase{"TwoHalves", {"0.5", "0.5"}}),
+                                           EdgeCase{"TwoHalves", {"0.5", "0.5"}},
+                                           EdgeCase{"TotalPastIntRange", {"3e9", "1"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamesList, ConfiguredPackagesOverrideThePickOnlyWhenAListHoldsThem) {
