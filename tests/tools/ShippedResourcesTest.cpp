@@ -271,7 +271,11 @@ std::vector<std::string> InterfacePaths() {
   add(std::string(ResourceConstPath::WeaponTypeSelectBasePath), NamesOf<QM01::WeaponType>());
   add(std::string(ResourceConstPath::WeaponTypeUnSelectBasePath), NamesOf<QM01::WeaponType>());
   add("Settlement/", Numbers(1, 10));
-  add("SelfAds/Image/", {"DefaultIcon", "DefaultImage1", "DefaultImage2"});
+  add("SelfAds/Image/",
+      {"DefaultIcon", "DefaultImage1", "DefaultImage2", "StoreBadgeA", "StoreBadgeB"});
+  add("SelfAds/", {"FullAdsCanvasH", "FullAdsCanvasV", "MoreAdsCanvasH", "MoreAdsCanvasV",
+                   "BannerSelfAdsCanvasH", "BannerSelfAdsCanvasV", "BtnIconSelfAds",
+                   "BtnBannerSelfAds1", "BtnBannerSelfAds2"});
   add("Npc/Police/", Numbers(0, 2));
   add("Npc/Zombie/", Numbers(0, 2));
   add("", {"Player/Player", "Plane", "Effect/Poison", "Effect/SpriteBg", "Effect/VS"});
@@ -286,7 +290,8 @@ TEST_F(ShippedResourcesTest, EveryPictureModelAndSoundTheInterfaceLoadsIsShipped
   for (const std::string& path : InterfacePaths()) {
     if (!Shipped(path)) {
       missing.push_back(path);
-    } else if (fs::exists(kResources / (path + ".json"))) {
+    } else if (fs::exists(kResources / (path + ".json")) ||
+               fs::exists(kResources / (path + ".layout"))) {
       // A file that does not read is as good as none.
       EXPECT_NO_THROW(engine::ResourceFolder::Load<engine::ObjectTemplate>(path)) << path;
     } else if (fs::exists(kResources / (path + ".png"))) {
