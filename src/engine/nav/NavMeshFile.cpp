@@ -1,6 +1,5 @@
 #include "engine/nav/NavMeshFile.h"
 
-#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -64,11 +63,16 @@ class Reader {
   std::size_t offset_ = 0;
 };
 
+// Far beyond any scene; the tiles' own checks hold their coordinates to the same range.
+constexpr float kMaxCoordinate = 1e6f;
+
+bool InRange(float value, float low) { return value >= low && value <= kMaxCoordinate; }
+
 bool SoundGrid(const dtNavMeshParams& p) {
-  return std::isfinite(p.orig[0]) && std::isfinite(p.orig[1]) && std::isfinite(p.orig[2]) &&
-         std::isfinite(p.tileWidth) && std::isfinite(p.tileHeight) && p.tileWidth > 0 &&
-         p.tileHeight > 0 && p.maxTiles >= 1 && p.maxTiles <= kMaxTiles && p.maxPolys >= 1 &&
-         p.maxPolys <= (1 << 22);
+  return InRange(p.orig[0], -kMaxCoordinate) && InRange(p.orig[1], -kMaxCoordinate) &&
+         InRange(p.orig[2], -kMaxCoordinate) && InRange(p.tileWidth, 1e-3f) &&
+         InRange(p.tileHeight, 1e-3f) && p.maxTiles >= 1 && p.maxTiles <= kMaxTiles &&
+         p.maxPolys >= 1 && p.maxPolys <= (1 << 22);
 }
 
 }  // namespace

@@ -37,9 +37,13 @@ std::vector<T> Section(const unsigned char* data, std::int64_t offset, int count
   return items;
 }
 
-bool Finite(const float* v, int count) {
+// Far beyond any scene, yet small enough that squared distances stay finite: the library finds
+// nearest points by comparing them.
+constexpr float kMaxCoordinate = 1e6f;
+
+bool InRange(const float* v, int count) {
   for (int i = 0; i < count; ++i)
-    if (!std::isfinite(v[i])) return false;
+    if (!(std::fabs(v[i]) <= kMaxCoordinate)) return false;
   return true;
 }
 
@@ -58,7 +62,8 @@ std::string HeaderFault(const dtMeshHeader& h, const dtNavMeshParams& params) {
     return "a tile's links are not its last polygons";
   if (h.detailMeshCount < h.offMeshBase) return "a tile lacks detail meshes";
   if (h.layer != 0) return "a tile has a layer";
-  if (!Finite(h.bmin, 3) || !Finite(h.bmax, 3) || !std::isfinite(h.bvQuantFactor))
+  if (!InRange(h.bmin, 3) || !InRange(h.bmax, 3) || !std::isfinite(h.bvQuantFactor) ||
+      !InRange(&h.walkableClimb, 1))
     return "a tile has bad bounds";
   return {};
 }
@@ -81,21 +86,26 @@ std::string PolygonFault(const dtPoly& poly, int index, const dtMeshHeader& h,
   const dtPolyDetail& detail = details[static_cast<std::size_t>(index)];
   if (std::int64_t{detail.triBase} + detail.triCount > h.detailTriCount)
     return "a detail mesh's triangles lie outside the tile";
+  // A point off the polygon is moved to the nearest detail edge on its outline: it needs one.
+  bool outlined = false;
   for (unsigned int t = 0; t < detail.triCount; ++t) {
+    const unsigned char* tri = &tris[(detail.triBase + t) * 4];
     for (int k = 0; k < 3; ++k) {
-      const int corner = tris[(detail.triBase + t) * 4 + k];
-      if (corner >= poly.vertCount &&
-          std::int64_t{detail.vertBase} + corner - poly.vertCount >= h.detailVertCount)
+      if (tri[k] >= poly.vertCount &&
+          std::int64_t{detail.vertBase} + tri[k] - poly.vertCount >= h.detailVertCount)
         return "a detail triangle's corner lies outside the tile";
+      outlined = outlined || (dtGetDetailTriEdgeFlags(tri[3], k) & DT_DETAIL_EDGE_BOUNDARY);
     }
   }
+  if (!outlined) return "a polygon's detail triangles have no outline";
   return {};
 }
 
 std::string ContentFault(const unsigned char* data, const dtMeshHeader& h, const Layout& l) {
   const auto verts = Section<float>(data, l.verts, h.vertCount * 3);
   const auto detailVerts = Section<float>(data, l.detailVerts, h.detailVertCount * 3);
-  if (!Finite(verts.data(), h.vertCount * 3) || !Finite(detailVerts.data(), h.detailVertCount * 3))
+  if (!InRange(verts.data(), h.vertCount * 3) ||
+      !InRange(detailVerts.data(), h.detailVertCount * 3))
     return "a tile has a bad vertex";
   const auto polys = Section<dtPoly>(data, l.polys, h.polyCount);
   const auto details = Section<dtPolyDetail>(data, l.detailMeshes, h.detailMeshCount);
@@ -112,7 +122,7 @@ std::string ContentFault(const unsigned char* data, const dtMeshHeader& h, const
   const auto links = Section<dtOffMeshConnection>(data, l.offMeshCons, h.offMeshConCount);
   for (int i = 0; i < h.offMeshConCount; ++i) {
     if (links[i].poly != h.offMeshBase + i) return "a link names the wrong polygon";
-    if (!Finite(links[i].pos, 6) || !std::isfinite(links[i].rad)) return "a link has a bad end";
+    if (!InRange(links[i].pos, 6) || !InRange(&links[i].rad, 1)) return "a link has a bad end";
   }
   return {};
 }
