@@ -36,10 +36,11 @@ engine::NavMeshBuildInput Collect(const std::string& name, const std::filesystem
   // The load's own warning about the file being rebaked says nothing here.
   engine::Log::SetEnabled(false);
   engine::NavMeshBuildInput input;
-  engine::SceneManager::AddSceneLoadedListener(
+  const int listener = engine::SceneManager::AddSceneLoadedListener(
       [&input](const engine::Scene&) { input = engine::NavSceneGeometry::Collect(); });
   engine::SceneManager::LoadScene(name);
   engine::Runtime::Step();
+  engine::SceneManager::RemoveSceneLoadedListener(listener);
   engine::Log::SetEnabled(true);
   return input;
 }
