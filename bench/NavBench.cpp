@@ -98,8 +98,8 @@ void BM_PathQueryAcrossArena(benchmark::State& state) {
 BENCHMARK(BM_PathQueryAcrossArena)->Unit(benchmark::kMicrosecond);
 
 // A map as wide as the largest one, 465 units, centred on the origin: on a 40-unit grid, two cells
-// in three hold a building (walls with a door, an upper floor, a ramp, a roof, crates beside it)
-// and the others cover (crates and low walls). About 1,100 boxes.
+// in three hold a building (walls with a door, an upper floor reached by a ramp, a roof, crates
+// beside it) and the others cover (crates and low walls). About 1,100 boxes.
 constexpr const char* kLargeMap = "LargeTestMap";
 constexpr float kLargeMapWidth = 465.0f;
 
@@ -126,8 +126,9 @@ void AddBuilding(nlohmann::json& objects, const std::string& id, float x, float 
       Box(id + "S0", {x - (door + side) / 2, h / 2, z - d / 2}, {side, h, t}, "Maps/Brick"));
   objects.push_back(
       Box(id + "S1", {x + (door + side) / 2, h / 2, z - d / 2}, {side, h, t}, "Maps/Brick"));
-  objects.push_back(Box(id + "Upper", {x, h / 2, z + 2.75f}, {w, 0.3f, 4.5f}, "Maps/Wood"));
-  objects.push_back(Box(id + "Ramp", {x - 4, 1.45f, z - 1.75f}, {2, 0.3f, 5.5f}, "Maps/Wood", -35));
+  // The upper floor over the northern third, reached by a ramp that starts clear of the door wall.
+  objects.push_back(Box(id + "Upper", {x, h / 2, z + 3.25f}, {w, 0.3f, 3.5f}, "Maps/Wood"));
+  objects.push_back(Box(id + "Ramp", {x - 4, 1.45f, z - 0.75f}, {2, 0.3f, 5.5f}, "Maps/Wood", -35));
   objects.push_back(Box(id + "Roof", {x, h, z}, {w + t, 0.3f, d + t}, "Maps/Concrete"));
   objects.push_back(Box(id + "C0", {x + w / 2 + 2, 0.8f, z - 3}, {1.6f, 1.6f, 1.6f}, "Maps/Wood"));
   objects.push_back(Box(id + "C1", {x - w / 2 - 2, 0.8f, z + 2}, {1.6f, 1.6f, 1.6f}, "Maps/Wood"));
@@ -219,6 +220,13 @@ void LoadLargeMap(benchmark::State& state, bool baked) {
       }
     }
     state.counters["tiles"] = tiles;
+    // From one corner to the upper floor of the building in the other, over many tiles.
+    engine::NavMeshPath path;
+    engine::NavMesh::CalculatePath({-225, 0, -225}, {205, 3.2f, 203}, engine::NavMesh::AllAreas,
+                                   path);
+    if (path.status() != engine::NavMeshPathStatus::PathComplete) {
+      state.SkipWithError("the path does not cross the map");
+    }
     state.counters["polygons"] = polygons;
     state.counters["objects"] = static_cast<double>(LargeMap()["objects"].size());
   } catch (const std::exception& error) {
