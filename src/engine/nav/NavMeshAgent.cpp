@@ -24,6 +24,9 @@ constexpr int kMaxCorners = 4;
 constexpr int kMaxRemainingCorners = 256;
 // Closer than this to a link's start, the agent takes the link.
 constexpr float kLinkReach = 0.05f;
+// A step that ends this close to a link's start leaves the agent on the link's portal, where the
+// path no longer turns at the link: it would stand there for good. Such a step takes the link.
+constexpr float kLinkPortalSnap = 0.01f;
 
 Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -196,7 +199,7 @@ bool NavMeshAgent::Steer(Vector3 position, float dt, Vector3& desired, float& ma
   const float cornerDistance = toCorner.magnitude();
   // A link start within this frame's step is taken now: stepping onto it exactly can leave the
   // path pointing past it, and the agent would rock about it for good.
-  const float reach = std::max(kLinkReach, std::max(speed, 0.0f) * dt);
+  const float reach = std::max(kLinkReach, std::max(speed, 0.0f) * dt + kLinkPortalSnap);
   if ((flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) && cornerDistance <= reach) {
     return StartLink(refs[0]);
   }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/nav/NavHash.h"
+
 namespace engine {
 
 namespace {
@@ -60,6 +62,24 @@ void NavMeshBuildInput::AddTriangleSoup(const std::vector<Vector3>& corners) {
 int NavMeshBuildInput::AddVertex(Vector3 v) {
   vertices_.insert(vertices_.end(), {v.x, v.y, v.z});
   return vertexCount() - 1;
+}
+
+std::uint64_t NavMeshBuildInput::GeometryHash() const {
+  NavHash hash;
+  hash.Add(vertices_.size());
+  hash.AddBytes(vertices_.data(), vertices_.size() * sizeof(float));
+  hash.Add(triangles_.size());
+  hash.AddBytes(triangles_.data(), triangles_.size() * sizeof(int));
+  hash.Add(links_.size());
+  for (const NavLinkInput& link : links_) {
+    for (float value :
+         {link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z}) {
+      hash.Add(value);
+    }
+    hash.Add(link.biDirectional);
+    hash.Add(link.area);
+  }
+  return hash.value();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
@@ -28,6 +29,8 @@ class NavMeshBuildInput {
   int vertexCount() const { return static_cast<int>(vertices_.size() / 3); }
   int triangleCount() const { return static_cast<int>(triangles_.size() / 3); }
   bool empty() const { return triangles_.empty(); }
+  // Of the triangles and links, bit for bit: the same scene gives the same hash on every load.
+  std::uint64_t GeometryHash() const;
 
  private:
   int AddVertex(Vector3 v);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/content/SceneFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
@@ -78,12 +79,16 @@ NavWorld::NavWorld() : query_(dtAllocNavMeshQuery(), dtFreeNavMeshQuery) {
 
 void NavWorld::Hook() {
   FrameLoop::AddHook(FramePhase::AfterUpdate, [this] { UpdateAgents(Time::deltaTime()); });
-  SceneManager::AddSceneLoadedListener([this](const Scene&) { BuildFromScene(); });
+  SceneManager::AddSceneLoadedListener([this](const Scene& scene) { LoadForScene(scene); });
 }
 
 bool NavWorld::Build(const NavMeshBuildInput& input) {
   std::string error;
   std::shared_ptr<dtNavMesh> mesh = NavMeshBuilder::Build(input, error);
+  return Install(std::move(mesh), std::move(error));
+}
+
+bool NavWorld::Install(std::shared_ptr<dtNavMesh> mesh, std::string error) {
   if (mesh && dtStatusFailed(query_->init(mesh.get(), kMaxSearchNodes))) {
     mesh.reset();
     error = "the mesh cannot be searched";
@@ -93,6 +98,30 @@ bool NavWorld::Build(const NavMeshBuildInput& input) {
   if (!mesh_) Log::Info("nav: no navigation mesh: " + error);
   PlaceAgents();
   return mesh_ != nullptr;
+}
+
+bool NavWorld::LoadForScene(const Scene& scene) {
+  const NavMeshBuildInput input = NavSceneGeometry::Collect();
+  if (input.empty()) {
+    Clear();
+    return false;
+  }
+  std::string error;
+  if (std::optional<NavMeshData> baked =
+          NavMeshFile::Read(BakeFile(scene.name), Stamp(input), error)) {
+    if (std::shared_ptr<dtNavMesh> mesh = baked->Instantiate(error))
+      return Install(std::move(mesh), {});
+  }
+  Log::Warning("nav: " + scene.name + ": " + error + "; building the mesh in memory");
+  return Build(input);
+}
+
+std::filesystem::path NavWorld::BakeFile(const std::string& sceneName) {
+  return SceneFiles::folder() / (sceneName + ".nav");
+}
+
+NavMeshStamp NavWorld::Stamp(const NavMeshBuildInput& input) {
+  return {input.GeometryHash(), NavMeshBuilder::SettingsHash(input.settings)};
 }
 
 void NavWorld::Clear() {

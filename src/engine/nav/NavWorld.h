@@ -2,15 +2,19 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Vector3.h"
 #include "engine/nav/NavMeshBuildInput.h"
+#include "engine/nav/NavMeshFile.h"
 
 namespace engine {
 
 class NavMeshAgent;
+struct Scene;
 
 // The module's state: the current mesh, its query object and the enabled agents, which it moves
 // once a frame after Update. The mesh is rebuilt from each scene as it loads.
@@ -28,6 +32,13 @@ class NavWorld {
   void Clear();
   // Builds from the walkable colliders and links of the scenes now loaded.
   bool BuildFromScene();
+  // What a scene load does: the mesh baked beside the scene file when it was baked from the same
+  // geometry and settings, else one built in memory, with a warning that says why.
+  bool LoadForScene(const Scene& scene);
+
+  // "<scene folder>/<Name>.nav".
+  static std::filesystem::path BakeFile(const std::string& sceneName);
+  static NavMeshStamp Stamp(const NavMeshBuildInput& input);
 
   // False too while a scene load has begun and its mesh is not built yet: the mesh left from the
   // scene before must not place the new scene's agents.
@@ -48,6 +59,8 @@ class NavWorld {
  private:
   NavWorld();
   void Hook();
+  // Takes `mesh` (or none, logging `error`) and places the agents on it.
+  bool Install(std::shared_ptr<dtNavMesh> mesh, std::string error);
   void PlaceAgents();
 
   std::shared_ptr<dtNavMesh> mesh_;
