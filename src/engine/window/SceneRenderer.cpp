@@ -272,9 +272,11 @@ void SceneRenderer::UseLit(const View& view) {
 void SceneRenderer::DrawCamera(const Camera& camera, bool shadows, bool sky) {
   View view = ViewOf(camera);
   view.shadows = shadows;
+  // Screen cameras draw into the scaled scene target, not at the screen's own size.
+  const int pixelHeight = camera.targetTexture ? camera.pixelHeight() : target_.height();
   view.pixelsPerRadian =
       camera.orthographic ? 0.0f
-                          : static_cast<float>(camera.pixelHeight()) /
+                          : static_cast<float>(pixelHeight) /
                                 (2.0f * std::tan(camera.fieldOfView * 0.5f * 3.14159265f / 180.0f));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
