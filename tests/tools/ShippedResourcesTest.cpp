@@ -68,6 +68,19 @@ std::vector<std::string> Numbers(int first, int last) {
   return numbers;
 }
 
+// The avatars' numbers: "01" and on.
+std::vector<std::string> TwoDigits(int first, int last) {
+  std::vector<std::string> numbers = Numbers(first, last);
+  for (std::string& n : numbers)
+    if (n.size() < 2) n = "0" + n;
+  return numbers;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 template <class E>
 std::vector<std::string> NamesOf() {
   std::vector<std::string> names;
@@ -169,6 +182,16 @@ std::map<std::string, std::vector<std::string>> Families() {
       {"Npc/Zombie/", Numbers(0, 2)},
       {"Prop/", NamesOf<PropType>()},
       {"Weapon3D/", WeaponNames(false)},
+      {"WeaponPrefab/", WeaponNames(false)},
+      {"WeaponUI/", Joined(WeaponNames(false), {"ZombieArm", "ZombieArm0"})},
+      {"WeaponType/Select/", NamesOf<QM01::WeaponType>()},
+      {"WeaponType/UnSelect/", NamesOf<QM01::WeaponType>()},
+      {"Props3D/", WeaponNames(true)},
+      {"Flag/", Column(&PVPNameData::GetFlags)},
+      {"ChapterIcon/", Joined(Joined(MapNames<PVPMapData>(), MapNames<VORXMapData>()),
+                              Joined(MapNames<ZombieMapData>(), {"SnowMountain", "Transfer"}))},
+      {"Portrait/Head/Avatar", TwoDigits(1, 11)},
+      {"Portrait/UpperPart/Avatar", TwoDigits(1, 11)},
   };
 }
 
@@ -200,6 +223,31 @@ std::vector<LoadCall> ScanLoadCalls() {
   return calls;
 }
 
+// Every text in the game's code that starts with a folder of the resource folder, wherever it
+// stands: in a load call, a constant, a table of templates or a default field value. A text
+// ending in '/' or followed by '+' is the start of a path that the code joins a name to.
+std::vector<LoadCall> ScanPathTexts() {
+  std::string folders;
+  for (const auto& entry : fs::directory_iterator(kResources)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory() && name != "Test") folders += (folders.empty() ? "" : "|") + name;
+  }
+  const std::regex text("\"((?:" + folders + ")/[^\"<> ]*)\"\\s*(\\+)?");
+  std::vector<LoadCall> texts;
+  for (const auto& entry : fs::recursive_directory_iterator(kSources)) {
+    const fs::path& file = entry.path();
+    if (file.extension() != ".cpp" && file.extension() != ".h") continue;
+    if (file.lexically_relative(kSources).begin()->string() == "engine") continue;
+    const std::string code = Read(file);
+    for (std::sregex_iterator m(code.begin(), code.end(), text), end; m != end; ++m) {
+      const std::string path = (*m)[1].str();
+      texts.push_back({path, (*m)[2].matched || path.ends_with('/'),
+                       file.lexically_relative(kSources).string()});
+    }
+  }
+  return texts;
+}
+
 std::string Listed(const std::vector<std::string>& paths) {
   std::string out;
   for (const std::string& path : paths) out += "\n  " + path;
@@ -215,11 +263,20 @@ std::set<int> LayersBelow(const engine::Transform& top) {
 
 class ShippedResourcesTest : public GameTest {};
 
+// Load calls with the path written out, and every path text elsewhere in the code (constants,
+// template tables, field defaults), whose joined names come from the tables in Families().
+// Paths made wholly at run time from data (a template's field naming a sound) are checked
+// where that data is: the shipped templates and tables.
 TEST_F(ShippedResourcesTest, EveryPathTheCodeLoadsIsShipped) {
-  const std::vector<LoadCall> calls = ScanLoadCalls();
+  std::vector<LoadCall> calls = ScanLoadCalls();
   // The scan itself must keep finding the calls, or the check below checks nothing.
   ASSERT_GT(calls.size(), 15u);
+  std::vector<LoadCall> texts = ScanPathTexts();
+  ASSERT_GT(texts.size(), 30u);
   const auto families = Families();
+  // A constant that starts a family ("Portrait/Head/Avatar") is joined where it is used.
+  for (LoadCall& text : texts) text.joined |= families.contains(text.path);
+  calls.insert(calls.end(), texts.begin(), texts.end());
   std::vector<std::string> missing;
   std::vector<std::string> unlisted;
   for (const LoadCall& call : calls) {

@@ -24,6 +24,22 @@ bool TouchesComponent(const Component& target, Vector3 point, float radius) {
   return false;
 }
 
+// How far through its life the particle is, 0 at birth and 1 at death.
+float Age(const Particle& particle) {
+  if (particle.startLifetime <= 0.0f) return 1.0f;
+  return std::clamp(1.0f - particle.remainingLifetime / particle.startLifetime, 0.0f, 1.0f);
+}
+
+// The evenly spaced keys read at `t` in 0..1; `keys` is not empty.
+template <class V>
+V AlongKeys(const std::vector<V>& keys, float t) {
+  const float at = t * static_cast<float>(keys.size() - 1);
+  const std::size_t i = std::min(static_cast<std::size_t>(at), keys.size() - 1);
+  if (i + 1 == keys.size()) return keys[i];
+  const float f = at - static_cast<float>(i);
+  return keys[i] * (1.0f - f) + keys[i + 1] * f;
+}
+
 }  // namespace
 
 void ParticleSystem::Describe(Fields& f) {
@@ -32,6 +48,8 @@ void ParticleSystem::Describe(Fields& f) {
   f("startSpeed", &ParticleSystem::startSpeed);
   f("startSize", &ParticleSystem::startSize);
   f("startColor", &ParticleSystem::startColor);
+  f("colorOverLifetime", &ParticleSystem::colorOverLifetime);
+  f("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
   f("emissionRate", &ParticleSystem::emissionRate);
   f("burstCount", &ParticleSystem::burstCount);
   f("playOnAwake", &ParticleSystem::playOnAwake);
@@ -39,6 +57,16 @@ void ParticleSystem::Describe(Fields& f) {
   f("triggerInside", &ParticleSystem::triggerInside);
   f("triggerRadiusScale", &ParticleSystem::triggerRadiusScale);
   f("triggerColliders", &ParticleSystem::triggerColliders);
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+  if (colorOverLifetime.empty()) return particle.startColor;
+  return particle.startColor * AlongKeys(colorOverLifetime, Age(particle));
+}
+
+float ParticleSystem::SizeOf(const Particle& particle) const {
+  if (sizeOverLifetime.empty()) return particle.startSize;
+  return particle.startSize * AlongKeys(sizeOverLifetime, Age(particle));
 }
 
 void ParticleSystem::OnEnable() {

@@ -20,6 +20,10 @@ class ParticleSystem : public Component {
   float startSpeed = 5.0f;
   float startSize = 1.0f;
   Color startColor = Color::white();
+  // Over a particle's life, from birth to death: colours multiplied into its start colour and
+  // factors of its start size, as evenly spaced keys blended linearly. Empty keeps the start.
+  std::vector<Color> colorOverLifetime;
+  std::vector<float> sizeOverLifetime;
   float emissionRate = 10.0f;
   int burstCount = 0;
   bool playOnAwake = true;
@@ -47,6 +51,10 @@ class ParticleSystem : public Component {
   int GetParticles(std::vector<Particle>& buffer) const;
   // The first `size` particles of the buffer become the live ones (at most maxParticles).
   void SetParticles(const std::vector<Particle>& buffer, int size);
+
+  // A live particle's colour and size at its age, as drawn.
+  Color ColorOf(const Particle& particle) const;
+  float SizeOf(const Particle& particle) const;
 
   void SetTriggerCollider(int index, Ref<Component> collider);
   Ref<Component> GetTriggerCollider(int index) const;

@@ -81,8 +81,8 @@ void EventSystem::OnDisable() {
   hovered_ = {};
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
-  std::vector<RaycastResult> hits;
+template <class OnHit>
+void EventSystem::ForEachHit(Vector2 point, OnHit&& onHit) const {
   const std::vector<Canvas*> canvases = Canvas::SortedCanvases();
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
     items_.clear();
@@ -92,28 +92,29 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
       if (!item.graphic->raycastTarget || !item.blocksRaycasts || !item.ClipContains(point) ||
           !Hits(item, point))
         continue;
-      hits.push_back({Ref<SceneObject>(item.graphic->gameObject()), item.graphic,
-                      (*c)->sortingOrder, i, point});
+      const RaycastResult hit{Ref<SceneObject>(item.graphic->gameObject()), item.graphic,
+                              (*c)->sortingOrder, i, point};
+      if (!onHit(hit)) return;
     }
   }
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
+  std::vector<RaycastResult> hits;
+  ForEachHit(point, [&](const RaycastResult& hit) {
+    hits.push_back(hit);
+    return true;
+  });
   return hits;
 }
 
 RaycastResult EventSystem::Raycast(Vector2 point) const {
-  const std::vector<Canvas*> canvases = Canvas::SortedCanvases();
-  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    items_.clear();
-    (*c)->Collect(items_);
-    for (int i = static_cast<int>(items_.size()) - 1; i >= 0; --i) {
-      const CanvasItem& item = items_[i];
-      if (!item.graphic->raycastTarget || !item.blocksRaycasts || !item.ClipContains(point) ||
-          !Hits(item, point))
-        continue;
-      return {Ref<SceneObject>(item.graphic->gameObject()), item.graphic, (*c)->sortingOrder, i,
-              point};
-    }
-  }
-  return {};
+  RaycastResult top;
+  ForEachHit(point, [&](const RaycastResult& hit) {
+    top = hit;
+    return false;
+  });
+  return top;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -51,6 +51,10 @@ class EventSystem : public Component {
   void Update() override { Process(); }
 
  private:
+  // Calls `onHit` with each raycast target under the point, top-most first, until it returns
+  // false.
+  template <class OnHit>
+  void ForEachHit(Vector2 point, OnHit&& onHit) const;
   void Press(PointerEventData& data);
   void Drag(PointerEventData& data);
   void Release(PointerEventData& data);

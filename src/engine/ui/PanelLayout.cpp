@@ -27,7 +27,8 @@
 //   active=false  tag=<tag>  layer=<0..31>                            the object
 //   click=<Method>  change=<Method>   the panel's methods the widget's events call: a click
 //                                of a Button; a change of a Toggle, Slider, Dropdown, InputField
-//                                or ScrollView, with its new value
+//                                or ScrollView, with its new value; the panel class declares
+//                                the names it answers to (PanelMethodNames)
 //   +<Component>                 adds a component of a registered type
 //   <Component>.<field>=<value>  a field of one of the widget's components
 //   <field>=<value>              a field of the widget's main component
@@ -51,6 +52,7 @@
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Text.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/PanelMethodNames.h"
 
 namespace engine {
 
@@ -360,6 +362,15 @@ class LayoutReader {
         !has("Dropdown") && !has("InputField") && !has("ScrollRect")) {
       Fail(w.path, "change",
            "the widget has no toggle, slider, drop-down, input field or scroll view");
+    }
+    const std::string panel = root_ ? root_->name : w.name;
+    for (const auto& [field, attribute] : {std::pair{"onClick", "click"}, {"onChange", "change"}}) {
+      for (const json& method : listeners->second.value(field, json::array())) {
+        if (!PanelMethodNames::Has(panel, method.get<std::string>())) {
+          Fail(w.path, attribute,
+               "the panel " + panel + " has no method " + method.get<std::string>());
+        }
+      }
     }
   }
 

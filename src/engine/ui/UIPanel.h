@@ -42,7 +42,8 @@ class UIPanel : public Component {
   virtual void ProcessMsg(int, const Payload&) {}
 
   // The method a layout's `click=` or `change=` names, bound when the panel is made; empty
-  // when the panel has none of that name. A change passes the widget's new value.
+  // when the panel has none of that name. A change passes the widget's new value. The names
+  // are declared beside the class with PanelMethodNames, so layouts are checked when read.
   using Method = std::function<void(const Payload&)>;
   virtual Method ListenerMethod(std::string_view) { return {}; }
 

@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+constexpr int kMostBadPacketsInARow = 64;
+
 [[noreturn]] void Fail(const std::filesystem::path& file, const std::string& why) {
   throw EngineError("cannot play video " + file.string() + ": " + why);
 }
@@ -79,13 +81,23 @@ bool VideoDecoder::ReceivePicture() {
   return true;
 }
 
-// Feeds the next packet of the video stream; at the end of the file, the decoder's flush.
+// Feeds the next packet of the video stream; at the end of the file, the decoder's flush. A
+// damaged packet, or a stretch the container cannot read, is skipped: the pictures after it
+// still decode, and only a long run of failures ends the clip early.
 bool VideoDecoder::SendPacket() {
-  while (av_read_frame(format_.get(), packet_.get()) >= 0) {
+  for (int failures = 0; failures < kMostBadPacketsInARow;) {
+    const int read = av_read_frame(format_.get(), packet_.get());
+    if (read == AVERROR_EOF || (read < 0 && format_->pb && avio_feof(format_->pb))) break;
+    if (read < 0) {
+      ++failures;
+      continue;
+    }
     const bool ours = packet_->stream_index == stream_;
     const int sent = ours ? avcodec_send_packet(codec_.get(), packet_.get()) : 0;
     av_packet_unref(packet_.get());
-    if (ours) return sent >= 0 || sent == AVERROR(EAGAIN);
+    if (!ours) continue;
+    if (sent >= 0 || sent == AVERROR(EAGAIN)) return true;
+    ++failures;
   }
   draining_ = true;
   return avcodec_send_packet(codec_.get(), nullptr) >= 0;

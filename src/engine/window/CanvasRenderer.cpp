@@ -215,9 +215,9 @@ void CanvasRenderer::DrawParticles(const ParticleSystem& system, const CanvasIte
   const float scale = PixelsPerUnit(item.world);
   for (int i = 0; i < count; ++i) {
     const Particle& p = particles_[static_cast<std::size_t>(i)];
-    Color color = p.startColor;
+    Color color = system.ColorOf(p);
     color.a *= item.alpha;
-    const float half = p.startSize * scale / 2.0f;
+    const float half = system.SizeOf(p) * scale / 2.0f;
     batch_.Quad(*particleDot_, {p.position.x - half, p.position.y - half},
                 {p.position.x + half, p.position.y + half}, {0, 0}, {1, 1}, color);
   }

@@ -17,12 +17,30 @@ GlTexture::GlTexture(int width, int height, const std::uint8_t* rgba, bool repea
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+GlTexture GlTexture::Coverage(int width, int height, const std::uint8_t* coverage) {
+  GlTexture texture(width, height, nullptr);
+  texture.format_ = GL_RED;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  return texture;
+}
+
+GlTexture::GlTexture(GlTexture&& other) noexcept
+    : id_(other.id_),
+      width_(other.width_),
+      height_(other.height_),
+      mipmapped_(other.mipmapped_),
+      format_(other.format_) {
+  other.id_ = 0;
+}
+
 GlTexture::~GlTexture() { glDeleteTextures(1, &id_); }
 
-void GlTexture::Update(int x, int y, int width, int height, const std::uint8_t* rgba) {
+void GlTexture::Update(int x, int y, int width, int height, const std::uint8_t* pixels) {
   Bind();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format_, GL_UNSIGNED_BYTE, pixels);
   if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

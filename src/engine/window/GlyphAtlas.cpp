@@ -81,11 +81,7 @@ const std::vector<GlyphAtlas::Font*>& GlyphAtlas::LoadFonts(
 }
 
 GlyphAtlas::GlyphAtlas(const std::vector<std::filesystem::path>& fonts)
-    : fonts_(LoadFonts(fonts)), pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
-  // White everywhere: glyph coverage lives in alpha, so text takes its colour from vertices.
-  for (std::size_t i = 0; i < pixels_.size(); i += 4)
-    pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
-}
+    : fonts_(LoadFonts(fonts)), pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {}
 
 GlyphAtlas::~GlyphAtlas() = default;
 
@@ -181,7 +177,7 @@ Glyph GlyphAtlas::Store(const GlyphBitmap& bitmap) {
   for (int y = 0; y < h; ++y) {
     const std::uint8_t* row = bitmap.coverage.data() + static_cast<std::ptrdiff_t>(y) * w;
     for (int x = 0; x < w; ++x) {
-      pixels_[(static_cast<std::size_t>(shelfY_ + y) * kSize + shelfX_ + x) * 4 + 3] = row[x];
+      pixels_[static_cast<std::size_t>(shelfY_ + y) * kSize + shelfX_ + x] = row[x];
     }
   }
   const float size = static_cast<float>(kSize);
@@ -203,8 +199,8 @@ Glyph GlyphAtlas::Store(const GlyphBitmap& bitmap) {
 void GlyphAtlas::StartFrame() {
   if (!full_) return;
   glyphs_.clear();
-  // Coverage only: the gaps between new glyphs must not keep old ones' edges.
-  for (std::size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 0;
+  // The gaps between new glyphs must not keep old ones' edges.
+  std::fill(pixels_.begin(), pixels_.end(), 0);
   shelfX_ = shelfY_ = 1;
   shelfHeight_ = 0;
   dirtyMinX_ = dirtyMinY_ = 0;
@@ -214,13 +210,12 @@ void GlyphAtlas::StartFrame() {
 
 GlTexture& GlyphAtlas::texture() {
   if (!texture_) {
-    texture_ = std::make_unique<GlTexture>(kSize, kSize, pixels_.data());
+    texture_ = std::make_unique<GlTexture>(GlTexture::Coverage(kSize, kSize, pixels_.data()));
   } else if (dirtyMinY_ < dirtyMaxY_) {
     // Only the new glyphs' rectangle, read out of the whole atlas row by row.
     glPixelStorei(GL_UNPACK_ROW_LENGTH, kSize);
-    texture_->Update(
-        dirtyMinX_, dirtyMinY_, dirtyMaxX_ - dirtyMinX_, dirtyMaxY_ - dirtyMinY_,
-        pixels_.data() + (static_cast<std::size_t>(dirtyMinY_) * kSize + dirtyMinX_) * 4);
+    texture_->Update(dirtyMinX_, dirtyMinY_, dirtyMaxX_ - dirtyMinX_, dirtyMaxY_ - dirtyMinY_,
+                     pixels_.data() + static_cast<std::size_t>(dirtyMinY_) * kSize + dirtyMinX_);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
   dirtyMinX_ = dirtyMinY_ = kSize;

@@ -87,7 +87,7 @@ class GlyphAtlas {
   std::vector<std::uint64_t> wantedKeys_;  // beside wanted_, one each
   std::unordered_set<std::uint64_t> wantedSet_;
   std::unordered_map<std::string, std::vector<ShapedLine>> shaped_;
-  std::vector<std::uint8_t> pixels_;
+  std::vector<std::uint8_t> pixels_;  // one coverage byte a texel
   std::unique_ptr<GlTexture> texture_;
   int shelfX_ = 1;
   int shelfY_ = 1;

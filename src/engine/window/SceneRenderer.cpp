@@ -272,9 +272,11 @@ void SceneRenderer::UseLit(const View& view) {
 void SceneRenderer::DrawCamera(const Camera& camera, bool shadows, bool sky) {
   View view = ViewOf(camera);
   view.shadows = shadows;
+  // Screen cameras draw into the scaled scene target, not at the screen's own size.
+  const int pixelHeight = camera.targetTexture ? camera.pixelHeight() : target_.height();
   view.pixelsPerRadian =
       camera.orthographic ? 0.0f
-                          : static_cast<float>(camera.pixelHeight()) /
+                          : static_cast<float>(pixelHeight) /
                                 (2.0f * std::tan(camera.fieldOfView * 0.5f * 3.14159265f / 180.0f));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -411,12 +413,14 @@ void SceneRenderer::AddParticles(const ParticleSystem& system, const View& view)
   const int count = system.GetParticles(particleBuffer_);
   for (int i = 0; i < count; ++i) {
     const Particle& p = particleBuffer_[static_cast<std::size_t>(i)];
-    const Vector3 right = view.right * (p.startSize / 2.0f);
-    const Vector3 up = view.up * (p.startSize / 2.0f);
-    const Vertex a{p.position - right - up, {0, 0}, p.startColor};
-    const Vertex b{p.position + right - up, {1, 0}, p.startColor};
-    const Vertex c{p.position + right + up, {1, 1}, p.startColor};
-    const Vertex d{p.position - right + up, {0, 1}, p.startColor};
+    const float half = system.SizeOf(p) / 2.0f;
+    const Color color = system.ColorOf(p);
+    const Vector3 right = view.right * half;
+    const Vector3 up = view.up * half;
+    const Vertex a{p.position - right - up, {0, 0}, color};
+    const Vertex b{p.position + right - up, {1, 0}, color};
+    const Vertex c{p.position + right + up, {1, 1}, color};
+    const Vertex d{p.position - right + up, {0, 1}, color};
     strips_.insert(strips_.end(), {a, b, c, a, c, d});
   }
 }

@@ -31,8 +31,8 @@ class ParticleSystem;
 class Terrain;
 class TrailRenderer;
 
-// Draws what the enabled cameras see, lowest depth first, into a multisampled target resolved
-// onto the screen: primitive meshes lit by the sky's hemisphere and the scene's directional
+// Draws what the enabled cameras see, lowest depth first, into a scaled target stretched onto
+// the screen: primitive meshes lit by the sky's hemisphere and the scene's directional
 // light with its shadows, fogged with distance, a sky gradient with the sun's disc behind them,
 // then particles, trails and lines as camera-facing strips. Cameras with a target texture draw into
 // it first. Later screen cameras draw over earlier ones with fresh depth.

@@ -99,19 +99,23 @@ void main() { gl_Position = uModelViewProjection * vec4(aPosition, 1.0); })";
 inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {})";
 
-// One triangle over the whole screen; each pixel looks along its own view ray.
+// One triangle over the whole screen; each pixel looks along its own view ray. The rays to the
+// far plane's points are linear across the screen, so the vertices work them out and each pixel
+// only normalises its own. Powers are built of square roots and squarings, which the software
+// renderer runs far faster than pow.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vRay;
 void main() {
   vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-  vNdc = p;
+  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vRay = far.xyz / far.w - uCameraPosition;
   gl_Position = vec4(p, 1.0, 1.0);
 })";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
+in vec3 vRay;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uSunDirection;
@@ -119,18 +123,20 @@ uniform vec3 uSunColor;
 uniform float uSunCos;
 out vec4 outColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+  vec3 dir = normalize(vRay);
   // Below the horizon the level's ground hides the sky; the horizon's colour fills any gap.
-  vec3 c = mix(uHorizonColor, uSkyColor, pow(max(dir.y, 0.0), 0.55));
+  float up = sqrt(max(dir.y, 0.0));
+  vec3 c = mix(uHorizonColor, uSkyColor, up * (1.1 - 0.1 * up));
   float toSun = dot(dir, -uSunDirection);
-  c += uSunColor * 0.18 * pow(max(toSun, 0.0), 48.0);
+  float glow = max(toSun, 0.0);
+  glow *= glow;
+  glow *= glow;
+  glow *= glow;
+  glow *= glow;
+  c += uSunColor * 0.18 * glow * glow * glow;
   c = min(c, vec3(0.96));
-  if (uSunCos < 1.0) {
-    float disc = smoothstep(uSunCos - 0.0008, uSunCos + 0.0004, toSun);
-    c = mix(c, vec3(1.0, 0.99, 0.94), disc);
-  }
-  outColor = vec4(c, 1.0);
+  float disc = smoothstep(uSunCos - 0.0008, uSunCos + 0.0004, toSun);
+  outColor = vec4(mix(c, vec3(1.0, 0.99, 0.94), disc), 1.0);
 })";
 
 inline constexpr const char* kUnlitVertex = R"(#version 330 core

@@ -3,25 +3,33 @@
 
 namespace engine {
 
-// A multisampled colour and depth target the size of the screen: the 3D view is drawn into it
-// and resolved onto the window's framebuffer, which smooths the edges of every polygon.
+// A colour and depth target for the 3D view, a share of the screen's size on each axis, drawn
+// and then stretched onto the window's framebuffer with linear filtering, so its edges come out
+// soft. The interface is drawn after it at the screen's full size. This is the phone way of
+// smoothing: multisampling shaded every pixel four times on the software renderer, while a
+// 0.8 scale shades about two thirds of the pixels once.
 class SceneTarget {
  public:
-  explicit SceneTarget(int samples = 4);
+  static constexpr float kDefaultScale = 0.8f;
+
+  explicit SceneTarget(float scale = kDefaultScale);
   ~SceneTarget();
   SceneTarget(const SceneTarget&) = delete;
   SceneTarget& operator=(const SceneTarget&) = delete;
 
   // Binds the target, remade when the screen's size changed.
-  void Begin(int width, int height);
-  // Resolves the picture onto the window's framebuffer and binds that.
+  void Begin(int screenWidth, int screenHeight);
+  // Stretches the picture onto the window's framebuffer and binds that.
   void Resolve() const;
-  int samples() const { return samples_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
 
  private:
   void Release();
 
-  int samples_;
+  float scale_;
+  int screenWidth_ = 0;
+  int screenHeight_ = 0;
   int width_ = 0;
   int height_ = 0;
   GLuint framebuffer_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
@@ -61,6 +62,65 @@ TEST_F(ParticleSystemTest, EmittedParticlesMoveAgeAndDieAtTheEndOfTheirLife) {
   Step(1);
   EXPECT_EQ(system().particleCount(), 0);
 }
+
+struct LifetimeCase {
+  const char* name;
+  std::vector<engine::Color> colors;
+  std::vector<float> sizes;
+  int frames;  // of 0.125 s, in a life of 1 s
+  engine::Color color;
+  float size;
+};
+
+class ParticleLifetime : public ParticleSystemTest,
+                         public ::testing::WithParamInterface<LifetimeCase> {};
+
+// The keys spread evenly over the life and blend linearly; they scale the start values.
+TEST_P(ParticleLifetime, ColourAndSizeFollowTheKeysOverTheLife) {
+  const LifetimeCase& c = GetParam();
+  system().startColor = {1.0f, 0.8f, 0.6f, 1.0f};
+  system().startSize = 2.0f;
+  system().colorOverLifetime = c.colors;
+  system().sizeOverLifetime = c.sizes;
+  system().Emit(1);
+  Step(c.frames);
+  const Particle p = Read().at(0);
+  const engine::Color color = system().ColorOf(p);
+  EXPECT_NEAR(color.r, c.color.r, 1e-4f);
+  EXPECT_NEAR(color.g, c.color.g, 1e-4f);
+  EXPECT_NEAR(color.b, c.color.b, 1e-4f);
+  EXPECT_NEAR(color.a, c.color.a, 1e-4f);
+  EXPECT_NEAR(system().SizeOf(p), c.size, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ParticleLifetime,
+    ::testing::Values(LifetimeCase{"NoKeysKeepTheStart", {}, {}, 4, {1.0f, 0.8f, 0.6f, 1.0f}, 2.0f},
+                      LifetimeCase{"BirthReadsTheFirstKey",
+                                   {{1, 1, 1, 1}, {0, 0, 0, 0}},
+                                   {0.5f, 3.0f},
+                                   0,
+                                   {1.0f, 0.8f, 0.6f, 1.0f},
+                                   1.0f},
+                      LifetimeCase{"HalfwayBlendsTwoKeys",
+                                   {{1, 1, 1, 1}, {1, 0, 0, 0}},
+                                   {1.0f, 3.0f},
+                                   4,
+                                   {1.0f, 0.4f, 0.3f, 0.5f},
+                                   4.0f},
+                      LifetimeCase{"ThreeKeysSplitTheLifeInTwo",
+                                   {{1, 1, 1, 1}, {1, 1, 1, 0.2f}, {1, 1, 1, 1}},
+                                   {1.0f, 2.0f, 0.0f},
+                                   2,
+                                   {1.0f, 0.8f, 0.6f, 0.6f},
+                                   3.0f},
+                      LifetimeCase{"OneKeyHoldsForTheWholeLife",
+                                   {{0.5f, 0.5f, 0.5f, 0.5f}},
+                                   {2.0f},
+                                   6,
+                                   {0.5f, 0.4f, 0.3f, 0.5f},
+                                   4.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ParticleSystemTest, NeverHoldsMoreThanTheMaximumCount) {
   system().maxParticles = 5;

@@ -34,7 +34,8 @@ TEST_F(RenderTemplate, TemplatesSetEveryRenderComponentAndTheirAssets) {
     {"name": "Flash", "components": [{"type": "MeshRenderer", "mesh": "Quad", "material": "FX/Flash"},
                                     {"type": "Light", "lightType": "Spot", "intensity": 8, "spotAngle": 45}]},
     {"name": "Smoke", "components": [{"type": "ParticleSystem", "maxParticles": 256, "emissionRate": 3,
-      "startSpeed": 0.5, "triggerEnabled": true, "triggerColliders": ["@Flash"]}]},
+      "startSpeed": 0.5, "triggerEnabled": true, "triggerColliders": ["@Flash"],
+      "colorOverLifetime": [[1, 1, 1, 1], [0.5, 0.5, 0.5, 0]], "sizeOverLifetime": [1, 2.5]}]},
     {"name": "Path", "components": [{"type": "LineRenderer", "positions": [[0, 0, 0], [0, 0, 4]],
       "alignment": "TransformZ", "textureMode": "Tile", "startWidth": 0.5}]},
     {"name": "Ground", "components": [{"type": "Terrain", "terrainData": "Maps/Field"}]}]})");
@@ -59,6 +60,9 @@ TEST_F(RenderTemplate, TemplatesSetEveryRenderComponentAndTheirAssets) {
   EXPECT_EQ(smoke->maxParticles, 256);
   EXPECT_TRUE(smoke->triggerEnabled);
   EXPECT_EQ(smoke->GetTriggerCollider(0).get(), &t.Find("Flash").get()->transform());
+  EXPECT_EQ(smoke->colorOverLifetime,
+            (std::vector<engine::Color>{{1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 0}}));
+  EXPECT_EQ(smoke->sizeOverLifetime, (std::vector<float>{1, 2.5f}));
 
   auto path = t.Find("Path")->GetComponent<engine::LineRenderer>();
   EXPECT_EQ(path->positionCount(), 2);

@@ -12,6 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelManager.h"
+#include "engine/ui/PanelMethodNames.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -46,6 +47,9 @@ class TestLayoutPanel : public UIPanel {
   }
 };
 ENGINE_COMPONENT(TestLayoutPanel)
+// OnGhost is declared but never answered, as a panel whose code lost a method would be.
+const bool kTestLayoutPanelMethods =
+    PanelMethodNames::Declare("TestLayoutPanel", {"OnOk", "OnSound", "OnGhost"});
 
 // Counts what a finger does on its widget.
 class GestureProbe : public Component,
@@ -178,6 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"ClickOnAWidgetThatCannotBeClicked",
                   "TestLayoutPanel Panel\n  Icon Image click=OnIcon\n",
                   {"\"TestLayoutPanel/Icon\"", "\"click\"", "no Button to click"}},
+        BadLayout{"ClickCallsAMethodThePanelLacks",
+                  "TestLayoutPanel Panel\n  Bar Rect\n    BtnGo Button click=OnGo\n",
+                  {"\"TestLayoutPanel/Bar/BtnGo\"", "\"click\"",
+                   "the panel TestLayoutPanel has no method OnGo"}},
+        BadLayout{"ChangeCallsAMethodThePanelLacks",
+                  "TestLayoutPanel Panel\n  Sound Toggle change=OnSound change=OnVolume\n",
+                  {"\"TestLayoutPanel/Sound\"", "\"change\"", "no method OnVolume"}},
         BadLayout{"UnclosedQuote",
                   "TestLayoutPanel Panel\n  T Text text=\"open\n",
                   {"a double quote is not closed"}},
@@ -190,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A listener attribute must not take over the widget's main component for the fields after it.
 TEST(PanelLayoutFormat, AFieldAfterAListenerStillSetsTheMainComponent) {
   const auto tree = PanelLayout::ToTemplate(
-      "TestLayoutPanel Panel\n  BtnGo Button click=OnGo interactable=false\n",
+      "TestLayoutPanel Panel\n  BtnGo Button click=OnOk interactable=false\n",
       "UI/TestLayoutPanel.layout");
   const auto& components = tree["children"][0]["components"];
   bool found = false;
@@ -239,15 +250,16 @@ TEST_F(LayoutPanels, ListenersCallThePanelsMethodsByName) {
   EXPECT_TRUE(log().lines().empty());
 }
 
-TEST_F(LayoutPanels, AMethodThePanelLacksIsAnErrorNamingPanelAndWidget) {
+// A name the panel declares but does not answer is still caught when the panel is made.
+TEST_F(LayoutPanels, ADeclaredMethodThePanelLacksIsAnErrorNamingPanelAndWidget) {
   std::filesystem::create_directories(tempDir() / "UI");
   std::ofstream(tempDir() / "UI/TestLayoutPanel.layout")
-      << "TestLayoutPanel Panel\n  Bar Rect\n    BtnGo Button click=OnGo\n";
+      << "TestLayoutPanel Panel\n  Bar Rect\n    BtnGo Button click=OnGhost\n";
   ResourceFolder::SetRoot(tempDir());
   ASSERT_TRUE(Open());
   ASSERT_EQ(log().lines().size(), 1u);
   EXPECT_NE(log().lines()[0].text.find("panel TestLayoutPanel: widget TestLayoutPanel/Bar/BtnGo "
-                                       "calls OnGo, which the panel does not have"),
+                                       "calls OnGhost, which the panel does not have"),
             std::string::npos)
       << log().lines()[0].text;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -159,6 +160,28 @@ TEST_F(VideoPlayerTest, FileThatCannotBePlayedIsLoggedAndLeavesTheClockAtZero) {
       named |= line.text.find("cannot play video " + file.string()) != std::string::npos;
     EXPECT_TRUE(named) << file;
   }
+}
+
+// Noise over the clip's first picture: the decoder refuses that packet, the pictures that
+// build on it are lost, and the clip goes on from its next key picture (the 30 pictures of its
+// last two seconds) to its end.
+TEST_F(VideoPlayerTest, ADamagedPacketIsSkippedAndThePicturesAfterItStillShow) {
+  const std::filesystem::path damaged = tempDir() / "damaged.mp4";
+  std::filesystem::copy_file(Tutorial(1), damaged);
+  std::string bytes;
+  {
+    std::ifstream in(damaged, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t pictures = bytes.find("mdat");
+  ASSERT_NE(pictures, std::string::npos);
+  bytes.replace(pictures + 600, 64, std::string(64, '\xff'));
+  std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
+
+  player->SetUrl(damaged.string());
+  PlayToEnd();
+  EXPECT_GE(player->frame(), 28) << "the pictures after the damage are shown";
+  EXPECT_TRUE(image->sprite);
 }
 
 }  // namespace

@@ -265,6 +265,27 @@ TEST_F(WidgetDrawingTest, UiParticlesDrawAboveThePanelAndBelowLaterWidgets) {
   EXPECT_TRUE(Near(CanvasPixel(shot, {-100, 0}), Color::blue()));
 }
 
+// Late in its life a spark has grown past its start size and faded to the colour its keys give.
+TEST_F(WidgetDrawingTest, UiParticlesDrawTheirColourAndSizeOverTheirLife) {
+  Panel(canvas, "PanelBg", {0, 0}, {600, 400}, Color::blue());
+  auto& sparks = Widget<engine::ParticleSystem>(canvas, "Sparks", {0, 0}, {10, 10});
+  sparks.playOnAwake = false;
+  sparks.emissionRate = 0.0f;
+  sparks.startSpeed = 0.0f;
+  sparks.startLifetime = 1.0f;
+  sparks.startSize = 20.0f;
+  sparks.startColor = Color::white();
+  sparks.colorOverLifetime = {Color::white(), Color::red()};
+  sparks.sizeOverLifetime = {1.0f, 5.0f};
+  sparks.Emit(1);
+  const engine::Screenshot shot = Frame(45);  // three quarters of the life: 80 units, reddish
+  const Color middle = CanvasPixel(shot, {0, 0});
+  EXPECT_GT(middle.r, 0.9f);
+  EXPECT_LT(middle.g, 0.5f) << "the colour follows its keys";
+  EXPECT_TRUE(Near(CanvasPixel(shot, {28, 0}), middle, 0.05f)) << "the spark grew past 20 units";
+  EXPECT_TRUE(Near(CanvasPixel(shot, {60, 0}), Color::blue(), 0.05f));
+}
+
 TEST_F(WidgetDrawingTest, ParticlesOnAHigherCanvasDrawOverALowerOne) {
   Ref<SceneObject> top = MakeCanvas(10);
   auto& sparks = Widget<engine::ParticleSystem>(top, "Sparks", {0, 0}, {10, 10});
