@@ -620,12 +620,26 @@ def point_group(m, name, chars, y, yaw_to=None):
     return {"name": name, "children": children}
 
 
+# Vantage points stand this far from the mesa's edge: the field below is in sight both ways.
+EDGE_MARGIN = 0.6
+
+
 def chapter_points(m):
-    """The vantage points on the mesa facing the enemy points' middle, and the enemy points."""
+    """The vantage points at the mesa's edge facing the enemy points' middle, and the enemy
+    points."""
     enemies = [m.centre(r, c) for r, c in m.cells("e")]
     middle = (sum(x for x, _ in enemies) / len(enemies), sum(z for _, z in enemies) / len(enemies))
-    return [point_group(m, "PlayerPoint", "v", m.mesa_height, middle),
-            point_group(m, "EnemyPoint", "e", 0)]
+    group = point_group(m, "PlayerPoint", "v", m.mesa_height, middle)
+    shift = m.cell / 2 - EDGE_MARGIN
+    for child in group["children"]:
+        x, y, z = child["transform"]["position"]
+        # Out along the axis that faces the field most.
+        if abs(middle[0] - x) >= abs(middle[1] - z):
+            x += shift if middle[0] > x else -shift
+        else:
+            z += shift if middle[1] > z else -shift
+        child["transform"]["position"] = rnd([x, y, z])
+    return [group, point_group(m, "EnemyPoint", "e", 0)]
 
 
 def level_hit_points():

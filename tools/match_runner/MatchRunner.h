@@ -13,6 +13,7 @@
 class RunnerHud;
 
 // The modes the runner sets up and plays.
+bool IsLevelMode(GameMode mode);
 bool IsPlayableMode(GameMode mode);
 
 // The team map of that name, or the first: every mode but Zombie plays on the team maps.
@@ -32,8 +33,13 @@ struct MatchRunOptions {
   int places = 5;
   // How the player answers the revive offer of the modes that make one.
   ReviveAnswer::Choice revive = ReviveAnswer::Choice::Take;
+  // PVE: the level, from 1. MountainSnipe: the chapter, from 0, and the level reached in it.
+  int level = 1;
+  int chapter = 0;
+  // PVE and MountainSnipe: the player stands still (waking a chapter's bots first) to lose.
+  bool standStill = false;
   // Stop after this much game time even without a settlement; 0 = the match length plus a
-  // margin.
+  // margin, or for the modes whose clock does not end the match a fixed cap.
   float maxSeconds = 0.0f;
   // Also time the physics steps and the navigation update of every frame.
   bool probeEngine = false;
@@ -64,6 +70,15 @@ struct MatchRunResult {
   std::optional<float> savedPvpShootDeviation;
   int redScore = 0;
   int blueScore = 0;
+  // PVE and MountainSnipe only: the level's record after the match and the revive offers.
+  bool levelMode = false;
+  int level = 0;
+  int chapter = -1;
+  int killsNeeded = 0;
+  int headKills = 0;
+  int clearanceSeconds = 0;
+  int reviveOffers = 0;
+  int revivesTaken = 0;
   float simSeconds = 0.0f;
   int frames = 0;
   double frameMsMedian = 0.0;
@@ -74,6 +89,8 @@ struct MatchRunResult {
   double frameMsTotal = 0.0;
 
   std::string ToJson() const;
+  // The level fields of the result line; empty outside PVE and MountainSnipe.
+  std::string LevelJson() const;
 };
 
 class MatchRunner {
