@@ -264,8 +264,10 @@ TEST_P(PveRevive, TheFirstDeathOffersARevive2sLaterAndTheSecondDeathLoses) {
   PveMap();
   StartLevel(5, 4);
   const auto offers = AnswerOffers({takes});
-  Step();
+  Step(3);
   ASSERT_TRUE(FPSPlayer::Instance);
+  ASSERT_FALSE(manager->NpcList.empty());
+  for (const Ref<Npc>& npc : manager->NpcList) npc->AppointAtkTarget(manager->Player);
   manager->KillRecord("BOT", playerName, false);
   EXPECT_TRUE(manager->IsPlayerRevive());
   Step(static_cast<int>(1.8f / engine::Runtime::frameTime()));
@@ -279,6 +281,8 @@ TEST_P(PveRevive, TheFirstDeathOffersARevive2sLaterAndTheSecondDeathLoses) {
     return;
   }
   EXPECT_EQ(FPSPlayer::Instance->hitPoints(), FPSPlayer::Instance->maximumHitPoints);
+  for (const Ref<Npc>& npc : manager->NpcList)
+    EXPECT_FALSE(npc->GetAtkTarget()) << "the bots look for the revived player afresh";
   manager->KillRecord("BOT", playerName, false);
   EXPECT_TRUE(manager->IsGameOver) << "a second death loses at once";
   EXPECT_FALSE(manager->IsWin());
