@@ -76,6 +76,37 @@ BENCHMARK(BM_TeamMatch)
 void BM_FreeForAllMatchMinute(benchmark::State& state) { MeasureMatchMinute(state, "Personal", 5); }
 BENCHMARK(BM_FreeForAllMatchMinute)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Target: the whole frame no more than 2 times the physics steps' and navigation's share of it,
+// on a PVE level with three bots alive at once (level 31, the player standing still so that all
+// three stay) over its first minute.
+void BM_PveLevelFrame(benchmark::State& state) {
+  engine::Log::SetEnabled(false);
+  MatchRunOptions options;
+  options.mode = "PVE";
+  options.level = 31;
+  options.seed = 1;
+  options.standStill = true;
+  options.maxSeconds = 60.0f;
+  options.probeEngine = true;
+  MatchRunResult result;
+  try {
+    for (auto _ : state) {
+      result = MatchRunner(options).Run();
+      state.SetIterationTime(result.frameMsTotal / 1000.0);
+    }
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  state.counters["frames"] = result.frames;
+  state.counters["frame_ms_median"] = result.frameMsMedian;
+  state.counters["frame_ms_p99"] = result.frameMsP99;
+  state.counters["physics_nav_ms_median"] = result.engineMsMedian;
+  state.counters["frame_per_physics_nav"] =
+      result.engineMsTotal > 0.0 ? result.frameMsTotal / result.engineMsTotal : 0.0;
+}
+BENCHMARK(BM_PveLevelFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 FPS_BENCHMARK_MAIN()

@@ -21,7 +21,9 @@
 #include "match/KnifeNpcManager.h"
 #include "match/MatchHooks.h"
 #include "match/MatchViewEvents.h"
+#include "match/MountainSnipeNpcManager.h"
 #include "match/OPEN_SETTING_POS.h"
+#include "match/PveNpcManager.h"
 #include "match/PvpNpcManager.h"
 #include "match/SnipeNpcManager.h"
 #include "match/SoloNpcManager.h"
@@ -146,6 +148,8 @@ std::shared_ptr<NpcManager> MakeModeManager(GameMode mode) {
   if (mode == GameMode::Sniper) return NpcManager::Create<SnipeNpcManager>();
   if (mode == GameMode::Personal) return NpcManager::Create<SoloNpcManager>();
   if (mode == GameMode::Annihilate) return NpcManager::Create<AnnihilateNpcManager>();
+  if (mode == GameMode::PVE) return NpcManager::Create<PveNpcManager>();
+  if (mode == GameMode::MountainSnipe) return NpcManager::Create<MountainSnipeNpcManager>();
   engine::Log::Warning("no mode manager for " +
                        std::string(engine::EnumNames<GameMode>::Name(mode)));
   return nullptr;

@@ -78,6 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"match-runner", "--mode Team --places 0", {"--places", "\"0\""}},
         ArgumentCase{"match-runner", "--mode Team --places 51", {"--places", "\"51\""}},
         ArgumentCase{"match-runner", "--mode Team --places ten", {"--places", "\"ten\""}},
+        ArgumentCase{"match-runner", "--mode Team --revive maybe", {"--revive", "\"maybe\""}},
+        ArgumentCase{"match-runner", "--mode Team --revive", {"--revive needs a value"}},
+        ArgumentCase{"match-runner", "--mode PVE --level 181", {"no PVE level 181", "1 to 180"}},
+        ArgumentCase{"match-runner", "--mode PVE --level x", {"--level", "\"x\""}},
+        ArgumentCase{"match-runner", "--mode PVE --map AisleWay", {"--map is not for PVE"}},
+        ArgumentCase{"match-runner", "--mode PVE --chapter 1", {"--chapter is for MountainSnipe"}},
+        ArgumentCase{"match-runner", "--mode Team --level 3", {"--level and --chapter"}},
+        ArgumentCase{"match-runner", "--mode PVE --pilot lie", {"--pilot", "\"lie\""}},
+        ArgumentCase{"match-runner", "--mode PVE --max-seconds 0", {"--max-seconds", "\"0\""}},
         ArgumentCase{"table-check", "--bogus", {}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 

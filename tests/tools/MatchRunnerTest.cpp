@@ -257,8 +257,8 @@ TEST_F(MatchRunnerRepeat, RefusesArgumentsItCannotPlay) {
   for (const Case& c :
        {Case{"--mode Team --map Nowhere", 2}, Case{"--mode Sideways", 2},
         Case{"--mode Zombie --map Nowhere", 2}, Case{"--mode Zombie --map Cargoship", 2},
-        Case{"--mode Knife --map Arena", 2}, Case{"--mode PVE", 2}, Case{"--mode Team --seed x", 2},
-        Case{"--mode", 2}}) {
+        Case{"--mode Knife --map Arena", 2}, Case{"--mode PVE --level 0", 2},
+        Case{"--mode Team --seed x", 2}, Case{"--mode", 2}}) {
     const std::string command = RunnerPath().string() + " " + c.args + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.exitCode) << c.args;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds the team-match map scenes (content/Scenes/<Name>.json) from the layouts in layouts/.
+"""Builds the map scenes (content/Scenes/<Name>.json) from the layouts in layouts/.
 
 Run from anywhere: python3 tools/maps/make_maps.py
 The output is committed; edit a layout and run the script again. New maps are appended to
@@ -14,6 +14,12 @@ south, columns west to east):
     sun 50 -30 1.0 0.96 0.88 1.1   light pitch, yaw, colour, intensity
     mode zombie              optional: a zombie map, whose path points are also its spawns
                              (no camp spawns, no laid weapons)
+    mode pve                 optional: a PVE level map: path points are the bots' and the
+                             player's spawns, 'a' cells the bots' move targets, and the scene
+                             carries the difficulty tiers (no camp spawns, no laid weapons)
+    mode chapter             optional: a mountain-snipe map: the player's vantage points on
+                             the mesa, the bots' points on the floor far below
+    mesa 8                   with mode chapter: the mesa's height in metres
     grid
     ####...
 
@@ -24,11 +30,18 @@ Cells:
     R  red spawn              B  blue spawn
     D  door in a wall line (a trigger the player opens; bots walk through)
     ^  raised deck (1.2 m)    q  raised deck with a path point
+    a  floor with an avoid point (PVE)
+    M  mesa (chapter)         v  mesa with a vantage point for the player (chapter)
+    e  floor with an enemy point (chapter)
 Each deck region gets jump links to the floor next to it (at most two).
 
 Annihilation lays guns on the map: every spawn's nearest path point carries one (the group
 "WeaponPoint", each child named after the weapon laid there), so each laid weapon is the nearest
 one to at least one spawn; the build checks that it is.
+
+PVE scenes carry the bots' difficulty tiers (a LevelDifficultyManager), read off the "EnemyHP"
+column of content/Datas/LevelData.txt: each run of levels whose hit points rise by the same step
+is one tier, so the tiers give every level of the table exactly its column's hit points.
 
 Every surface gets a material by its kind (ground, wall, crate, low wall, deck, cover) from the
 map's row of LOOKS; the materials (content/Resources/Maps/*.mat) tile the textures that
@@ -45,6 +58,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SCENES = os.path.join(ROOT, "content", "Scenes")
 POOL_TEMPLATE = os.path.join(ROOT, "content", "Resources", "Pool", "OrbObjectPool.json")
+LEVEL_DATA = os.path.join(ROOT, "content", "Datas", "LevelData.txt")
 MATERIALS = os.path.join(ROOT, "content", "Resources", "Maps")
 
 WORLD = 31
@@ -58,10 +72,15 @@ FLOOR_THICKNESS = 1.0
 POINT_LIFT = 0.0
 
 BLOCKING = {"#": WALL_HEIGHT, "H": CRATE_HEIGHT, "C": LOW_HEIGHT}
-FLOOR = set(".pRBcD")
+FLOOR = set(".pRBcDae")
 DECK = set("^q")
+MESA = set("Mv")
 MIN_SPAWNS = 5
 MIN_PATH_POINTS = 20
+MIN_AVOID_POINTS = 6
+MIN_ENEMY_POINTS = 6
+# A bot's hit points before any tier adds to them.
+BASE_HP = 100
 # Weapons of the weapon table, laid in turn at the weapon points.
 LAID_WEAPONS = ["AKMS", "M4A1", "MP5", "SCAR", "M40A5", "UMP", "P90", "AUG"]
 
@@ -139,6 +158,30 @@ LOOKS = {
     "SnowBase": {"ground": "Snow", "wall": ["Concrete", "OliveMetal"], "crate": "DarkWood",
                  "low": "OliveMetal", "deck": "Metal", "cover": "Concrete",
                  "fog": 0.01, "exposure": 0.9},
+    "AisleWay": {"ground": "Concrete", "wall": ["Plaster", "Metal"], "crate": "Wood",
+                 "low": "Concrete", "deck": "BlueMetal", "cover": "DarkWood",
+                 "fog": 0.01, "exposure": 1.1},
+    "Dustdesert": {"ground": "Sand", "wall": ["SandPlaster", "Brick"], "crate": "Wood",
+                   "low": "Brick", "deck": "Concrete", "cover": "Wood",
+                   "fog": 0.006, "exposure": 0.85},
+    "Factory": {"ground": "Asphalt", "wall": ["OliveMetal", "Brick"], "crate": "Wood",
+                "low": "Metal", "deck": "Metal", "cover": "DarkWood",
+                "fog": 0.009, "exposure": 1.0},
+    "India": {"ground": "DarkSand", "wall": ["SandPlaster", "Plaster"], "crate": "DarkWood",
+              "low": "Brick", "deck": "Concrete", "cover": "Wood",
+              "fog": 0.006, "exposure": 0.9},
+    "SnowWorld": {"ground": "Snow", "wall": ["BlueMetal", "Concrete"], "crate": "DarkWood",
+                  "low": "Concrete", "deck": "Metal", "cover": "DarkWood",
+                  "fog": 0.012, "exposure": 0.9},
+    "StoreHouse": {"ground": "Concrete", "wall": ["ContainerBlue", "ContainerRed"],
+                   "crate": "Wood", "low": "Metal", "deck": "BlueMetal", "cover": "Wood",
+                   "fog": 0.01, "exposure": 1.0, "windows": False},
+    "SnowMountain": {"ground": "Snow", "wall": ["Concrete"], "crate": "DarkWood",
+                     "low": "Concrete", "deck": "Metal", "cover": "DarkWood", "mesa": "Concrete",
+                     "fog": 0.004, "exposure": 0.9},
+    "Transfer": {"ground": "Grass", "wall": ["Concrete"], "crate": "Wood", "low": "Concrete",
+                 "deck": "Metal", "cover": "Wood", "mesa": "Concrete",
+                 "fog": 0.004, "exposure": 1.0, "windows": False},
 }
 
 
@@ -181,7 +224,11 @@ class Map:
         self.sun_rotation = [sun[0], sun[1], 0]
         self.sun_color = sun[2:5]
         self.sun_intensity = sun[5]
-        self.zombie = header.get("mode", ["team"])[0] == "zombie"
+        self.mode = header.get("mode", ["team"])[0]
+        self.zombie = self.mode == "zombie"
+        # Zombie, PVE and chapter maps have no camps and lay no weapons.
+        self.camps = self.mode == "team"
+        self.mesa_height = float(header.get("mesa", ["8"])[0])
         self.grid = grid
         self.rows = len(grid)
         self.cols = len(grid[0])
@@ -360,15 +407,22 @@ def check_layout(m):
             edge = r in (0, m.rows - 1) or c in (0, m.cols - 1)
             if edge and ch != "#":
                 raise LayoutError(f"{m.source}: the border must be wall, '{ch}' at {r},{c}")
-            if ch not in FLOOR | DECK and ch not in BLOCKING:
+            if ch not in FLOOR | DECK | MESA and ch not in BLOCKING:
                 raise LayoutError(f"{m.source}: unknown cell '{ch}' at {r},{c}")
+    own = {"pve": "a", "chapter": "Mve"}.get(m.mode, "")
+    for ch in "aMve":
+        if ch not in own and m.cells(ch):
+            raise LayoutError(f"{m.source}: '{ch}' cells belong to another kind of map")
     for ch, least in (("R", MIN_SPAWNS), ("B", MIN_SPAWNS)):
-        if m.zombie and m.cells(ch):
-            raise LayoutError(f"{m.source}: a zombie map spawns at its path points, not '{ch}'")
-        if not m.zombie and len(m.cells(ch)) < least:
+        if not m.camps and m.cells(ch):
+            raise LayoutError(f"{m.source}: a {m.mode} map has no camp spawns, found '{ch}'")
+        if m.camps and len(m.cells(ch)) < least:
             raise LayoutError(f"{m.source}: fewer than {least} '{ch}' cells")
-    if len(m.cells("pq")) < MIN_PATH_POINTS:
-        raise LayoutError(f"{m.source}: {len(m.cells('pq'))} path points, need {MIN_PATH_POINTS}")
+    needs = {"chapter": (("v", 1, "vantage"), ("e", MIN_ENEMY_POINTS, "enemy")),
+             "pve": (("pq", MIN_PATH_POINTS, "path"), ("a", MIN_AVOID_POINTS, "avoid"))}
+    for chars, least, what in needs.get(m.mode, (("pq", MIN_PATH_POINTS, "path"),)):
+        if len(m.cells(chars)) < least:
+            raise LayoutError(f"{m.source}: {len(m.cells(chars))} {what} points, need {least}")
     for r, c in m.cells("D"):
         across = m.at(r, c - 1) == "#" and m.at(r, c + 1) == "#"
         along = m.at(r - 1, c) == "#" and m.at(r + 1, c) == "#"
@@ -500,6 +554,8 @@ def build(m):
             geometry.append(box(f"{kind}{i}", m, rect, 0, height, material))
     for i, rect in enumerate(merge_rects(m, DECK)):
         geometry.append(box(f"Deck{i}", m, rect, 0, DECK_HEIGHT, look["deck"]))
+    for i, rect in enumerate(merge_rects(m, MESA)):
+        geometry.append(box(f"Mesa{i}", m, rect, 0, m.mesa_height, look["mesa"]))
     for i, (r, c) in enumerate(m.cells("c")):
         x, z = m.centre(r, c)
         geometry.append({
@@ -520,17 +576,22 @@ def build(m):
             children.append(point(f"{name}_{i}", x, POINT_LIFT, z, yaw_towards_centre(x, z)))
         return {"name": name, "children": children}
 
-    if not m.zombie:
+    if m.camps:
         objects.append(spawn_group("PVPPoint01", "R"))
         objects.append(spawn_group("PVPPoint02", "B"))
+    if m.mode == "chapter":
+        objects += chapter_points(m)
     path = []
     for i, (r, c) in enumerate(m.cells("pq")):
         x, z = m.centre(r, c)
         y = DECK_HEIGHT if m.at(r, c) == "q" else 0
         # Free-for-all and zombie matches spawn at the path points: they face the middle too.
         path.append(point(f"Point{i}", x, y + POINT_LIFT, z, yaw_towards_centre(x, z)))
-    objects.append({"name": "PathPoint", "children": path})
-    if not m.zombie:
+    if path:
+        objects.append({"name": "PathPoint", "children": path})
+    if m.mode == "pve":
+        objects.append(point_group(m, "AvoidPoint", "a", 0))
+    if m.camps:
         spawns = [child["transform"]["position"] for group in objects[-3:-1]
                   for child in group["children"]]
         laid = weapon_positions(spawns, [p["transform"]["position"] for p in path])
@@ -539,11 +600,74 @@ def build(m):
             point(LAID_WEAPONS[i % len(LAID_WEAPONS)], *at) for i, at in enumerate(laid)]})
     # The pools and points exist before the level manager wakes and builds the match.
     objects.append(pool_object())
+    if m.mode == "pve":
+        # Before the level manager wakes: the match reads the tiers when it builds.
+        objects.append({"name": "LevelDifficultyManager", "components": [
+            {"type": "LevelDifficultyManager", "levelLvList": level_tiers()}]})
     objects.append({"name": "InitGame", "components": [{"type": "InitGame"}]})
     objects.append({"name": "LevelManager", "components": [{"type": "LevelManager"}]})
     # Last, so the objects the match builds on keep their order.
     objects.append(render_settings(m, look))
     return {"objects": objects}
+
+
+def point_group(m, name, chars, y, yaw_to=None):
+    children = []
+    for i, (r, c) in enumerate(m.cells(chars)):
+        x, z = m.centre(r, c)
+        tx, tz = yaw_to if yaw_to else (0.0, 0.0)
+        children.append(point(f"{name}_{i}", x, y, z, yaw_towards_centre(x - tx, z - tz)))
+    return {"name": name, "children": children}
+
+
+# Vantage points stand this far from the mesa's edge: the field below is in sight both ways.
+EDGE_MARGIN = 0.6
+
+
+def chapter_points(m):
+    """The vantage points at the mesa's edge facing the enemy points' middle, and the enemy
+    points."""
+    enemies = [m.centre(r, c) for r, c in m.cells("e")]
+    middle = (sum(x for x, _ in enemies) / len(enemies), sum(z for _, z in enemies) / len(enemies))
+    group = point_group(m, "PlayerPoint", "v", m.mesa_height, middle)
+    shift = m.cell / 2 - EDGE_MARGIN
+    for child in group["children"]:
+        x, y, z = child["transform"]["position"]
+        # Out along the axis that faces the field most.
+        if abs(middle[0] - x) >= abs(middle[1] - z):
+            x += shift if middle[0] > x else -shift
+        else:
+            z += shift if middle[1] > z else -shift
+        child["transform"]["position"] = rnd([x, y, z])
+    return [group, point_group(m, "EnemyPoint", "e", 0)]
+
+
+def level_hit_points():
+    """The "EnemyHP" column of the level table, level 1 first."""
+    hps = []
+    with open(LEVEL_DATA, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("EnemyHP="):
+                hps.append(int(line.strip().split("=", 1)[1]))
+    return hps
+
+
+def level_tiers(hps=None):
+    """Tiers that give each level its hit points: one per run of equal steps."""
+    hps = level_hit_points() if hps is None else hps
+    tiers = []
+    before = BASE_HP  # the hit points at the end of the tiers so far
+    i = 0
+    while i < len(hps):
+        j = i + 1
+        step = hps[j] - hps[j - 1] if j < len(hps) else 0
+        while j < len(hps) and hps[j] - hps[j - 1] == step:
+            j += 1
+        up = step if j - i > 1 else 0
+        tiers.append({"lvUpHp": hps[i] - before, "lvNum": j - i, "upHp": up})
+        before = hps[j - 1]
+        i = j
+    return tiers
 
 
 def write_json(path, data):

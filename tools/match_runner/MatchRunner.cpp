@@ -9,6 +9,8 @@
 
 #include "EngineProbe.h"
 #include "HudFeed.h"
+#include "LevelPilot.h"
+#include "LevelSetup.h"
 #include "MatchWatch.h"
 #include "PlayerPilot.h"
 #include "RunnerHud.h"
@@ -33,6 +35,8 @@
 #include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
+#include "profile/MountainSnipeChapterProxy.h"
+#include "profile/PVEInfoModel.h"
 #include "profile/PVPInfoModel.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
@@ -43,6 +47,8 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
 // Settlement comes 3 s after the end; a little more for the clock's last second.
 constexpr float kSettleMargin = 10.0f;
+// A PVE level or a chapter ends only by its kills or the player's deaths.
+constexpr float kLevelMaxSeconds = 900.0f;
 
 }  // namespace
 
@@ -63,11 +69,15 @@ bool IsPlayableMode(GameMode mode) {
     case GameMode::Sniper:
     case GameMode::Personal:
     case GameMode::Annihilate:
+    case GameMode::PVE:
+    case GameMode::MountainSnipe:
       return true;
     default:
       return false;
   }
 }
+
+bool IsLevelMode(GameMode mode) { return mode == GameMode::PVE || mode == GameMode::MountainSnipe; }
 
 int ZombieMapId(const std::string& requested) {
   const ZombieMapData table;
@@ -90,18 +100,30 @@ double Percentile(std::vector<double> values, double fraction) {
 
 }  // namespace
 
-engine::Ref<RunnerHud> OpenMenuAndHud() {
+engine::Ref<RunnerHud> OpenMenuAndHud(ReviveAnswer::Choice revive) {
   const auto rootObject = engine::SceneObject::Create("HxMVCApplication");
   const auto root = rootObject->AddComponent<HxFramework::MVC::HxMVCApplication>();
   const auto panel = engine::SceneObject::Create("GamePanel");
   const auto hud = panel->AddComponent<RunnerHud>();
+  panel->AddComponent<ReviveAnswer>()->Listen(revive);
   engine::DontDestroyOnLoad(panel);
   root->RegisterMediator(std::make_shared<QM05::GamePanelMediator>(hud));
   return hud;
 }
 
+std::string MatchRunResult::LevelJson() const {
+  if (!levelMode) return "";
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer,
+                ", \"level\": %d, \"chapter\": %d, \"kills_needed\": %d, \"head_kills\": %d, "
+                "\"clearance_seconds\": %d, \"revive_offers\": %d, \"revives_taken\": %d",
+                level, chapter, killsNeeded, headKills, clearanceSeconds, reviveOffers,
+                revivesTaken);
+  return buffer;
+}
+
 std::string MatchRunResult::ToJson() const {
-  char buffer[768];
+  char buffer[1024];
   std::snprintf(buffer, sizeof buffer,
                 "{\"mode\": \"%s\", \"map\": \"%s\", \"seed\": %u, \"places\": %d, "
                 "\"result\": \"%s\", "
@@ -109,14 +131,39 @@ std::string MatchRunResult::ToJson() const {
                 "\"grenades_thrown\": %d, \"red_score\": %d, \"blue_score\": %d, "
                 "\"longest_npc_stall_s\": %.3f, \"npc_hits_through_scenery\": %d, "
                 "\"player_could_fire\": %s, \"sim_seconds\": %.3f, \"frames\": %d, "
-                "\"frame_ms_median\": %.4f, \"frame_ms_p99\": %.4f}",
+                "\"frame_ms_median\": %.4f, \"frame_ms_p99\": %.4f%s}",
                 mode.c_str(), map.c_str(), seed, places, result.c_str(), playerKills, playerDeaths,
                 playerShots, grenadesThrown, redScore, blueScore,
                 static_cast<double>(longestNpcStallSeconds), npcHitsThroughScenery,
                 playerCouldFire ? "true" : "false", static_cast<double>(simSeconds), frames,
-                frameMsMedian, frameMsP99);
+                frameMsMedian, frameMsP99, LevelJson().c_str());
   return buffer;
 }
+
+namespace {
+
+void RecordLevel(GameMode mode, const RunnerHud& hud, MatchRunResult& result) {
+  const auto& info = QM01::GameInfoProxy::Instance();
+  const auto& record = mode == GameMode::PVE ? info.PVEInfo : info.MountainSnipeInfo;
+  result.levelMode = true;
+  if (mode == GameMode::PVE) {
+    result.level = record ? record->CurrentLevelId : 0;
+  } else {
+    result.chapter = record ? record->CurrentLevelId : 0;
+    result.level = QM01::MountainSnipeChapterProxy::Instance().GetLastChapter().LastLevelId();
+  }
+  if (record) {
+    result.killsNeeded = record->EnemyNum;
+    result.headKills = record->HeadKillNumber;
+    result.clearanceSeconds = record->ClearanceTime;
+  }
+  if (const auto answer = hud.GetComponent<ReviveAnswer>()) {
+    result.reviveOffers = answer->offers();
+    result.revivesTaken = answer->taken();
+  }
+}
+
+}  // namespace
 
 MatchRunner::MatchRunner(MatchRunOptions options) : options_(std::move(options)) {}
 
@@ -129,7 +176,8 @@ MatchRunResult MatchRunner::Run() {
   if (options_.places < 1) throw engine::EngineError("a side needs at least one place");
   MatchRunResult result;
   result.mode = options_.mode;
-  if (*mode != GameMode::Zombie) result.map = TeamMapName(options_.map);
+  const bool levelMode = IsLevelMode(*mode);
+  if (*mode != GameMode::Zombie && !levelMode) result.map = TeamMapName(options_.map);
   result.seed = options_.seed;
   result.places = options_.places;
 
@@ -141,13 +189,19 @@ MatchRunResult MatchRunner::Run() {
   engine::Random::InitState(options_.seed);
   engine::Runtime::SetFrameTime(kFrameTime);
 
-  const engine::Ref<RunnerHud> hud = OpenMenuAndHud();
-  // The mode panel: the game mode, then its set-up command; every PVP mode builds two camps.
-  QM01::GameInfoProxy::Instance().GameMode = *mode;
-  QM01::GameInfoProxy::Instance().TeamCampCount = options_.places;
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(
-      *mode == GameMode::Zombie ? QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie
-                                : QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
+  const engine::Ref<RunnerHud> hud = OpenMenuAndHud(options_.revive);
+  if (levelMode) {
+    result.map = *mode == GameMode::PVE ? SetUpPveLevel(options_.level)
+                                        : SetUpChapter(options_.chapter, options_.level);
+    if (*mode == GameMode::MountainSnipe && options_.standStill) GoWithoutHelmet();
+  } else {
+    // The mode panel: the game mode, then its set-up command; every PVP mode builds two camps.
+    QM01::GameInfoProxy::Instance().GameMode = *mode;
+    QM01::GameInfoProxy::Instance().TeamCampCount = options_.places;
+    HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(
+        *mode == GameMode::Zombie ? QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie
+                                  : QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
+  }
   if (*mode == GameMode::Zombie) {
     // The zombie page: the chosen map is saved, and "Random" draws the scene at each start.
     HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
@@ -157,11 +211,14 @@ MatchRunResult MatchRunner::Run() {
   }
   HudFeed feed(QM01::PlayerModelProxy::Instance().PlayerModel().CurName());
   PlayerPilot pilot(*mode == GameMode::Annihilate);
+  LevelPilot levelPilot(
+      options_.standStill ? LevelPilot::Plan::StandStill : LevelPilot::Plan::Fight,
+      *mode == GameMode::MountainSnipe);
 
   const float limit =
-      options_.maxSeconds > 0.0f
-          ? options_.maxSeconds
-          : static_cast<float>(QM01::PVPInfoModel::PvpGameMin() * 60) + kSettleMargin;
+      options_.maxSeconds > 0.0f ? options_.maxSeconds
+      : levelMode                ? kLevelMaxSeconds
+                  : static_cast<float>(QM01::PVPInfoModel::PvpGameMin() * 60) + kSettleMargin;
   const auto load = engine::SceneManager::LoadSceneAsync(result.map);
   while (!load->isDone()) engine::Runtime::Step();
   const float start = engine::Time::time();
@@ -175,7 +232,11 @@ MatchRunResult MatchRunner::Run() {
   std::vector<double> engineMs;
   MatchWatch watch;
   while (!feed.settled && engine::Time::time() - start < limit) {
-    pilot.Step(feed, *hud);
+    if (levelMode) {
+      levelPilot.Step(feed, *hud);
+    } else {
+      pilot.Step(feed, *hud);
+    }
     const auto begin = std::chrono::steady_clock::now();
     engine::Runtime::Step();
     const auto end = std::chrono::steady_clock::now();
@@ -202,6 +263,7 @@ MatchRunResult MatchRunner::Run() {
   // Free-for-all keeps no camp score: the player's kills stand against the best bot's.
   result.redScore = *mode == GameMode::Personal ? feed.playerKills : feed.redScore;
   result.blueScore = *mode == GameMode::Personal ? feed.BestBotKills() : feed.blueScore;
+  if (levelMode) RecordLevel(*mode, *hud, result);
   result.simSeconds = engine::Time::time() - start;
   result.frames = static_cast<int>(frameMs.size());
   result.frameMsMedian = Percentile(frameMs, 0.5);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ReviveAnswer.h"
 #include "engine/scene/Ref.h"
 
 #include "profile/GameMode.h"
@@ -12,15 +13,16 @@
 class RunnerHud;
 
 // The modes the runner sets up and plays.
+bool IsLevelMode(GameMode mode);
 bool IsPlayableMode(GameMode mode);
 
 // The team map of that name, or the first: every mode but Zombie plays on the team maps.
 std::string TeamMapName(const std::string& requested);
 // The id of the zombie map of that name, or of the first ("Random") when none is named.
 int ZombieMapId(const std::string& requested);
-// Stands in for the menu scene: the run's application root and an open HUD, both kept across the
-// map load.
-engine::Ref<RunnerHud> OpenMenuAndHud();
+// Stands in for the menu scene: the run's application root, an open HUD and the answer to the
+// revive offer (on the HUD's object), all kept across the map load.
+engine::Ref<RunnerHud> OpenMenuAndHud(ReviveAnswer::Choice revive = ReviveAnswer::Choice::Take);
 
 // One headless match, set up and played the way the menu and the HUD would.
 struct MatchRunOptions {
@@ -29,8 +31,15 @@ struct MatchRunOptions {
   std::uint32_t seed = 1;
   // Places a side, the player's included.
   int places = 5;
+  // How the player answers the revive offer of the modes that make one.
+  ReviveAnswer::Choice revive = ReviveAnswer::Choice::Take;
+  // PVE: the level, from 1. MountainSnipe: the chapter, from 0, and the level reached in it.
+  int level = 1;
+  int chapter = 0;
+  // PVE and MountainSnipe: the player stands still (waking a chapter's bots first) to lose.
+  bool standStill = false;
   // Stop after this much game time even without a settlement; 0 = the match length plus a
-  // margin.
+  // margin, or for the modes whose clock does not end the match a fixed cap.
   float maxSeconds = 0.0f;
   // Also time the physics steps and the navigation update of every frame.
   bool probeEngine = false;
@@ -61,6 +70,15 @@ struct MatchRunResult {
   std::optional<float> savedPvpShootDeviation;
   int redScore = 0;
   int blueScore = 0;
+  // PVE and MountainSnipe only: the level's record after the match and the revive offers.
+  bool levelMode = false;
+  int level = 0;
+  int chapter = -1;
+  int killsNeeded = 0;
+  int headKills = 0;
+  int clearanceSeconds = 0;
+  int reviveOffers = 0;
+  int revivesTaken = 0;
   float simSeconds = 0.0f;
   int frames = 0;
   double frameMsMedian = 0.0;
@@ -71,6 +89,8 @@ struct MatchRunResult {
   double frameMsTotal = 0.0;
 
   std::string ToJson() const;
+  // The level fields of the result line; empty outside PVE and MountainSnipe.
+  std::string LevelJson() const;
 };
 
 class MatchRunner {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MatchRunner.h"
+#include "data/tables/LevelDataData.h"
 #include "data/tables/PVPMapData.h"
 #include "data/tables/ZombieMapData.h"
 #include "engine/core/Log.h"
@@ -16,20 +17,26 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: match-runner --mode NAME [--map NAME] [--seed N] [--places N]\n"
+    "usage: match-runner --mode NAME [--map NAME] [--seed N] [--places N] [--revive ANSWER]\n"
+    "       match-runner --mode PVE --level N [--seed N] [--revive ANSWER] [--pilot PLAN]\n"
+    "       match-runner --mode MountainSnipe --chapter N --level N [--seed N] [--revive ANSWER]\n"
+    "                    [--pilot PLAN]\n"
     "       match-runner --help\n"
-    "  --mode NAME  Team, Zombie, Knife, Sniper, Personal or Annihilate\n"
+    "  --mode NAME  Team, Zombie, Knife, Sniper, Personal, Annihilate, PVE or MountainSnipe\n"
     "  --map NAME   a team map of Datas/PVPMap.txt (default: the first), or for Zombie a map\n"
     "               of Datas/ZombieMap.txt (default: Random, which draws one)\n"
     "  --seed N     the run's random seed, 0 to 4294967295 (default 1)\n"
-    "  --places N   places a side, the player's included, 1 to 50 (default 5)\n";
+    "  --places N   places a side, the player's included, 1 to 50 (default 5)\n"
+    "  --revive ANSWER  take or refuse the revive offer (default take); take continues once\n"
+    "               and refuses any later offer of the match\n";
 
 // Past this many a side the spawn points stack bots on one another.
 constexpr int kMaxPlaces = 50;
 
 // The modes the runner can play.
-const std::vector<std::string> kModes = {"Team",   "Zombie",   "Knife",
-                                         "Sniper", "Personal", "Annihilate"};
+const std::vector<std::string> kModes = {"Team",     "Zombie",     "Knife", "Sniper",
+                                         "Personal", "Annihilate", "PVE",   "MountainSnipe"};
+constexpr int kMaxSeconds = 86400;
 
 // A fault in the arguments, said the way the user typed them.
 struct UsageError {
@@ -73,10 +80,15 @@ void CheckChoice(std::string_view arg, const std::string& value,
 // Empty when the user asked for help.
 std::optional<MatchRunOptions> Parse(int argc, char** argv) {
   MatchRunOptions options;
+  std::optional<int> level;
+  bool chapterGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") return std::nullopt;
-    if (arg != "--mode" && arg != "--map" && arg != "--seed" && arg != "--places") {
+    static const std::vector<std::string_view> kArguments = {
+        "--mode",  "--map",     "--seed",  "--places",     "--revive",
+        "--level", "--chapter", "--pilot", "--max-seconds"};
+    if (std::find(kArguments.begin(), kArguments.end(), arg) == kArguments.end()) {
       throw UsageError{"unknown argument \"" + std::string(arg) + "\""};
     }
     if (i + 1 >= argc) throw UsageError{std::string(arg) + " needs a value"};
@@ -85,6 +97,36 @@ std::optional<MatchRunOptions> Parse(int argc, char** argv) {
       options.mode = value;
     } else if (arg == "--map") {
       options.map = value;
+    } else if (arg == "--revive") {
+      const auto choice = ReviveAnswer::ParseChoice(value);
+      if (!choice) {
+        throw UsageError{"--revive needs take or refuse, got \"" + std::string(value) + "\""};
+      }
+      options.revive = *choice;
+    } else if (arg == "--level") {
+      int number = 0;
+      if (!ParseWhole(value, number) || number < 0) {
+        throw UsageError{"--level needs a whole number from 0, got \"" + std::string(value) + "\""};
+      }
+      level = number;
+    } else if (arg == "--chapter") {
+      if (!ParseWhole(value, options.chapter) || options.chapter < 0) {
+        throw UsageError{"--chapter needs a whole number from 0, got \"" + std::string(value) +
+                         "\""};
+      }
+      chapterGiven = true;
+    } else if (arg == "--pilot") {
+      if (value != "fight" && value != "stand") {
+        throw UsageError{"--pilot needs fight or stand, got \"" + std::string(value) + "\""};
+      }
+      options.standStill = value == "stand";
+    } else if (arg == "--max-seconds") {
+      int seconds = 0;
+      if (!ParseWhole(value, seconds) || seconds < 1 || seconds > kMaxSeconds) {
+        throw UsageError{"--max-seconds needs a whole number from 1 to " +
+                         std::to_string(kMaxSeconds) + ", got \"" + std::string(value) + "\""};
+      }
+      options.maxSeconds = static_cast<float>(seconds);
     } else if (arg == "--seed") {
       if (!ParseWhole(value, options.seed)) {
         throw UsageError{"--seed needs a whole number from 0 to 4294967295, got \"" +
@@ -97,6 +139,20 @@ std::optional<MatchRunOptions> Parse(int argc, char** argv) {
     }
   }
   CheckChoice("--mode", options.mode, kModes);
+  const bool levelMode = options.mode == "PVE" || options.mode == "MountainSnipe";
+  if (levelMode && !options.map.empty()) {
+    throw UsageError{"--map is not for " + options.mode + ": the level names its map"};
+  }
+  if (!levelMode && (level || chapterGiven)) {
+    throw UsageError{"--level and --chapter are for PVE and MountainSnipe only"};
+  }
+  if (options.mode == "PVE" && chapterGiven) throw UsageError{"--chapter is for MountainSnipe"};
+  options.level = level.value_or(options.mode == "PVE" ? 1 : 0);
+  const int levels = LevelDataData().GetDataNum();
+  if (options.mode == "PVE" && (options.level < 1 || options.level > levels)) {
+    throw UsageError{"no PVE level " + std::to_string(options.level) + "; the levels are 1 to " +
+                     std::to_string(levels)};
+  }
   if (!options.map.empty())
     CheckChoice("--map", options.map, options.mode == "Zombie" ? ZombieMaps() : TeamMaps());
   return options;

@@ -1,0 +1,62 @@
+#include "LevelPilot.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "HudFeed.h"
+#include "RunnerHud.h"
+#include "engine/core/Payload.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "framework/CommandDispatcher.h"
+#include "npc/Npc.h"
+#include "player/cmd/CmdEnum.h"
+
+namespace {
+
+using engine::Ref;
+using engine::Transform;
+
+void Send(QM05::CmdEnum id, engine::Payload payload = {}) {
+  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(id),
+                                                           std::move(payload));
+}
+
+bool Asleep(const Ref<Transform>& bot) {
+  if (!bot) return false;
+  const Ref<Npc> npc = bot->GetComponent<Npc>();
+  return npc && !npc->IsShootTarget && npc->Hp() > 0;
+}
+
+}  // namespace
+
+void LevelPilot::Step(HudFeed& feed, const RunnerHud& hud) {
+  if (plan_ == Plan::Fight) {
+    pilot_.Step(feed, hud);
+  } else if (onVantagePoint_) {
+    WakeBots(feed, hud);
+  } else {
+    StandStill(feed);
+  }
+  // The vantage point is the whole of a chapter's field for the player.
+  if (onVantagePoint_) Send(QM05::CmdEnum::PlayerMove, engine::Vector3::zero());
+}
+
+void LevelPilot::StandStill(HudFeed& feed) {
+  // The windows that open still get closed: left open they would hold the match rather than
+  // let it be lost.
+  if (feed.switchWindowOpened) {
+    feed.switchWindowOpened = false;
+    Send(QM05::CmdEnum::ReviveOver);
+  }
+  Send(QM05::CmdEnum::PlayerMove, engine::Vector3::zero());
+  Send(QM05::CmdEnum::PlayerRotate, engine::Vector2::zero());
+}
+
+void LevelPilot::WakeBots(HudFeed& feed, const RunnerHud& hud) {
+  std::vector<Ref<Transform>> all = feed.enemies;
+  std::erase_if(feed.enemies, [](const Ref<Transform>& bot) { return !Asleep(bot); });
+  pilot_.Step(feed, hud);
+  feed.enemies = std::move(all);
+}

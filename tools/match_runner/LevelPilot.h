@@ -1,0 +1,27 @@
+#pragma once
+#include "PlayerPilot.h"
+
+class HudFeed;
+class RunnerHud;
+
+// Plays the runner's player through a PVE level or a mountain-snipe chapter. Fighting is the
+// player pilot's; on a chapter the player keeps to its vantage point. Standing still lets the
+// level be lost: in a PVE level the player does nothing, and in a chapter, whose bots never
+// shoot until hit, the player first wakes each bot with a shot that does not kill it.
+class LevelPilot {
+ public:
+  enum class Plan { Fight, StandStill };
+
+  LevelPilot(Plan plan, bool onVantagePoint) : plan_(plan), onVantagePoint_(onVantagePoint) {}
+
+  void Step(HudFeed& feed, const RunnerHud& hud);
+
+ private:
+  void StandStill(HudFeed& feed);
+  // Shoots only at the bots no hit has woken yet.
+  void WakeBots(HudFeed& feed, const RunnerHud& hud);
+
+  Plan plan_;
+  bool onVantagePoint_;
+  PlayerPilot pilot_;
+};
