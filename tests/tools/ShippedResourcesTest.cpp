@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/selfads/SelfAdsXml.h"
 #include "data/ResourceConstPath.h"
 #include "data/tables/PVPMapData.h"
 #include "data/tables/PVPNameData.h"
@@ -46,8 +47,8 @@ const fs::path kSources = kContent.parent_path() / "src";
 
 // Every extension a resource-folder loader reads.
 const char* const kExtensions[] = {
-    ".json",    ".png",   ".wav", ".mat", ".clip.json", ".curve.json", ".controller.json",
-    ".terrain", ".layout"};
+    ".json",    ".png",    ".wav", ".mat", ".clip.json", ".curve.json", ".controller.json",
+    ".terrain", ".layout", ".xml"};
 
 bool Shipped(const std::string& path) {
   for (const char* extension : kExtensions)
@@ -166,6 +167,20 @@ const std::vector<std::string> kGameSounds = {"btn",
                                               "death4",
                                               "death5"};
 
+// The pictures the built-in games list names, beside the defaults it falls back to.
+std::vector<std::string> BuiltInSelfAdPictures() {
+  using HxSDK::SelfAds::SelfAd;
+  std::vector<std::string> names{std::string(SelfAd::kDefaultIcon),
+                                 std::string(SelfAd::kDefaultImage1),
+                                 std::string(SelfAd::kDefaultImage2)};
+  HxSDK::SelfAds::SelfAdsXml::Parse(Read(kResources / "SelfAds/SelfAds_Android.xml"),
+                                    [&names](const HxSDK::SelfAds::SelfAdPtr& game) {
+                                      names.push_back(game->Icon);
+                                      names.push_back(game->Image);
+                                    });
+  return names;
+}
+
 // What follows each path start that the code joins a name to.
 std::map<std::string, std::vector<std::string>> Families() {
   return {
@@ -192,6 +207,7 @@ std::map<std::string, std::vector<std::string>> Families() {
                               Joined(MapNames<ZombieMapData>(), {"SnowMountain", "Transfer"}))},
       {"Portrait/Head/Avatar", TwoDigits(1, 11)},
       {"Portrait/UpperPart/Avatar", TwoDigits(1, 11)},
+      {"SelfAds/Image/", BuiltInSelfAdPictures()},
   };
 }
 
