@@ -15,6 +15,7 @@
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "match/AnnihilateNpcManager.h"
+#include "match/BattleRoyaleNpcManager.h"
 #include "match/GameAudioControl.h"
 #include "match/ICampScore.h"
 #include "match/IDifferentialRatio.h"
@@ -146,6 +147,7 @@ std::shared_ptr<NpcManager> MakeModeManager(GameMode mode) {
   if (mode == GameMode::Sniper) return NpcManager::Create<SnipeNpcManager>();
   if (mode == GameMode::Personal) return NpcManager::Create<SoloNpcManager>();
   if (mode == GameMode::Annihilate) return NpcManager::Create<AnnihilateNpcManager>();
+  if (mode == GameMode::BattleGrounds) return NpcManager::Create<BattleRoyaleNpcManager>();
   engine::Log::Warning("no mode manager for " +
                        std::string(engine::EnumNames<GameMode>::Name(mode)));
   return nullptr;

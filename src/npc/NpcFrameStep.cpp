@@ -211,6 +211,8 @@ void Npc::ParachuteStep() {
   if (!body) return;
   if (body->velocity().y >= -0.1f) {
     isLanding = false;
+    // Down on the ground the agent moves the body again, as before the drop.
+    body->isKinematic = true;
     if (m_Animator) m_Animator->SetTrigger("ToGround");
     if (m_NavMeshAgent) m_NavMeshAgent->SetEnabled(true);
     if (m_AimIK) m_AimIK->SetEnabled(true);
