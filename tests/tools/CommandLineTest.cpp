@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"match-runner", "--mode Team --places 0", {"--places", "\"0\""}},
         ArgumentCase{"match-runner", "--mode Team --places 51", {"--places", "\"51\""}},
         ArgumentCase{"match-runner", "--mode Team --places ten", {"--places", "\"ten\""}},
+        ArgumentCase{"match-runner", "--mode Team --revive maybe", {"--revive", "\"maybe\""}},
+        ArgumentCase{"match-runner", "--mode Team --revive", {"--revive needs a value"}},
         ArgumentCase{"table-check", "--bogus", {}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 

@@ -90,11 +90,12 @@ double Percentile(std::vector<double> values, double fraction) {
 
 }  // namespace
 
-engine::Ref<RunnerHud> OpenMenuAndHud() {
+engine::Ref<RunnerHud> OpenMenuAndHud(ReviveAnswer::Choice revive) {
   const auto rootObject = engine::SceneObject::Create("HxMVCApplication");
   const auto root = rootObject->AddComponent<HxFramework::MVC::HxMVCApplication>();
   const auto panel = engine::SceneObject::Create("GamePanel");
   const auto hud = panel->AddComponent<RunnerHud>();
+  panel->AddComponent<ReviveAnswer>()->Listen(revive);
   engine::DontDestroyOnLoad(panel);
   root->RegisterMediator(std::make_shared<QM05::GamePanelMediator>(hud));
   return hud;
@@ -141,7 +142,7 @@ MatchRunResult MatchRunner::Run() {
   engine::Random::InitState(options_.seed);
   engine::Runtime::SetFrameTime(kFrameTime);
 
-  const engine::Ref<RunnerHud> hud = OpenMenuAndHud();
+  const engine::Ref<RunnerHud> hud = OpenMenuAndHud(options_.revive);
   // The mode panel: the game mode, then its set-up command; every PVP mode builds two camps.
   QM01::GameInfoProxy::Instance().GameMode = *mode;
   QM01::GameInfoProxy::Instance().TeamCampCount = options_.places;

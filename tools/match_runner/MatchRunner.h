@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ReviveAnswer.h"
 #include "engine/scene/Ref.h"
 
 #include "profile/GameMode.h"
@@ -18,9 +19,9 @@ bool IsPlayableMode(GameMode mode);
 std::string TeamMapName(const std::string& requested);
 // The id of the zombie map of that name, or of the first ("Random") when none is named.
 int ZombieMapId(const std::string& requested);
-// Stands in for the menu scene: the run's application root and an open HUD, both kept across the
-// map load.
-engine::Ref<RunnerHud> OpenMenuAndHud();
+// Stands in for the menu scene: the run's application root, an open HUD and the answer to the
+// revive offer (on the HUD's object), all kept across the map load.
+engine::Ref<RunnerHud> OpenMenuAndHud(ReviveAnswer::Choice revive = ReviveAnswer::Choice::Take);
 
 // One headless match, set up and played the way the menu and the HUD would.
 struct MatchRunOptions {
@@ -29,6 +30,8 @@ struct MatchRunOptions {
   std::uint32_t seed = 1;
   // Places a side, the player's included.
   int places = 5;
+  // How the player answers the revive offer of the modes that make one.
+  ReviveAnswer::Choice revive = ReviveAnswer::Choice::Take;
   // Stop after this much game time even without a settlement; 0 = the match length plus a
   // margin.
   float maxSeconds = 0.0f;

@@ -16,13 +16,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: match-runner --mode NAME [--map NAME] [--seed N] [--places N]\n"
+    "usage: match-runner --mode NAME [--map NAME] [--seed N] [--places N] [--revive ANSWER]\n"
     "       match-runner --help\n"
     "  --mode NAME  Team, Zombie, Knife, Sniper, Personal or Annihilate\n"
     "  --map NAME   a team map of Datas/PVPMap.txt (default: the first), or for Zombie a map\n"
     "               of Datas/ZombieMap.txt (default: Random, which draws one)\n"
     "  --seed N     the run's random seed, 0 to 4294967295 (default 1)\n"
-    "  --places N   places a side, the player's included, 1 to 50 (default 5)\n";
+    "  --places N   places a side, the player's included, 1 to 50 (default 5)\n"
+    "  --revive ANSWER  take or refuse the revive offer (default take); take continues once\n"
+    "               and refuses any later offer of the match\n";
 
 // Past this many a side the spawn points stack bots on one another.
 constexpr int kMaxPlaces = 50;
@@ -76,7 +78,8 @@ std::optional<MatchRunOptions> Parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") return std::nullopt;
-    if (arg != "--mode" && arg != "--map" && arg != "--seed" && arg != "--places") {
+    if (arg != "--mode" && arg != "--map" && arg != "--seed" && arg != "--places" &&
+        arg != "--revive") {
       throw UsageError{"unknown argument \"" + std::string(arg) + "\""};
     }
     if (i + 1 >= argc) throw UsageError{std::string(arg) + " needs a value"};
@@ -85,6 +88,12 @@ std::optional<MatchRunOptions> Parse(int argc, char** argv) {
       options.mode = value;
     } else if (arg == "--map") {
       options.map = value;
+    } else if (arg == "--revive") {
+      const auto choice = ReviveAnswer::ParseChoice(value);
+      if (!choice) {
+        throw UsageError{"--revive needs take or refuse, got \"" + std::string(value) + "\""};
+      }
+      options.revive = *choice;
     } else if (arg == "--seed") {
       if (!ParseWhole(value, options.seed)) {
         throw UsageError{"--seed needs a whole number from 0 to 4294967295, got \"" +
