@@ -4,15 +4,18 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "BattleRoyalePilot.h"
 #include "EngineProbe.h"
 #include "HudFeed.h"
 #include "MatchWatch.h"
 #include "PlayerPilot.h"
 #include "RunnerHud.h"
 #include "data/tables/PVPMapData.h"
+#include "data/tables/VORXMapData.h"
 #include "data/tables/ZombieMapData.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/EngineError.h"
@@ -30,6 +33,8 @@
 #include "framework/CommandDispatcher.h"
 #include "framework/mvc/HxMVCApplication.h"
 #include "hud/GamePanelMediator.h"
+#include "match/BattleRoyaleNpcManager.h"
+#include "match/GameManager.h"
 #include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
@@ -63,6 +68,7 @@ bool IsPlayableMode(GameMode mode) {
     case GameMode::Sniper:
     case GameMode::Personal:
     case GameMode::Annihilate:
+    case GameMode::BattleGrounds:
       return true;
     default:
       return false;
@@ -78,7 +84,23 @@ int ZombieMapId(const std::string& requested) {
   throw engine::EngineError("no zombie map named \"" + requested + "\"");
 }
 
+std::pair<std::string, int> RoyaleMap(const std::string& requested) {
+  const VORXMapData table;
+  for (int row = 0; row < table.GetDataNum(); ++row) {
+    const std::string key = std::to_string(row);
+    if (requested.empty() || table.GetMapName(key) == requested)
+      return {table.GetMapName(key), table.GetMapId(key)};
+  }
+  throw engine::EngineError("no battle-royale map named \"" + requested + "\"");
+}
+
 namespace {
+
+// The plane's crossing comes before the clock starts.
+constexpr float kFlightSeconds = 60.0f;
+// A revive offer nobody answers holds game time still; the run stops after this many frames of
+// each second it was given.
+constexpr float kFramesPerSecondCap = 2.0f / kFrameTime;
 
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0.0;
@@ -110,13 +132,20 @@ std::string MatchRunResult::ToJson() const {
                 "\"grenades_thrown\": %d, \"red_score\": %d, \"blue_score\": %d, "
                 "\"longest_npc_stall_s\": %.3f, \"npc_hits_through_scenery\": %d, "
                 "\"player_could_fire\": %s, \"sim_seconds\": %.3f, \"frames\": %d, "
-                "\"frame_ms_median\": %.4f, \"frame_ms_p99\": %.4f}",
+                "\"frame_ms_median\": %.4f, \"frame_ms_p99\": %.4f",
                 mode.c_str(), map.c_str(), seed, places, result.c_str(), playerKills, playerDeaths,
                 playerShots, grenadesThrown, redScore, blueScore,
                 static_cast<double>(longestNpcStallSeconds), npcHitsThroughScenery,
                 playerCouldFire ? "true" : "false", static_cast<double>(simSeconds), frames,
                 frameMsMedian, frameMsP99);
-  return buffer;
+  std::string json = buffer;
+  if (survivorsLeft >= 0) {
+    json += ", \"survivors_left\": " + std::to_string(survivorsLeft) +
+            ", \"player_rank\": " + std::to_string(playerRank) +
+            ", \"player_jumped\": " + (playerJumped ? "true" : "false") +
+            ", \"loot_taken\": " + std::to_string(lootTaken);
+  }
+  return json + "}";
 }
 
 MatchRunner::MatchRunner(MatchRunOptions options) : options_(std::move(options)) {}
@@ -130,7 +159,13 @@ MatchRunResult MatchRunner::Run() {
   if (options_.places < 1) throw engine::EngineError("a side needs at least one place");
   MatchRunResult result;
   result.mode = options_.mode;
-  if (*mode != GameMode::Zombie) result.map = TeamMapName(options_.map);
+  const bool royale = *mode == GameMode::BattleGrounds;
+  int royaleMapId = 0;
+  if (royale) {
+    std::tie(result.map, royaleMapId) = RoyaleMap(options_.map);
+  } else if (*mode != GameMode::Zombie) {
+    result.map = TeamMapName(options_.map);
+  }
   result.seed = options_.seed;
   result.places = options_.places;
 
@@ -146,9 +181,12 @@ MatchRunResult MatchRunner::Run() {
   // The mode panel: the game mode, then its set-up command; every PVP mode builds two camps.
   QM01::GameInfoProxy::Instance().GameMode = *mode;
   QM01::GameInfoProxy::Instance().TeamCampCount = options_.places;
+  // The battle-royale page saves the chosen map first: the circle's size comes from it.
+  if (royale) QM01::PlayerModelProxy::Instance().PlayerModel().SetCurVORXMapId(royaleMapId);
   HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(
-      *mode == GameMode::Zombie ? QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie
-                                : QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
+      royale                      ? QM01::CmdEnum::GameInfoGameModeToCreateBattleGrounds
+      : *mode == GameMode::Zombie ? QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie
+                                  : QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
   if (*mode == GameMode::Zombie) {
     // The zombie page: the chosen map is saved, and "Random" draws the scene at each start.
     HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
@@ -158,11 +196,13 @@ MatchRunResult MatchRunner::Run() {
   }
   HudFeed feed(QM01::PlayerModelProxy::Instance().PlayerModel().CurName());
   PlayerPilot pilot(*mode == GameMode::Annihilate);
+  BattleRoyalePilot royalePilot;
 
-  const float limit =
-      options_.maxSeconds > 0.0f
-          ? options_.maxSeconds
-          : static_cast<float>(QM01::PVPInfoModel::PvpGameMin() * 60) + kSettleMargin;
+  const float limit = options_.maxSeconds > 0.0f
+                          ? options_.maxSeconds
+                          : static_cast<float>(QM01::PVPInfoModel::PvpGameMin() * 60) +
+                                kSettleMargin + (royale ? kFlightSeconds : 0.0f);
+  const auto maxFrames = static_cast<std::size_t>(limit * kFramesPerSecondCap);
   const auto load = engine::SceneManager::LoadSceneAsync(result.map);
   while (!load->isDone()) engine::Runtime::Step();
   const float start = engine::Time::time();
@@ -175,15 +215,37 @@ MatchRunResult MatchRunner::Run() {
   std::vector<double> frameMs;
   std::vector<double> engineMs;
   MatchWatch watch;
-  while (!feed.settled && engine::Time::time() - start < limit) {
-    pilot.Step(feed, *hud);
+  while (!feed.settled && engine::Time::time() - start < limit && frameMs.size() < maxFrames) {
+    if (royale) {
+      royalePilot.Step(feed, *hud);
+    } else {
+      pilot.Step(feed, *hud);
+    }
     const auto begin = std::chrono::steady_clock::now();
     engine::Runtime::Step();
     const auto end = std::chrono::steady_clock::now();
     frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
     if (probe) engineMs.push_back(probe->TakeMs());
     watch.Step();
+    if (royale && feed.isWin && result.survivorsLeft < 0) {
+      if (const auto manager = std::dynamic_pointer_cast<BattleRoyaleNpcManager>(
+              GameManager::Instance().NpcManager())) {
+        result.survivorsLeft = manager->SurvivorNum();
+        result.playerRank = *feed.isWin ? 1 : result.survivorsLeft;
+      }
+    }
     if (options_.afterFrame) options_.afterFrame();
+  }
+  if (royale) {
+    result.playerJumped = royalePilot.jumped();
+    result.lootTaken = royalePilot.lootTaken();
+    // A match that did not settle still tells how many were left.
+    if (result.survivorsLeft < 0) {
+      if (const auto manager = std::dynamic_pointer_cast<BattleRoyaleNpcManager>(
+              GameManager::Instance().NpcManager())) {
+        result.survivorsLeft = manager->SurvivorNum();
+      }
+    }
   }
   watch.Finish();
   result.playerShots = hud->roundsFired + feed.grenadesThrown;

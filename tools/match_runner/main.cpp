@@ -10,6 +10,7 @@
 
 #include "MatchRunner.h"
 #include "data/tables/PVPMapData.h"
+#include "data/tables/VORXMapData.h"
 #include "data/tables/ZombieMapData.h"
 #include "engine/core/Log.h"
 
@@ -18,9 +19,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: match-runner --mode NAME [--map NAME] [--seed N] [--places N] [--revive ANSWER]\n"
     "       match-runner --help\n"
-    "  --mode NAME  Team, Zombie, Knife, Sniper, Personal or Annihilate\n"
-    "  --map NAME   a team map of Datas/PVPMap.txt (default: the first), or for Zombie a map\n"
-    "               of Datas/ZombieMap.txt (default: Random, which draws one)\n"
+    "  --mode NAME  Team, Zombie, Knife, Sniper, Personal, Annihilate or BattleGrounds\n"
+    "  --map NAME   a team map of Datas/PVPMap.txt (default: the first), for Zombie a map\n"
+    "               of Datas/ZombieMap.txt (default: Random, which draws one), for\n"
+    "               BattleGrounds a map of Datas/VORXMap.txt (default: the first)\n"
     "  --seed N     the run's random seed, 0 to 4294967295 (default 1)\n"
     "  --places N   places a side, the player's included, 1 to 50 (default 5)\n"
     "  --revive ANSWER  take or refuse the revive offer (default take); take continues once\n"
@@ -30,8 +32,8 @@ constexpr const char* kUsage =
 constexpr int kMaxPlaces = 50;
 
 // The modes the runner can play.
-const std::vector<std::string> kModes = {"Team",   "Zombie",   "Knife",
-                                         "Sniper", "Personal", "Annihilate"};
+const std::vector<std::string> kModes = {"Team",     "Zombie",     "Knife",        "Sniper",
+                                         "Personal", "Annihilate", "BattleGrounds"};
 
 // A fault in the arguments, said the way the user typed them.
 struct UsageError {
@@ -46,6 +48,14 @@ std::string Joined(const std::vector<std::string>& names) {
 
 std::vector<std::string> TeamMaps() {
   const PVPMapData table;
+  std::vector<std::string> names;
+  for (int row = 0; row < table.GetDataNum(); ++row)
+    names.push_back(table.GetMapName(std::to_string(row)));
+  return names;
+}
+
+std::vector<std::string> RoyaleMaps() {
+  const VORXMapData table;
   std::vector<std::string> names;
   for (int row = 0; row < table.GetDataNum(); ++row)
     names.push_back(table.GetMapName(std::to_string(row)));
@@ -106,8 +116,12 @@ std::optional<MatchRunOptions> Parse(int argc, char** argv) {
     }
   }
   CheckChoice("--mode", options.mode, kModes);
-  if (!options.map.empty())
-    CheckChoice("--map", options.map, options.mode == "Zombie" ? ZombieMaps() : TeamMaps());
+  if (!options.map.empty()) {
+    CheckChoice("--map", options.map,
+                options.mode == "Zombie"          ? ZombieMaps()
+                : options.mode == "BattleGrounds" ? RoyaleMaps()
+                                                  : TeamMaps());
+  }
   return options;
 }
 
