@@ -76,6 +76,39 @@ BENCHMARK(BM_TeamMatch)
 void BM_FreeForAllMatchMinute(benchmark::State& state) { MeasureMatchMinute(state, "Personal", 5); }
 BENCHMARK(BM_FreeForAllMatchMinute)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Target: median frame <= 0.3 ms and the whole frame no more than 2 times the physics steps' and
+// navigation's share of it, in the first minute of a battle royale on its largest map: the flight,
+// the drop and the first fights of the player and all nineteen bots.
+void BM_BattleRoyaleMatchMinute(benchmark::State& state) {
+  engine::Log::SetEnabled(false);
+  MatchRunOptions options;
+  options.mode = "BattleGrounds";
+  options.map = "Bridge";
+  options.seed = 1;
+  options.maxSeconds = 60.0f;
+  options.probeEngine = true;
+  MatchRunResult result;
+  try {
+    for (auto _ : state) {
+      result = MatchRunner(options).Run();
+      state.SetIterationTime(result.frameMsTotal / 1000.0);
+    }
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  state.counters["frames"] = result.frames;
+  state.counters["frame_ms_median"] = result.frameMsMedian;
+  state.counters["frame_ms_p99"] = result.frameMsP99;
+  state.counters["physics_nav_ms_median"] = result.engineMsMedian;
+  state.counters["frame_per_physics_nav"] =
+      result.engineMsTotal > 0.0 ? result.frameMsTotal / result.engineMsTotal : 0.0;
+}
+BENCHMARK(BM_BattleRoyaleMatchMinute)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 FPS_BENCHMARK_MAIN()

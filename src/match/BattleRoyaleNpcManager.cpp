@@ -164,11 +164,7 @@ void BattleRoyaleNpcManager::CreateNpc(const std::string& name, const Ref<Transf
     npc->CreateParachute();
     npc->BrollyHop();
     if (npc->m_Animator) npc->m_Animator->SetFloat("WeaponType", static_cast<float>(weapon));
-    // The body falls by its own velocity until it lands; the agent moves it from then on.
-    if (const Ref<engine::Rigidbody> body = npc->Rigidbody()) {
-      body->isKinematic = false;
-      body->SetVelocity(Vector3::down());
-    }
+    if (const Ref<engine::Rigidbody> body = npc->Rigidbody()) body->SetVelocity(Vector3::down());
     npc->GetActionManager().ExcuteNewState(ActionEnum::Idle);
     --LandingNum;
   } else {

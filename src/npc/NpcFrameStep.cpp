@@ -253,5 +253,10 @@ void Npc::BrollyHop() {
 void Npc::BrollyHopStart() {
   transform().SetPosition(transform().position() + Vector3::down() * 5.0f);
   StartFalling = true;
-  if (Ref<engine::Rigidbody> body = Rigidbody()) body->SetVelocity({0.0f, -20.0f, 0.0f});
+  // The body falls by its own velocity until it lands; aboard it only follows the plane, and a
+  // plane full of bodies pushing each other apart would cost every frame of the flight.
+  if (Ref<engine::Rigidbody> body = Rigidbody()) {
+    body->isKinematic = false;
+    body->SetVelocity({0.0f, -20.0f, 0.0f});
+  }
 }
