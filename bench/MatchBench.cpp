@@ -18,15 +18,11 @@ std::map<int, double>& TeamMediansByPlaces() {
   return medians;
 }
 
-// Up to 60 simulated seconds of one match on Cargoship with `places` a side, with the physics
-// steps' and navigation's share of every frame measured beside it. Returns the median frame.
-double MeasureMatchMinute(benchmark::State& state, const std::string& mode, int places) {
+// Up to 60 simulated seconds of the match `options` sets up, with the physics steps' and
+// navigation's share of every frame measured beside it. Returns the median frame.
+double MeasureMinute(benchmark::State& state, MatchRunOptions options) {
   engine::Log::SetEnabled(false);
-  MatchRunOptions options;
-  options.mode = mode;
-  options.map = "Cargoship";
   options.seed = 1;
-  options.places = places;
   options.maxSeconds = 60.0f;
   options.probeEngine = true;
   MatchRunResult result;
@@ -46,6 +42,15 @@ double MeasureMatchMinute(benchmark::State& state, const std::string& mode, int 
   state.counters["frame_per_physics_nav"] =
       result.engineMsTotal > 0.0 ? result.frameMsTotal / result.engineMsTotal : 0.0;
   return result.frameMsMedian;
+}
+
+// One match on Cargoship with `places` a side.
+double MeasureMatchMinute(benchmark::State& state, const std::string& mode, int places) {
+  MatchRunOptions options;
+  options.mode = mode;
+  options.map = "Cargoship";
+  options.places = places;
+  return MeasureMinute(state, options);
 }
 
 // A team match with `places` a side (9, 19, 39 and 79 bots beside the player). Targets: at every
@@ -80,32 +85,27 @@ BENCHMARK(BM_FreeForAllMatchMinute)->UseManualTime()->Iterations(1)->Unit(benchm
 // on a PVE level with three bots alive at once (level 31, the player standing still so that all
 // three stay) over its first minute.
 void BM_PveLevelFrame(benchmark::State& state) {
-  engine::Log::SetEnabled(false);
   MatchRunOptions options;
   options.mode = "PVE";
   options.level = 31;
-  options.seed = 1;
   options.standStill = true;
-  options.maxSeconds = 60.0f;
-  options.probeEngine = true;
-  MatchRunResult result;
-  try {
-    for (auto _ : state) {
-      result = MatchRunner(options).Run();
-      state.SetIterationTime(result.frameMsTotal / 1000.0);
-    }
-  } catch (const std::exception& error) {
-    state.SkipWithError(error.what());
-    return;
-  }
-  state.counters["frames"] = result.frames;
-  state.counters["frame_ms_median"] = result.frameMsMedian;
-  state.counters["frame_ms_p99"] = result.frameMsP99;
-  state.counters["physics_nav_ms_median"] = result.engineMsMedian;
-  state.counters["frame_per_physics_nav"] =
-      result.engineMsTotal > 0.0 ? result.frameMsTotal / result.engineMsTotal : 0.0;
+  MeasureMinute(state, options);
 }
 BENCHMARK(BM_PveLevelFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Target: median frame <= 0.3 ms and the whole frame no more than 2 times the physics steps' and
+// navigation's share of it, in the first minute of a battle royale on its largest map: the flight,
+// the drop and the first fights of the player and all nineteen bots.
+void BM_BattleRoyaleMatchMinute(benchmark::State& state) {
+  MatchRunOptions options;
+  options.mode = "BattleGrounds";
+  options.map = "Bridge";
+  MeasureMinute(state, options);
+}
+BENCHMARK(BM_BattleRoyaleMatchMinute)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

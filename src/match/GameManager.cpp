@@ -15,6 +15,7 @@
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "match/AnnihilateNpcManager.h"
+#include "match/BattleRoyaleNpcManager.h"
 #include "match/GameAudioControl.h"
 #include "match/ICampScore.h"
 #include "match/IDifferentialRatio.h"
@@ -150,6 +151,7 @@ std::shared_ptr<NpcManager> MakeModeManager(GameMode mode) {
   if (mode == GameMode::Annihilate) return NpcManager::Create<AnnihilateNpcManager>();
   if (mode == GameMode::PVE) return NpcManager::Create<PveNpcManager>();
   if (mode == GameMode::MountainSnipe) return NpcManager::Create<MountainSnipeNpcManager>();
+  if (mode == GameMode::BattleGrounds) return NpcManager::Create<BattleRoyaleNpcManager>();
   engine::Log::Warning("no mode manager for " +
                        std::string(engine::EnumNames<GameMode>::Name(mode)));
   return nullptr;

@@ -14,6 +14,8 @@ using engine::Transform;
 constexpr float kGrenadeSqrDistance = 25.0f;
 // The escape is taken only while the target stands this far behind its own facing line.
 constexpr float kFacingMargin = 1.0f;
+// Seconds a battle-royale bot waits between two reloads.
+constexpr float kReloadCooldown = 6.0f;
 
 }  // namespace
 
@@ -82,7 +84,7 @@ bool GunDecisions::Skirmish(Npc& npc, ActionEnum finished, int c) const {
 
 void GunDecisions::AfterShot(Npc& npc, int c, float g, float h) const {
   if (!npc.HasAtkTarget()) {
-    MoveOrWander(npc, c);
+    WithoutTarget(npc, c);
     return;
   }
   if (TryEscape(npc)) return;
@@ -90,11 +92,11 @@ void GunDecisions::AfterShot(Npc& npc, int c, float g, float h) const {
   if (c < g * 0.5f || Near(npc)) {
     actions.ExcuteNewState(ActionEnum::MoveRunShoot);
   } else if (c < g) {
-    actions.ExcuteNewState(ActionEnum::MoveReload);
+    actions.ExcuteNewState(ReloadOr(npc, ActionEnum::MoveReload, ActionEnum::MoveRunShoot));
   } else if (c < g + h * 0.5f) {
     actions.ExcuteNewState(ActionEnum::Shoot);
   } else if (c < g + h) {
-    actions.ExcuteNewState(ActionEnum::Reload);
+    actions.ExcuteNewState(ReloadOr(npc, ActionEnum::Reload, ActionEnum::Shoot));
   } else {
     GrenadeOrShoot(npc);
   }
@@ -112,7 +114,7 @@ void GunDecisions::AfterMove(Npc& npc, int c) const {
 
 void GunDecisions::AfterReload(Npc& npc, int c) const {
   if (!npc.HasAtkTarget()) {
-    MoveOrWander(npc, c);
+    WithoutTarget(npc, c);
     return;
   }
   npc.GetActionManager().ExcuteNewState(c < moveProbability || Near(npc) ? ActionEnum::MoveRunShoot
@@ -120,8 +122,9 @@ void GunDecisions::AfterReload(Npc& npc, int c) const {
 }
 
 void GunDecisions::MoveOrWander(Npc& npc, int c) const {
-  const Ref<Transform> point =
-      c < movePointProbability && avoidPoints ? Pick(*avoidPoints) : Ref<Transform>();
+  // Only the battle royale's poison sets InPoison.
+  const bool seekCover = c < movePointProbability || npc.InPoison > 0.0f;
+  const Ref<Transform> point = seekCover && avoidPoints ? Pick(*avoidPoints) : Ref<Transform>();
   if (point) {
     npc.SetTargetPosition(point);
     npc.GetActionManager().ExcuteNewState(ActionEnum::MoveToHidePoint);
@@ -132,6 +135,7 @@ void GunDecisions::MoveOrWander(Npc& npc, int c) const {
 
 bool GunDecisions::TryEscape(Npc& npc) const {
   if (!(AIConfig::EscapeRate > static_cast<float>(draw(0, 100))) || !avoidPoints) return false;
+  if (IsHunter(npc)) return false;
   const Ref<Transform> target = npc.GetAtkTarget();
   if (!target) return false;
   const engine::Vector3 self = npc.transform().position();
@@ -156,6 +160,23 @@ void GunDecisions::AfterEscape(Npc& npc) const {
   const auto before = actions.PreAction();
   actions.ExcuteNewState(before && before->Label() == ActionEnum::Reload ? ActionEnum::Idle
                                                                          : ActionEnum::Reload);
+}
+
+void GunDecisions::WithoutTarget(Npc& npc, int c) const {
+  if (IsHunter(npc)) {
+    npc.GetActionManager().ExcuteNewState(ActionEnum::FindPlayer);
+  } else {
+    MoveOrWander(npc, c);
+  }
+}
+
+bool GunDecisions::IsHunter(const Npc& npc) const { return huntersSeek && npc.IsFindPlayer(); }
+
+ActionEnum GunDecisions::ReloadOr(Npc& npc, ActionEnum reload, ActionEnum fallback) const {
+  if (!reloadCooldown) return reload;
+  if (npc.ReloadCD > 0.0f) return fallback;
+  npc.ReloadCD = kReloadCooldown;
+  return reload;
 }
 
 void GunDecisions::GrenadeOrShoot(Npc& npc) const {

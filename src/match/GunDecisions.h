@@ -22,6 +22,10 @@ class GunDecisions {
   Draw draw;
   // Free-for-all and annihilation bots also decide after FindPlayer; sniper bots do not.
   bool findPlayerRow = false;
+  // Battle royale: a reload waits for the bot's own cool-down and starts it again, and a bot sent
+  // after the player keeps looking for the player when it has no target and never runs away.
+  bool reloadCooldown = false;
+  bool huntersSeek = false;
 
   // The team table: run and shoot, stand and shoot, or a grenade at a far target. False when the
   // finished action has no row here.
@@ -29,7 +33,8 @@ class GunDecisions {
   // The sniper and free-for-all table: an escape roll when the target faces the bot, and reloads
   // between the shots.
   bool Skirmish(Npc& npc, ActionEnum finished, int c) const;
-  // Below the move-point chance a random avoid point and MoveToHidePoint, otherwise RandonMove.
+  // Below the move-point chance, or while the poison burns, a random avoid point and
+  // MoveToHidePoint; otherwise RandonMove.
   void MoveOrWander(Npc& npc, int c) const;
 
  private:
@@ -41,6 +46,11 @@ class GunDecisions {
   bool TryEscape(Npc& npc) const;
   void AfterEscape(Npc& npc) const;
   void GrenadeOrShoot(Npc& npc) const;
+  // With no target: a hunter seeks the player, any other bot moves or wanders.
+  void WithoutTarget(Npc& npc, int c) const;
+  bool IsHunter(const Npc& npc) const;
+  // The reload if the cool-down allows it, else the fallback action.
+  ActionEnum ReloadOr(Npc& npc, ActionEnum reload, ActionEnum fallback) const;
   float TargetSqrDistance(Npc& npc) const;
   bool Near(Npc& npc) const;
   engine::Ref<engine::Transform> Pick(

@@ -7,7 +7,9 @@ inline constexpr int AddNpcToRader = 0;
 inline constexpr int SetPlayer = 2;
 inline constexpr int RefreshRedScore = 4;
 inline constexpr int RefreshBlueScore = 5;
+// PVE kills needed, and the battle royale's survivors out of 50.
 inline constexpr int RefreshPveKillNum = 6;
+inline constexpr int AddKillTips = 7;
 inline constexpr int SetGameModeIsPve = 8;
 inline constexpr int OpenSwitchWeaponPanle = 9;
 inline constexpr int GameOver = 12;

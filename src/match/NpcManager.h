@@ -56,7 +56,7 @@ class NpcManager : public std::enable_shared_from_this<NpcManager> {
                           bool /*isHeadShoot*/) {}
 
   // Ends the match: the result goes out on GameDispatcher, then every NPC stops.
-  void GameOver(bool isWin);
+  virtual void GameOver(bool isWin);
   // Developer aid: a standing terrorist at every point, to check a map's points by eye. They hunt
   // only the player and no frame step drives them.
   void TestMapPoint(const std::vector<engine::Ref<engine::Transform>>& points);

@@ -211,6 +211,8 @@ void Npc::ParachuteStep() {
   if (!body) return;
   if (body->velocity().y >= -0.1f) {
     isLanding = false;
+    // Down on the ground the agent moves the body again, as before the drop.
+    body->isKinematic = true;
     if (m_Animator) m_Animator->SetTrigger("ToGround");
     if (m_NavMeshAgent) m_NavMeshAgent->SetEnabled(true);
     if (m_AimIK) m_AimIK->SetEnabled(true);
@@ -251,5 +253,10 @@ void Npc::BrollyHop() {
 void Npc::BrollyHopStart() {
   transform().SetPosition(transform().position() + Vector3::down() * 5.0f);
   StartFalling = true;
-  if (Ref<engine::Rigidbody> body = Rigidbody()) body->SetVelocity({0.0f, -20.0f, 0.0f});
+  // The body falls by its own velocity until it lands; aboard it only follows the plane, and a
+  // plane full of bodies pushing each other apart would cost every frame of the flight.
+  if (Ref<engine::Rigidbody> body = Rigidbody()) {
+    body->isKinematic = false;
+    body->SetVelocity({0.0f, -20.0f, 0.0f});
+  }
 }

@@ -9,12 +9,14 @@
 
 #include "ContentDir.h"
 #include "data/tables/PVPMapData.h"
+#include "data/tables/VORXMapData.h"
 #include "data/tables/WeaponData.h"
 #include "data/tables/ZombieMapData.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Lifetime.h"
@@ -53,6 +55,26 @@ std::vector<std::string> ZombieMapNames() {
     names.push_back(table.GetMapName(std::to_string(row)));
   }
   return names;
+}
+
+struct RoyaleMap {
+  std::string name;
+  float across;
+};
+
+// The battle-royale maps and their widths in metres.
+std::vector<RoyaleMap> RoyaleMaps() {
+  const VORXMapData table;
+  const std::vector<RoyaleMap> sizes = {
+      {"CityCenter", 245}, {"CityPark", 425}, {"Bridge", 465}, {"OilStorage", 460}};
+  std::vector<RoyaleMap> maps;
+  for (int row = 0; row < table.GetDataNum(); ++row) {
+    const std::string& name = table.GetMapName(std::to_string(row));
+    for (const RoyaleMap& map : sizes)
+      if (map.name == name) maps.push_back(map);
+  }
+  EXPECT_EQ(maps.size(), static_cast<std::size_t>(table.GetDataNum()));
+  return maps;
 }
 
 std::vector<Ref<Transform>> ChildrenOf(const std::string& name) {
@@ -219,6 +241,68 @@ TEST_P(ZombieMapScene, HasTheMatchObjectsAndAPathPointForEveryoneJoinedByTheMesh
     EXPECT_EQ(path.status(), engine::NavMeshPathStatus::PathComplete) << point->gameObject().name;
   }
 }
+
+class RoyaleMapScene : public GameTest, public ::testing::WithParamInterface<RoyaleMap> {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    GameManager::SetNpcManagerFactory([](GameMode) { return std::shared_ptr<NpcManager>(); });
+    engine::SceneManager::LoadScene(GetParam().name);
+    Step();
+  }
+};
+
+// The plane and the circle assume a square map of its size round the origin, whose every landing
+// point every flight passes within its 60 s at 10 m/s, over ground the loot's ray reaches.
+TEST_P(RoyaleMapScene, IsCentredAndEveryFlightPassesEveryLandingPointOverReachableGround) {
+  EXPECT_EQ(engine::FindObjectsOfType<LevelManager>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<InitGame>().size(), 1u);
+  const Ref<SceneObject> ground = SceneObject::Find("Ground");
+  ASSERT_TRUE(ground);
+  EXPECT_EQ(ground->layer(), kWorldLayer);
+  const engine::Bounds area = ground->GetComponent<engine::Collider>()->bounds();
+  EXPECT_NEAR(area.size().x, GetParam().across, 0.01f);
+  EXPECT_NEAR(area.size().z, GetParam().across, 0.01f);
+  EXPECT_NEAR(area.center.x, 0.0f, 0.01f);
+  EXPECT_NEAR(area.center.z, 0.0f, 0.01f);
+  const std::vector<Ref<Transform>> points = ChildrenOf("PathPoint");
+  ASSERT_GE(points.size(), 20u) << "nineteen bots and the player";
+  const std::vector<Ref<Transform>> flights = ChildrenOf("PlanePoint");
+  ASSERT_FALSE(flights.empty());
+  float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+  for (const Ref<Transform>& point : points) {
+    const Vector3 at = point->position();
+    minX = std::min(minX, at.x);
+    maxX = std::max(maxX, at.x);
+    minZ = std::min(minZ, at.z);
+    maxZ = std::max(maxZ, at.z);
+    for (const Ref<Transform>& flight : flights) {
+      const float along = Vector3::Dot(flight->forward(), at - flight->position());
+      EXPECT_LE(along, 600.0f) << point->gameObject().name << " from " << flight->gameObject().name;
+    }
+    engine::RaycastHit hit;
+    EXPECT_TRUE(engine::Physics::Raycast(at + Vector3(0, 2, 2), Vector3::down(), hit, 3.0f,
+                                         1 << kWorldLayer))
+        << point->gameObject().name << " has no ground for its loot";
+  }
+  EXPECT_GE(maxX - minX, 0.6f * GetParam().across);
+  EXPECT_GE(maxZ - minZ, 0.6f * GetParam().across);
+}
+
+TEST_P(RoyaleMapScene, TheNavigationMeshJoinsEveryLandingPoint) {
+  ASSERT_TRUE(engine::NavMesh::isBuilt());
+  const std::vector<Ref<Transform>> points = ChildrenOf("PathPoint");
+  ASSERT_FALSE(points.empty());
+  for (const Ref<Transform>& point : points) {
+    engine::NavMeshPath path;
+    ASSERT_TRUE(
+        engine::NavMesh::CalculatePath(points.front()->position(), point->position(), 1, path));
+    EXPECT_EQ(path.status(), engine::NavMeshPathStatus::PathComplete) << point->gameObject().name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RoyaleMaps, RoyaleMapScene, ::testing::ValuesIn(RoyaleMaps()),
+                         [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(ZombieMaps, ZombieMapScene, ::testing::ValuesIn(ZombieMapNames()),
                          [](const auto& info) { return info.param; });

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/tables/PVPMapData.h"
+#include "data/tables/VORXMapData.h"
 #include "data/tables/ZombieMapData.h"
 #include "profile/PVPCamp.h"
 #include "profile/PVPInfoModel.h"
@@ -200,21 +201,36 @@ class MatchRunnerRepeat : public GameTest {};
 
 // Plays one seeded match twice and expects the same result line (but for the frame timings) and
 // the same kill feed.
-void ExpectTheSameMatchTwice(const std::string& mode, const std::string& map,
-                             const fs::path& scratch, const fs::path& runner) {
+// The first of the two runs.
+RunnerOutput ExpectTheSameMatchTwice(const std::string& mode, const std::string& map,
+                                     const fs::path& scratch, const fs::path& runner) {
   fs::create_directories(scratch / "a");
   fs::create_directories(scratch / "b");
   RunnerOutput first = PlayMatch(mode, map, 5, scratch / "a", runner);
   RunnerOutput second = PlayMatch(mode, map, 5, scratch / "b", runner);
   const std::string where = mode + " " + map;
-  ASSERT_EQ(first.exitCode, 0) << where;
-  ASSERT_EQ(second.exitCode, 0) << where;
+  EXPECT_EQ(first.exitCode, 0) << where;
+  EXPECT_EQ(second.exitCode, 0) << where;
   for (RunnerOutput* run : {&first, &second}) {
     run->result.erase("frame_ms_median");
     run->result.erase("frame_ms_p99");
   }
   EXPECT_EQ(first.result, second.result) << where;
   EXPECT_EQ(first.kills, second.kills) << where;
+  return first;
+}
+
+// The player jumps off the plane and the match ends by its rules: a win places the player first,
+// a loss where the survivors' count stood.
+void ExpectABattleRoyaleResult(const nlohmann::json& r, const std::string& map) {
+  ASSERT_TRUE(r.contains("survivors_left")) << map;
+  EXPECT_TRUE(r["player_jumped"].get<bool>()) << map;
+  const int survivors = r["survivors_left"];
+  EXPECT_GE(survivors, 1) << map;
+  EXPECT_LT(survivors, 50) << map << ": somebody dies in every match";
+  const std::string result = r["result"];
+  ASSERT_TRUE(result == "win" || result == "lose") << map;
+  EXPECT_EQ(r["player_rank"].get<int>(), result == "win" ? 1 : survivors) << map;
 }
 
 class SeededRepeat : public GameTest, public ::testing::WithParamInterface<std::string> {};
@@ -241,7 +257,16 @@ TEST_F(MatchRunnerRepeat, DISABLED_TheSameSeedPlaysTheSameMatchOnEveryMap) {
     for (int row = 1; row < table.GetDataNum(); ++row)
       maps.push_back(table.GetMapName(std::to_string(row)));
   }
-  for (const std::string& map : maps) ExpectTheSameMatchTwice(mode, map, tempDir() / map, runner);
+  if (mode == "BattleGrounds") {
+    const VORXMapData table;
+    maps.clear();
+    for (int row = 0; row < table.GetDataNum(); ++row)
+      maps.push_back(table.GetMapName(std::to_string(row)));
+  }
+  for (const std::string& map : maps) {
+    const RunnerOutput run = ExpectTheSameMatchTwice(mode, map, tempDir() / map, runner);
+    if (mode == "BattleGrounds") ExpectABattleRoyaleResult(run.result, map);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SeededRepeat,
@@ -257,8 +282,8 @@ TEST_F(MatchRunnerRepeat, RefusesArgumentsItCannotPlay) {
   for (const Case& c :
        {Case{"--mode Team --map Nowhere", 2}, Case{"--mode Sideways", 2},
         Case{"--mode Zombie --map Nowhere", 2}, Case{"--mode Zombie --map Cargoship", 2},
-        Case{"--mode Knife --map Arena", 2}, Case{"--mode PVE --level 0", 2},
-        Case{"--mode Team --seed x", 2}, Case{"--mode", 2}}) {
+        Case{"--mode Knife --map Arena", 2}, Case{"--mode BattleGrounds --map Cargoship", 2},
+        Case{"--mode PVE --level 0", 2}, Case{"--mode Team --seed x", 2}, Case{"--mode", 2}}) {
     const std::string command = RunnerPath().string() + " " + c.args + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.exitCode) << c.args;

@@ -20,6 +20,9 @@ south, columns west to east):
     mode chapter             optional: a mountain-snipe map: the player's vantage points on
                              the mesa, the bots' points on the floor far below
     mesa 8                   with mode chapter: the mesa's height in metres
+    mode royale              optional: a battle-royale map, whose path points are the landing
+                             points; no camp spawns, no laid weapons, and a "PlanePoint" group of
+                             flight starts, one over the middle of each edge heading across
     grid
     ####...
 
@@ -28,7 +31,8 @@ Cells:
     c  cover block in the middle of a floor cell (1.2 m, walk round it)
     .  floor                  p  floor with a path point
     R  red spawn              B  blue spawn
-    D  door in a wall line (a trigger the player opens; bots walk through)
+    D  door in a wall line (a trigger the player opens; bots walk through); two side by side
+       make a double door
     ^  raised deck (1.2 m)    q  raised deck with a path point
     a  floor with an avoid point (PVE)
     M  mesa (chapter)         v  mesa with a vantage point for the player (chapter)
@@ -81,6 +85,10 @@ MIN_AVOID_POINTS = 6
 MIN_ENEMY_POINTS = 6
 # A bot's hit points before any tier adds to them.
 BASE_HP = 100
+# The battle-royale plane: its height over the ground and the furthest along its flight it may
+# pass a landing point (60 s at 10 m/s).
+PLANE_HEIGHT = 120.0
+FLIGHT_REACH = 600.0
 # Weapons of the weapon table, laid in turn at the weapon points.
 LAID_WEAPONS = ["AKMS", "M4A1", "MP5", "SCAR", "M40A5", "UMP", "P90", "AUG"]
 
@@ -155,6 +163,18 @@ LOOKS = {
     "Industry": {"ground": "Asphalt", "wall": ["OliveMetal", "Metal"], "crate": "Wood",
                  "low": "Metal", "deck": "BlueMetal", "cover": "DarkWood",
                  "fog": 0.008, "exposure": 1.0},
+    "CityCenter": {"ground": "Asphalt", "wall": ["Brick", "Plaster", "Concrete"],
+                   "crate": "Wood", "low": "Concrete", "deck": "Concrete", "cover": "Wood",
+                   "fog": 0.004, "exposure": 1.0},
+    "CityPark": {"ground": "Grass", "wall": ["Brick", "Plaster"], "crate": "DarkWood",
+                 "low": "Concrete", "deck": "Wood", "cover": "Wood",
+                 "fog": 0.003, "exposure": 1.0},
+    "Bridge": {"ground": "Concrete", "wall": ["Brick", "Metal"], "crate": "Wood",
+               "low": "Metal", "deck": "Asphalt", "cover": "DarkWood",
+               "fog": 0.003, "exposure": 1.0},
+    "OilStorage": {"ground": "DarkSand", "wall": ["OliveMetal", "Metal"], "crate": "BlueMetal",
+                   "low": "Metal", "deck": "Metal", "cover": "Wood",
+                   "fog": 0.003, "exposure": 0.95},
     "SnowBase": {"ground": "Snow", "wall": ["Concrete", "OliveMetal"], "crate": "DarkWood",
                  "low": "OliveMetal", "deck": "Metal", "cover": "Concrete",
                  "fog": 0.01, "exposure": 0.9},
@@ -226,8 +246,9 @@ class Map:
         self.sun_intensity = sun[5]
         self.mode = header.get("mode", ["team"])[0]
         self.zombie = self.mode == "zombie"
-        # Zombie, PVE and chapter maps have no camps and lay no weapons.
+        # Zombie, battle-royale, PVE and chapter maps have no camps and lay no weapons.
         self.camps = self.mode == "team"
+        self.royale = self.mode == "royale"
         self.mesa_height = float(header.get("mesa", ["8"])[0])
         self.grid = grid
         self.rows = len(grid)
@@ -424,8 +445,8 @@ def check_layout(m):
         if len(m.cells(chars)) < least:
             raise LayoutError(f"{m.source}: {len(m.cells(chars))} {what} points, need {least}")
     for r, c in m.cells("D"):
-        across = m.at(r, c - 1) == "#" and m.at(r, c + 1) == "#"
-        along = m.at(r - 1, c) == "#" and m.at(r + 1, c) == "#"
+        across = m.at(r, c - 1) in "#D" and m.at(r, c + 1) in "#D"
+        along = m.at(r - 1, c) in "#D" and m.at(r + 1, c) in "#D"
         if not (across or along):
             raise LayoutError(f"{m.source}: door at {r},{c} is not in a wall line")
 
@@ -460,8 +481,8 @@ def check_weapon_points(source, spawns, weapons):
 
 def door(m, index, r, c):
     x, z = m.centre(r, c)
-    # A door between walls to its west and east spans x; otherwise it spans z.
-    spans_x = m.at(r, c - 1) == "#" and m.at(r, c + 1) == "#"
+    # A door between walls (or its other leaf) to its west and east spans x; otherwise z.
+    spans_x = m.at(r, c - 1) in "#D" and m.at(r, c + 1) in "#D"
     yaw = 0 if spans_x else 90
     return {
         "name": f"Door{index}",
@@ -482,11 +503,13 @@ def door(m, index, r, c):
 
 def link_object(m, index, deck_cell, floor_cell, direction):
     dr, dc = direction
-    # Ends 0.9 m either side of the deck's edge, on the deck top and on the floor.
+    # Ends either side of the deck's edge, on the deck top and on the floor; the large maps' coarser
+    # navigation cells need them further in.
+    reach = 1.6 if m.royale else 0.9
     x, z = m.centre(*deck_cell)
     edge_x = x + dc * m.cell / 2
     edge_z = z - dr * m.cell / 2
-    step_x, step_z = dc * 0.9, -dr * 0.9
+    step_x, step_z = dc * reach, -dr * reach
     mid = [edge_x, 0, edge_z]
     return {
         "name": f"Jump{index}",
@@ -498,6 +521,24 @@ def link_object(m, index, deck_cell, floor_cell, direction):
             point("End", step_x, 0, step_z),
         ],
     }
+
+
+def plane_points(m, landing):
+    """A flight start over the middle of each edge, heading across; every flight must pass every
+    landing point before the plane is gone."""
+    import math
+    starts = []
+    half_x, half_z = m.width / 2, m.depth / 2
+    for i, (x, z) in enumerate(((-half_x, 0.0), (half_x, 0.0), (0.0, half_z), (0.0, -half_z))):
+        yaw = yaw_towards_centre(x, z)
+        forward = (math.sin(math.radians(yaw)), math.cos(math.radians(yaw)))
+        for p in landing:
+            along = (p[0] - x) * forward[0] + (p[2] - z) * forward[1]
+            if along > FLIGHT_REACH:
+                raise LayoutError(f"{m.source}: flight {i} passes the landing point at {p} "
+                                  f"{along:.0f} m out, past {FLIGHT_REACH:.0f} m")
+        starts.append(point(f"Plane{i}", x, PLANE_HEIGHT, z, yaw))
+    return {"name": "PlanePoint", "children": starts}
 
 
 def pool_object():
@@ -591,6 +632,8 @@ def build(m):
         objects.append({"name": "PathPoint", "children": path})
     if m.mode == "pve":
         objects.append(point_group(m, "AvoidPoint", "a", 0))
+    if m.royale:
+        objects.append(plane_points(m, [p["transform"]["position"] for p in path]))
     if m.camps:
         spawns = [child["transform"]["position"] for group in objects[-3:-1]
                   for child in group["children"]]

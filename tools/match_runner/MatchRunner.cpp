@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "BattleRoyalePilot.h"
 #include "EngineProbe.h"
 #include "HudFeed.h"
 #include "LevelPilot.h"
@@ -15,6 +17,7 @@
 #include "PlayerPilot.h"
 #include "RunnerHud.h"
 #include "data/tables/PVPMapData.h"
+#include "data/tables/VORXMapData.h"
 #include "data/tables/ZombieMapData.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/EngineError.h"
@@ -32,6 +35,8 @@
 #include "framework/CommandDispatcher.h"
 #include "framework/mvc/HxMVCApplication.h"
 #include "hud/GamePanelMediator.h"
+#include "match/BattleRoyaleNpcManager.h"
+#include "match/GameManager.h"
 #include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
@@ -71,6 +76,7 @@ bool IsPlayableMode(GameMode mode) {
     case GameMode::Annihilate:
     case GameMode::PVE:
     case GameMode::MountainSnipe:
+    case GameMode::BattleGrounds:
       return true;
     default:
       return false;
@@ -88,7 +94,23 @@ int ZombieMapId(const std::string& requested) {
   throw engine::EngineError("no zombie map named \"" + requested + "\"");
 }
 
+std::pair<std::string, int> RoyaleMap(const std::string& requested) {
+  const VORXMapData table;
+  for (int row = 0; row < table.GetDataNum(); ++row) {
+    const std::string key = std::to_string(row);
+    if (requested.empty() || table.GetMapName(key) == requested)
+      return {table.GetMapName(key), table.GetMapId(key)};
+  }
+  throw engine::EngineError("no battle-royale map named \"" + requested + "\"");
+}
+
 namespace {
+
+// The plane's crossing comes before the clock starts.
+constexpr float kFlightSeconds = 60.0f;
+// A revive offer nobody answers holds game time still; the run stops after this many frames of
+// each second it was given.
+constexpr float kFramesPerSecondCap = 2.0f / kFrameTime;
 
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0.0;
@@ -131,13 +153,20 @@ std::string MatchRunResult::ToJson() const {
                 "\"grenades_thrown\": %d, \"red_score\": %d, \"blue_score\": %d, "
                 "\"longest_npc_stall_s\": %.3f, \"npc_hits_through_scenery\": %d, "
                 "\"player_could_fire\": %s, \"sim_seconds\": %.3f, \"frames\": %d, "
-                "\"frame_ms_median\": %.4f, \"frame_ms_p99\": %.4f%s}",
+                "\"frame_ms_median\": %.4f, \"frame_ms_p99\": %.4f%s",
                 mode.c_str(), map.c_str(), seed, places, result.c_str(), playerKills, playerDeaths,
                 playerShots, grenadesThrown, redScore, blueScore,
                 static_cast<double>(longestNpcStallSeconds), npcHitsThroughScenery,
                 playerCouldFire ? "true" : "false", static_cast<double>(simSeconds), frames,
                 frameMsMedian, frameMsP99, LevelJson().c_str());
-  return buffer;
+  std::string json = buffer;
+  if (survivorsLeft >= 0) {
+    json += ", \"survivors_left\": " + std::to_string(survivorsLeft) +
+            ", \"player_rank\": " + std::to_string(playerRank) +
+            ", \"player_jumped\": " + (playerJumped ? "true" : "false") +
+            ", \"loot_taken\": " + std::to_string(lootTaken);
+  }
+  return json + "}";
 }
 
 namespace {
@@ -177,7 +206,13 @@ MatchRunResult MatchRunner::Run() {
   MatchRunResult result;
   result.mode = options_.mode;
   const bool levelMode = IsLevelMode(*mode);
-  if (*mode != GameMode::Zombie && !levelMode) result.map = TeamMapName(options_.map);
+  const bool royale = *mode == GameMode::BattleGrounds;
+  int royaleMapId = 0;
+  if (royale) {
+    std::tie(result.map, royaleMapId) = RoyaleMap(options_.map);
+  } else if (*mode != GameMode::Zombie && !levelMode) {
+    result.map = TeamMapName(options_.map);
+  }
   result.seed = options_.seed;
   result.places = options_.places;
 
@@ -198,9 +233,12 @@ MatchRunResult MatchRunner::Run() {
     // The mode panel: the game mode, then its set-up command; every PVP mode builds two camps.
     QM01::GameInfoProxy::Instance().GameMode = *mode;
     QM01::GameInfoProxy::Instance().TeamCampCount = options_.places;
+    // The battle-royale page saves the chosen map first: the circle's size comes from it.
+    if (royale) QM01::PlayerModelProxy::Instance().PlayerModel().SetCurVORXMapId(royaleMapId);
     HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(
-        *mode == GameMode::Zombie ? QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie
-                                  : QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
+        royale                      ? QM01::CmdEnum::GameInfoGameModeToCreateBattleGrounds
+        : *mode == GameMode::Zombie ? QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie
+                                    : QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
   }
   if (*mode == GameMode::Zombie) {
     // The zombie page: the chosen map is saved, and "Random" draws the scene at each start.
@@ -214,11 +252,13 @@ MatchRunResult MatchRunner::Run() {
   LevelPilot levelPilot(
       options_.standStill ? LevelPilot::Plan::StandStill : LevelPilot::Plan::Fight,
       *mode == GameMode::MountainSnipe);
+  BattleRoyalePilot royalePilot;
 
-  const float limit =
-      options_.maxSeconds > 0.0f ? options_.maxSeconds
-      : levelMode                ? kLevelMaxSeconds
-                  : static_cast<float>(QM01::PVPInfoModel::PvpGameMin() * 60) + kSettleMargin;
+  const float limit = options_.maxSeconds > 0.0f ? options_.maxSeconds
+                      : levelMode                ? kLevelMaxSeconds
+                                  : static_cast<float>(QM01::PVPInfoModel::PvpGameMin() * 60) +
+                                        kSettleMargin + (royale ? kFlightSeconds : 0.0f);
+  const auto maxFrames = static_cast<std::size_t>(limit * kFramesPerSecondCap);
   const auto load = engine::SceneManager::LoadSceneAsync(result.map);
   while (!load->isDone()) engine::Runtime::Step();
   const float start = engine::Time::time();
@@ -231,9 +271,11 @@ MatchRunResult MatchRunner::Run() {
   std::vector<double> frameMs;
   std::vector<double> engineMs;
   MatchWatch watch;
-  while (!feed.settled && engine::Time::time() - start < limit) {
+  while (!feed.settled && engine::Time::time() - start < limit && frameMs.size() < maxFrames) {
     if (levelMode) {
       levelPilot.Step(feed, *hud);
+    } else if (royale) {
+      royalePilot.Step(feed, *hud);
     } else {
       pilot.Step(feed, *hud);
     }
@@ -243,7 +285,25 @@ MatchRunResult MatchRunner::Run() {
     frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
     if (probe) engineMs.push_back(probe->TakeMs());
     watch.Step();
+    if (royale && feed.isWin && result.survivorsLeft < 0) {
+      if (const auto manager = std::dynamic_pointer_cast<BattleRoyaleNpcManager>(
+              GameManager::Instance().NpcManager())) {
+        result.survivorsLeft = manager->SurvivorNum();
+        result.playerRank = *feed.isWin ? 1 : result.survivorsLeft;
+      }
+    }
     if (options_.afterFrame) options_.afterFrame();
+  }
+  if (royale) {
+    result.playerJumped = royalePilot.jumped();
+    result.lootTaken = royalePilot.lootTaken();
+    // A match that did not settle still tells how many were left.
+    if (result.survivorsLeft < 0) {
+      if (const auto manager = std::dynamic_pointer_cast<BattleRoyaleNpcManager>(
+              GameManager::Instance().NpcManager())) {
+        result.survivorsLeft = manager->SurvivorNum();
+      }
+    }
   }
   watch.Finish();
   result.playerShots = hud->roundsFired + feed.grenadesThrown;

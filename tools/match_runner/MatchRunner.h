@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ReviveAnswer.h"
@@ -20,14 +21,17 @@ bool IsPlayableMode(GameMode mode);
 std::string TeamMapName(const std::string& requested);
 // The id of the zombie map of that name, or of the first ("Random") when none is named.
 int ZombieMapId(const std::string& requested);
+// The battle-royale map of that name, or the first: its row's name and id.
+std::pair<std::string, int> RoyaleMap(const std::string& requested);
 // Stands in for the menu scene: the run's application root, an open HUD and the answer to the
 // revive offer (on the HUD's object), all kept across the map load.
 engine::Ref<RunnerHud> OpenMenuAndHud(ReviveAnswer::Choice revive = ReviveAnswer::Choice::Take);
 
 // One headless match, set up and played the way the menu and the HUD would.
 struct MatchRunOptions {
-  std::string mode = "Team";  // Team, Zombie, Knife, Sniper, Personal or Annihilate
-  std::string map;            // empty: the mode's first map
+  // Team, Zombie, Knife, Sniper, Personal, Annihilate or BattleGrounds
+  std::string mode = "Team";
+  std::string map;  // empty: the mode's first map
   std::uint32_t seed = 1;
   // Places a side, the player's included.
   int places = 5;
@@ -81,6 +85,13 @@ struct MatchRunResult {
   int revivesTaken = 0;
   float simSeconds = 0.0f;
   int frames = 0;
+  // Battle royale only: the survivors' count at the end, the player included, and the player's
+  // place (1 for a win, else the survivors when the match was lost); -1 in other modes.
+  int survivorsLeft = -1;
+  int playerRank = -1;
+  // Battle royale only: the player jumped off the plane, and the loot the player took.
+  bool playerJumped = false;
+  int lootTaken = 0;
   double frameMsMedian = 0.0;
   double frameMsP99 = 0.0;
   // With probeEngine: the same frames' physics and navigation time.

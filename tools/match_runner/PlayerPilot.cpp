@@ -111,7 +111,8 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
     return;
   }
   if (!throwing) Fire(false);
-  const Ref<Transform> goal = NearestByPath(feed, feed.player->position());
+  Ref<Transform> goal = errand_ ? errand_(feed.player->position()) : Ref<Transform>();
+  if (!goal) goal = NearestByPath(feed, feed.player->position());
   if (!goal) {
     Move(forward, Vector3::zero());
     Send(CmdEnum::PlayerRotate, Vector2::zero());

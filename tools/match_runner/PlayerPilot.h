@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <utility>
+
 #include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -13,8 +16,13 @@ class RunnerHud;
 // holds none), heals and closes the weapon-switch window.
 class PlayerPilot {
  public:
+  // Where to walk, from the player's position, when no enemy is in sight; empty for the nearest
+  // enemy.
+  using Errand = std::function<engine::Ref<engine::Transform>(engine::Vector3)>;
+
   // Only annihilation lays guns out for the taking.
-  explicit PlayerPilot(bool fetchesLaidWeapons = false) : fetchesLaidWeapons_(fetchesLaidWeapons) {}
+  explicit PlayerPilot(bool fetchesLaidWeapons = false, Errand errand = {})
+      : fetchesLaidWeapons_(fetchesLaidWeapons), errand_(std::move(errand)) {}
 
   void Step(HudFeed& feed, const RunnerHud& hud);
 
@@ -42,6 +50,7 @@ class PlayerPilot {
                        engine::Vector3 forward, float now);
 
   bool fetchesLaidWeapons_;
+  Errand errand_;
   bool firing_ = false;
   bool tookLaidWeapon_ = false;
   // A grenade throw under way: asked for at throwStart_, pulled from pullStart_ (0: not yet).

@@ -11,6 +11,7 @@
 #include "MatchRunner.h"
 #include "data/tables/LevelDataData.h"
 #include "data/tables/PVPMapData.h"
+#include "data/tables/VORXMapData.h"
 #include "data/tables/ZombieMapData.h"
 #include "engine/core/Log.h"
 
@@ -22,9 +23,11 @@ constexpr const char* kUsage =
     "       match-runner --mode MountainSnipe --chapter N --level N [--seed N] [--revive ANSWER]\n"
     "                    [--pilot PLAN]\n"
     "       match-runner --help\n"
-    "  --mode NAME  Team, Zombie, Knife, Sniper, Personal, Annihilate, PVE or MountainSnipe\n"
-    "  --map NAME   a team map of Datas/PVPMap.txt (default: the first), or for Zombie a map\n"
-    "               of Datas/ZombieMap.txt (default: Random, which draws one)\n"
+    "  --mode NAME  Team, Zombie, Knife, Sniper, Personal, Annihilate, BattleGrounds, PVE or\n"
+    "               MountainSnipe\n"
+    "  --map NAME   a team map of Datas/PVPMap.txt (default: the first), for Zombie a map\n"
+    "               of Datas/ZombieMap.txt (default: Random, which draws one), for\n"
+    "               BattleGrounds a map of Datas/VORXMap.txt (default: the first)\n"
     "  --seed N     the run's random seed, 0 to 4294967295 (default 1)\n"
     "  --places N   places a side, the player's included, 1 to 50 (default 5)\n"
     "  --revive ANSWER  take or refuse the revive offer (default take); take continues once\n"
@@ -34,8 +37,9 @@ constexpr const char* kUsage =
 constexpr int kMaxPlaces = 50;
 
 // The modes the runner can play.
-const std::vector<std::string> kModes = {"Team",     "Zombie",     "Knife", "Sniper",
-                                         "Personal", "Annihilate", "PVE",   "MountainSnipe"};
+const std::vector<std::string> kModes = {"Team",   "Zombie",        "Knife",
+                                         "Sniper", "Personal",      "Annihilate",
+                                         "PVE",    "MountainSnipe", "BattleGrounds"};
 constexpr int kMaxSeconds = 86400;
 
 // A fault in the arguments, said the way the user typed them.
@@ -51,6 +55,14 @@ std::string Joined(const std::vector<std::string>& names) {
 
 std::vector<std::string> TeamMaps() {
   const PVPMapData table;
+  std::vector<std::string> names;
+  for (int row = 0; row < table.GetDataNum(); ++row)
+    names.push_back(table.GetMapName(std::to_string(row)));
+  return names;
+}
+
+std::vector<std::string> RoyaleMaps() {
+  const VORXMapData table;
   std::vector<std::string> names;
   for (int row = 0; row < table.GetDataNum(); ++row)
     names.push_back(table.GetMapName(std::to_string(row)));
@@ -153,8 +165,12 @@ std::optional<MatchRunOptions> Parse(int argc, char** argv) {
     throw UsageError{"no PVE level " + std::to_string(options.level) + "; the levels are 1 to " +
                      std::to_string(levels)};
   }
-  if (!options.map.empty())
-    CheckChoice("--map", options.map, options.mode == "Zombie" ? ZombieMaps() : TeamMaps());
+  if (!options.map.empty()) {
+    CheckChoice("--map", options.map,
+                options.mode == "Zombie"          ? ZombieMaps()
+                : options.mode == "BattleGrounds" ? RoyaleMaps()
+                                                  : TeamMaps());
+  }
   return options;
 }
 
