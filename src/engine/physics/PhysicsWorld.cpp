@@ -21,6 +21,8 @@ using bullet::ToBt;
 namespace {
 
 constexpr std::uint32_t kAllLayers = 0xffffffffu;
+// No transform has this version: the next sync pushes the pose whatever it is.
+constexpr std::uint64_t kUnsynced = ~std::uint64_t{0};
 
 // Never destroyed at exit: colliders of objects still alive then unregister from it.
 PhysicsWorld*& instance() {
@@ -262,6 +264,7 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
     collider.object_->setUserPointer(&collider);
     collider.object_->setCollisionShape(collider.shape_.get());
     collider.syncedPosition_ = collider.transform().position() + Vector3::one();
+    collider.syncedVersion_ = kUnsynced;
   }
   AddObject(collider);
   SyncStandalonePose(collider);
@@ -315,6 +318,7 @@ bool PhysicsWorld::EnsureShape(Collider& collider) {
   if (collider.object_) {
     collider.object_->setCollisionShape(collider.shape_.get());
     collider.syncedPosition_ = collider.transform().position() + Vector3::one();
+    collider.syncedVersion_ = kUnsynced;
   }
   if (collider.shapedBody_ && old) {
     Rigidbody& body = *collider.shapedBody_;
@@ -322,17 +326,26 @@ bool PhysicsWorld::EnsureShape(Collider& collider) {
     body.centerOffset_ = Vector3::Scale(collider.shapeCenter(), scale);
     body.syncedMass_ = -1.0f;
     body.writtenPosition_ = body.writtenPosition_ + Vector3::one();
+    body.syncedVersion_ = kUnsynced;
   }
   return true;
 }
 
 void PhysicsWorld::SyncCollider(Collider& collider) {
-  EnsureShape(collider);
+  // Most colliders are scenery that never moves: an unchanged transform keeps its scale and
+  // pose, and only the shape's own fields can have changed.
+  const Transform& transform = collider.transform();
+  const bool unchanged = collider.syncedVersion_ == transform.worldVersion();
+  if (!unchanged || !collider.shape_ || !(collider.shapeKey() == collider.shapeKey_)) {
+    EnsureShape(collider);
+  }
   if (collider.syncedLayer_ != collider.gameObject().layer() ||
       collider.syncedTrigger_ != collider.isTrigger) {
     Readd(collider);
   }
-  if (collider.object_) SyncStandalonePose(collider);
+  const bool pushed = collider.syncedVersion_ == transform.worldVersion();
+  if (collider.object_ && !pushed) SyncStandalonePose(collider);
+  collider.syncedVersion_ = transform.worldVersion();
 }
 
 void PhysicsWorld::SyncStandalonePose(Collider& collider) {
@@ -355,8 +368,10 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
   }
   SyncBodyProperties(body);
   btRigidBody& rigid = *body.body_;
-  const Vector3 position = body.transform().position();
-  const Quaternion rotation = body.transform().rotation();
+  const bool unchanged = body.syncedVersion_ == body.transform().worldVersion();
+  const Vector3 position = unchanged ? body.writtenPosition_ : body.transform().position();
+  const Quaternion rotation = unchanged ? body.writtenRotation_ : body.transform().rotation();
+  body.syncedVersion_ = body.transform().worldVersion();
   const bool moved = !(position == body.writtenPosition_ && rotation == body.writtenRotation_);
   if (moved) {
     rigid.setWorldTransform(Pose(position, rotation) * Offset(body.centerOffset_));
@@ -457,13 +472,16 @@ bool PhysicsWorld::ShouldPair(const btCollisionObject* objectA,
   const Collider* a = ColliderOf(objectA);
   const Collider* b = ColliderOf(objectB);
   if (!a || !b) return false;
-  if (!LayersCollide(a->syncedLayer_, b->syncedLayer_) || PairIgnored(*a, *b)) return false;
-  if (a->attached_ == b->attached_) return false;
-  if (a->syncedTrigger_ || b->syncedTrigger_) return true;
+  if (!LayersCollide(a->syncedLayer_, b->syncedLayer_) || a->attached_ == b->attached_) {
+    return false;
+  }
   const auto movedBySimulation = [](const Collider* c) {
     return c->shapedBody_ && !c->shapedBody_->syncedKinematic_;
   };
-  return movedBySimulation(a) || movedBySimulation(b);
+  const bool reacts =
+      a->syncedTrigger_ || b->syncedTrigger_ || movedBySimulation(a) || movedBySimulation(b);
+  // The ignored pairs are a tree look-up, asked last: most pairs fail the cheap tests.
+  return reacts && !PairIgnored(*a, *b);
 }
 
 bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,

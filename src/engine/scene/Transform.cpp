@@ -20,6 +20,7 @@ Vector3 DivideScale(Vector3 v, Vector3 scale) {
 void Transform::MarkWorldStale() {
   if (worldStale_) return;
   worldStale_ = true;
+  ++worldVersion_;
   for (Transform* child : children_) child->MarkWorldStale();
 }
 

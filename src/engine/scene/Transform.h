@@ -94,6 +94,9 @@ class Transform : public Component {
   Vector3 InverseTransformVector(Vector3 world) const;
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  // Moves on whenever the world position, rotation or scale may have changed since they were
+  // last read, so a reader that keeps the number can skip an unchanged transform.
+  std::uint64_t worldVersion() const { return worldVersion_; }
 
  private:
   friend class SceneObject;
@@ -120,6 +123,7 @@ class Transform : public Component {
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
   mutable bool worldStale_ = true;
+  std::uint64_t worldVersion_ = 0;
   std::uint64_t treeVersion_ = 0;
 };
 
