@@ -77,6 +77,17 @@ btScalar CombinedBounce(const btCollisionObject* a, const btCollisionObject* b) 
                                  second.bounceCombine);
 }
 
+// The first component of type T on the object that `accept` takes, without building a list:
+// the structure refresh asks this of every body and of every collider's parents.
+template <class T, class Accept>
+T* FirstOf(const SceneObject& object, Accept accept) {
+  for (const auto& component : object.components()) {
+    T* match = dynamic_cast<T*>(component.get());
+    if (match && accept(*match)) return match;
+  }
+  return nullptr;
+}
+
 std::pair<const Collider*, const Collider*> PairKey(const Collider& a, const Collider& b) {
   return &a < &b ? std::pair(&a, &b) : std::pair(&b, &a);
 }
@@ -199,13 +210,9 @@ void PhysicsWorld::RefreshStructure() {
 }
 
 void PhysicsWorld::RefreshBodyShape(Rigidbody& body) {
-  Collider* wanted = nullptr;
-  for (const Ref<Collider>& candidate : body.gameObject().GetComponents<Collider>()) {
-    if (candidate->registered_ && candidate->canShapeBody()) {
-      wanted = candidate.get();
-      break;
-    }
-  }
+  Collider* wanted = FirstOf<Collider>(body.gameObject(), [](const Collider& candidate) {
+    return candidate.registered_ && candidate.canShapeBody();
+  });
   if (wanted == body.shape_) return;
   if (body.shape_) body.shape_->shapedBody_ = nullptr;
   body.shape_ = wanted;
@@ -241,9 +248,9 @@ void PhysicsWorld::ApplyShapeToBody(Rigidbody& body) {
 
 Rigidbody* PhysicsWorld::FindAttached(const Collider& collider) {
   for (Transform* t = &collider.transform(); t; t = t->parent().get()) {
-    for (const Ref<Rigidbody>& body : t->gameObject().GetComponents<Rigidbody>()) {
-      if (body->registered_) return body.get();
-    }
+    Rigidbody* body =
+        FirstOf<Rigidbody>(t->gameObject(), [](const Rigidbody& b) { return b.registered_; });
+    if (body) return body;
   }
   return nullptr;
 }
