@@ -158,10 +158,11 @@ void GamePanel::HandleTouches() {
 
 void GamePanel::PlaceStick(Vector2 canvasPoint) {
   if (!rocker_ || !rockerBg_) return;
-  rocker_->SetAnchoredPosition(canvasPoint);
-  rockerBg_->SetAnchoredPosition(canvasPoint);
+  // Shown first: a widget's first activation puts it where the layout has it.
   rocker_->gameObject().SetActive(true);
   rockerBg_->gameObject().SetActive(true);
+  rocker_->SetAnchoredPosition(canvasPoint);
+  rockerBg_->SetAnchoredPosition(canvasPoint);
 }
 
 void GamePanel::MoveStick(Vector2 canvasPoint) {

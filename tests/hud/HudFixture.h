@@ -107,6 +107,15 @@ class HudFixture : public GameTest {
     return t && t->gameObject().activeInHierarchy();
   }
 
+  // The widget's path below the panel, as the gesture helper takes it.
+  std::string Path(std::string_view widget) const {
+    std::string path;
+    for (engine::Ref<engine::Transform> t = hud->Widget(widget); t && t.get() != &hud->transform();
+         t = t->parent())
+      path = t->gameObject().name + (path.empty() ? "" : "/" + path);
+    return path;
+  }
+
   template <class T>
   engine::Ref<T> Get(std::string_view widget) const {
     const engine::Ref<engine::Transform> t = hud->Widget(widget);
