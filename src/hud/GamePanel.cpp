@@ -1,5 +1,7 @@
 // The HUD's lifecycle, its widgets and the calls game code makes on it directly.
 #include "hud/GamePanel.h"
+#include "engine/ui/Text.h"
+#include "hud/BoxProp.h"
 
 #include <cmath>
 #include <utility>

@@ -20,9 +20,7 @@
 #include "engine/ui/PanelData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UIPanel.h"
-#include "hud/BoxProp.h"
 #include "hud/GamePageData.h"
 #include "hud/GamePanelExpan.h"
 #include "profile/WeaponModel.h"
@@ -30,6 +28,7 @@
 
 namespace QM05 {
 
+class BoxProp;
 class GamePanelMediator;
 
 // The HUD's open data; nobody hands one in.

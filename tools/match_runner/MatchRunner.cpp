@@ -12,6 +12,7 @@
 #include "MatchWatch.h"
 #include "PlayerPilot.h"
 #include "RunnerHud.h"
+#include "TouchControls.h"
 #include "data/tables/PVPMapData.h"
 #include "data/tables/ZombieMapData.h"
 #include "engine/content/SceneFiles.h"
@@ -27,9 +28,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/PanelManager.h"
 #include "framework/CommandDispatcher.h"
 #include "framework/mvc/HxMVCApplication.h"
-#include "hud/GamePanelMediator.h"
+#include "hud/GamePanel.h"
 #include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
@@ -91,13 +94,19 @@ double Percentile(std::vector<double> values, double fraction) {
 }  // namespace
 
 engine::Ref<RunnerHud> OpenMenuAndHud() {
-  const auto rootObject = engine::SceneObject::Create("HxMVCApplication");
-  const auto root = rootObject->AddComponent<HxFramework::MVC::HxMVCApplication>();
-  const auto panel = engine::SceneObject::Create("GamePanel");
-  const auto hud = panel->AddComponent<RunnerHud>();
-  engine::DontDestroyOnLoad(panel);
-  root->RegisterMediator(std::make_shared<QM05::GamePanelMediator>(hud));
-  return hud;
+  engine::SceneObject::Create("HxMVCApplication")
+      ->AddComponent<HxFramework::MVC::HxMVCApplication>();
+  const auto reader = engine::SceneObject::Create("RunnerHud");
+  engine::DontDestroyOnLoad(reader);
+  return reader->AddComponent<RunnerHud>();
+}
+
+engine::Ref<QM05::GamePanel> OpenGameHud() {
+  // The menu root's scaler at its reference resolution, without the banner's growth.
+  if (const auto scaler =
+          engine::PanelManager::root()->gameObject().GetComponent<engine::CanvasScaler>())
+    scaler->SetReferenceResolution({1280.0f, 720.0f});
+  return engine::PanelManager::Open<QM05::GamePanel>();
 }
 
 std::string MatchRunResult::ToJson() const {
@@ -162,8 +171,17 @@ MatchRunResult MatchRunner::Run() {
       options_.maxSeconds > 0.0f
           ? options_.maxSeconds
           : static_cast<float>(QM01::PVPInfoModel::PvpGameMin() * 60) + kSettleMargin;
+  // The HUD opens in the step that lets the map scene activate, so the match's first events
+  // and calls find it.
   const auto load = engine::SceneManager::LoadSceneAsync(result.map);
+  load->allowSceneActivation = false;
+  while (load->progress() < 0.9f) engine::Runtime::Step();
+  const engine::Ref<QM05::GamePanel> gameHud = OpenGameHud();
+  if (!gameHud) throw engine::EngineError("the HUD's layout did not load");
+  load->allowSceneActivation = true;
   while (!load->isDone()) engine::Runtime::Step();
+  TouchControls touches(gameHud);
+  pilot.SetControls(touches);
   const float start = engine::Time::time();
   engine::Ref<EngineProbe> probe;
   if (options_.probeEngine) {
@@ -176,6 +194,7 @@ MatchRunResult MatchRunner::Run() {
   MatchWatch watch;
   while (!feed.settled && engine::Time::time() - start < limit) {
     pilot.Step(feed, *hud);
+    touches.Flush();
     const auto begin = std::chrono::steady_clock::now();
     engine::Runtime::Step();
     const auto end = std::chrono::steady_clock::now();

@@ -10,6 +10,9 @@
 #include "profile/GameMode.h"
 
 class RunnerHud;
+namespace QM05 {
+class GamePanel;
+}
 
 // The modes the runner sets up and plays.
 bool IsPlayableMode(GameMode mode);
@@ -18,9 +21,12 @@ bool IsPlayableMode(GameMode mode);
 std::string TeamMapName(const std::string& requested);
 // The id of the zombie map of that name, or of the first ("Random") when none is named.
 int ZombieMapId(const std::string& requested);
-// Stands in for the menu scene: the run's application root and an open HUD, both kept across the
-// map load.
+// Stands in for the menu scene: the run's application root, and the pilot's reading of the weapon
+// in hand, kept across the map load.
 engine::Ref<RunnerHud> OpenMenuAndHud();
+// Stands in for the menu root letting a map scene activate: opens the HUD over the interface
+// root's scaler at the reference resolution.
+engine::Ref<QM05::GamePanel> OpenGameHud();
 
 // One headless match, set up and played the way the menu and the HUD would.
 struct MatchRunOptions {

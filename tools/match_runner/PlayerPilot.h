@@ -1,4 +1,5 @@
 #pragma once
+#include "PilotControls.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -6,7 +7,8 @@
 class HudFeed;
 class RunnerHud;
 
-// Plays the player through the in-match commands the HUD sends, as a person would: turns to and
+// Plays the player as a person would, through controls that send the HUD's commands or touch the
+// HUD itself: turns to and
 // shoots at the nearest enemy it can see, walks the navigation path towards the nearest one
 // otherwise, reloads, switches away from an empty weapon, throws grenades at groups, picks up
 // weapons laid on the ground when its own run low (and fetches one where guns lie ready and it
@@ -17,6 +19,9 @@ class PlayerPilot {
   explicit PlayerPilot(bool fetchesLaidWeapons = false) : fetchesLaidWeapons_(fetchesLaidWeapons) {}
 
   void Step(HudFeed& feed, const RunnerHud& hud);
+  // Where its decisions go from now on; the HUD's commands until this is called. The controls
+  // must outlive the pilot.
+  void SetControls(PilotControls& controls) { controls_ = &controls; }
 
  private:
   struct Aim {
@@ -41,6 +46,10 @@ class PlayerPilot {
   bool FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, engine::Vector3 eye,
                        engine::Vector3 forward, float now);
 
+  PilotControls& controls() { return controls_ ? *controls_ : commands_; }
+
+  CommandControls commands_;
+  PilotControls* controls_ = nullptr;
   bool fetchesLaidWeapons_;
   bool firing_ = false;
   bool tookLaidWeapon_ = false;
