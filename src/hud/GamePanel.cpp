@@ -134,7 +134,7 @@ void GamePanel::SetFill(std::string_view name, float fill) const {
   if (const Ref<engine::Image> image = W<engine::Image>(name)) image->SetFillAmount(fill);
 }
 
-void GamePanel::SetSprite(std::string_view name, const std::string& path) const {
+void GamePanel::ShowImage(std::string_view name, const std::string& path) const {
   const Ref<engine::Image> image = W<engine::Image>(name);
   if (!image) return;
   if (auto sprite = engine::ResourceFolder::Load<engine::Sprite>(path)) image->sprite = sprite;

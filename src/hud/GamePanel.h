@@ -164,7 +164,7 @@ class GamePanel : public engine::UIPanel, public GamePanelExpan {
   bool Shown(std::string_view name) const;
   void SetText(std::string_view name, const std::string& text) const;
   void SetFill(std::string_view name, float fill) const;
-  void SetSprite(std::string_view name, const std::string& path) const;
+  void ShowImage(std::string_view name, const std::string& path) const;
 
   void IndexWidgets();
   void ComputeCanvasScale();

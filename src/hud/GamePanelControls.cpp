@@ -217,7 +217,7 @@ void GamePanel::SwitchWeaponType(int weaponType) {
 void GamePanel::RefreshWeaponType(int weaponType) {
   if (weaponType < 4) SelectSlot(weaponType);
   const auto& equipped = gamePageData->EquippedForSlot(gamePageData->CurWeaponType);
-  if (equipped) SetSprite("ImgCurWeaponIcon", weaponPath + equipped->Name);
+  if (equipped) ShowImage("ImgCurWeaponIcon", weaponPath + equipped->Name);
   if (const Ref<Transform> icon = Widget("ImgCurWeaponIcon")) {
     if (const Ref<Transform> parent = icon->parent()) RebuildLayout(parent->Find("Ammo"));
   }
@@ -282,7 +282,7 @@ void GamePanel::NoMoreMedkit() {}
 // Dropped weapons ----------------------------------------------------------------------------
 
 void GamePanel::GetDrowWweapon(const std::string& weaponName) {
-  SetSprite("ImgPickupWeapon", weaponPath + weaponName);
+  ShowImage("ImgPickupWeapon", weaponPath + weaponName);
   const auto button = W<engine::Button>("BtnPickupWeapon");
   if (!button) return;
   button->onClick.RemoveAllListeners();

@@ -9,6 +9,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "hud/BoxProp.h"
 #include "hud/HudFixture.h"
 #include "support/PanelGestures.h"
 
