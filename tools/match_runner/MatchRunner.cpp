@@ -193,8 +193,11 @@ MatchRunResult MatchRunner::Run() {
   std::vector<double> engineMs;
   MatchWatch watch;
   while (!feed.settled && engine::Time::time() - start < limit) {
-    pilot.Step(feed, *hud);
-    touches.Flush();
+    if (options_.beforeFrame && !options_.beforeFrame()) break;
+    if (!options_.manual) {
+      pilot.Step(feed, *hud);
+      touches.Flush();
+    }
     const auto begin = std::chrono::steady_clock::now();
     engine::Runtime::Step();
     const auto end = std::chrono::steady_clock::now();

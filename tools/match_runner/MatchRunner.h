@@ -42,6 +42,10 @@ struct MatchRunOptions {
   bool probeEngine = false;
   // Called after every match frame (the gallery draws some of them).
   std::function<void()> afterFrame;
+  // Called before every match frame; false stops the match there (a window closed).
+  std::function<bool()> beforeFrame;
+  // A person plays: the pilot keeps its hands off and beforeFrame feeds the input.
+  bool manual = false;
 };
 
 struct MatchRunResult {
