@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "hud/GamePanelMediator.h"
 #include "hud/HudFixture.h"
+#include "profile/PlayerModel.h"
+#include "profile/PlayerModelProxy.h"
 #include "profile/WeaponType.h"
 
 namespace {
@@ -214,5 +216,29 @@ TEST_F(HudDisplays, ClosingTheHudLetsGoOfIt) {
   Step();
   EXPECT_EQ(QM05::GamePanelMediator::GamePanelExpan(), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+struct RadarCase {
+  int mapId;
+  float mapSize;
+};
+
+class HudBattleRadar : public HudDisplays, public ::testing::WithParamInterface<RadarCase> {};
+
+// A map the radar knows no size for keeps the default one, and no map picture is looked for.
+TEST_P(HudBattleRadar, SizesTheMapByItsId) {
+  QM01::PlayerModelProxy::Instance().PlayerModel().SetCurVORXMapId(GetParam().mapId);
+  OpenHud(::GameMode::BattleGrounds);
+  EXPECT_FLOAT_EQ(hud->MapSize, GetParam().mapSize);
+  EXPECT_FLOAT_EQ(hud->m_RadarZoom, 0.5f * 1024.0f / GetParam().mapSize);
+  EXPECT_TRUE(Active("ImgRadarFrame"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, HudBattleRadar,
+                         ::testing::Values(RadarCase{1, 245.0f}, RadarCase{4, 460.0f},
+                                           RadarCase{9, 200.0f}));
 
 }  // namespace
