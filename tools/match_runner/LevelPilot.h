@@ -15,6 +15,7 @@ class LevelPilot {
   LevelPilot(Plan plan, bool onVantagePoint) : plan_(plan), onVantagePoint_(onVantagePoint) {}
 
   void Step(HudFeed& feed, const RunnerHud& hud);
+  void SetControls(PilotControls& controls) { pilot_.SetControls(controls); }
 
  private:
   void StandStill(HudFeed& feed);

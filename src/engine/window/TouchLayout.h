@@ -8,10 +8,9 @@ namespace engine {
 struct TouchLayout {
   Vector2 moveStickCenter{0.15f, 0.25f};
   // How far a held WASD key pushes the stick finger, in interface units: pixels of the
-  // reference resolution that the interface root's scaler (Expand) fits to the screen, so the
-  // push is the same share of the HUD's stick at every window size.
+  // reference resolution that the interface's canvas scaler fits to the screen, so the push is
+  // the same share of the HUD's stick at every window size.
   float moveStickOffset = 80.0f;
-  Vector2 referenceResolution{1280.0f, 720.0f};
   Vector2 lookAreaCenter{0.75f, 0.5f};
 };
 

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "engine/platform/Input.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 
@@ -28,6 +30,16 @@ int ButtonIndex(Uint8 button) {
     default:
       return button - 1;
   }
+}
+
+// Interface units to pixels: the scale the interface's canvas scaler gives this screen; the
+// scaler's defaults before any interface exists.
+float InterfaceScale(int width, int height) {
+  const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
+  for (const Ref<CanvasScaler>& scaler : FindObjectsOfType<CanvasScaler>()) {
+    if (scaler) return scaler->ScaleFactorFor(screen);
+  }
+  return std::min(screen.x / 1280.0f, screen.y / 720.0f);
 }
 
 bool IsMoveKey(std::string_view key) {
@@ -141,9 +153,8 @@ void TouchMapper::UpdateMoveStick() {
     return;
   }
   if (!stick) stick = &Press(Source::MoveKeys, center);
-  const float scale = std::min(static_cast<float>(width_) / layout_.referenceResolution.x,
-                               static_cast<float>(height_) / layout_.referenceResolution.y);
-  stick->position = center + direction.normalized() * (layout_.moveStickOffset * scale);
+  stick->position =
+      center + direction.normalized() * (layout_.moveStickOffset * InterfaceScale(width_, height_));
 }
 
 TouchMapper::Finger* TouchMapper::Find(Source source, std::int64_t sdlId) {

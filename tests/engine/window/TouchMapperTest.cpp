@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/platform/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasScaler.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -166,6 +168,20 @@ TEST(TouchMapperTest, TheStickPushIsTheSameInInterfaceUnitsAtEveryWindowSize) {
     const float scale = std::min(width / 1280.0f, height / 720.0f);
     EXPECT_NEAR((pushed - start) / scale, 80.0f, 1e-3f) << width << "x" << height;
   }
+}
+
+class TouchMapperScalerTest : public EngineTest {};
+
+// The push follows the interface's own scaler, not a reference size of its own.
+TEST_F(TouchMapperScalerTest, TheStickPushFollowsTheInterfacesScaler) {
+  const auto scaler = engine::SceneObject::Create("UIRoot")->AddComponent<engine::CanvasScaler>();
+  scaler->screenMatchMode = engine::ScreenMatchMode::Expand;
+  scaler->SetReferenceResolution({1920.0f, 1080.0f});
+  TouchMapper mapper(1920, 1080);
+  mapper.Handle(Key(true, SDLK_d));
+  const float start = mapper.TakeFrame().touches.at(0).position.x;
+  const float pushed = mapper.TakeFrame().touches.at(0).position.x;
+  EXPECT_NEAR(pushed - start, 80.0f, 1e-3f);
 }
 
 TEST(TouchMapperTest, SynthesisedMouseEventsOfTouchesAreIgnored) {
