@@ -10,8 +10,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxPathPolygons = 256;
-constexpr int kMaxCorners = 256;
+// Room for a path from corner to corner of a large map.
+constexpr int kMaxPathPolygons = 1024;
+constexpr int kMaxCorners = 1024;
 
 }  // namespace
 

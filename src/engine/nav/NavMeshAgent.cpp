@@ -19,9 +19,10 @@ ENGINE_COMPONENT(NavMeshAgent)
 
 namespace {
 
-constexpr int kMaxPathPolygons = 256;
+// Room for a path from corner to corner of a large map.
+constexpr int kMaxPathPolygons = 1024;
 constexpr int kMaxCorners = 4;
-constexpr int kMaxRemainingCorners = 256;
+constexpr int kMaxRemainingCorners = 1024;
 // Closer than this to a link's start, the agent takes the link.
 constexpr float kLinkReach = 0.05f;
 // A step that ends this close to a link's start leaves the agent on the link's portal, where the

@@ -23,7 +23,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxSearchNodes = 2048;
+// A path across a large map searches several thousand polygons.
+constexpr int kMaxSearchNodes = 8192;
 
 bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
