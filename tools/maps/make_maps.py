@@ -503,9 +503,8 @@ def door(m, index, r, c):
 
 def link_object(m, index, deck_cell, floor_cell, direction):
     dr, dc = direction
-    # Ends either side of the deck's edge, on the deck top and on the floor; the large maps' coarser
-    # navigation cells need them further in.
-    reach = 1.6 if m.royale else 0.9
+    # Ends either side of the deck's edge, on the deck top and on the floor.
+    reach = 0.9
     x, z = m.centre(*deck_cell)
     edge_x = x + dc * m.cell / 2
     edge_z = z - dr * m.cell / 2
