@@ -51,6 +51,11 @@ void TouchControls::Press(QM05::CmdEnum command) {
     case QM05::CmdEnum::Medkit:
       Tap("BtnMedkit");
       break;
+    case QM05::CmdEnum::SupplyAmmo:
+      // The runner starts no ad layer to pay for the refill, so the offer is turned down; the
+      // window pauses the match until it is answered.
+      Tap("BtnCancelAmmo");
+      break;
     default:
       commands_.Press(command);
       break;
