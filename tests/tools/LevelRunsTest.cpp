@@ -46,7 +46,8 @@ TEST_F(LevelRuns, DISABLED_WonTwiceAlikeAndLostTakingAndRefusingTheRevive) {
   const char* given = std::getenv("FPS_SWEEP_RUNNER");
   const fs::path runner = given && *given ? fs::path(given) : BuiltRunner();
   ASSERT_TRUE(fs::exists(runner)) << runner;
-  const std::string args = std::string(level) + " --seed 7";
+  // The fingers' aim is not yet a sniper's, so the level's player keeps to the commands.
+  const std::string args = std::string(level) + " --seed 7 --controls commands";
 
   LevelRun wins[2];
   for (int i = 0; i < 2; ++i) {

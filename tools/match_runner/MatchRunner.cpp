@@ -278,9 +278,11 @@ MatchRunResult MatchRunner::Run() {
   load->allowSceneActivation = true;
   while (!load->isDone()) engine::Runtime::Step();
   TouchControls touches(gameHud);
-  pilot.SetControls(touches);
-  levelPilot.SetControls(touches);
-  royalePilot.SetControls(touches);
+  if (options_.touches) {
+    pilot.SetControls(touches);
+    levelPilot.SetControls(touches);
+    royalePilot.SetControls(touches);
+  }
   const float start = engine::Time::time();
   engine::Ref<EngineProbe> probe;
   if (options_.probeEngine) {
