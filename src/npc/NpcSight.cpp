@@ -90,15 +90,14 @@ bool Npc::IsDeadTarget(const Transform& target) const {
 }
 
 bool Npc::HasAtkTarget() {
-  const std::string key(GameDataKey(GameDataType::AtkTarget));
-  auto found = m_GameData->find(key);
+  auto found = m_GameData->find(GameDataKey(GameDataType::AtkTarget));
   if (found == m_GameData->end()) return false;
   const Ref<Transform> target = engine::PayloadCast<Ref<Transform>>(found->second);
   const auto enemies = m_EnemyList.lock();
   const bool listed =
       target && enemies && std::find(enemies->begin(), enemies->end(), target) != enemies->end();
   if (!listed) {
-    m_GameData->erase(key);
+    m_GameData->erase(found);
     return false;
   }
   return !IsDeadTarget(*target);

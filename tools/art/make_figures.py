@@ -227,7 +227,8 @@ PLAYER_ARMS = {"R": {"Forearm": [0.04, -0.26, 0.1], "Hand": [-0.06, 0.04, 0.26]}
                "L": {"Forearm": [0.02, -0.24, 0.16], "Hand": [0.1, 0.06, 0.24]}}
 PLAYER_ADDED = (ADDED - {"Bip001 L UpperArm", "Bip001 R UpperArm"}) | {"Torso", "UpperArmMesh",
                                                                 "ForearmMesh", "HandMesh"}
-PLAYER_CLIPS = {"Stand": "Npc/Clips/Stand", "Sprint": "Npc/Clips/Move",
+# Walking is the running stride at the walk state's slower speed.
+PLAYER_CLIPS = {"Stand": "Npc/Clips/Stand", "Walk": "Npc/Clips/Move", "Sprint": "Npc/Clips/Move",
                 "Crouch": "Npc/Clips/Squat", "Air": "Npc/Clips/Jump"}
 PLAYER_ARM = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 {0} Clavicle/Bip001 {0} UpperArm"
 

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <array>
+#include <cstring>
 
 #include "engine/anim/AssetJson.h"
 #include "engine/content/ResourceFolder.h"
@@ -146,9 +147,24 @@ std::vector<Ref<Transform>> AnimationClip::FindTargets(const Transform& root) co
   return targets;
 }
 
-void AnimationClip::SampleInto(const std::vector<Ref<Transform>>& targets, float time) const {
+void AnimationClip::SampleInto(const std::vector<Ref<Transform>>& targets, float time,
+                               std::vector<WrittenAngles>& written) const {
+  written.resize(curves.size());
   for (std::size_t i = 0; i < curves.size() && i < targets.size(); ++i) {
-    if (targets[i]) Write(*targets[i], curves[i], time);
+    if (!targets[i]) continue;
+    const Binding& b = curves[i];
+    if (b.property != Property::LocalEulerAngles) {
+      Write(*targets[i], b, time);
+      continue;
+    }
+    Transform& target = *targets[i];
+    WrittenAngles& last = written[i];
+    const Quaternion now = target.localRotation();
+    const bool held = last.valid && std::memcmp(&now, &last.rotation, sizeof now) == 0;
+    Vector3 degrees = held ? last.degrees : target.localEulerAngles();
+    degrees[b.axis] = b.curve.Evaluate(time);
+    target.SetLocalEulerAngles(degrees);
+    last = {target.localRotation(), degrees, true};
   }
 }
 

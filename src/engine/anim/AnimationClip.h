@@ -6,6 +6,8 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/WrapMode.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -41,7 +43,16 @@ class AnimationClip {
   // The object each binding drives below `root` (empty where there is none), for a player that
   // samples one tree again and again; SampleInto then writes into them as SampleAt would.
   std::vector<Ref<Transform>> FindTargets(const Transform& root) const;
-  void SampleInto(const std::vector<Ref<Transform>>& targets, float time) const;
+  // The angles a player last wrote through each binding, with the rotation they made: while the
+  // target still holds that rotation the next write starts from those angles, instead of
+  // deriving them back out of the rotation (the costly half of an angle write).
+  struct WrittenAngles {
+    Quaternion rotation;
+    Vector3 degrees;
+    bool valid = false;
+  };
+  void SampleInto(const std::vector<Ref<Transform>>& targets, float time,
+                  std::vector<WrittenAngles>& written) const;
 
   static std::shared_ptr<AnimationClip> FromFile(const std::filesystem::path& file);
   static std::shared_ptr<AnimationClip> Load(const std::string& path);

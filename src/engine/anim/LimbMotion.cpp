@@ -43,10 +43,12 @@ void LimbMotion::Play(Layer& layer, int index) {
     layer.clip = std::move(next);
     layer.fade = crossFade > 0.0f ? 0.0f : 1.0f;
     layer.joints.clear();
+    layer.written.clear();
   }
   if (!layer.clip) return;
   if (layer.joints.empty() || layer.jointsVersion != transform().treeVersion()) {
     layer.joints = layer.clip->FindTargets(transform());
+    layer.written.clear();
     layer.jointsVersion = transform().treeVersion();
   }
   float cycle = info.normalizedTime;
@@ -55,7 +57,7 @@ void LimbMotion::Play(Layer& layer, int index) {
   } else {
     cycle = std::clamp(cycle, 0.0f, 1.0f);
   }
-  layer.clip->SampleInto(layer.joints, cycle * layer.clip->length);
+  layer.clip->SampleInto(layer.joints, cycle * layer.clip->length, layer.written);
   if (layer.fade >= 1.0f) return;
   layer.fade = std::min(1.0f, layer.fade + Time::deltaTime() / crossFade);
   for (auto& [joint, from] : layer.fadeFrom) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,7 @@ class Collider : public Component {
   Vector3 scale_;
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;
+  std::uint64_t syncedVersion_ = ~std::uint64_t{0};  // the transform's, when last pushed
   int syncedLayer_ = -1;
   bool syncedTrigger_ = false;
   bool registered_ = false;

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -48,34 +50,52 @@ ContactEvents::Key ContactEvents::KeyOf(const Collider& a, const Collider& b) {
   return idA < idB ? Key{idA, idB} : Key{idB, idA};
 }
 
-std::map<ContactEvents::Key, ContactEvents::Touch> ContactEvents::Collect(
-    btDispatcher& dispatcher) const {
-  std::map<Key, Touch> current;
+bool ContactEvents::Holds(const Touches& touches, const Key& key) {
+  const auto at = std::lower_bound(touches.begin(), touches.end(), key,
+                                   [](const auto& entry, const Key& k) { return entry.first < k; });
+  return at != touches.end() && at->first == key;
+}
+
+void ContactEvents::Collect(btDispatcher& dispatcher, Touches& current) const {
+  current.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
     if (!Touching(*manifold)) continue;
     Collider* a = PhysicsWorld::ColliderOf(manifold->getBody0());
     Collider* b = PhysicsWorld::ColliderOf(manifold->getBody1());
     if (!a || !b) continue;
-    current[KeyOf(*a, *b)] =
-        Touch{Ref<Collider>(a), Ref<Collider>(b), a->isTrigger || b->isTrigger, manifold};
+    current.emplace_back(KeyOf(*a, *b), Touch{Ref<Collider>(a), Ref<Collider>(b),
+                                              a->isTrigger || b->isTrigger, manifold});
   }
-  return current;
+  std::stable_sort(current.begin(), current.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  // Of two manifolds for one pair the later one counts.
+  auto kept = current.begin();
+  for (auto at = current.begin(); at != current.end(); ++at) {
+    if (kept != current.begin() && (kept - 1)->first == at->first) {
+      *(kept - 1) = std::move(*at);
+    } else {
+      if (kept != at) *kept = std::move(*at);
+      ++kept;
+    }
+  }
+  current.erase(kept, current.end());
 }
 
 void ContactEvents::Dispatch(btDispatcher& dispatcher) {
-  std::map<Key, Touch> current = Collect(dispatcher);
+  Collect(dispatcher, current_);
   std::vector<Call> calls;
-  for (const auto& [key, touch] : current) {
-    calls.push_back(MakeCall(touch, touching_.contains(key) ? Phase::Stay : Phase::Enter));
+  calls.reserve(current_.size());
+  for (const auto& [key, touch] : current_) {
+    calls.push_back(MakeCall(touch, Holds(touching_, key) ? Phase::Stay : Phase::Enter));
   }
   for (const auto& [key, touch] : touching_) {
-    if (!current.contains(key)) {
+    if (!Holds(current_, key)) {
       calls.push_back(
           MakeCall(Touch{touch.first, touch.second, touch.trigger, nullptr}, Phase::Exit));
     }
   }
-  touching_ = std::move(current);
+  std::swap(touching_, current_);
   for (const Call& call : calls) Deliver(call);
 }
 

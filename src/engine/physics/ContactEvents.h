@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -44,8 +43,12 @@ class ContactEvents {
     Collision forSecond;
   };
 
+  // Sorted by key, one touch a key.
+  using Touches = std::vector<std::pair<Key, Touch>>;
+
   static Key KeyOf(const Collider& a, const Collider& b);
-  std::map<Key, Touch> Collect(btDispatcher& dispatcher) const;
+  static bool Holds(const Touches& touches, const Key& key);
+  void Collect(btDispatcher& dispatcher, Touches& current) const;
   static Call MakeCall(const Touch& touch, Phase phase);
   static void Deliver(const Call& call);
   static void DeliverTrigger(Collider& receiver, Collider& other, Phase phase);
@@ -53,7 +56,8 @@ class ContactEvents {
   static Collision MakeCollision(Collider& receiver, Collider& other,
                                  const btPersistentManifold* manifold);
 
-  std::map<Key, Touch> touching_;
+  Touches touching_;
+  Touches current_;  // the step's touches, kept between steps for its room
 };
 
 }  // namespace engine

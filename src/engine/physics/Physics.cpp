@@ -1,9 +1,11 @@
 #include "engine/physics/Physics.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/EngineError.h"
 #include "engine/physics/BoxCollider.h"
@@ -74,6 +76,12 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
   }
 };
 
+// Reused by every ray, so a query allocates nothing for its walk.
+std::vector<const btDbvtNode*>& RayStack() {
+  static std::vector<const btDbvtNode*> stack;
+  return stack;
+}
+
 // Walks the broadphase along a ray and tests each accepted collider: boxes, spheres and
 // capsules in closed form, anything else (meshes) through Bullet.
 struct RayVisitor : btBroadphaseRayCallback {
@@ -103,6 +111,8 @@ struct RayVisitor : btBroadphaseRayCallback {
   }
 
   float limit() const { return keepAll || found.empty() ? 1.0f : found.front().fraction; }
+  // Whether the walk may stop: a yes-or-no ray is settled by its first hit.
+  bool settled() const { return anyHit && !found.empty(); }
 
   bool process(const btBroadphaseProxy* proxy) override {
     if (anyHit && !found.empty()) return true;
@@ -171,6 +181,41 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     return 0;
   }
 };
+
+// Bullet's own walk visits every box along the whole ray. This one visits in the same order
+// (both trees, the second child first) but skips the boxes that start beyond the nearest hit
+// found so far, and stops at the first hit of a yes-or-no ray.
+void WalkRay(btBroadphaseInterface& broadphase, RayVisitor& ray) {
+  auto& tree = static_cast<btDbvtBroadphase&>(broadphase);
+  // A box is skipped only when it starts clearly past the nearest hit, so rounding in the box
+  // test never drops a collider the nearest hit lies in.
+  constexpr float kSlack = 1.0e-3f;
+  const float length = ray.m_lambda_max;
+  std::vector<const btDbvtNode*>& stack = RayStack();
+  for (btDbvt& set : tree.m_sets) {
+    if (!set.m_root) continue;
+    stack.clear();
+    stack.push_back(set.m_root);
+    while (!stack.empty()) {
+      if (ray.settled()) return;
+      const btDbvtNode* node = stack.back();
+      stack.pop_back();
+      const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+      const float reach = std::min(length, ray.limit() * length + kSlack);
+      btScalar entry = 1.0f;
+      if (!btRayAabb2(ray.from, ray.m_rayDirectionInverse, ray.m_signs, bounds, entry, 0.0f,
+                      reach)) {
+        continue;
+      }
+      if (node->isinternal()) {
+        stack.push_back(node->childs[0]);
+        stack.push_back(node->childs[1]);
+      } else {
+        ray.process(static_cast<const btBroadphaseProxy*>(node->data));
+      }
+    }
+  }
+}
 
 RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
                    float distance) {
@@ -251,7 +296,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction.normalized() * length);
   RayVisitor ray(from, to, Filter(layerMask, triggers), false);
-  PreparedWorld().getBroadphase()->rayTest(from, to, ray);
+  WalkRay(*PreparedWorld().getBroadphase(), ray);
   if (ray.found.empty()) return false;
   const RayVisitor::Found& nearest = ray.found.front();
   hit = MakeHit(nearest.object, nearest.point, nearest.normal, nearest.fraction * length);
@@ -272,7 +317,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction.normalized() * length);
   RayVisitor rays(from, to, Filter(layerMask, triggers), true);
-  PreparedWorld().getBroadphase()->rayTest(from, to, rays);
+  WalkRay(*PreparedWorld().getBroadphase(), rays);
   for (const RayVisitor::Found& found : rays.found) {
     hits.push_back(MakeHit(found.object, found.point, found.normal, found.fraction * length));
   }
@@ -297,7 +342,7 @@ bool Physics::Linecast(Vector3 start, Vector3 end, int layerMask,
   const btVector3 to = ToBt(start + span.normalized() * length);
   RayVisitor ray(from, to, Filter(layerMask, triggers), false);
   ray.anyHit = true;
-  PreparedWorld().getBroadphase()->rayTest(from, to, ray);
+  WalkRay(*PreparedWorld().getBroadphase(), ray);
   return !ray.found.empty();
 }
 

@@ -21,6 +21,8 @@ using bullet::ToBt;
 namespace {
 
 constexpr std::uint32_t kAllLayers = 0xffffffffu;
+// No transform has this version: the next sync pushes the pose whatever it is.
+constexpr std::uint64_t kUnsynced = ~std::uint64_t{0};
 
 // Never destroyed at exit: colliders of objects still alive then unregister from it.
 PhysicsWorld*& instance() {
@@ -73,6 +75,17 @@ btScalar CombinedBounce(const btCollisionObject* a, const btCollisionObject* b) 
   const PhysicMaterial& second = MaterialOf(b);
   return PhysicMaterial::Combine(first.bounciness, first.bounceCombine, second.bounciness,
                                  second.bounceCombine);
+}
+
+// The first component of type T on the object that `accept` takes, without building a list:
+// the structure refresh asks this of every body and of every collider's parents.
+template <class T, class Accept>
+T* FirstOf(const SceneObject& object, Accept accept) {
+  for (const auto& component : object.components()) {
+    T* match = dynamic_cast<T*>(component.get());
+    if (match && accept(*match)) return match;
+  }
+  return nullptr;
 }
 
 std::pair<const Collider*, const Collider*> PairKey(const Collider& a, const Collider& b) {
@@ -197,13 +210,9 @@ void PhysicsWorld::RefreshStructure() {
 }
 
 void PhysicsWorld::RefreshBodyShape(Rigidbody& body) {
-  Collider* wanted = nullptr;
-  for (const Ref<Collider>& candidate : body.gameObject().GetComponents<Collider>()) {
-    if (candidate->registered_ && candidate->canShapeBody()) {
-      wanted = candidate.get();
-      break;
-    }
-  }
+  Collider* wanted = FirstOf<Collider>(body.gameObject(), [](const Collider& candidate) {
+    return candidate.registered_ && candidate.canShapeBody();
+  });
   if (wanted == body.shape_) return;
   if (body.shape_) body.shape_->shapedBody_ = nullptr;
   body.shape_ = wanted;
@@ -239,9 +248,9 @@ void PhysicsWorld::ApplyShapeToBody(Rigidbody& body) {
 
 Rigidbody* PhysicsWorld::FindAttached(const Collider& collider) {
   for (Transform* t = &collider.transform(); t; t = t->parent().get()) {
-    for (const Ref<Rigidbody>& body : t->gameObject().GetComponents<Rigidbody>()) {
-      if (body->registered_) return body.get();
-    }
+    Rigidbody* body =
+        FirstOf<Rigidbody>(t->gameObject(), [](const Rigidbody& b) { return b.registered_; });
+    if (body) return body;
   }
   return nullptr;
 }
@@ -262,6 +271,7 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
     collider.object_->setUserPointer(&collider);
     collider.object_->setCollisionShape(collider.shape_.get());
     collider.syncedPosition_ = collider.transform().position() + Vector3::one();
+    collider.syncedVersion_ = kUnsynced;
   }
   AddObject(collider);
   SyncStandalonePose(collider);
@@ -315,6 +325,7 @@ bool PhysicsWorld::EnsureShape(Collider& collider) {
   if (collider.object_) {
     collider.object_->setCollisionShape(collider.shape_.get());
     collider.syncedPosition_ = collider.transform().position() + Vector3::one();
+    collider.syncedVersion_ = kUnsynced;
   }
   if (collider.shapedBody_ && old) {
     Rigidbody& body = *collider.shapedBody_;
@@ -322,17 +333,26 @@ bool PhysicsWorld::EnsureShape(Collider& collider) {
     body.centerOffset_ = Vector3::Scale(collider.shapeCenter(), scale);
     body.syncedMass_ = -1.0f;
     body.writtenPosition_ = body.writtenPosition_ + Vector3::one();
+    body.syncedVersion_ = kUnsynced;
   }
   return true;
 }
 
 void PhysicsWorld::SyncCollider(Collider& collider) {
-  EnsureShape(collider);
+  // Most colliders are scenery that never moves: an unchanged transform keeps its scale and
+  // pose, and only the shape's own fields can have changed.
+  const Transform& transform = collider.transform();
+  const bool unchanged = collider.syncedVersion_ == transform.worldVersion();
+  if (!unchanged || !collider.shape_ || !(collider.shapeKey() == collider.shapeKey_)) {
+    EnsureShape(collider);
+  }
   if (collider.syncedLayer_ != collider.gameObject().layer() ||
       collider.syncedTrigger_ != collider.isTrigger) {
     Readd(collider);
   }
-  if (collider.object_) SyncStandalonePose(collider);
+  const bool pushed = collider.syncedVersion_ == transform.worldVersion();
+  if (collider.object_ && !pushed) SyncStandalonePose(collider);
+  collider.syncedVersion_ = transform.worldVersion();
 }
 
 void PhysicsWorld::SyncStandalonePose(Collider& collider) {
@@ -355,8 +375,10 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
   }
   SyncBodyProperties(body);
   btRigidBody& rigid = *body.body_;
-  const Vector3 position = body.transform().position();
-  const Quaternion rotation = body.transform().rotation();
+  const bool unchanged = body.syncedVersion_ == body.transform().worldVersion();
+  const Vector3 position = unchanged ? body.writtenPosition_ : body.transform().position();
+  const Quaternion rotation = unchanged ? body.writtenRotation_ : body.transform().rotation();
+  body.syncedVersion_ = body.transform().worldVersion();
   const bool moved = !(position == body.writtenPosition_ && rotation == body.writtenRotation_);
   if (moved) {
     rigid.setWorldTransform(Pose(position, rotation) * Offset(body.centerOffset_));
@@ -457,13 +479,16 @@ bool PhysicsWorld::ShouldPair(const btCollisionObject* objectA,
   const Collider* a = ColliderOf(objectA);
   const Collider* b = ColliderOf(objectB);
   if (!a || !b) return false;
-  if (!LayersCollide(a->syncedLayer_, b->syncedLayer_) || PairIgnored(*a, *b)) return false;
-  if (a->attached_ == b->attached_) return false;
-  if (a->syncedTrigger_ || b->syncedTrigger_) return true;
+  if (!LayersCollide(a->syncedLayer_, b->syncedLayer_) || a->attached_ == b->attached_) {
+    return false;
+  }
   const auto movedBySimulation = [](const Collider* c) {
     return c->shapedBody_ && !c->shapedBody_->syncedKinematic_;
   };
-  return movedBySimulation(a) || movedBySimulation(b);
+  const bool reacts =
+      a->syncedTrigger_ || b->syncedTrigger_ || movedBySimulation(a) || movedBySimulation(b);
+  // The ignored pairs are a tree look-up, asked last: most pairs fail the cheap tests.
+  return reacts && !PairIgnored(*a, *b);
 }
 
 bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,

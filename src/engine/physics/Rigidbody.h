@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Quaternion.h"
@@ -82,6 +83,7 @@ class Rigidbody : public Component {
   Vector3 centerOffset_;
   Vector3 writtenPosition_;
   Quaternion writtenRotation_;
+  std::uint64_t syncedVersion_ = ~std::uint64_t{0};  // the transform's, when last pushed
   Vector3 preStepVelocity_;
   float syncedMass_ = -1.0f;
   int syncedConstraints_ = -1;

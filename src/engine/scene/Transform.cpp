@@ -20,6 +20,7 @@ Vector3 DivideScale(Vector3 v, Vector3 scale) {
 void Transform::MarkWorldStale() {
   if (worldStale_) return;
   worldStale_ = true;
+  ++worldVersion_;
   for (Transform* child : children_) child->MarkWorldStale();
 }
 
@@ -48,8 +49,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-  MarkWorldStale();
+  SetLocal(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -59,8 +59,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
   const Quaternion local = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
-  localRotation_ = local.normalized();
-  MarkWorldStale();
+  SetLocal(localRotation_, local.normalized());
 }
 
 Vector3 Transform::lossyScale() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -20,30 +21,20 @@ class Transform : public Component {
   Vector3 position() const;
   void SetPosition(Vector3 world);
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 local) {
-    localPosition_ = local;
-    MarkWorldStale();
-  }
+  void SetLocalPosition(Vector3 local) { SetLocal(localPosition_, local); }
   Quaternion rotation() const;
   void SetRotation(Quaternion world);
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion local) {
-    localRotation_ = local.normalized();
-    MarkWorldStale();
-  }
+  void SetLocalRotation(Quaternion local) { SetLocal(localRotation_, local.normalized()); }
   // Degrees, each in [0, 360).
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 degrees) {
-    localRotation_ = Quaternion::Euler(degrees);
-    MarkWorldStale();
+    SetLocal(localRotation_, Quaternion::Euler(degrees));
   }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) {
-    localScale_ = scale;
-    MarkWorldStale();
-  }
+  void SetLocalScale(Vector3 scale) { SetLocal(localScale_, scale); }
   // Product of the scales up the tree, ignoring rotation between them.
   Vector3 lossyScale() const;
 
@@ -94,6 +85,9 @@ class Transform : public Component {
   Vector3 InverseTransformVector(Vector3 world) const;
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  // Moves on whenever the world position, rotation or scale may have changed since they were
+  // last read, so a reader that keeps the number can skip an unchanged transform.
+  std::uint64_t worldVersion() const { return worldVersion_; }
 
  private:
   friend class SceneObject;
@@ -105,6 +99,14 @@ class Transform : public Component {
   void Detach();
   // A stale transform has only stale transforms below it, so marking stops at the first one.
   void MarkWorldStale();
+  // Writing back the very same value (to the bit) leaves the derived world values as they are,
+  // so it marks nothing: settled figures and scenery then cost no refresh.
+  template <class T>
+  void SetLocal(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    MarkWorldStale();
+  }
   void RefreshWorld() const;
   // This transform and every one above it.
   void MarkTreeChanged();
@@ -120,6 +122,7 @@ class Transform : public Component {
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
   mutable bool worldStale_ = true;
+  std::uint64_t worldVersion_ = 0;
   std::uint64_t treeVersion_ = 0;
 };
 

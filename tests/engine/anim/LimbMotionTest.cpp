@@ -59,4 +59,18 @@ TEST_F(LimbMotionTest, AReplacedLimbIsPosedInsteadOfTheOldOne) {
   EXPECT_NEAR(LegAngle(), 40.0f, 0.5f);
 }
 
+// The clip writes one angle of the joint; a turn given to the joint from outside between frames
+// is kept in the others, since the write starts from where the joint is, not where it left it.
+TEST_F(LimbMotionTest, AnOutsideTurnOfAJointSurvivesTheNextWrite) {
+  animator().SetTrigger("Jump");
+  Step(15);
+  ASSERT_NEAR(LegAngle(), 40.0f, 0.5f);
+  leg_->transform().SetLocalEulerAngles({0, 30, 0});
+  Step(1);
+  EXPECT_NEAR(LegAngle(), 40.0f, 0.5f);
+  EXPECT_NEAR(leg_->transform().localEulerAngles().y, 30.0f, 1e-2f);
+  Step(5);
+  EXPECT_NEAR(leg_->transform().localEulerAngles().y, 30.0f, 1e-2f);
+}
+
 }  // namespace

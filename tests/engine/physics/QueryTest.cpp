@@ -244,6 +244,48 @@ TEST_F(QueryTest, DisabledAndMovedCollidersAreSeenWhereTheyAre) {
   EXPECT_FALSE(Physics::Raycast({3, 1, 0}, {0, 0, 1}, 100.0f, mask));
 }
 
+TEST_F(QueryTest, CollidersMovedThroughTheirParentsAreSeenWhereTheyAre) {
+  auto rack = engine::SceneObject::Create("Rack");
+  rack->transform().SetPosition({10, 0, 0});
+  auto shelf = Box("Shelf", {10, 1, 3}, {1, 1, 0.5f}, kLoot);
+  shelf->transform().SetParent(engine::Ref<engine::Transform>(rack->transform()));
+  const int mask = Bit(kLoot);
+  ASSERT_TRUE(Physics::Raycast({10, 1, 0}, {0, 0, 1}, 100.0f, mask));
+  rack->transform().SetPosition({20, 0, 0});
+  Physics::SyncTransforms();
+  EXPECT_FALSE(Physics::Raycast({10, 1, 0}, {0, 0, 1}, 100.0f, mask));
+  EXPECT_TRUE(Physics::Raycast({20, 1, 0}, {0, 0, 1}, 100.0f, mask));
+  // A quarter turn of the rack swings the shelf from +z of it to +x of it.
+  rack->transform().SetRotation(engine::Quaternion::Euler({0, 90, 0}));
+  Physics::SyncTransforms();
+  EXPECT_FALSE(Physics::Raycast({20, 1, 0}, {0, 0, 1}, 100.0f, mask));
+  EXPECT_TRUE(Physics::Raycast({0, 1, 0}, {1, 0, 0}, 100.0f, mask));
+}
+
+// Many boxes along one ray, one row made nearest first and one farthest first, so the walk
+// meets them in both orders: the nearest accepted one is hit, and every one is listed.
+TEST_F(QueryTest, RowsOfCollidersGiveTheNearestInAnyMakingOrder) {
+  for (const bool nearestFirst : {true, false}) {
+    const float x = nearestFirst ? 30.0f : 35.0f;
+    const std::string row = nearestFirst ? "A" : "B";
+    for (int i = 0; i < 40; ++i) {
+      const int at = nearestFirst ? i : 39 - i;
+      Box(row + std::to_string(at), {x, 1, 2.0f + at}, {0.5f, 0.5f, 0.2f},
+          at % 3 == 0 ? kWorld : kNpc);
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({x, 1, 0}, {0, 0, 1}, hit, 100.0f, Bit(kWorld)));
+    EXPECT_EQ(hit.collider->name(), row + "0");
+    ASSERT_TRUE(Physics::Raycast({x, 1, 2.5f}, {0, 0, 1}, hit, 100.0f, Bit(kWorld)));
+    EXPECT_EQ(hit.collider->name(), row + "3");
+    ASSERT_TRUE(Physics::Raycast({x, 1, 50}, {0, 0, -1}, hit, 100.0f, Bit(kNpc)));
+    EXPECT_EQ(hit.collider->name(), row + "38");
+    EXPECT_EQ(Physics::RaycastAll({x, 1, 0}, {0, 0, 1}, 100.0f, kAll).size(), 40u);
+    EXPECT_TRUE(Physics::Linecast({x, 1, 0}, {x, 1, 4.5f}, Bit(kWorld)));
+    EXPECT_FALSE(Physics::Linecast({x, 1, 2.5f}, {x, 1, 4.5f}, Bit(kWorld)));
+  }
+}
+
 TEST_F(QueryTest, HitsReportTheAttachedBodyOfChildColliders) {
   auto root = engine::SceneObject::Create("Soldier");
   root->SetLayer(kNpc);

@@ -278,3 +278,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Readers such as the physics sync skip transforms whose world version stands still: it must
+// move with every change above or on a transform, and only then.
+TEST_F(EngineTest, WorldVersionMovesWithEveryChangeAndOnlyThen) {
+  Chain chain;
+  Transform& top = chain.top->transform();
+  const Transform& bottom = chain.bottom->transform();
+  (void)bottom.position();
+  const std::uint64_t settled = bottom.worldVersion();
+  top.SetLocalPosition(top.localPosition());
+  top.SetLocalRotation(top.localRotation());
+  top.SetLocalScale(top.localScale());
+  top.SetPosition(top.position());
+  EXPECT_EQ(bottom.worldVersion(), settled);
+  top.SetLocalEulerAngles({10, 36, 5});
+  EXPECT_NE(bottom.worldVersion(), settled);
+  (void)bottom.rotation();
+  const std::uint64_t turned = bottom.worldVersion();
+  chain.middle->transform().SetLocalScale({1, 1, 2});
+  EXPECT_NE(bottom.worldVersion(), turned);
+  EXPECT_EQ(bottom.lossyScale(), Vector3(1.5f, 1.5f, 3.0f));
+}
+
+}  // namespace

@@ -421,6 +421,25 @@ TEST_F(PlayerBodyRig, BothBodiesTakeTheStanceAndTheWeapon) {
   }
 }
 
+TEST_F(PlayerBodyRig, WalkingSwingsTheBodysLegsAndStoppingStandsItStill) {
+  const PVPCamp red = PVPCamp::RED;
+  Spawn(GameMode::Team, &red);
+  Step(5);
+  const engine::Ref<Transform> thigh =
+      body->transform().Find("Bip001/Bip001 Pelvis/Bip001 L Thigh");
+  ASSERT_TRUE(thigh);
+  Send(QM05::CmdEnum::PlayerMove, engine::Vector3(0, 1, 0));
+  Step(30);
+  EXPECT_EQ(body->GetInteger("MoveState"), 0);
+  EXPECT_TRUE(InState(*body, "Base Layer", "Walk"));
+  const engine::Quaternion stride = thigh->localRotation();
+  Step(15);
+  EXPECT_LT(std::abs(engine::Quaternion::Dot(stride, thigh->localRotation())), 0.9999f);
+  Send(QM05::CmdEnum::PlayerMove, engine::Vector3(0, 0, 0));
+  Step(60);
+  EXPECT_TRUE(InState(*body, "Base Layer", "Stand"));
+}
+
 TEST_F(PlayerBodyRig, FireReloadAndPullReachBothBodies) {
   const PVPCamp blue = PVPCamp::BLUE;
   Spawn(GameMode::Team, &blue);
