@@ -46,8 +46,7 @@ TEST_F(LevelRuns, DISABLED_WonTwiceAlikeAndLostTakingAndRefusingTheRevive) {
   const char* given = std::getenv("FPS_SWEEP_RUNNER");
   const fs::path runner = given && *given ? fs::path(given) : BuiltRunner();
   ASSERT_TRUE(fs::exists(runner)) << runner;
-  // The fingers' aim is not yet a sniper's, so the level's player keeps to the commands.
-  const std::string args = std::string(level) + " --seed 7 --controls commands";
+  const std::string args = std::string(level) + " --seed 7";
 
   LevelRun wins[2];
   for (int i = 0; i < 2; ++i) {

@@ -371,10 +371,7 @@ TEST_F(SeedSweep, DISABLED_EverySeedPlaysAsAPersonWouldAndNoBotFreezesOrShootsTh
   ASSERT_TRUE(fs::exists(runner)) << runner;
   int grenades = 0;
   for (int seed = 1; seed <= 20; ++seed) {
-    // The fingers' aim is not yet a sniper's or a grenadier's, so the sweep's player keeps to the
-    // commands; the bots' checks are the same either way.
-    const RunnerOutput run =
-        PlayMatch(mode, mapName, seed, tempDir(), runner, " --controls commands");
+    const RunnerOutput run = PlayMatch(mode, mapName, seed, tempDir(), runner);
     const std::string where = mode + " " + mapName + " seed " + std::to_string(seed);
     ASSERT_EQ(run.exitCode, 0) << where;
     const nlohmann::json& r = run.result;

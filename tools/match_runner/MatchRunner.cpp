@@ -278,11 +278,9 @@ MatchRunResult MatchRunner::Run() {
   load->allowSceneActivation = true;
   while (!load->isDone()) engine::Runtime::Step();
   TouchControls touches(gameHud);
-  if (options_.touches) {
-    pilot.SetControls(touches);
-    levelPilot.SetControls(touches);
-    royalePilot.SetControls(touches);
-  }
+  pilot.SetControls(touches);
+  levelPilot.SetControls(touches);
+  royalePilot.SetControls(touches);
   const float start = engine::Time::time();
   engine::Ref<EngineProbe> probe;
   if (options_.probeEngine) {

@@ -59,8 +59,6 @@ struct MatchRunOptions {
   std::function<bool()> beforeFrame;
   // A person plays: the pilot keeps its hands off and beforeFrame feeds the input.
   bool manual = false;
-  // The pilot puts fingers on the HUD; false sends the in-match commands the HUD would send.
-  bool touches = true;
 };
 
 struct MatchRunResult {

@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: match-runner --mode NAME [--map NAME] [--seed N] [--places N] [--revive ANSWER]\n"
-    "                    [--controls HOW] [--window|--manual]\n"
+    "                    [--window|--manual]\n"
     "       match-runner --mode PVE --level N [--seed N] [--revive ANSWER] [--pilot PLAN]\n"
     "       match-runner --mode MountainSnipe --chapter N --level N [--seed N] [--revive ANSWER]\n"
     "                    [--pilot PLAN]\n"
@@ -35,8 +35,6 @@ constexpr const char* kUsage =
     "  --places N   places a side, the player's included, 1 to 50 (default 5)\n"
     "  --revive ANSWER  take or refuse the revive offer (default take); take continues once\n"
     "               and refuses any later offer of the match\n"
-    "  --controls HOW  touches (default): the player is played by fingers on the HUD;\n"
-    "               commands: by the in-match commands the HUD would send\n"
     "  --window     show the match in a window as it plays\n"
     "  --manual     a person plays it in the window: the mouse and keys are the fingers\n";
 
@@ -116,8 +114,8 @@ std::optional<Arguments> Parse(int argc, char** argv) {
       continue;
     }
     static const std::vector<std::string_view> kArguments = {
-        "--mode",  "--map",     "--seed",  "--places",      "--revive",
-        "--level", "--chapter", "--pilot", "--max-seconds", "--controls"};
+        "--mode",  "--map",     "--seed",  "--places",     "--revive",
+        "--level", "--chapter", "--pilot", "--max-seconds"};
     if (std::find(kArguments.begin(), kArguments.end(), arg) == kArguments.end()) {
       throw UsageError{"unknown argument \"" + std::string(arg) + "\""};
     }
@@ -145,12 +143,6 @@ std::optional<Arguments> Parse(int argc, char** argv) {
                          "\""};
       }
       chapterGiven = true;
-    } else if (arg == "--controls") {
-      if (value != "touches" && value != "commands") {
-        throw UsageError{"--controls needs touches or commands, got \"" + std::string(value) +
-                         "\""};
-      }
-      options.touches = value == "touches";
     } else if (arg == "--pilot") {
       if (value != "fight" && value != "stand") {
         throw UsageError{"--pilot needs fight or stand, got \"" + std::string(value) + "\""};
