@@ -133,6 +133,7 @@ void MountainSnipeNpcManager::FrameFunAction(const Ref<Npc>& npc) {
   table.moveProbability = m_MoveProbability;
   // This mode's bots never throw.
   table.throwGrenadesProbability = 0.0f;
+  table.randomMoveRests = true;
   table.avoidPoints = &AvoidPointList;
   table.draw = DecisionDraws();
   table.Decide(*npc, *label, c);

@@ -31,7 +31,9 @@ bool PveDecisions::Decide(Npc& npc, ActionEnum finished, int c) const {
                                                    : ActionEnum::Idle);
       return true;
     case ActionEnum::RandonMove:
-      if (hunter) {
+      if (randomMoveRests) {
+        actions.ExcuteNewState(ActionEnum::Idle);
+      } else if (hunter) {
         actions.ExcuteNewState(ActionEnum::FindPlayer);
       } else if (!(c < movePointProbability && MoveToRandomPoint(npc))) {
         actions.ExcuteNewState(ActionEnum::Idle);

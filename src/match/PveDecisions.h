@@ -19,6 +19,8 @@ class PveDecisions {
   float movePointProbability = 100.0f;
   float moveProbability = 30.0f;
   float throwGrenadesProbability = 8.0f;
+  // Mountain-snipe bots rest after a random move instead of heading for a point.
+  bool randomMoveRests = false;
   const std::vector<engine::Ref<engine::Transform>>* avoidPoints = nullptr;
   Draw draw;
 

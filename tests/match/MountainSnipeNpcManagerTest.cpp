@@ -6,6 +6,7 @@
 #include "ModeMatchFixture.h"
 #include "engine/scene/Runtime.h"
 #include "match/MountainSnipeNpcManager.h"
+#include "match/PveDecisions.h"
 #include "npc/AIConfig.h"
 #include "player/body/FPSPlayer.h"
 #include "profile/MountainSnipeChapterProxy.h"
@@ -77,6 +78,25 @@ TEST_F(MountainMatch, TwoBotsComeOneAStepWithTheChapterHealthAndTheSecondKillWin
   Kill(second);
   EXPECT_TRUE(manager->IsGameOver);
   EXPECT_TRUE(manager->IsWin());
+}
+
+TEST_F(MountainMatch, ARandomMoveEndsInRestHereButInANewPointInPve) {
+  Chapter();
+  StartChapter(0, 0);
+  Step(2);
+  ASSERT_FALSE(manager->NpcList.empty());
+  Npc& npc = *manager->NpcList[0];
+  const auto avoid = engine::SceneObject::Create("Avoid");
+  avoid->transform().SetPosition({12, 0, 2});
+  const std::vector<Ref<engine::Transform>> points{Ref<engine::Transform>(avoid->transform())};
+  PveDecisions table;
+  table.avoidPoints = &points;
+  table.draw = [](int min, int) { return min; };
+  table.Decide(npc, ActionEnum::RandonMove, 0);
+  EXPECT_NE(npc.GetActionManager().CurActionLabel(), ActionEnum::Idle) << "PVE moves on";
+  table.randomMoveRests = true;
+  table.Decide(npc, ActionEnum::RandonMove, 0);
+  EXPECT_EQ(npc.GetActionManager().CurActionLabel(), ActionEnum::Idle);
 }
 
 TEST_F(MountainMatch, ABotNeverHitNeverShootsAndAHitWakesIt) {
