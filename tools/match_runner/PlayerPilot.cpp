@@ -32,6 +32,8 @@ using QM05::CmdEnum;
 constexpr int kWorldMask = static_cast<int>(1u << 31);
 const Vector3 kChest{0, 1.3f, 0};
 constexpr float kAimedDegrees = 4.0f;
+// How long a press of a once-a-press weapon is held before it is tried again.
+constexpr float kPressSeconds = 0.6f;
 // Look commands per degree of error: the player scales them by frame time and sensitivity.
 constexpr float kLookGain = 6.0f;
 constexpr float kMaxLook = 400.0f;
@@ -85,7 +87,18 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
     // A throw goes up a little to carry; a shot goes to the chest.
     const Vector3 lob{0.0f, throwing ? aim.distance * 0.12f : 0.0f, 0.0f};
     Look(eye, forward, aim.target->position() + kChest + lob, aimed);
-    if (!throwing) Fire(aimed && hud.clip != 0);
+    if (!throwing) {
+      // A weapon that fires once a press is let go after each shot, or when a press found it
+      // not ready, and pressed again.
+      const bool spentPress =
+          hud.semiAuto && firing_ && (hud.clip < clipAtPress_ || now > pressedAt_ + kPressSeconds);
+      const bool wanted = aimed && hud.clip != 0 && !spentPress;
+      if (wanted && !firing_) {
+        clipAtPress_ = hud.clip;
+        pressedAt_ = now;
+      }
+      Fire(wanted);
+    }
     // Closes in on far targets, holds still at fighting range; a zombie's arm and a blade reach
     // only arm's length.
     const bool melee = feed.infected || hud.type == QM01::WeaponType::Knife;

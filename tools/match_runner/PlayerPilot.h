@@ -61,6 +61,9 @@ class PlayerPilot {
   bool fetchesLaidWeapons_;
   Errand errand_;
   bool firing_ = false;
+  // The magazine when the fire button last went down.
+  int clipAtPress_ = 0;
+  float pressedAt_ = 0.0f;
   bool tookLaidWeapon_ = false;
   // A grenade throw under way: asked for at throwStart_, pulled from pullStart_ (0: not yet).
   float throwStart_ = -1.0f;

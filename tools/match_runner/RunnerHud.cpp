@@ -19,4 +19,5 @@ void RunnerHud::LateUpdate() {
   type = weapon->WeaponType;
   clip = now;
   ammo = weapon->ammo;
+  semiAuto = weapon->semiAuto;
 }

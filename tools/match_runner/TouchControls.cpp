@@ -51,6 +51,9 @@ void TouchControls::Press(QM05::CmdEnum command) {
     case QM05::CmdEnum::Medkit:
       Tap("BtnMedkit");
       break;
+    case QM05::CmdEnum::Aim:
+      Tap("BtnAim");
+      break;
     case QM05::CmdEnum::SupplyAmmo:
       // The runner starts no ad layer to pay for the refill, so the offer is turned down; the
       // window pauses the match until it is answered.
