@@ -14,11 +14,16 @@
 #include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/PanelManager.h"
 #include "engine/window/DesktopUrlOpener.h"
 #include "engine/window/GameWindow.h"
+#include "framework/mvc/HxMVCApplication.h"
+#include "hud/GamePanel.h"
 
 namespace {
 
@@ -101,13 +106,28 @@ void CheckScene(const Options& options) {
                    "\" is not a scene of the game; the scenes are " + names};
 }
 
+// A map scene started on its own stands in for the menu: the MVC root, and the HUD opened over
+// the interface root's scaler at its reference resolution before the scene's objects start.
+void OpenMatchStandIns() {
+  engine::SceneObject::Create("HxMVCApplication")
+      ->AddComponent<HxFramework::MVC::HxMVCApplication>();
+  if (const auto scaler =
+          engine::PanelManager::root()->gameObject().GetComponent<engine::CanvasScaler>())
+    scaler->SetReferenceResolution({1280.0f, 720.0f});
+  engine::PanelManager::Open<QM05::GamePanel>();
+}
+
 void LoadFirstScene(const Options& options) {
   engine::SceneFiles::Install();
-  if (options.scene) {
-    engine::SceneManager::LoadScene(*options.scene);
-  } else {
+  if (!options.scene) {
     engine::SceneManager::LoadScene(0);
+    return;
   }
+  // The build list starts with the boot scene and the menu; the maps follow.
+  const std::vector<std::string> scenes = engine::SceneFiles().BuildList();
+  const auto at = std::find(scenes.begin(), scenes.end(), *options.scene);
+  if (at - scenes.begin() >= 2) OpenMatchStandIns();
+  engine::SceneManager::LoadScene(*options.scene);
 }
 
 // Headless runs and screenshots leave the player's save alone; the window plays on it.

@@ -196,6 +196,8 @@ std::map<std::string, std::vector<std::string>> Families() {
       {"Npc/Terrorist/", Numbers(0, 2)},
       {"Npc/Zombie/", Numbers(0, 2)},
       {"Prop/", NamesOf<PropType>()},
+      // The HUD's pictures of the loot kinds a player takes.
+      {"Props/", {"Ammo", "BloodPack", "Grenade", "Helmet", "Boots"}},
       {"Weapon3D/", WeaponNames(false)},
       {"WeaponPrefab/", WeaponNames(false)},
       {"WeaponUI/", Joined(WeaponNames(false), {"ZombieArm", "ZombieArm0"})},

@@ -63,7 +63,7 @@ void BattleRoyalePilot::Step(HudFeed& feed, const RunnerHud& hud) {
     const Ref<Transform> plane = manager->Plane;
     if (!jumped_ && !player->StartFalling && plane &&
         Vector3::Dot(plane->forward(), Vector3::zero() - plane->position()) < 0.0f) {
-      manager->PlayerBrollyHop();
+      pilot_.controls().BrollyHop();
     }
     jumped_ = jumped_ || player->StartFalling;
     return;

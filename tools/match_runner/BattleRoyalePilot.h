@@ -20,6 +20,7 @@ class BattleRoyalePilot {
   BattleRoyalePilot& operator=(const BattleRoyalePilot&) = delete;
 
   void Step(HudFeed& feed, const RunnerHud& hud);
+  void SetControls(PilotControls& controls) { pilot_.SetControls(controls); }
 
   // Loot the player has taken, as the HUD was told.
   int lootTaken() const { return lootTaken_; }

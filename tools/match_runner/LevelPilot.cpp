@@ -1,4 +1,8 @@
 #include "LevelPilot.h"
+#include <cstdio>
+#include <cstdlib>
+#include "player/weapons/PlayerWeapons.h"
+#include "player/weapons/WeaponBehavior.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,10 +11,12 @@
 #include "HudFeed.h"
 #include "RunnerHud.h"
 #include "engine/core/Payload.h"
+#include "engine/core/Time.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "framework/CommandDispatcher.h"
 #include "npc/Npc.h"
+#include "player/body/FPSPlayer.h"
 #include "player/cmd/CmdEnum.h"
 
 namespace {
@@ -33,6 +39,7 @@ bool Asleep(const Ref<Transform>& bot) {
 
 void LevelPilot::Step(HudFeed& feed, const RunnerHud& hud) {
   if (plan_ == Plan::Fight) {
+    if (onVantagePoint_) KeepZoomed();
     pilot_.Step(feed, hud);
   } else if (onVantagePoint_) {
     WakeBots(feed, hud);
@@ -41,6 +48,28 @@ void LevelPilot::Step(HudFeed& feed, const RunnerHud& hud) {
   }
   // The vantage point is the whole of a chapter's field for the player.
   if (onVantagePoint_) Send(QM05::CmdEnum::PlayerMove, engine::Vector3::zero());
+}
+
+void LevelPilot::KeepZoomed() {
+  const float now = engine::Time::time();
+  static int q = 0;
+  if (std::getenv("PILOT_DEBUG") && ++q % 120 == 0) {
+    auto* w =
+        FPSPlayer::Instance && FPSPlayer::Instance->PlayerWeaponsComponent
+            ? FPSPlayer::Instance->PlayerWeaponsComponent->CurrentWeaponBehaviorComponent.get()
+            : nullptr;
+    fprintf(stderr, "ZOOM t=%.0f zoomed=%d weapon=%s\n", now,
+            FPSPlayer::Instance && FPSPlayer::Instance->zoomed, w ? w->WeaponName.c_str() : "-");
+  }
+  if (!FPSPlayer::Instance || FPSPlayer::Instance->zoomed || now < nextZoom_) return;
+  nextZoom_ = now + 1.0f;
+  const PlayerWeapons* rack = FPSPlayer::Instance->PlayerWeaponsComponent.get();
+  const WeaponBehavior* weapon = rack ? rack->CurrentWeaponBehaviorComponent.get() : nullptr;
+  if (weapon && weapon->WeaponType != QM01::WeaponType::Sniper) {
+    pilot_.controls().SwitchWeapon(1);
+    return;
+  }
+  pilot_.controls().Press(QM05::CmdEnum::Aim);
 }
 
 void LevelPilot::StandStill(HudFeed& feed) {

@@ -15,13 +15,18 @@ class LevelPilot {
   LevelPilot(Plan plan, bool onVantagePoint) : plan_(plan), onVantagePoint_(onVantagePoint) {}
 
   void Step(HudFeed& feed, const RunnerHud& hud);
+  void SetControls(PilotControls& controls) { pilot_.SetControls(controls); }
 
  private:
   void StandStill(HudFeed& feed);
+  // On a chapter the sniper rifle is zoomed by its own button, which the HUD shows while one is
+  // in hand.
+  void KeepZoomed();
   // Shoots only at the bots no hit has woken yet.
   void WakeBots(HudFeed& feed, const RunnerHud& hud);
 
   Plan plan_;
   bool onVantagePoint_;
   PlayerPilot pilot_;
+  float nextZoom_ = 0.0f;
 };

@@ -16,6 +16,7 @@
 #include "MatchWatch.h"
 #include "PlayerPilot.h"
 #include "RunnerHud.h"
+#include "TouchControls.h"
 #include "data/tables/PVPMapData.h"
 #include "data/tables/VORXMapData.h"
 #include "data/tables/ZombieMapData.h"
@@ -32,9 +33,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/PanelManager.h"
 #include "framework/CommandDispatcher.h"
 #include "framework/mvc/HxMVCApplication.h"
-#include "hud/GamePanelMediator.h"
+#include "hud/GamePanel.h"
 #include "match/BattleRoyaleNpcManager.h"
 #include "match/GameManager.h"
 #include "profile/CmdEnum.h"
@@ -123,14 +126,20 @@ double Percentile(std::vector<double> values, double fraction) {
 }  // namespace
 
 engine::Ref<RunnerHud> OpenMenuAndHud(ReviveAnswer::Choice revive) {
-  const auto rootObject = engine::SceneObject::Create("HxMVCApplication");
-  const auto root = rootObject->AddComponent<HxFramework::MVC::HxMVCApplication>();
-  const auto panel = engine::SceneObject::Create("GamePanel");
-  const auto hud = panel->AddComponent<RunnerHud>();
-  panel->AddComponent<ReviveAnswer>()->Listen(revive);
-  engine::DontDestroyOnLoad(panel);
-  root->RegisterMediator(std::make_shared<QM05::GamePanelMediator>(hud));
-  return hud;
+  engine::SceneObject::Create("HxMVCApplication")
+      ->AddComponent<HxFramework::MVC::HxMVCApplication>();
+  const auto reader = engine::SceneObject::Create("RunnerHud");
+  engine::DontDestroyOnLoad(reader);
+  reader->AddComponent<ReviveAnswer>()->Listen(revive);
+  return reader->AddComponent<RunnerHud>();
+}
+
+engine::Ref<QM05::GamePanel> OpenGameHud() {
+  // The menu root's scaler at its reference resolution, without the banner's growth.
+  if (const auto scaler =
+          engine::PanelManager::root()->gameObject().GetComponent<engine::CanvasScaler>())
+    scaler->SetReferenceResolution({1280.0f, 720.0f});
+  return engine::PanelManager::Open<QM05::GamePanel>();
 }
 
 std::string MatchRunResult::LevelJson() const {
@@ -259,8 +268,19 @@ MatchRunResult MatchRunner::Run() {
                                   : static_cast<float>(QM01::PVPInfoModel::PvpGameMin() * 60) +
                                         kSettleMargin + (royale ? kFlightSeconds : 0.0f);
   const auto maxFrames = static_cast<std::size_t>(limit * kFramesPerSecondCap);
+  // The HUD opens in the step that lets the map scene activate, so the match's first events
+  // and calls find it.
   const auto load = engine::SceneManager::LoadSceneAsync(result.map);
+  load->allowSceneActivation = false;
+  while (load->progress() < 0.9f) engine::Runtime::Step();
+  const engine::Ref<QM05::GamePanel> gameHud = OpenGameHud();
+  if (!gameHud) throw engine::EngineError("the HUD's layout did not load");
+  load->allowSceneActivation = true;
   while (!load->isDone()) engine::Runtime::Step();
+  TouchControls touches(gameHud);
+  pilot.SetControls(touches);
+  levelPilot.SetControls(touches);
+  royalePilot.SetControls(touches);
   const float start = engine::Time::time();
   engine::Ref<EngineProbe> probe;
   if (options_.probeEngine) {
@@ -272,12 +292,16 @@ MatchRunResult MatchRunner::Run() {
   std::vector<double> engineMs;
   MatchWatch watch;
   while (!feed.settled && engine::Time::time() - start < limit && frameMs.size() < maxFrames) {
-    if (levelMode) {
-      levelPilot.Step(feed, *hud);
-    } else if (royale) {
-      royalePilot.Step(feed, *hud);
-    } else {
-      pilot.Step(feed, *hud);
+    if (options_.beforeFrame && !options_.beforeFrame()) break;
+    if (!options_.manual) {
+      if (levelMode) {
+        levelPilot.Step(feed, *hud);
+      } else if (royale) {
+        royalePilot.Step(feed, *hud);
+      } else {
+        pilot.Step(feed, *hud);
+      }
+      touches.Flush();
     }
     const auto begin = std::chrono::steady_clock::now();
     engine::Runtime::Step();

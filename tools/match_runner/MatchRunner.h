@@ -12,6 +12,9 @@
 #include "profile/GameMode.h"
 
 class RunnerHud;
+namespace QM05 {
+class GamePanel;
+}
 
 // The modes the runner sets up and plays.
 bool IsLevelMode(GameMode mode);
@@ -23,9 +26,12 @@ std::string TeamMapName(const std::string& requested);
 int ZombieMapId(const std::string& requested);
 // The battle-royale map of that name, or the first: its row's name and id.
 std::pair<std::string, int> RoyaleMap(const std::string& requested);
-// Stands in for the menu scene: the run's application root, an open HUD and the answer to the
-// revive offer (on the HUD's object), all kept across the map load.
+// Stands in for the menu scene: the run's application root, the pilot's reading of the weapon in
+// hand and the answer to the revive offer, kept across the map load.
 engine::Ref<RunnerHud> OpenMenuAndHud(ReviveAnswer::Choice revive = ReviveAnswer::Choice::Take);
+// Stands in for the menu root letting a map scene activate: opens the HUD over the interface
+// root's scaler at the reference resolution.
+engine::Ref<QM05::GamePanel> OpenGameHud();
 
 // One headless match, set up and played the way the menu and the HUD would.
 struct MatchRunOptions {
@@ -49,6 +55,10 @@ struct MatchRunOptions {
   bool probeEngine = false;
   // Called after every match frame (the gallery draws some of them).
   std::function<void()> afterFrame;
+  // Called before every match frame; false stops the match there (a window closed).
+  std::function<bool()> beforeFrame;
+  // A person plays: the pilot keeps its hands off and beforeFrame feeds the input.
+  bool manual = false;
 };
 
 struct MatchRunResult {

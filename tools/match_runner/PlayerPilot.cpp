@@ -9,7 +9,6 @@
 #include "HudFeed.h"
 #include "RunnerHud.h"
 #include "engine/core/Mathf.h"
-#include "engine/core/Payload.h"
 #include "engine/core/Time.h"
 #include "engine/core/Vector2.h"
 #include "engine/nav/NavMesh.h"
@@ -17,7 +16,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Lifetime.h"
-#include "framework/CommandDispatcher.h"
 #include "player/cmd/CmdEnum.h"
 #include "player/weapons/DropWeapon.h"
 #include "profile/WeaponType.h"
@@ -34,6 +32,8 @@ using QM05::CmdEnum;
 constexpr int kWorldMask = static_cast<int>(1u << 31);
 const Vector3 kChest{0, 1.3f, 0};
 constexpr float kAimedDegrees = 4.0f;
+// How long a press of a once-a-press weapon is held before it is tried again.
+constexpr float kPressSeconds = 0.6f;
 // Look commands per degree of error: the player scales them by frame time and sensitivity.
 constexpr float kLookGain = 6.0f;
 constexpr float kMaxLook = 400.0f;
@@ -46,11 +46,6 @@ constexpr float kPullSeconds = 0.5f;
 // How long the player tries to reach a laid gun at the start.
 constexpr float kFetchSeconds = 10.0f;
 
-void Send(CmdEnum id, engine::Payload payload = {}) {
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(id),
-                                                           std::move(payload));
-}
-
 float Yaw(Vector3 v) { return Mathf::Atan2(v.x, v.z) * Mathf::Rad2Deg; }
 float Pitch(Vector3 v) { return Mathf::Atan2(v.y, Vector2{v.x, v.z}.magnitude()) * Mathf::Rad2Deg; }
 
@@ -60,18 +55,18 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
   if (!feed.player) return;
   if (feed.switchWindowOpened) {
     feed.switchWindowOpened = false;
-    Send(CmdEnum::ReviveOver);
+    controls().Press(CmdEnum::ReviveOver);
   }
   if (feed.ammoOffered) {
     feed.ammoOffered = false;
-    Send(CmdEnum::SupplyAmmo);
+    controls().Press(CmdEnum::SupplyAmmo);
   }
   const float now = engine::Time::time();
   if (feed.hp <= 0.0f) {
     throwStart_ = -1.0f;
     Fire(false);
-    Send(CmdEnum::PlayerMove, Vector3::zero());
-    Send(CmdEnum::PlayerRotate, Vector2::zero());
+    controls().Move(Vector3::zero());
+    controls().Rotate(Vector2::zero());
     return;
   }
   const Ref<engine::Camera> camera = engine::Camera::main();
@@ -79,7 +74,7 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
   const Vector3 forward = camera ? camera->transform().forward() : feed.player->forward();
 
   if (feed.hp < 0.35f && feed.medkits > 0 && now >= nextMedkit_) {
-    Send(CmdEnum::Medkit);
+    controls().Press(CmdEnum::Medkit);
     nextMedkit_ = now + 2.0f;
   }
   const bool throwing = Throwing(hud, now);
@@ -92,7 +87,18 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
     // A throw goes up a little to carry; a shot goes to the chest.
     const Vector3 lob{0.0f, throwing ? aim.distance * 0.12f : 0.0f, 0.0f};
     Look(eye, forward, aim.target->position() + kChest + lob, aimed);
-    if (!throwing) Fire(aimed && hud.clip != 0);
+    if (!throwing) {
+      // A weapon that fires once a press is let go after each shot, or when a press found it
+      // not ready, and pressed again.
+      const bool spentPress =
+          hud.semiAuto && firing_ && (hud.clip < clipAtPress_ || now > pressedAt_ + kPressSeconds);
+      const bool wanted = aimed && hud.clip != 0 && !spentPress;
+      if (wanted && !firing_) {
+        clipAtPress_ = hud.clip;
+        pressedAt_ = now;
+      }
+      Fire(wanted);
+    }
     // Closes in on far targets, holds still at fighting range; a zombie's arm and a blade reach
     // only arm's length.
     const bool melee = feed.infected || hud.type == QM01::WeaponType::Knife;
@@ -115,7 +121,7 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
   if (!goal) goal = NearestByPath(feed, feed.player->position());
   if (!goal) {
     Move(forward, Vector3::zero());
-    Send(CmdEnum::PlayerRotate, Vector2::zero());
+    controls().Rotate(Vector2::zero());
     return;
   }
   const Vector3 corner = NextCorner(feed.player->position(), goal->position());
@@ -130,18 +136,18 @@ void PlayerPilot::KeepArmed(HudFeed& feed, const RunnerHud& hud, float now) {
   const bool melee = hud.type == QM01::WeaponType::Zombie || hud.type == QM01::WeaponType::Knife;
   if (melee) return;
   if (hud.clip == 0 && hud.ammo > 0 && now >= nextReload_) {
-    Send(CmdEnum::Reload);
+    controls().Press(CmdEnum::Reload);
     nextReload_ = now + 1.0f;
   }
   const bool spent = hud.clip == 0 && hud.ammo <= 0;
   if (spent && now >= nextSwitch_) {
     Fire(false);
-    Send(CmdEnum::SwitchNextWeapon);
+    controls().Press(CmdEnum::SwitchNextWeapon);
     nextSwitch_ = now + 1.5f;
   }
   const bool low = hud.clip >= 0 && hud.clip + std::max(hud.ammo, 0) < 20;
   if (!feed.weaponOffered.empty() && (low || spent) && now >= nextPickUp_) {
-    Send(CmdEnum::PickUpWeapon, feed.weaponOffered);
+    controls().PickUpWeapon(feed.weaponOffered);
     feed.weaponOffered.clear();
     nextPickUp_ = now + 5.0f;
   }
@@ -156,7 +162,7 @@ bool PlayerPilot::FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, Vector3 e
   if (!tookLaidWeapon_ && now > kFetchSeconds) tookLaidWeapon_ = true;
   if (tookLaidWeapon_) {
     if (hud.type == QM01::WeaponType::Knife && now >= nextSwitch_) {
-      Send(CmdEnum::SwitchWeapon, 0);
+      controls().SwitchWeapon(0);
       nextSwitch_ = now + 1.5f;
     }
     return false;
@@ -175,7 +181,7 @@ bool PlayerPilot::FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, Vector3 e
   Fire(false);
   if (!feed.weaponOffered.empty()) {
     if (now >= nextPickUp_) {
-      Send(CmdEnum::PickUpWeapon, feed.weaponOffered);
+      controls().PickUpWeapon(feed.weaponOffered);
       tookLaidWeapon_ = true;
       nextPickUp_ = now + 1.0f;
     }
@@ -191,7 +197,7 @@ bool PlayerPilot::FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, Vector3 e
 
 void PlayerPilot::StartThrow(float now) {
   Fire(false);
-  Send(CmdEnum::Grenade);
+  controls().Press(CmdEnum::Grenade);
   throwStart_ = now;
   pullStart_ = 0.0f;
   lastThrow_ = now;
@@ -275,25 +281,25 @@ void PlayerPilot::Look(Vector3 eye, Vector3 forward, Vector3 point, bool& aimed)
   const float yawError = Mathf::DeltaAngle(Yaw(forward), Yaw(wanted));
   const float pitchError = Pitch(wanted) - Pitch(forward);
   aimed = std::abs(yawError) < kAimedDegrees && std::abs(pitchError) < kAimedDegrees;
-  Send(CmdEnum::PlayerRotate, Vector2{Mathf::Clamp(yawError * kLookGain, -kMaxLook, kMaxLook),
-                                      Mathf::Clamp(pitchError * kLookGain, -kMaxLook, kMaxLook)});
+  controls().Rotate(Vector2{Mathf::Clamp(yawError * kLookGain, -kMaxLook, kMaxLook),
+                            Mathf::Clamp(pitchError * kLookGain, -kMaxLook, kMaxLook)});
 }
 
 void PlayerPilot::Move(Vector3 forward, Vector3 direction) {
   direction.y = 0.0f;
   if (direction.sqrMagnitude() < 0.01f) {
-    Send(CmdEnum::PlayerMove, Vector3::zero());
+    controls().Move(Vector3::zero());
     return;
   }
   Vector3 ahead{forward.x, 0.0f, forward.z};
   ahead = ahead.normalized();
   const Vector3 right{ahead.z, 0.0f, -ahead.x};
   const Vector3 d = direction.normalized();
-  Send(CmdEnum::PlayerMove, Vector3{Vector3::Dot(d, right), Vector3::Dot(d, ahead), 0.0f});
+  controls().Move(Vector3{Vector3::Dot(d, right), Vector3::Dot(d, ahead), 0.0f});
 }
 
 void PlayerPilot::Fire(bool on) {
   if (on == firing_) return;
   firing_ = on;
-  Send(CmdEnum::Fire, on);
+  controls().Fire(on);
 }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <utility>
 
+#include "PilotControls.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -9,7 +10,8 @@
 class HudFeed;
 class RunnerHud;
 
-// Plays the player through the in-match commands the HUD sends, as a person would: turns to and
+// Plays the player as a person would, through controls that send the HUD's commands or touch the
+// HUD itself: turns to and
 // shoots at the nearest enemy it can see, walks the navigation path towards the nearest one
 // otherwise, reloads, switches away from an empty weapon, throws grenades at groups, picks up
 // weapons laid on the ground when its own run low (and fetches one where guns lie ready and it
@@ -25,6 +27,11 @@ class PlayerPilot {
       : fetchesLaidWeapons_(fetchesLaidWeapons), errand_(std::move(errand)) {}
 
   void Step(HudFeed& feed, const RunnerHud& hud);
+  // Where its decisions go from now on; the HUD's commands until this is called. The controls
+  // must outlive the pilot.
+  void SetControls(PilotControls& controls) { controls_ = &controls; }
+  // Where the pilot's input goes: the fingers when set, otherwise the commands.
+  PilotControls& controls() { return controls_ ? *controls_ : commands_; }
 
  private:
   struct Aim {
@@ -49,9 +56,14 @@ class PlayerPilot {
   bool FetchLaidWeapon(HudFeed& feed, const RunnerHud& hud, engine::Vector3 eye,
                        engine::Vector3 forward, float now);
 
+  CommandControls commands_;
+  PilotControls* controls_ = nullptr;
   bool fetchesLaidWeapons_;
   Errand errand_;
   bool firing_ = false;
+  // The magazine when the fire button last went down.
+  int clipAtPress_ = 0;
+  float pressedAt_ = 0.0f;
   bool tookLaidWeapon_ = false;
   // A grenade throw under way: asked for at throwStart_, pulled from pullStart_ (0: not yet).
   float throwStart_ = -1.0f;

@@ -1,25 +1,28 @@
 #pragma once
+#include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Ref.h"
 #include "profile/WeaponType.h"
-#include "support/SilentHud.h"
 
-// The runner's stand-in for the match HUD: it shows nothing and remembers what a HUD would show
-// that the pilot needs (the magazine of the weapon in hand), counting the rounds that leave it.
-class RunnerHud : public SilentHud {
+class WeaponBehavior;
+
+// What the pilot reads of the weapon in hand each frame, as the HUD's ammunition read-out shows
+// it, counting the rounds that leave a gun's magazine.
+class RunnerHud : public engine::Component {
  public:
   QM01::WeaponType type = QM01::WeaponType::Assault;
   int clip = -1;
   int ammo = -1;
+  // The weapon fires once a press.
+  bool semiAuto = false;
   // Rounds gone from a gun's magazine; grenades are counted by their own display.
   int roundsFired = 0;
 
   static void Describe(engine::Fields&) {}
 
-  void RefreshMagazine(QM01::WeaponType typeValue, int clipValue, int ammoValue) override {
-    if (typeValue == type && typeValue != QM01::WeaponType::Prop && clipValue < clip)
-      roundsFired += clip - clipValue;
-    type = typeValue;
-    clip = clipValue;
-    ammo = ammoValue;
-  }
+ protected:
+  void LateUpdate() override;
+
+ private:
+  WeaponBehavior* last_ = nullptr;
 };

@@ -3,12 +3,14 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "MatchRunner.h"
+#include "MatchWindow.h"
 #include "data/tables/LevelDataData.h"
 #include "data/tables/PVPMapData.h"
 #include "data/tables/VORXMapData.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: match-runner --mode NAME [--map NAME] [--seed N] [--places N] [--revive ANSWER]\n"
+    "                    [--window|--manual]\n"
     "       match-runner --mode PVE --level N [--seed N] [--revive ANSWER] [--pilot PLAN]\n"
     "       match-runner --mode MountainSnipe --chapter N --level N [--seed N] [--revive ANSWER]\n"
     "                    [--pilot PLAN]\n"
@@ -31,7 +34,9 @@ constexpr const char* kUsage =
     "  --seed N     the run's random seed, 0 to 4294967295 (default 1)\n"
     "  --places N   places a side, the player's included, 1 to 50 (default 5)\n"
     "  --revive ANSWER  take or refuse the revive offer (default take); take continues once\n"
-    "               and refuses any later offer of the match\n";
+    "               and refuses any later offer of the match\n"
+    "  --window     show the match in a window as it plays\n"
+    "  --manual     a person plays it in the window: the mouse and keys are the fingers\n";
 
 // Past this many a side the spawn points stack bots on one another.
 constexpr int kMaxPlaces = 50;
@@ -89,14 +94,25 @@ void CheckChoice(std::string_view arg, const std::string& value,
   throw UsageError{std::string(arg) + " \"" + value + "\" is unknown; valid: " + Joined(valid)};
 }
 
-// Empty when the user asked for help.
-std::optional<MatchRunOptions> Parse(int argc, char** argv) {
+struct Arguments {
   MatchRunOptions options;
+  bool window = false;
+};
+
+// Empty when the user asked for help.
+std::optional<Arguments> Parse(int argc, char** argv) {
+  Arguments parsed;
+  MatchRunOptions& options = parsed.options;
   std::optional<int> level;
   bool chapterGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") return std::nullopt;
+    if (arg == "--window" || arg == "--manual") {
+      options.manual = options.manual || arg == "--manual";
+      parsed.window = true;
+      continue;
+    }
     static const std::vector<std::string_view> kArguments = {
         "--mode",  "--map",     "--seed",  "--places",     "--revive",
         "--level", "--chapter", "--pilot", "--max-seconds"};
@@ -171,7 +187,7 @@ std::optional<MatchRunOptions> Parse(int argc, char** argv) {
                 : options.mode == "BattleGrounds" ? RoyaleMaps()
                                                   : TeamMaps());
   }
-  return options;
+  return parsed;
 }
 
 }  // namespace
@@ -180,12 +196,14 @@ int main(int argc, char** argv) {
   // The result line is the only output; the game's log would drown it.
   engine::Log::SetEnabled(false);
   try {
-    const std::optional<MatchRunOptions> options = Parse(argc, argv);
-    if (!options) {
+    std::optional<Arguments> arguments = Parse(argc, argv);
+    if (!arguments) {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    const MatchRunResult result = MatchRunner(*options).Run();
+    std::unique_ptr<MatchWindow> window;
+    if (arguments->window) window = std::make_unique<MatchWindow>(arguments->options);
+    const MatchRunResult result = MatchRunner(arguments->options).Run();
     std::puts(result.ToJson().c_str());
     for (const std::string& kill : result.killFeed) std::fprintf(stderr, "kill %s\n", kill.c_str());
     if (result.savedPvpShootDeviation) {

@@ -9,6 +9,7 @@
 #include "engine/core/Payload.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
+#include "match/PropType.h"
 #include "npc/NpcCamp.h"
 
 namespace engine {
@@ -241,6 +242,9 @@ class FPSPlayer : public engine::Component {
   // Battle-royale loot (FPSPlayerLoot.cpp).
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  // What one item of loot gives the player, whether touched or taken from a box; weapons and
+  // boxes give nothing here.
+  void TakeLoot(PropType kind);
 
  private:
   void DropStep();

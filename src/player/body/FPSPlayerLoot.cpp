@@ -81,9 +81,8 @@ void FPSPlayer::OnTriggerExit(engine::Collider& other) {
   if (touch != m_LootTouches.end() && --touch->second <= 0) m_LootTouches.erase(touch);
 }
 
-void FPSPlayer::PickUpProp(Prop& prop) {
-  const Ref<engine::SceneObject> loot(prop.gameObject());
-  switch (prop.MyPropType) {
+void FPSPlayer::TakeLoot(PropType kind) {
+  switch (kind) {
     case PropType::Ammo:
       if (PlayerWeaponsComponent) TakeAmmo(*PlayerWeaponsComponent);
       break;
@@ -99,6 +98,15 @@ void FPSPlayer::PickUpProp(Prop& prop) {
     case PropType::Boots:
       if (m_PlayerEntity) m_PlayerEntity->SupplyShoesDurability();
       break;
+    case PropType::Weapon:
+    case PropType::Box:
+      break;
+  }
+}
+
+void FPSPlayer::PickUpProp(Prop& prop) {
+  const Ref<engine::SceneObject> loot(prop.gameObject());
+  switch (prop.MyPropType) {
     case PropType::Weapon: {
       // The loot stays until the HUD's offer is taken.
       std::function<void()> take = [loot] {
@@ -112,6 +120,9 @@ void FPSPlayer::PickUpProp(Prop& prop) {
     case PropType::Box:
       RaiseView(EffectsViewEvents::PickUpBox, Ref<Prop>(prop));
       return;
+    default:
+      TakeLoot(prop.MyPropType);
+      break;
   }
   RaiseView(EffectsViewEvents::GetProp,
             std::string(engine::EnumNames<PropType>::Name(prop.MyPropType)));

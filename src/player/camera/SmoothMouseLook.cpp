@@ -189,10 +189,12 @@ void SmoothMouseLook::AimAssist() {
     transform().SetRotation(
         Quaternion::Slerp(transform().rotation(), toward, rate * Time::deltaTime()));
   }
-  // Manual look carries on from wherever the assist left the view.
+  // Manual look carries on from wherever the assist left the view. The view holds the climb it
+  // was last turned with on top of the look angles, so that climb comes off what is read back;
+  // kept in, the next step would add it a second time and the view would jump by it.
   const Vector3 e = transform().eulerAngles();
-  rotationX = e.y - additionalY;
-  rotationY = -(e.x > 180.0f ? e.x - 360.0f : e.x);
+  rotationX = e.y - additionalY - viewRecoilX_;
+  rotationY = -(e.x > 180.0f ? e.x - 360.0f : e.x) - viewRecoilY_;
 }
 
 bool SmoothMouseLook::Qualifies(Transform& candidate, float& sqrDistance) const {
@@ -284,6 +286,8 @@ void SmoothMouseLook::IntegrateLook() {
   inputY = rotationY + recoilY;
   xQuaternion = Quaternion::AngleAxis(rotationX + recoilX, Vector3::up());
   yQuaternion = Quaternion::AngleAxis(rotationY + recoilY, Vector3::left());
+  viewRecoilX_ = recoilX;
+  viewRecoilY_ = recoilY;
   float delta =
       engine::Mathf::Clamp(engine::Mathf::Repeat(rotationX - before, 360.0f), 0.0f, 360.0f);
   if (delta > 180.0f) delta -= 360.0f;

@@ -80,6 +80,9 @@ class SmoothMouseLook : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // The climb the view was last turned with.
+  float viewRecoilX_ = 0.0f;
+  float viewRecoilY_ = 0.0f;
   void AutoFireProbe();
   bool FireOnEnemy() const;
   void AimAssist();

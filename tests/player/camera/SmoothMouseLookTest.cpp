@@ -148,6 +148,20 @@ TEST_F(AimAssist, ATargetBehindCoverIsDroppedAtTheNextCheck) {
   EXPECT_FALSE(look->m_AniTarget == near);
 }
 
+TEST_F(AimAssist, AViewClimbStaysPutWhileTheAssistHasNothingToHold) {
+  std::vector<Ref<Transform>> none;
+  look->SetNpcList(&none, kTerroristEnemies);
+  look->recoilY = 20.0f;
+  look->recoilX = 6.0f;
+  Step();
+  const float pitch = Pitch();
+  const float yaw = look->transform().eulerAngles().y;
+  EXPECT_NEAR(pitch, 20.0f, 1e-2f);
+  Step(30);
+  EXPECT_NEAR(Pitch(), pitch, 1e-2f) << "the climb is not added again on every frame";
+  EXPECT_NEAR(look->transform().eulerAngles().y, yaw, 1e-2f);
+}
+
 TEST_F(AimAssist, NoCandidatesOrSettingOffLeaveTheViewAlone) {
   QM01::SettingProxy::Instance().ModifyAutomaticLocking(false);
   StepSeconds(1.0f);
