@@ -38,6 +38,7 @@ constexpr float kPressSeconds = 0.6f;
 constexpr float kLookGain = 6.0f;
 constexpr float kMaxLook = 400.0f;
 constexpr float kFightingRange = 18.0f;
+constexpr float kShootingRange = 35.0f;
 constexpr float kArmReach = 1.5f;
 // Enemies this close together are worth a grenade.
 constexpr float kGroupRadius = 6.0f;
@@ -92,7 +93,9 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
       // not ready, and pressed again.
       const bool spentPress =
           hud.semiAuto && firing_ && (hud.clip < clipAtPress_ || now > pressedAt_ + kPressSeconds);
-      const bool wanted = aimed && hud.clip != 0 && !spentPress;
+      // Past its reach a rifle's rounds barely scratch: close in first.
+      const bool inReach = hud.type == QM01::WeaponType::Sniper || aim.distance <= kShootingRange;
+      const bool wanted = aimed && inReach && hud.clip != 0 && !spentPress;
       if (wanted && !firing_) {
         clipAtPress_ = hud.clip;
         pressedAt_ = now;
