@@ -93,7 +93,10 @@ void GamePanel::BindControls() {
   });
   const std::pair<std::string_view, int> slots[] = {
       {"BtnAutomatic", 0}, {"BtnSniper", 1}, {"BtnBlasting", 2}, {"BtnPistol", 3}};
-  for (const auto& [name, slot] : slots) onClick(name, [this, slot] { SwitchWeaponType(slot); });
+  for (const auto& entry : slots) {
+    const int slot = entry.second;
+    onClick(entry.first, [this, slot] { SwitchWeaponType(slot); });
+  }
   onClick("BtnZombieSkill", [this] { Send(static_cast<int>(CmdEnum::OpenZombieBuff)); });
   onClick("BtnBrollyHop", [] { HudMatchLink::Current().PlayerBrollyHop(); });
   onClick("BtnGetAmmo", [this] { SupplyAmmo(); });
