@@ -1,0 +1,45 @@
+#include "hud/HudMenuLink.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace QM05 {
+
+namespace {
+
+HudMenuLink*& Installed() {
+  static HudMenuLink recording;
+  static HudMenuLink* installed = &recording;
+  return installed;
+}
+
+}  // namespace
+
+void HudMenuLink::LoadUIScene(std::function<void()> loaded) {
+  ++record_.menuLoads;
+  engine::Log::Info("no menu to return to yet");
+  (void)loaded;
+}
+
+void HudMenuLink::SetSettlementCoin(int coins) {
+  record_.settlementCoin = coins;
+  engine::Log::Info("settlement coins left for the menu: " + std::to_string(coins));
+}
+
+void HudMenuLink::SetSettlementWeaponFragment(int fragments) {
+  record_.settlementWeaponFragment = fragments;
+  engine::Log::Info("settlement fragments left for the home page: " + std::to_string(fragments));
+}
+
+void HudMenuLink::SetCurMenuUIPanel(engine::UIPanel* page) { record_.curMenuUIPanel = page; }
+
+void HudMenuLink::ClearCurMenuUIPanelIf(const engine::UIPanel* page) {
+  if (record_.curMenuUIPanel == page) record_.curMenuUIPanel = nullptr;
+}
+
+HudMenuLink& HudMenuLink::Current() { return *Installed(); }
+
+void HudMenuLink::Install(HudMenuLink& link) { Installed() = &link; }
+
+}  // namespace QM05
