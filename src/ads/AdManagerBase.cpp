@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
 #include "engine/scene/WaitRealSeconds.h"
 #include "sdk/MainThreadExecuter.h"
@@ -72,7 +72,7 @@ void AdManagerBase::RequestAd() {
     return;
   }
   if (RequestAdCDTime() > 0.0f && Now() - LastRequestAdTime() <= RequestAdCDTime()) {
-    engine::Log::Info("AD: RequestCDTime: " + engine::Text::FormatFloat(RequestAdCDTime()) +
+    engine::Log::Info("AD: RequestCDTime: " + engine::TextFormat::FormatFloat(RequestAdCDTime()) +
                       "，ADType: " + KindName());
     return;
   }

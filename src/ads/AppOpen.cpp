@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 
 namespace HxSDK::Ad {
 namespace {
@@ -27,7 +27,7 @@ void AppOpen::CreateAd() {
   Listen<AppOpen>(&Events::displayFailed,
                   [](AppOpen& self, const AdError&) { self.HandleOnAdFailedShow(); });
   Listen<AppOpen>(&Events::revenuePaid, [](AppOpen& self, const AdInfo& info) {
-    engine::Log::Error("revenue:" + engine::Text::FormatFloat(info.revenue));
+    engine::Log::Error("revenue:" + engine::TextFormat::FormatFloat(info.revenue));
     AdRevenue(info);
     self.HandleOnPaidEvent();
   });

@@ -1,7 +1,7 @@
 #include "ads/BannerManagerBase.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
 
 namespace HxSDK::Ad {
@@ -13,7 +13,7 @@ BannerManagerBase::BannerManagerBase(bool isLoadedShow, Config::AdSize, Config::
 void BannerManagerBase::ShowBanner(std::string_view placement) {
   Trace({"AD", "Banner", "TriggerShow", std::string(placement)});
   engine::Log::Info("AD: Banner, RealtimeSinceStartup: " +
-                    engine::Text::FormatFloat(engine::Time::realtimeSinceStartup()));
+                    engine::TextFormat::FormatFloat(engine::Time::realtimeSinceStartup()));
   ShowAd(nullptr, placement);
   if (!CurShowedAd() && !IsRemoveAds()) RequestAd();
 }

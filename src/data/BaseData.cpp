@@ -7,7 +7,7 @@
 
 #include "data/DataError.h"
 #include "engine/core/StaticState.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ShippedFiles.h"
 
@@ -46,7 +46,7 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 // NaN, infinity and numbers beyond float's range are no game value; a table holding one is wrong.
 std::optional<float> FiniteFloat(std::string_view text) {
-  const auto value = engine::Text::ParseFloat(text);
+  const auto value = engine::TextFormat::ParseFloat(text);
   if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
@@ -54,7 +54,7 @@ std::optional<float> FiniteFloat(std::string_view text) {
 template <class T, class ParseFn>
 std::vector<T> ParseList(std::string_view cell, ParseFn parse, std::string_view kind) {
   std::vector<T> values;
-  for (const std::string& item : engine::Text::Split(cell, ',')) {
+  for (const std::string& item : engine::TextFormat::Split(cell, ',')) {
     auto value = parse(item);
     if (!value) throw DataError(Quoted(item) + " is not " + std::string(kind));
     values.push_back(*value);
@@ -129,7 +129,7 @@ void BaseData::Parse(std::string_view text, std::string_view source) {
   for (std::size_t start = 0; start <= text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = engine::Text::Trim(text.substr(start, end - start));
+    const std::string_view line = engine::TextFormat::Trim(text.substr(start, end - start));
     start = end + 1;
     ++lineNumber;
     if (line.empty()) continue;
@@ -137,7 +137,7 @@ void BaseData::Parse(std::string_view text, std::string_view source) {
       if (line.size() < 2) fail("a header without a name");
       // A header missing its ']' or followed by text would otherwise name a different row.
       if (line.find(']') != line.size() - 1) fail("a header must be \"[name]\" alone on its line");
-      const std::string_view name = engine::Text::Trim(line.substr(1, line.size() - 2));
+      const std::string_view name = engine::TextFormat::Trim(line.substr(1, line.size() - 2));
       if (current) previousSize = current->size();  // rows of a table are alike
       auto [it, added] = m_dictData.try_emplace(std::string(name));
       if (!added) fail("section " + Quoted(name) + " occurs twice");
@@ -160,7 +160,7 @@ bool BaseData::HasKey(std::string_view section) const {
 }
 
 std::vector<int> BaseData::GetIntArray(std::string_view cell) {
-  return ParseList<int>(cell, engine::Text::ParseInt, "an integer");
+  return ParseList<int>(cell, engine::TextFormat::ParseInt, "an integer");
 }
 
 std::vector<float> BaseData::GetFloatArray(std::string_view cell) {
@@ -168,11 +168,11 @@ std::vector<float> BaseData::GetFloatArray(std::string_view cell) {
 }
 
 std::vector<std::string> BaseData::GetStringArray(std::string_view cell) {
-  return engine::Text::Split(cell, ',');
+  return engine::TextFormat::Split(cell, ',');
 }
 
 engine::Vector3 BaseData::GetVector(std::string_view cell) {
-  const std::vector<std::string> items = engine::Text::Split(cell, ',');
+  const std::vector<std::string> items = engine::TextFormat::Split(cell, ',');
   if (items.size() < 3) throw DataError(Quoted(cell) + " is not a vector of three numbers");
   float xyz[3];
   for (int i = 0; i < 3; ++i) {
@@ -195,7 +195,7 @@ const std::string& BaseData::CellText(std::string_view row, std::string_view col
 
 int BaseData::CellInt(std::string_view row, std::string_view column) const {
   const std::string& text = CellText(row, column);
-  const auto value = engine::Text::ParseInt(text);
+  const auto value = engine::TextFormat::ParseInt(text);
   if (!value) CellFault(row, column, Quoted(text) + " is not an integer");
   return *value;
 }
@@ -212,7 +212,7 @@ int BaseData::CellIntIn(std::string_view row, std::string_view column, int min, 
 
 int BaseData::CellIdPlusOne(std::string_view row, std::string_view column) const {
   const int value = CellInt(row, column);
-  const auto number = engine::Text::ParseInt(row);
+  const auto number = engine::TextFormat::ParseInt(row);
   if (!number || static_cast<long long>(value) != static_cast<long long>(*number) + 1) {
     CellFault(row, column, std::to_string(value) + " must equal the row's number plus one");
   }

@@ -6,13 +6,13 @@
 #include "data/StringUtil.h"
 #include "data/tables/DailyRewardData.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 
 namespace QM01 {
 namespace {
 
 int ReadNumber(const std::vector<std::string>& fields, std::size_t index, std::string_view item) {
-  const auto value = index < fields.size() ? engine::Text::ParseInt(fields[index]) : std::nullopt;
+  const auto value = index < fields.size() ? engine::TextFormat::ParseInt(fields[index]) : std::nullopt;
   if (!value)
     throw DataError("DailyReward.txt: the reward \"" + std::string(item) +
                     "\" needs a count and a kind");
@@ -62,8 +62,8 @@ std::vector<DailyRewardItemModel> DailyRewardModelProxy::AnalysisProps(
     std::string_view propSring) const {
   std::vector<DailyRewardItemModel> items;
   for (const std::string& text :
-       engine::Text::Split(StringUtil::ReplaceWhitespace(propSring, ""), ';')) {
-    const std::vector<std::string> fields = engine::Text::Split(text, ',');
+       engine::TextFormat::Split(StringUtil::ReplaceWhitespace(propSring, ""), ';')) {
+    const std::vector<std::string> fields = engine::TextFormat::Split(text, ',');
     DailyRewardItemModel item;
     item.RewardCnt = ReadNumber(fields, 1, text);
     item.RewardItemType = static_cast<RewardItemTypeEnum>(ReadNumber(fields, 2, text));

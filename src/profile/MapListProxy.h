@@ -5,7 +5,7 @@
 
 #include "data/DataError.h"
 #include "data/StringUtil.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "framework/Singleton.h"
 #include "profile/GameMode.h"
 #include "profile/PVPMapModel.h"
@@ -65,9 +65,9 @@ class MapListProxy : public HxFramework::Singleton<T> {
   // "<count>,<box name>".
   template <class Table>
   static void ReadMvpReward(const Table& table, const std::string& row, PVPMapModel& map) {
-    const std::vector<std::string> parts = engine::Text::Split(table.GetMVPReward(row), ',');
+    const std::vector<std::string> parts = engine::TextFormat::Split(table.GetMVPReward(row), ',');
     const auto count = parts.size() >= 2
-                           ? engine::Text::ParseInt(StringUtil::ReplaceWhitespace(parts[0], ""))
+                           ? engine::TextFormat::ParseInt(StringUtil::ReplaceWhitespace(parts[0], ""))
                            : std::nullopt;
     if (!count)
       throw DataError(table.fileName() + ": row " + row +

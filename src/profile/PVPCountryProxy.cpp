@@ -5,7 +5,7 @@
 
 #include "data/tables/PVPNameData.h"
 #include "engine/core/Random.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 
 namespace QM01 {
 namespace {
@@ -24,7 +24,7 @@ PVPCountryProxy::PVPCountryProxy() {
     country.EnCountryName = table.GetCountryNameEN(row);
     country.Flag = table.GetFlags(row);
     // Not trimmed: the names are shown as written.
-    country.Name = engine::Text::Split(table.GetName(row), ',');
+    country.Name = engine::TextFormat::Split(table.GetName(row), ',');
     CourtryList.push_back(std::move(country));
   }
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/EngineError.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -38,7 +38,7 @@ std::vector<engine::Ref<engine::Transform>> Expand::FindAllChilds(engine::Transf
 }
 
 float Expand::ParseFloat(std::string_view text) {
-  const std::optional<float> value = engine::Text::ParseFloat(text);
+  const std::optional<float> value = engine::TextFormat::ParseFloat(text);
   if (!value) throw engine::EngineError("not a number: \"" + std::string(text) + "\"");
   return *value;
 }

@@ -8,7 +8,7 @@
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -193,7 +193,7 @@ bool SDKMgr::IsRewardLoaded() {
 bool SDKMgr::HasLiuHai() const {
   const engine::Rect safe = engine::Screen::safeArea();
   const float offset = static_cast<float>(engine::Screen::height()) - (safe.y + safe.height);
-  engine::Log::Error("OffsetFromTop:" + engine::Text::FormatFloat(offset));
+  engine::Log::Error("OffsetFromTop:" + engine::TextFormat::FormatFloat(offset));
   return offset > 0.0f;
 }
 

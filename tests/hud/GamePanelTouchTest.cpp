@@ -175,10 +175,14 @@ TEST_P(HudButtons, SendTheirCommandOncePerPress) {
   PanelGestures::Tap(*hud, Path(GetParam().widget));
   const auto sentNow = SentOf(GetParam().command);
   ASSERT_EQ(sentNow.size(), 2u);
-  if (GetParam().slot != -2) EXPECT_EQ(std::any_cast<int>(sentNow[0]), GetParam().slot);
+  if (GetParam().slot != -2) {
+    EXPECT_EQ(std::any_cast<int>(sentNow[0]), GetParam().slot);
+  }
   // The tap's finger was the look finger too, so its lift stops the look; nothing else goes.
   for (const Sent& s : sent) {
-    if (s.command != GetParam().command) EXPECT_EQ(s.command, CmdEnum::PlayerRotate);
+    if (s.command != GetParam().command) {
+      EXPECT_EQ(s.command, CmdEnum::PlayerRotate);
+    }
   }
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/StaticState.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "sdk/tools/PackageId.h"
 
 namespace HxSDK::SelfAds {
@@ -121,7 +121,7 @@ int SelfAdsXml::Version(std::string_view xmlData) {
   const pugi::xml_node version = doc.child("GamesConfig").child("Version");
   if (!version) throw Error("NullReferenceException", "no GamesConfig/Version");
   const std::string text = TextOf(version);
-  const std::optional<int> value = engine::Text::ParseInt(text);
+  const std::optional<int> value = engine::TextFormat::ParseInt(text);
   if (!value) throw Error("FormatException", "Version is not an integer: " + text);
   return *value;
 }
@@ -159,23 +159,23 @@ bool SelfAdsXml::IsPictureUrl(std::string_view url) {
 void SelfAdsXml::SetAllowLoopbackHttp(bool allow) { allowLoopbackHttp() = allow; }
 
 std::optional<float> SelfAdsXml::ParseWeight(std::string_view text) {
-  std::string_view body = engine::Text::Trim(text);
+  std::string_view body = engine::TextFormat::Trim(text);
   bool negative = false;
   if (body.size() >= 2 && body.front() == '(' && body.back() == ')') {
     negative = true;
-    body = engine::Text::Trim(body.substr(1, body.size() - 2));
+    body = engine::TextFormat::Trim(body.substr(1, body.size() - 2));
   }
   constexpr std::string_view currency = "\u00a4";
-  if (body.starts_with(currency)) body = engine::Text::Trim(body.substr(currency.size()));
+  if (body.starts_with(currency)) body = engine::TextFormat::Trim(body.substr(currency.size()));
   if (body.ends_with(currency))
-    body = engine::Text::Trim(body.substr(0, body.size() - currency.size()));
+    body = engine::TextFormat::Trim(body.substr(0, body.size() - currency.size()));
   std::string number(body);
   if (!number.empty() && (number.back() == '-' || number.back() == '+') && number.front() != '-' &&
       number.front() != '+') {
     number.insert(number.begin(), number.back());
     number.pop_back();
   }
-  std::optional<float> value = engine::Text::ParseFloat(number);
+  std::optional<float> value = engine::TextFormat::ParseFloat(number);
   if (value && negative) {
     if (number.front() == '-' || number.front() == '+') return std::nullopt;
     value = -*value;

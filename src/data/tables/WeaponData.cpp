@@ -1,7 +1,7 @@
 #include "data/tables/WeaponData.h"
 
 #include "data/StringUtil.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "profile/ApproachEnum.h"
 #include "profile/WeaponType.h"
 
@@ -53,8 +53,8 @@ const std::string& WeaponData::GetApproach(std::string_view row) const {
 std::vector<int> WeaponData::GetApproachList(std::string_view row) const {
   constexpr int kLast = static_cast<int>(QM01::ApproachEnum::Default);
   std::vector<int> approaches;
-  for (const std::string& item : engine::Text::Split(GetApproach(row), ',')) {
-    const auto value = engine::Text::ParseInt(StringUtil::ReplaceWhitespace(item, ""));
+  for (const std::string& item : engine::TextFormat::Split(GetApproach(row), ',')) {
+    const auto value = engine::TextFormat::ParseInt(StringUtil::ReplaceWhitespace(item, ""));
     if (!value || *value < 0 || *value > kLast) {
       CellFault(row, "Approach",
                 "\"" + item + "\" is not an approach number 0.." + std::to_string(kLast));

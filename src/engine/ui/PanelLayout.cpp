@@ -50,7 +50,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/PanelMethodNames.h"
 
@@ -113,13 +113,13 @@ const std::map<std::string, Anchors, std::less<>>& Presets() {
 
 // Layout numbers are finite: an inf or nan size or position breaks every rect below it.
 std::optional<float> Number(std::string_view text) {
-  const auto value = Text::ParseFloat(text);
+  const auto value = TextFormat::ParseFloat(text);
   if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
 std::optional<json> Numbers(std::string_view text, std::size_t min, std::size_t max) {
-  const std::vector<std::string> parts = Text::Split(text, ',');
+  const std::vector<std::string> parts = TextFormat::Split(text, ',');
   if (parts.size() < min || parts.size() > max) return std::nullopt;
   json out = json::array();
   for (const std::string& part : parts) {
@@ -149,7 +149,7 @@ std::optional<json> Scalar(FieldKind kind, const std::string& text) {
       if (text == "true" || text == "false") return json(text == "true");
       return std::nullopt;
     case FieldKind::Int:
-      if (const auto n = Text::ParseInt(text)) return json(*n);
+      if (const auto n = TextFormat::ParseInt(text)) return json(*n);
       return std::nullopt;
     case FieldKind::Float:
       if (const auto n = Number(text)) return json(*n);
@@ -422,7 +422,7 @@ class LayoutReader {
     json value;
     if (field->isList()) {
       value = json::array();
-      for (const std::string& part : Text::Split(text, ';')) {
+      for (const std::string& part : TextFormat::Split(text, ';')) {
         const auto scalar = Scalar(field->kind(), part);
         if (!scalar) Fail(w.path, key, "unreadable list value \"" + part + "\"");
         value.push_back(*scalar);

@@ -68,7 +68,9 @@ TEST_P(NoFillInterstitial, ShowsOurGamesOnlyWhereTheCallerAsks) {
   EXPECT_EQ(next, 1);
   const auto panel = Panel();
   EXPECT_EQ(static_cast<bool>(panel), GetParam().selfAd);
-  if (panel) EXPECT_EQ(panel->MaxCountDown(), 5.0f) << "the interstitial form";
+  if (panel) {
+    EXPECT_EQ(panel->MaxCountDown(), 5.0f) << "the interstitial form";
+  }
   Advance(8.0f);
   EXPECT_EQ(next, 1);
   EXPECT_TRUE(HxSDK::SdkLoading::IsHide());

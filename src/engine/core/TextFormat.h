@@ -7,7 +7,7 @@
 namespace engine {
 
 // Culture-independent number text and UTF-8 helpers.
-struct Text {
+struct TextFormat {
   // The shortest text that reads back to the same value ("0.1", "1e+20", "-0", "inf", "nan").
   static std::string FormatFloat(float value);
   static std::string FormatFloat(double value);

@@ -1,4 +1,4 @@
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 
 #include <charconv>
 #include <cmath>
@@ -88,10 +88,10 @@ size_t SequenceLength(std::string_view s, size_t i) {
 
 }  // namespace
 
-std::string Text::FormatFloat(float value) { return Shortest(value); }
-std::string Text::FormatFloat(double value) { return Shortest(value); }
+std::string TextFormat::FormatFloat(float value) { return Shortest(value); }
+std::string TextFormat::FormatFloat(double value) { return Shortest(value); }
 
-std::optional<int> Text::ParseInt(std::string_view text) {
+std::optional<int> TextFormat::ParseInt(std::string_view text) {
   std::string_view s = Trim(text);
   const bool negative = TakeSign(s);
   if (s.empty() || !IsDigit(s.front())) return std::nullopt;
@@ -105,7 +105,7 @@ std::optional<int> Text::ParseInt(std::string_view text) {
   return static_cast<int>(value);
 }
 
-std::optional<float> Text::ParseFloat(std::string_view text) {
+std::optional<float> TextFormat::ParseFloat(std::string_view text) {
   std::string_view s = Trim(text);
   const bool negative = TakeSign(s);
   if (auto symbol = ParseSymbol(s, negative)) return symbol;
@@ -125,7 +125,7 @@ std::optional<float> Text::ParseFloat(std::string_view text) {
   return negative ? -value : value;
 }
 
-int Text::Utf16Length(std::string_view utf8) {
+int TextFormat::Utf16Length(std::string_view utf8) {
   int units = 0;
   size_t i = 0;
   while (i < utf8.size()) {
@@ -137,13 +137,13 @@ int Text::Utf16Length(std::string_view utf8) {
   return units;
 }
 
-std::string_view Text::Trim(std::string_view text) {
+std::string_view TextFormat::Trim(std::string_view text) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
   return text;
 }
 
-std::vector<std::string> Text::Split(std::string_view text, char separator) {
+std::vector<std::string> TextFormat::Split(std::string_view text, char separator) {
   std::vector<std::string> parts;
   size_t start = 0;
   for (;;) {

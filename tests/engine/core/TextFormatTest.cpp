@@ -5,18 +5,18 @@
 #include <limits>
 
 #include "engine/core/Random.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 
-using engine::Text;
+using engine::TextFormat;
 
 namespace {
 
-TEST(Text, FloatTextIsShortestAndReadsBackToTheSameBits) {
-  EXPECT_EQ(Text::FormatFloat(0.1f), "0.1");
-  EXPECT_EQ(Text::FormatFloat(1.0f), "1");
-  EXPECT_EQ(Text::FormatFloat(-2.5f), "-2.5");
-  EXPECT_EQ(Text::FormatFloat(1.0f / 3.0f), "0.33333334");
-  EXPECT_EQ(Text::FormatFloat(0.1), "0.1");
+TEST(TextFormat, FloatTextIsShortestAndReadsBackToTheSameBits) {
+  EXPECT_EQ(TextFormat::FormatFloat(0.1f), "0.1");
+  EXPECT_EQ(TextFormat::FormatFloat(1.0f), "1");
+  EXPECT_EQ(TextFormat::FormatFloat(-2.5f), "-2.5");
+  EXPECT_EQ(TextFormat::FormatFloat(1.0f / 3.0f), "0.33333334");
+  EXPECT_EQ(TextFormat::FormatFloat(0.1), "0.1");
 
   engine::Random::InitState(9);
   const float specials[] = {std::numeric_limits<float>::min(),
@@ -29,9 +29,9 @@ TEST(Text, FloatTextIsShortestAndReadsBackToTheSameBits) {
   for (int i = 0; i < 2000; ++i)
     values.push_back(engine::Random::Range(-1e6f, 1e6f) * engine::Random::value());
   for (float v : values) {
-    const auto back = Text::ParseFloat(Text::FormatFloat(v));
-    ASSERT_TRUE(back) << Text::FormatFloat(v);
-    EXPECT_EQ(std::memcmp(&*back, &v, sizeof v), 0) << Text::FormatFloat(v);
+    const auto back = TextFormat::ParseFloat(TextFormat::FormatFloat(v));
+    ASSERT_TRUE(back) << TextFormat::FormatFloat(v);
+    EXPECT_EQ(std::memcmp(&*back, &v, sizeof v), 0) << TextFormat::FormatFloat(v);
   }
 }
 
@@ -43,7 +43,7 @@ struct IntCase {
 class ParseInt : public ::testing::TestWithParam<IntCase> {};
 
 TEST_P(ParseInt, AcceptsSignedDecimalWithSurroundingSpaceOnly) {
-  EXPECT_EQ(Text::ParseInt(GetParam().text), GetParam().expected) << GetParam().text;
+  EXPECT_EQ(TextFormat::ParseInt(GetParam().text), GetParam().expected) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +64,7 @@ struct FloatCase {
 class ParseFloat : public ::testing::TestWithParam<FloatCase> {};
 
 TEST_P(ParseFloat, ReadsTheInvariantFormat) {
-  const auto actual = Text::ParseFloat(GetParam().text);
+  const auto actual = TextFormat::ParseFloat(GetParam().text);
   EXPECT_EQ(actual, GetParam().expected) << GetParam().text;
 }
 
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{"1.0f", std::nullopt}, FloatCase{"inf", std::nullopt},
         FloatCase{"1.5,0", std::nullopt}, FloatCase{"- 1", std::nullopt}));
 
-TEST(Text, ParseFloatReadsNaN) { EXPECT_TRUE(std::isnan(*Text::ParseFloat("NaN"))); }
+TEST(TextFormat, ParseFloatReadsNaN) { EXPECT_TRUE(std::isnan(*TextFormat::ParseFloat("NaN"))); }
 
 struct Utf16Case {
   const char* text;
@@ -93,7 +93,7 @@ struct Utf16Case {
 class Utf16Length : public ::testing::TestWithParam<Utf16Case> {};
 
 TEST_P(Utf16Length, CountsCodeUnits) {
-  EXPECT_EQ(Text::Utf16Length(GetParam().text), GetParam().units);
+  EXPECT_EQ(TextFormat::Utf16Length(GetParam().text), GetParam().units);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf16Case{"\xC0\xAF", 2},        // overlong
                       Utf16Case{"\xED\xA0\x80", 3}));  // encoded surrogate
 
-TEST(Text, TrimAndSplit) {
-  EXPECT_EQ(Text::Trim(" \t a b \r\n"), "a b");
-  EXPECT_EQ(Text::Trim("   "), "");
-  EXPECT_EQ(Text::Split("a,,b,", ','), (std::vector<std::string>{"a", "", "b", ""}));
-  EXPECT_EQ(Text::Split("", ','), (std::vector<std::string>{""}));
+TEST(TextFormat, TrimAndSplit) {
+  EXPECT_EQ(TextFormat::Trim(" \t a b \r\n"), "a b");
+  EXPECT_EQ(TextFormat::Trim("   "), "");
+  EXPECT_EQ(TextFormat::Split("a,,b,", ','), (std::vector<std::string>{"a", "", "b", ""}));
+  EXPECT_EQ(TextFormat::Split("", ','), (std::vector<std::string>{""}));
 }
 
 }  // namespace
