@@ -17,7 +17,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/ObjectCloner.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PanelManager.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
@@ -247,7 +250,20 @@ void HomePanel::FindMenuCharacter() {
   if (const Ref<engine::SceneObject> pivot = engine::SceneObject::Find("CameraPoint")) {
     CameraPoint = Ref<Transform>(pivot->transform());
     CameraPointInitAngle = CameraPoint->eulerAngles();
+    ShowMenuCharacter(*pivot);
   }
+}
+
+// The pivot's camera draws the character into a picture the page shows behind its buttons.
+void HomePanel::ShowMenuCharacter(engine::SceneObject& pivot) {
+  const Ref<engine::Camera> camera = pivot.GetComponentInChildren<engine::Camera>();
+  const Ref<engine::RawImage> view = widgets_.Get<engine::RawImage>("ImgPlayer");
+  if (!camera || !view) return;
+  if (!camera->targetTexture) {
+    camera->targetTexture = std::make_shared<engine::RenderTexture>(
+        std::max(engine::Screen::width(), 1), std::max(engine::Screen::height(), 1));
+  }
+  view->texture = camera->targetTexture;
 }
 
 void HomePanel::OnOpen(const std::shared_ptr<engine::PanelData>&) {

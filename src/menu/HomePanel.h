@@ -96,6 +96,7 @@ class HomePanel : public engine::UIPanel {
   void SetFixedTexts();
   void SetUpModeGrid();
   void FindMenuCharacter();
+  void ShowMenuCharacter(engine::SceneObject& pivot);
   void DrawEverything();
   void DrawWeaponBar();
   void ApplyABLayout();

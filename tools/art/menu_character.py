@@ -52,12 +52,13 @@ def camera_point():
         "children": [
             {
                 "name": "MenuCamera",
-                # Right of the figure and back from it, so it stands left of the page's middle.
-                "transform": {"position": [0.9, 0.1, -3.6]},
+                # Right of the figure and back from it, so it stands left of the page's middle,
+                # below the page's top row and above its weapon bar.
+                "transform": {"position": [0.42, 0.15, -6.0]},
                 "components": [
                     {
                         "type": "Camera",
-                        "fieldOfView": 40,
+                        "fieldOfView": 35,
                         "depth": 5,
                         "cullingMask": 1 << MODEL_LAYER,
                         "backgroundColor": [0, 0, 0, 0],
