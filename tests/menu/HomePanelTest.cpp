@@ -9,6 +9,9 @@
 #include "data/Language.h"
 #include "data/LanguageKey.h"
 #include "data/UIUtil.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/ResourceFolder.h"
+#include "engine/scene/ObjectCloner.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -290,6 +293,41 @@ TEST_F(Home, TheModeGridMarksOneModeAndGrowsItsButton) {
   EXPECT_EQ(QM01::GameInfoProxy::Instance().GameMode, ::GameMode::Team);  // display only
   home->SelectGameMode(::GameMode::PVE);
   EXPECT_FALSE(selected("BtnSnipe"));
+}
+
+}  // namespace
+
+namespace {
+
+class HomeCharacter : public Home {
+ protected:
+  void SetUp() override {
+    Home::SetUp();
+    for (const char* stage : {"Menu/Home_Police", "Menu/CameraPoint"}) {
+      const auto made = engine::ResourceFolder::Load<engine::ObjectTemplate>(stage);
+      ASSERT_TRUE(made) << stage;
+      engine::Instantiate(*made);
+    }
+  }
+};
+
+TEST_F(HomeCharacter, ADragTurnsTheCharacterAndBothTurnBackWithThePitchKeptLow) {
+  OpenMenu();
+  ASSERT_TRUE(home->HomePolice && home->CameraPoint);
+  const float yaw = home->HomePolice->eulerAngles().y;
+  const engine::Vector3 pitch = home->CameraPoint->eulerAngles();
+  Step(40);  // past the first show's input block
+  PanelGestures::Drag(*home, PathOf(*home, w(), "DrawEvent"), {240.0f, -120.0f});
+  Step(30);
+  EXPECT_GT(std::abs(home->HomePolice->eulerAngles().y - yaw), 5.0f);
+  for (int frame = 0; frame < 9 * 60; ++frame) {
+    Step();
+    const float x = home->CameraPoint->localEulerAngles().x;
+    EXPECT_TRUE(x < 0.01f || x > 354.99f) << "pitch " << x << " at frame " << frame;
+  }
+  EXPECT_NEAR(home->HomePolice->eulerAngles().y, yaw, 0.5f);
+  EXPECT_NEAR(home->CameraPoint->eulerAngles().x, pitch.x, 0.5f);
+  EXPECT_FALSE(engine::Tweens::IsTweening(HomePanel::TweenName("RotateWeapon")));
 }
 
 }  // namespace
