@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/FlyCoinManager.h"
+#include "menu/MulitCoinIcon.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -170,6 +171,29 @@ TEST_F(FlyCoin, ASecondManagerRemovesItself) {
   Step();
   EXPECT_FALSE(second);
   EXPECT_TRUE(FlyCoinManager::Instance() == first);
+}
+
+TEST_F(FlyCoin, ABurstOfCoinPicturesFliesIntoItsTargetAndFades) {
+  const Ref<engine::SceneObject> burst = engine::SceneObject::CreateDormant("CoinBurst");
+  burst->AddComponent<engine::RectTransform>();
+  burst->transform().SetParent(engine::PanelManager::root()->transform(), false);
+  burst->transform().SetPosition({300, 300, 0});
+  const Ref<QM01::MulitCoinIcon> coins = burst->AddComponent<QM01::MulitCoinIcon>();
+  coins->TragetUITransform = icon->transform();
+  burst->Wake();
+  ASSERT_TRUE(coins->CoinPref);
+  coins->CreateMultCoin(6);
+  EXPECT_EQ(burst->transform().childCount(), 6);
+  Step(18);  // 0.3 s: scattered around the burst, none there yet
+  for (int i = 0; i < burst->transform().childCount(); ++i) {
+    const Vector3 at = burst->transform().GetChild(i)->localPosition();
+    EXPECT_LE(std::abs(at.x), 100.0f);
+    EXPECT_LE(std::abs(at.y), 100.0f);
+  }
+  EXPECT_FALSE(coins->flag);
+  Step(30);
+  EXPECT_TRUE(coins->flag);
+  EXPECT_EQ(burst->transform().childCount(), 0);
 }
 
 }  // namespace
