@@ -448,7 +448,7 @@ void HomePanel::StartFirstShowCheck() {
         if (!self) return;
         self->widgets_.Show("ImgCantHit", false);
         if (self->mediator && self->mediator->CheckEnableOpenRatePanel())
-          engine::PanelManager::OpenPanel("RatePanel", engine::UILayer::PopUp);
+          engine::PanelManager::OpenPanel("RatePanel", engine::UILayer::PopUp, nullptr);
       })
       .SetId(PanelTweens());
 }
@@ -652,7 +652,7 @@ void HomePanel::EnterMode(::GameMode mode, int command, std::string_view panel) 
   if (ready) HideMenuPages();
   GameInfoProxy::Instance().GameMode = mode;
   if (ready) {
-    engine::PanelManager::OpenPanel(panel, engine::UILayer::Common);
+    engine::PanelManager::OpenPanel(panel, engine::UILayer::Common, nullptr);
   } else {
     engine::Log::Info("mode screen " + std::string(panel) + " is not in the game yet");
   }

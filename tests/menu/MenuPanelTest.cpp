@@ -120,7 +120,7 @@ TEST_F(MenuBar, SwitchingBackHomeHidesThePageAndMarksTheHomeTab) {
 
   // Another page takes over: no tab of the bar is its, and the home button appears.
   engine::PanelManager::Hide<QM01::HomePanel>();
-  engine::PanelManager::OpenPanel("FakeMenuPage", engine::UILayer::Common);
+  engine::PanelManager::OpenPanel("FakeMenuPage", engine::UILayer::Common, nullptr);
   bar->RefreshPanel();
   EXPECT_FALSE(w.Find("BtnStart")->Find("ImgSelected")->gameObject().activeSelf());
   EXPECT_TRUE(w.Shown("HomeBtn"));

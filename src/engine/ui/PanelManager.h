@@ -22,9 +22,8 @@ class PanelManager {
   // template is missing or the panel closed itself on the way.
   template <class T>
   static Ref<T> Open(int layer, std::shared_ptr<PanelData> data = nullptr) {
-    return RefCast<T>(OpenPanel(T::Name, layer, std::move(data), [](SceneObject& o) -> UIPanel* {
-      return o.GetComponent<T>().get();
-    }));
+    return RefCast<T>(OpenPanel(T::Name, layer, std::move(data),
+                                [](SceneObject& o) -> UIPanel* { return o.GetComponent<T>().get(); }));
   }
   template <class T>
   static Ref<T> Open(std::shared_ptr<PanelData> data = nullptr) {
@@ -48,11 +47,13 @@ class PanelManager {
     if (Ref<UIPanel> panel = Find(T::Name)) Close(*panel);
   }
 
-  // By the panel's name, for callers that cannot see its class: the same open, with the panel
-  // being the UIPanel on the template's root object.
-  static Ref<UIPanel> OpenPanel(std::string_view name, int layer,
-                                std::shared_ptr<PanelData> data = nullptr);
+  // By name, for a panel whose class the caller cannot see; a missing template logs an error
+  // and opens nothing.
+  static Ref<UIPanel> OpenPanel(std::string_view name, int layer, std::shared_ptr<PanelData> data);
   static Ref<UIPanel> Get(std::string_view name) { return Find(name); }
+  static void Close(std::string_view name) {
+    if (Ref<UIPanel> panel = Find(name)) Close(*panel);
+  }
 
   static void Hide(UIPanel& panel);
   static void Close(UIPanel& panel);

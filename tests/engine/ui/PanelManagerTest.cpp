@@ -176,7 +176,7 @@ TEST_F(Panels, OpeningByNameFindsTheSamePanelAsOpeningByType) {
   EXPECT_TRUE(PanelManager::Get("TestPanel") == byName);
   EXPECT_TRUE(PanelManager::Get<TestPanel>().get() == byName.get());
   EXPECT_EQ(PanelManager::Get<TestPanel>()->lastValue, 3);
-  EXPECT_FALSE(PanelManager::OpenPanel("NoSuchPanel", UILayer::Common));
+  EXPECT_FALSE(PanelManager::OpenPanel("NoSuchPanel", UILayer::Common, nullptr));
   EXPECT_TRUE(log().Contains("no panel template UI/NoSuchPanel"));
 }
 
