@@ -272,6 +272,8 @@ void HomePanel::OnOpen(const std::shared_ptr<engine::PanelData>&) {
 }
 
 void HomePanel::OnShow() {
+  // The page fits the menu root's canvas but never makes a menu root of its own.
+  menuRoot_ = engine::FindObjectOfType<UIController>();
   engine::Time::SetTimeScale(1.0f);
   DrawEverything();
   StartFirstShowCheck();
@@ -513,7 +515,7 @@ void HomePanel::Update() {
 void HomePanel::FitBanner() {
   if (const Ref<engine::RectTransform> bg = widgets_.Get<engine::RectTransform>("Bg"))
     UIUtil::SetBannerSize(*bg, UIUtil::GetABConfigs() == "2" ? 0.0f : -40.0f, 0.0f);
-  if (const auto ui = UIController::Instance()) ui->SetCanvasScaler(false);
+  if (menuRoot_) menuRoot_->SetCanvasScaler(false);
 }
 
 void HomePanel::LayOutMapRow() {

@@ -13,6 +13,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "menu/UIController.h"
 #include "menu/WidgetIndex.h"
 #include "profile/GameMode.h"
 
@@ -125,6 +126,7 @@ class HomePanel : public engine::UIPanel {
   engine::Sequence FragmentFly(int count);
 
   WidgetIndex widgets_;
+  engine::Ref<UIController> menuRoot_;
 };
 
 }  // namespace QM01
