@@ -190,6 +190,24 @@ TEST_F(Home, TheDailyBadgePulsesUntilThePlayerSignsToday) {
   EXPECT_EQ(w().Find("DailySignImg")->localScale(), engine::Vector3::one());
 }
 
+TEST_F(Home, TheFreeRewardBadgeWaitsOnTheCountdownAfterAClaimAndPulsesOtherwise) {
+  player().SetAdRewardLastObtainTime(0);
+  OpenMenu();
+  EXPECT_TRUE(Shown("AdRewardDotImg"));
+  EXPECT_FALSE(home->ObtainRewardTimeCutDownCor);
+  EXPECT_TRUE(engine::Tweens::IsTweening(HomePanel::TweenName("AdRewardIconImg")));
+  // A claim just now: the countdown takes over and the badge rests.
+  const std::int64_t now = DateTimeUtil::DateTimeToTimeStamp(DateTime::Now());
+  player().SetAdRewardLastObtainTime(now);
+  EXPECT_EQ(home->mediator->PageData.LastObtainWatchAdRewardTime, now);
+  EXPECT_TRUE(home->ObtainRewardTimeCutDownCor);
+  EXPECT_FALSE(Shown("AdRewardDotImg"));
+  EXPECT_FALSE(engine::Tweens::IsTweening(HomePanel::TweenName("AdRewardIconImg")));
+  Step(120);
+  EXPECT_TRUE(home->ObtainRewardTimeCutDownCor);
+  EXPECT_EQ(Text("TxtFree"), Language::GetLanguage(::LanguageKey::Free));
+}
+
 TEST_F(Home, HidingThePageStopsItsAnimationsAndShowsTheBanner) {
   OpenMenu();
   EXPECT_TRUE(engine::Tweens::IsTweening(engine::TweenId::Of<HomePanel>()));  // the backdrop
