@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 
@@ -12,6 +14,9 @@ struct Particle {
   float startLifetime = 0.0f;
   float startSize = 1.0f;
   Color startColor = Color::white();
+  // Unique within its system for the system's life, so a reader can follow one particle while
+  // others die and the live list closes up; 0 for a particle the system did not emit.
+  std::uint32_t id = 0;
 };
 
 }  // namespace engine

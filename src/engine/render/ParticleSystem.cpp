@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -47,6 +48,7 @@ void ParticleSystem::Describe(Fields& f) {
   f("startLifetime", &ParticleSystem::startLifetime);
   f("startSpeed", &ParticleSystem::startSpeed);
   f("startSize", &ParticleSystem::startSize);
+  f("randomVelocity", &ParticleSystem::randomVelocity);
   f("startColor", &ParticleSystem::startColor);
   f("colorOverLifetime", &ParticleSystem::colorOverLifetime);
   f("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
@@ -88,8 +90,10 @@ void ParticleSystem::Emit(int count) {
   const int n = std::clamp(count, 0, std::max(room, 0));
   const Transform& t = transform();
   for (int i = 0; i < n; ++i) {
-    particles_.push_back(Particle{t.position(), t.forward() * startSpeed, startLifetime,
-                                  startLifetime, startSize, startColor});
+    Vector3 velocity = t.forward() * startSpeed;
+    if (randomVelocity > 0.0f) velocity = velocity + Random::insideUnitSphere() * randomVelocity;
+    particles_.push_back(Particle{t.position(), velocity, startLifetime, startLifetime, startSize,
+                                  startColor, nextId_++});
   }
 }
 

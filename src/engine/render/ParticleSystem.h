@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -19,6 +20,9 @@ class ParticleSystem : public Component {
   float startLifetime = 5.0f;
   float startSpeed = 5.0f;
   float startSize = 1.0f;
+  // Each new particle's velocity gains a random vector of up to this length, so a burst
+  // scatters instead of moving as one.
+  float randomVelocity = 0.0f;
   Color startColor = Color::white();
   // Over a particle's life, from birth to death: colours multiplied into its start colour and
   // factors of its start size, as evenly spaced keys blended linearly. Empty keeps the start.
@@ -49,7 +53,8 @@ class ParticleSystem : public Component {
   // Copies the live particles, oldest first, into the buffer as far as it reaches; returns how
   // many were copied.
   int GetParticles(std::vector<Particle>& buffer) const;
-  // The first `size` particles of the buffer become the live ones (at most maxParticles).
+  // The first `size` particles of the buffer become the live ones (at most maxParticles); their
+  // ids are kept as written.
   void SetParticles(const std::vector<Particle>& buffer, int size);
 
   // A live particle's colour and size at its age, as drawn.
@@ -73,6 +78,7 @@ class ParticleSystem : public Component {
   std::vector<Particle> particles_;
   bool playing_ = false;
   float pendingEmission_ = 0.0f;
+  std::uint32_t nextId_ = 1;
 };
 
 }  // namespace engine

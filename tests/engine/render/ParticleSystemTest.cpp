@@ -182,6 +182,25 @@ TEST_F(ParticleSystemTest, WrittenParticlesReplaceTheLiveOnes) {
   EXPECT_EQ(system().GetParticles(small), 0);
 }
 
+TEST_F(ParticleSystemTest, EachParticleKeepsItsIdWhileOthersDieAndTheListClosesUp) {
+  system().Emit(3);
+  auto live = Read();
+  EXPECT_NE(live[0].id, 0u);
+  EXPECT_NE(live[0].id, live[1].id);
+  EXPECT_NE(live[1].id, live[2].id);
+  const auto dead = live[0].id;
+  const auto third = live[2].id;
+  live[0].remainingLifetime = 0.01f;  // dies in the next step, moving the others down
+  system().SetParticles(live, 3);
+  Step(1);
+  system().Emit(1);
+  live = Read();
+  ASSERT_EQ(live.size(), 3u);
+  EXPECT_EQ(live[1].id, third);
+  EXPECT_NE(live[2].id, dead);  // a new particle never takes a dead one's id
+  EXPECT_NE(live[2].id, third);
+}
+
 class ParticleTrigger : public ParticleSystemTest {
  protected:
   engine::Ref<engine::SceneObject> Target(Vector3 at) {

@@ -1,0 +1,38 @@
+#include "menu/MenuHudLink.h"
+
+#include <utility>
+
+#include "engine/ui/UIPanel.h"
+#include "menu/HomePanel.h"
+#include "menu/MenuPanel.h"
+#include "menu/UIController.h"
+
+namespace QM01 {
+
+void MenuHudLink::LoadUIScene(std::function<void()> loaded) {
+  if (const engine::Ref<UIController> ui = UIController::Instance())
+    ui->LoadUIScene(std::move(loaded));
+}
+
+void MenuHudLink::SetSettlementCoin(int coins) { MenuPanel::GetSettlementCoin() = coins; }
+
+void MenuHudLink::SetSettlementWeaponFragment(int fragments) {
+  HomePanel::GetSettlementWeaponFragment() = fragments;
+}
+
+void MenuHudLink::SetCurMenuUIPanel(engine::UIPanel* page) {
+  MenuPanel::CurMenuUIPanel() =
+      page ? engine::Ref<engine::UIPanel>(*page) : engine::Ref<engine::UIPanel>();
+}
+
+void MenuHudLink::ClearCurMenuUIPanelIf(const engine::UIPanel* page) {
+  engine::Ref<engine::UIPanel>& cur = MenuPanel::CurMenuUIPanel();
+  if (cur.get() == page) cur = {};
+}
+
+void MenuHudLink::Register() {
+  static MenuHudLink link;
+  QM05::HudMenuLink::Install(link);
+}
+
+}  // namespace QM01

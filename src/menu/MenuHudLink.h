@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+
+#include "hud/HudMenuLink.h"
+
+namespace QM01 {
+
+// The menu's side of what the in-match windows ask: the return to the menu scene through the
+// menu root, the settlement's coins and fragments left for the menu bar and the home page, and
+// the menu bar's current page.
+class MenuHudLink : public QM05::HudMenuLink {
+ public:
+  void LoadUIScene(std::function<void()> loaded) override;
+  void SetSettlementCoin(int coins) override;
+  void SetSettlementWeaponFragment(int fragments) override;
+  void SetCurMenuUIPanel(engine::UIPanel* page) override;
+  void ClearCurMenuUIPanelIf(const engine::UIPanel* page) override;
+
+  // Installs the menu's link for the rest of the run; the menu's boot calls it once.
+  static void Register();
+};
+
+}  // namespace QM01
