@@ -211,16 +211,17 @@ void SettlementRewardPanel::SettleFragments(bool won) {
 void SettlementRewardPanel::PrepareReveal() {
   for (std::string_view name : {"ImgWinLightP", "TxtWinnerP", "ImgWinLightT", "TxtWinnerT"})
     widgets_.Show(name, false);
-  const auto shift = [this](std::string_view name, engine::Vector3 by, engine::Vector3& home) {
-    if (const Ref<Transform> t = widgets_.Find(name)) {
-      home = t->localPosition();
-      t->SetLocalPosition(home + by);
+  // Shown first: a widget takes its layout's place at its first activation.
+  widgets_.Show("ImgWeaponBg", fragments_.has_value());
+  const auto shift = [this](std::string_view name, engine::Vector2 by, engine::Vector2& home) {
+    if (const auto rect = widgets_.Get<engine::RectTransform>(name)) {
+      home = rect->anchoredPosition();
+      rect->SetAnchoredPosition(home + by);
     }
   };
-  shift("RectP", {-kSlide, 0, 0}, rectPHome_);
-  shift("RectT", {kSlide, 0, 0}, rectTHome_);
-  shift("ImgWeaponBg", {0, kFragmentRise, 0}, weaponBgHome_);
-  widgets_.Show("ImgWeaponBg", fragments_.has_value());
+  shift("RectP", {-kSlide, 0}, rectPHome_);
+  shift("RectT", {kSlide, 0}, rectTHome_);
+  shift("ImgWeaponBg", {0, kFragmentRise}, weaponBgHome_);
   widgets_.SetText("TxtCoinL", "0");
   widgets_.SetText("TxtCoinR", "0");
   for (std::string_view name :
@@ -237,9 +238,9 @@ void SettlementRewardPanel::Scale(std::string_view name, float to, float seconds
 // The reveal -------------------------------------------------------------------------------
 
 engine::Sequence SettlementRewardPanel::Reveal(PVPCamp winCamp) {
-  const auto slideHome = [this](std::string_view name, engine::Vector3 home, float seconds) {
-    if (const Ref<Transform> t = widgets_.Find(name))
-      Real(engine::Tweens::LocalMove(*t, home, seconds))->SetId(TweenTag());
+  const auto slideHome = [this](std::string_view name, engine::Vector2 home, float seconds) {
+    if (const auto rect = widgets_.Get<engine::RectTransform>(name))
+      Real(engine::Tweens::AnchorPos(*rect, home, seconds))->SetId(TweenTag());
   };
   Scale("VSImg", 1.0f, 0.3f, Ease::OutBack);
   slideHome("RectP", rectPHome_, 0.4f);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Vector3.h"
+#include "engine/core/Vector2.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
@@ -120,9 +120,9 @@ class SettlementRewardPanel : public engine::UIPanel {
   std::vector<int> shownBlueCups_;
   std::vector<int> shownRedCups_;
   std::optional<Fragments> fragments_;
-  engine::Vector3 rectPHome_;
-  engine::Vector3 rectTHome_;
-  engine::Vector3 weaponBgHome_;
+  engine::Vector2 rectPHome_;
+  engine::Vector2 rectTHome_;
+  engine::Vector2 weaponBgHome_;
   // The wheel pointer's rotation, 0 to 360; 0 points straight up.
   float pointerRotation_ = 0.0f;
   bool continued_ = false;
