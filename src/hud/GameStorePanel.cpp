@@ -118,8 +118,13 @@ void GameStorePanel::BindButtons() {
     if (const auto button = widgets_.Get<engine::Button>(name))
       button->onClick.AddListener(std::move(action));
   };
-  for (std::string_view close : {"BtnClose", "BtnClose2", "BtnCancelTest"})
-    onClick(close, [this] { Leave(); });
+  for (std::string_view close : {"BtnClose", "BtnClose2", "BtnCancelTest"}) {
+    onClick(close, [this] {
+      if (leaving_) return;
+      PlayButtonSound();
+      Leave();
+    });
+  }
   onClick("BtnWeaponType", [this] { SwitchStoreWindow(StoreWindowType::Weapon); });
   onClick("BtnGrenadeType", [this] { SwitchStoreWindow(StoreWindowType::Grenade); });
   onClick("BtnBloodPackType", [this] { SwitchStoreWindow(StoreWindowType::BloodPack); });
@@ -337,6 +342,7 @@ void GameStorePanel::CreateAdWindow(std::string_view tile, ::LanguageKey name, i
   if (const Ref<Transform> mark = buy->transform().Find("ImgNoLoadAd"))
     mark->gameObject().SetActive(!UIUtil::HasLoadRewardAD());
   buy->onClick.AddListener([this, command, prop] {
+    PlayButtonSound();
     const Ref<GameStorePanel> self(*this);
     ShowReward(
         [self, command, prop] {
