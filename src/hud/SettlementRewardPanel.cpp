@@ -205,7 +205,7 @@ void SettlementRewardPanel::SettleFragments(bool won) {
                                                : 0.0f);
   HudMenuLink::Current().SetSettlementWeaponFragment(gain);
   Dispatch(QM01::CmdEnum::WeaponObtainFragment, std::vector<int>{weapon->Id, gain});
-  widgets_.SetSprite("ImgWeapon", "WeaponUI/" + weapon->Name);
+  widgets_.ShowImage("ImgWeapon", "WeaponUI/" + weapon->Name);
 }
 
 void SettlementRewardPanel::PrepareReveal() {

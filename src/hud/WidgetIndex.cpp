@@ -40,7 +40,7 @@ void WidgetIndex::SetText(std::string_view name, const std::string& text) const 
   if (const Ref<engine::Text> label = Get<engine::Text>(name)) label->SetText(text);
 }
 
-void WidgetIndex::SetSprite(std::string_view name, const std::string& path) const {
+void WidgetIndex::ShowImage(std::string_view name, const std::string& path) const {
   const Ref<engine::Image> image = Get<engine::Image>(name);
   if (!image) return;
   if (auto sprite = engine::ResourceFolder::Load<engine::Sprite>(path)) image->sprite = sprite;

@@ -27,7 +27,7 @@ class WidgetIndex {
   bool Shown(std::string_view name) const;
   void SetText(std::string_view name, const std::string& text) const;
   // The sprite at a resource path; a missing sprite keeps the image as it is.
-  void SetSprite(std::string_view name, const std::string& path) const;
+  void ShowImage(std::string_view name, const std::string& path) const;
 
  private:
   std::unordered_map<std::string, engine::Ref<engine::Transform>> widgets_;
