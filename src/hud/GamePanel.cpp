@@ -391,7 +391,7 @@ void GamePanel::PoisonHit() {
   if (const auto group = W<engine::CanvasGroup>("ImgPoisonHit")) group->alpha = 1.0f;
 }
 
-// The radar, the markers, the weapon-switch window, the trial offer and the match end are
+// The radar, the markers, the weapon-switch window and the trial offer are
 // reached here and drawn by their own windows.
 void GamePanel::SwitchWeaponCountDown(int) {}
 void GamePanel::CreateDamage(const std::string&, engine::Vector3, bool) {}
@@ -406,9 +406,6 @@ void GamePanel::RemovePveSniperTip(Ref<Transform>) {}
 void GamePanel::OpenSwitchWeaponPanle(QM01::WeaponType) {}
 void GamePanel::OpenPveTestWeapon(bool) {}
 void GamePanel::PickUpTestWeapon(QM01::WeaponModel*, const std::function<void()>&) {}
-void GamePanel::WinTip(bool) {}
-void GamePanel::GameOver() {}
-void GamePanel::LoadingAd() {}
 
 void GamePanel::AddHitTip(engine::Vector3) {
   if (const auto flash = W<engine::Image>("ImgHit")) flash->color = engine::Color(1, 1, 1, 1);

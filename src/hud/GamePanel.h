@@ -23,6 +23,7 @@
 #include "engine/ui/UIPanel.h"
 #include "hud/GamePageData.h"
 #include "hud/GamePanelExpan.h"
+#include "hud/StoreWindowType.h"
 #include "profile/WeaponModel.h"
 #include "profile/WeaponType.h"
 
@@ -135,6 +136,7 @@ class GamePanel : public engine::UIPanel, public GamePanelExpan {
   void NoMoreGrenade();
   void NoMoreMedkit();
   void OpenBox(const engine::Payload& prop);
+  void OpenStoreOn(StoreWindowType window);
 
   // The weapon-switch window, the trial offer and the match end; built with those windows.
   void OpenSwitchWeaponPanle(QM01::WeaponType weaponType);

@@ -17,12 +17,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/PanelManager.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/CommandDispatcher.h"
 #include "hud/BoxProp.h"
 #include "hud/CmdEnum.h"
 #include "hud/GamePanel.h"
+#include "hud/GameStorePanel.h"
 #include "hud/HudMatchLink.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
@@ -103,6 +105,12 @@ void GamePanel::BindControls() {
   onClick("BtnCloseAmmo", [this] { SwitchNextWeapon(); });
   onClick("BtnCancelAmmo", [this] { SwitchNextWeapon(); });
   onClick("BtnCloseBox", [this] { Show("ImgOpenBox", false); });
+  for (std::string_view shop : {"BtnChangeWeapon", "BtnChangeWeapon2"}) {
+    onClick(shop, [] {
+      engine::Time::SetTimeScale(0.0f);
+      engine::PanelManager::Open<GameStorePanel>();
+    });
+  }
   onClick("ImgOpenBox", [this] { Show("ImgOpenBox", false); });
 }
 
@@ -278,9 +286,15 @@ void GamePanel::SwitchNextWeapon() {
   SwitchWeaponType(next);
 }
 
-// The store's shortages open the store, which comes with its own window.
-void GamePanel::NoMoreGrenade() {}
-void GamePanel::NoMoreMedkit() {}
+// The store's shortages open the store on their window; only the level modes stop for it.
+void GamePanel::NoMoreGrenade() { OpenStoreOn(StoreWindowType::Grenade); }
+void GamePanel::NoMoreMedkit() { OpenStoreOn(StoreWindowType::BloodPack); }
+
+void GamePanel::OpenStoreOn(StoreWindowType window) {
+  if (Shown("ImgLevelInformationPve")) engine::Time::SetTimeScale(0.0f);
+  if (const Ref<GameStorePanel> store = engine::PanelManager::Open<GameStorePanel>())
+    store->SwitchStoreWindow(window);
+}
 
 // Dropped weapons ----------------------------------------------------------------------------
 

@@ -9,12 +9,14 @@
 #include "engine/scene/ObjectCloner.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/PanelManager.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenSequence.h"
 #include "engine/ui/Tweens.h"
 #include "hud/BoxProp.h"
 #include "hud/GamePanel.h"
+#include "hud/GameStorePanel.h"
 #include "profile/MatchState.h"
 #include "sdk/MainThreadExecuter.h"
 
@@ -264,6 +266,7 @@ void GamePanel::ChangeZombieUI() {
   for (std::string_view name : {"ImgAimR", "ImgFireR", "ImgAimL", "ImgFireL"}) Show(name, false);
   Show("ImgZombieArmR", true);
   Show("ImgZombieArmL", true);
+  engine::PanelManager::Close<GameStorePanel>();
 }
 
 // The frame ----------------------------------------------------------------------------------

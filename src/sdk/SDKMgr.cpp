@@ -190,6 +190,11 @@ bool SDKMgr::IsRewardLoaded() {
   return ads && ads->HasRewardManager() && ads->RewardLoaded();
 }
 
+bool SDKMgr::IsRemoveAds() {
+  IAdLayer* ads = AdLayer();
+  return ads && ads->IsRemoveAds();
+}
+
 bool SDKMgr::HasLiuHai() const {
   const engine::Rect safe = engine::Screen::safeArea();
   const float offset = static_cast<float>(engine::Screen::height()) - (safe.y + safe.height);

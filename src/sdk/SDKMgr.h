@@ -50,6 +50,8 @@ class SDKMgr : public engine::Component {
   bool IsNativeBannerLoaded();
   bool IsBannerShowing();
   bool IsRewardLoaded();
+  // The player's switch that turns ads off; false while there is no ad layer.
+  static bool IsRemoveAds();
   bool HasLiuHai() const;
   bool HasSafeAreaBottom() const { return false; }
 
