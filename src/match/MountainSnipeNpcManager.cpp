@@ -69,6 +69,7 @@ void MountainSnipeNpcManager::CreateNpc(const std::string& name,
 
 void MountainSnipeNpcManager::FrameFun() {
   NpcManager::FrameFun();
+  if (IsTestMap()) return;
   SpawnNext();
   rules_.TickDelay(engine::Time::deltaTime());
 }

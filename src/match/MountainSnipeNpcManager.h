@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -32,6 +33,9 @@ class MountainSnipeNpcManager : public LevelNpcManager {
  protected:
   engine::Ref<engine::Transform> CreateLevelPlayer() override { return CreatePlayer(); }
   void TuneDecisions(PveDecisions& table) const override;
+  std::vector<engine::Ref<engine::Transform>> TestMapPoints() const override {
+    return m_CreatePointList;
+  }
 
  private:
   // The bots' accuracy divisor in every chapter.

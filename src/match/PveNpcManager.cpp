@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/SceneObject.h"
 #include "match/LevelDifficultyManager.h"
 #include "npc/ActionEnum.h"
 #include "npc/ActionManager.h"
@@ -54,6 +55,17 @@ void PveNpcManager::PlaceFirstBots() {
   TotalNpcNum = 0;
 }
 
+std::vector<Ref<Transform>> PveNpcManager::TestMapPoints() const {
+  std::vector<Ref<Transform>> points;
+  const Ref<engine::SceneObject> level = engine::SceneObject::Find("LevelPoint");
+  if (!level) return points;
+  for (int i = 0; i < level->transform().childCount(); ++i) {
+    const Ref<Transform> group = level->transform().GetChild(i);
+    for (int j = 0; j < group->childCount(); ++j) points.push_back(group->GetChild(j));
+  }
+  return points;
+}
+
 Ref<Transform> PveNpcManager::CreatePoint(std::size_t index) const {
   if (index < m_CreatePointList.size()) return m_CreatePointList[index];
   engine::Log::Warning("PathPoint has no point " + std::to_string(index) +
@@ -97,6 +109,7 @@ void PveNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& cre
 
 void PveNpcManager::FrameFun() {
   NpcManager::FrameFun();
+  if (IsTestMap()) return;
   ShowPathHint();
   SpawnNext();
   NpcFindPlayer();

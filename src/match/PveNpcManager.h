@@ -32,6 +32,8 @@ class PveNpcManager : public LevelNpcManager {
  protected:
   engine::Ref<engine::Transform> CreateLevelPlayer() override;
   void PlaceFirstBots() override;
+  // Every grandchild of the scene's "LevelPoint", child by child.
+  std::vector<engine::Ref<engine::Transform>> TestMapPoints() const override;
   void RemoveDead(const engine::Ref<Npc>& npc) override;
 
  private:
