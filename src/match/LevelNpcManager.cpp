@@ -7,7 +7,6 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/GameLayers.h"
-#include "match/MatchHooks.h"
 #include "match/MatchViewEvents.h"
 #include "match/PveDecisions.h"
 #include "npc/AIConfig.h"
@@ -47,11 +46,6 @@ void LevelNpcManager::Init() {
   m_MaxNpcNum = PveRules::MaxNpcNum(m_PveInfoModel->CurrentLevelId);
   PlaceFirstBots();
   if (IsTestMap()) TestMapPoint(TestMapPoints());
-}
-
-bool LevelNpcManager::IsTestMap() {
-  const MatchHooks& hooks = MatchHooks::Current();
-  return hooks.isTestMap && hooks.isTestMap();
 }
 
 void LevelNpcManager::SpawnNext() {

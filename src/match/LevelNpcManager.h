@@ -57,7 +57,6 @@ class LevelNpcManager : public NpcManager {
   virtual void PlaceFirstBots() {}
   // Where the developer switch puts its test figures.
   virtual std::vector<engine::Ref<engine::Transform>> TestMapPoints() const = 0;
-  static bool IsTestMap();
   // Lets the decision table be tuned for the mode.
   virtual void TuneDecisions(PveDecisions&) const {}
   // Puts a finished bot on the live list, the aim assist's list and the radar.

@@ -15,6 +15,7 @@
 #include "framework/ViewDispatcher.h"
 #include "match/GameAudioControl.h"
 #include "match/GameManager.h"
+#include "match/MatchHooks.h"
 #include "match/MatchViewEvents.h"
 #include "match/SystemEnum.h"
 #include "npc/AIConfig.h"
@@ -87,6 +88,11 @@ void NpcManager::TestMapPoint(const std::vector<engine::Ref<engine::Transform>>&
               0.0f);
     if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->Warp(point->position());
   }
+}
+
+bool NpcManager::IsTestMap() {
+  const MatchHooks& hooks = MatchHooks::Current();
+  return hooks.isTestMap && hooks.isTestMap();
 }
 
 void NpcManager::RaiseView(int id, engine::Payload payload) {

@@ -67,6 +67,8 @@ class NpcManager : public std::enable_shared_from_this<NpcManager> {
   // Developer aid: a standing terrorist at every point, to check a map's points by eye. They hunt
   // only the player and no frame step drives them.
   void TestMapPoint(const std::vector<engine::Ref<engine::Transform>>& points);
+  // The developer's test-map switch (MatchHooks::isTestMap), off while nobody set it.
+  static bool IsTestMap();
 
   bool IsWin() const { return m_IsWin; }
   // Raises GameDispatcher's GameOver with the value before storing it, so a handler reading
