@@ -143,11 +143,16 @@ bool BattleRoyaleNpcManager::PlayerAboard() const {
   return player && player->isLanding && !player->StartFalling;
 }
 
-// The match is over: whoever is aboard only drops; no loot is laid for a jump nobody made.
+// The match is over: whoever is aboard only drops; no loot is laid for a jump nobody made. The
+// jump button and the free-fall effect sit outside GameUI, so they leave the result screen here.
 void BattleRoyaleNpcManager::GameOver(bool isWin) {
   NpcManager::GameOver(isWin);
   DropBotsAboard();
   if (PlayerAboard()) FPSPlayer::Instance->BrollyHopStart(PlayerFallPoint);
+  if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
+    hud->ShowWidget("BtnBrollyHop", false);
+    hud->ShowWidget("EfAirflow", false);
+  }
 }
 
 void BattleRoyaleNpcManager::PlayerBrollyHop() {

@@ -160,6 +160,8 @@ TEST_F(RoyaleMatch, ThePlaneGoingOrTheMatchEndingDropsEveryoneStillAboard) {
     EXPECT_TRUE(FPSPlayer::Instance->StartFalling);
     EXPECT_EQ(manager->PropList.empty(), byGameOver);
     EXPECT_EQ(engine::FindObjectsOfType<Prop>().empty(), byGameOver);
+    EXPECT_FALSE(hud->widgets["BtnBrollyHop"]);
+    EXPECT_EQ(hud->widgets["EfAirflow"], !byGameOver) << "the free fall shows only in a match";
   }
 }
 
