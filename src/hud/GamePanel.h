@@ -97,6 +97,7 @@ class GamePanel : public engine::UIPanel, public GamePanelExpan {
   void ZombieAttackUp(int value) override;
   void PoisonUpdate(engine::Ref<engine::Transform> tf) override;
   void PoisonHit() override;
+  void ShowWidget(const std::string& name, bool shown) override { Show(name, shown); }
 
   // Radar and world markers; their displays come with the radar.
   void AddNpcToRader(engine::Ref<engine::Transform> npc, bool isEnemy);

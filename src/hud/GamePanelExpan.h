@@ -45,6 +45,9 @@ class GamePanelExpan {
   // The poison circle on the radar.
   virtual void PoisonUpdate(engine::Ref<engine::Transform> tf) = 0;
   virtual void PoisonHit() = 0;
+  // Shows or hides one of the widgets that match code switches itself: GameUI (the playing
+  // controls), EfAirflow (the free-fall effect), BtnBrollyHop (the jump button).
+  virtual void ShowWidget(const std::string& name, bool shown) = 0;
 };
 
 }  // namespace QM05

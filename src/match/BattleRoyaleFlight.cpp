@@ -12,6 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/GameLayers.h"
 #include "framework/LoadManager.h"
+#include "hud/GamePanelExpan.h"
+#include "hud/GamePanelMediator.h"
 #include "match/BattleRoyaleNpcManager.h"
 #include "match/GameAudioControl.h"
 #include "match/Prop.h"
@@ -80,6 +82,10 @@ void BattleRoyaleNpcManager::CreatePlayer(Vector3 position, engine::Quaternion r
     player->Plane = Plane;
     if (const auto rigidbody = player->rigidbody()) rigidbody->SetVelocity(Vector3::down());
   }
+  // Nothing to steer or shoot in the plane; the player brings the controls back on landing.
+  if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
+    hud->ShowWidget("GameUI", false);
+  }
 }
 
 bool BattleRoyaleNpcManager::PlanePassed(const Ref<Transform>& point) const {
@@ -122,16 +128,31 @@ void BattleRoyaleNpcManager::PlaneMove() {
 
 // Someone left aboard would ride a plane that is no longer there, frozen in the sky.
 void BattleRoyaleNpcManager::DropEveryoneAboard() {
+  DropBotsAboard();
+  if (PlayerAboard()) PlayerBrollyHop();
+}
+
+void BattleRoyaleNpcManager::DropBotsAboard() {
   for (const Ref<Npc>& npc : NpcList) {
     if (npc && npc->isLanding && !npc->StartFalling) npc->BrollyHopStart();
   }
-  const FPSPlayer* player = FPSPlayer::Instance.get();
-  if (player && player->isLanding && !player->StartFalling) PlayerBrollyHop();
 }
 
+bool BattleRoyaleNpcManager::PlayerAboard() const {
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  return player && player->isLanding && !player->StartFalling;
+}
+
+// The match is over: whoever is aboard only drops; no loot is laid for a jump nobody made. The
+// jump button and the free-fall effect sit outside GameUI, so they leave the result screen here.
 void BattleRoyaleNpcManager::GameOver(bool isWin) {
   NpcManager::GameOver(isWin);
-  DropEveryoneAboard();
+  DropBotsAboard();
+  if (PlayerAboard()) FPSPlayer::Instance->BrollyHopStart(PlayerFallPoint);
+  if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
+    hud->ShowWidget("BtnBrollyHop", false);
+    hud->ShowWidget("EfAirflow", false);
+  }
 }
 
 void BattleRoyaleNpcManager::PlayerBrollyHop() {
@@ -142,6 +163,10 @@ void BattleRoyaleNpcManager::PlayerBrollyHop() {
   player->BrollyHopStart(PlayerFallPoint);
   CreateALLProp();
   RunOnExecuter(IEReducePlaneAudio());
+  if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
+    hud->ShowWidget("EfAirflow", true);
+    hud->ShowWidget("BtnBrollyHop", false);
+  }
 }
 
 void BattleRoyaleNpcManager::CreateALLProp() {

@@ -41,9 +41,6 @@ using engine::Transform;
 using engine::Vector3;
 
 constexpr int kBotHp = 300;
-// Bot weapon draw over 0..99: below the first band a sniper, below the second a pistol.
-constexpr int kAwmBand = 15;
-constexpr int kM9Band = 30;
 // Bots and the player board the plane this far above their point.
 constexpr float kBoardingHeight = 100.0f;
 constexpr float kMinPoisonRadius = 20.0f;
@@ -111,6 +108,12 @@ void BattleRoyaleNpcManager::Init() {
     CurCreatePointList.erase(drawn);
     CreateNpc(info->Name, point, info);
   }
+  // Left among the survivors, a bot that never came would keep the match from being won.
+  for (const auto& [info, body] : m_NpcInfoDic) {
+    if (body) continue;
+    engine::Log::Warning("battle royale bot " + info->Name + " has no body: it leaves the match");
+    std::erase(NpcInfoList, info);
+  }
   PlayerCreatePointList = CurCreatePointList;
   UpdatePlayerFallPoint();
   UpdateSurvivorNum();
@@ -133,29 +136,14 @@ void BattleRoyaleNpcManager::CreatePoison() {
 
 void BattleRoyaleNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& createPoint,
                                        const std::shared_ptr<QM01::PVPAIInfo>& aiInfo) {
-  const Ref<Transform> boarding = Plane ? Plane : createPoint;
+  const RosterBot how{kBotHp, false, 0.0f, [this, createPoint](Npc& npc) {
+                        npc.Id = static_cast<int>(NpcList.size());
+                        npc.Plane = Plane;
+                        npc.FallPoint = createPoint;
+                      }};
   const Ref<Npc> npc =
-      CreateNpcBody(aiInfo->Camp == PVPCamp::RED ? "Terrorist" : "Police", boarding);
+      CreateRosterBot(name, aiInfo, Plane ? Plane : createPoint, how, m_NpcList, m_NpcInfoDic);
   if (!npc) return;
-  npc->Id = static_cast<int>(NpcList.size());
-  npc->Plane = Plane;
-  npc->FallPoint = createPoint;
-  npc->Init(name, &AvoidPointList, LiveList(m_NpcList), NpcCamp::None, kBotHp, 1.0f, false, false,
-            0.0f);
-  const Ref<Transform> self(npc->transform());
-  m_NpcList.push_back(self);
-  for (auto& entry : m_NpcInfoDic) {
-    if (entry.first == aiInfo) entry.second = self;
-  }
-  const int weaponDraw = engine::Random::Range(0, 100);
-  const NpcWeapon weapon = weaponDraw < kAwmBand  ? NpcWeapon::AWM
-                           : weaponDraw < kM9Band ? NpcWeapon::M9
-                                                  : NpcWeapon::AKMS;
-  npc->SetEquipWeapon(weapon, 1.0f);
-  if (!AvoidPointList.empty()) {
-    npc->SetTargetPosition(
-        AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);
-  }
   if (LandingNum > 0) {
     if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->SetEnabled(false);
     if (createPoint) {
@@ -163,15 +151,16 @@ void BattleRoyaleNpcManager::CreateNpc(const std::string& name, const Ref<Transf
     }
     npc->CreateParachute();
     npc->BrollyHop();
-    if (npc->m_Animator) npc->m_Animator->SetFloat("WeaponType", static_cast<float>(weapon));
+    if (npc->m_Animator) {
+      npc->m_Animator->SetFloat("WeaponType", static_cast<float>(npc->EquipWeapon()));
+    }
     if (const Ref<engine::Rigidbody> body = npc->Rigidbody()) body->SetVelocity(Vector3::down());
     npc->GetActionManager().ExcuteNewState(ActionEnum::Idle);
     --LandingNum;
   } else {
     npc->GetActionManager().ExcuteNewState(ActionEnum::MoveToHidePoint);
   }
-  NpcList.push_back(npc);
-  RaiseView(MatchViewEvents::AddNpcToRader, std::vector<engine::Payload>{self, true});
+  Enlist(npc);
 }
 
 int BattleRoyaleNpcManager::SurvivorNum() const {
@@ -439,4 +428,5 @@ void BattleRoyaleNpcManager::AnswerRevive(const std::weak_ptr<BattleRoyaleNpcMan
   if (FPSPlayer* player = FPSPlayer::Instance.get()) {
     player->Revive(Ref<Transform>(player->transform()));
   }
+  self->ForgetTargets();
 }

@@ -34,10 +34,6 @@ class Prop;
 //   BattleRoyaleFlight.cpp      the plane, the jumps and the loot
 class BattleRoyaleNpcManager : public NpcManager {
  public:
-  // Every bot's roster entry with its body, empty before it is made and once it has died.
-  using Roster =
-      std::vector<std::pair<std::shared_ptr<QM01::PVPAIInfo>, engine::Ref<engine::Transform>>>;
-
   // The view interaction that offers the revive.
   static constexpr int kOpenResurrectionGamePanel = 11;
   // Everyone counted at the start: the nineteen bots, the thirty virtual ones and the player.
@@ -91,6 +87,7 @@ class BattleRoyaleNpcManager : public NpcManager {
   float m_MoveProbability = 80.0f;
   float m_ThrowGrenadesProbability = 8.0f;
   std::shared_ptr<QM01::PVPPlayerInfoModel> m_PlayerInfo;
+  // Every bot's roster entry with its body, empty before it is made and once it has died.
   Roster m_NpcInfoDic;
   bool isPlayerRevive = false;
   std::function<void()> m_DelayAction;
@@ -126,6 +123,8 @@ class BattleRoyaleNpcManager : public NpcManager {
   bool PlanePassed(const engine::Ref<engine::Transform>& point) const;
   // Whoever is still on board when the plane goes jumps at once.
   void DropEveryoneAboard();
+  void DropBotsAboard();
+  bool PlayerAboard() const;
   void FillerKill();
   void SendHunters();
   void HurtOutsideCircle();

@@ -8,6 +8,9 @@ struct MatchHooks {
   std::function<void()> returnToMenu;
   // QM05::GamePanel in the common layer without open data.
   std::function<void()> openGamePanel;
+  // TestSetPanel.IsTestMap, the developer switch: a level then shows test figures on its points
+  // and its frame step does nothing past the bots' own.
+  std::function<bool()> isTestMap;
 
   static MatchHooks& Current();
 };

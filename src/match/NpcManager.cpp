@@ -15,13 +15,18 @@
 #include "framework/ViewDispatcher.h"
 #include "match/GameAudioControl.h"
 #include "match/GameManager.h"
+#include "match/MatchHooks.h"
+#include "match/MatchViewEvents.h"
 #include "match/SystemEnum.h"
 #include "npc/AIConfig.h"
 #include "npc/ActionManager.h"
 #include "npc/Npc.h"
+#include "npc/NpcWeapon.h"
 #include "player/body/FPSPlayer.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/PVPAIInfo.h"
+#include "profile/PVPCamp.h"
 #include "profile/PVPInfoModel.h"
 
 using engine::Ref;
@@ -85,6 +90,11 @@ void NpcManager::TestMapPoint(const std::vector<engine::Ref<engine::Transform>>&
   }
 }
 
+bool NpcManager::IsTestMap() {
+  const MatchHooks& hooks = MatchHooks::Current();
+  return hooks.isTestMap && hooks.isTestMap();
+}
+
 void NpcManager::RaiseView(int id, engine::Payload payload) {
   HxFramework::MVC::ViewDispatcher::Instance().Dispatch(id, std::move(payload));
 }
@@ -130,6 +140,47 @@ engine::Ref<Npc> NpcManager::CreateNpcBody(const std::string& folder, const Ref<
   Ref<Npc> npc = object->GetComponent<Npc>();
   if (!npc) npc = object->AddComponent<Npc>();
   return npc;
+}
+
+Ref<Npc> NpcManager::CreateRosterBot(const std::string& name,
+                                     const std::shared_ptr<QM01::PVPAIInfo>& aiInfo,
+                                     const Ref<Transform>& point, const RosterBot& how,
+                                     std::vector<Ref<Transform>>& everyone, Roster& roster) {
+  // Bot weapon draw over 0..99: below the first band a sniper, below the second a pistol.
+  constexpr int kAwmBand = 15;
+  constexpr int kM9Band = 30;
+  const Ref<Npc> npc = CreateNpcBody(aiInfo->Camp == PVPCamp::RED ? "Terrorist" : "Police", point);
+  if (!npc) return {};
+  if (how.setUp) how.setUp(*npc);
+  npc->Init(name, &AvoidPointList, LiveList(everyone), NpcCamp::None, how.hp, 1.0f, false,
+            how.enemy, how.invincibleSeconds);
+  const Ref<Transform> self(npc->transform());
+  everyone.push_back(self);
+  for (auto& entry : roster) {
+    if (entry.first == aiInfo) entry.second = self;
+  }
+  const int weaponDraw = engine::Random::Range(0, 100);
+  npc->SetEquipWeapon(weaponDraw < kAwmBand  ? NpcWeapon::AWM
+                      : weaponDraw < kM9Band ? NpcWeapon::M9
+                                             : NpcWeapon::AKMS,
+                      1.0f);
+  if (!AvoidPointList.empty()) {
+    npc->SetTargetPosition(
+        AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);
+  }
+  return npc;
+}
+
+void NpcManager::ForgetTargets() {
+  for (const Ref<Npc>& npc : NpcList) {
+    if (npc) npc->AppointAtkTarget({});
+  }
+}
+
+void NpcManager::Enlist(const Ref<Npc>& npc) {
+  NpcList.push_back(npc);
+  RaiseView(MatchViewEvents::AddNpcToRader,
+            std::vector<engine::Payload>{Ref<Transform>(npc->transform()), true});
 }
 
 bool NpcManager::CountFirstPlay(const char* key, int limit) {

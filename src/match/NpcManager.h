@@ -17,7 +17,8 @@
 class Npc;
 namespace QM01 {
 class PVPInfoModel;
-}
+class PVPAIInfo;
+}  // namespace QM01
 
 // The base of the mode managers: the player, the avoid points, the live NPCs, the frame step over
 // them and the end of the match. A plain object; the next match's manager replaces it.
@@ -25,6 +26,9 @@ class NpcManager : public std::enable_shared_from_this<NpcManager> {
  public:
   // A whole number in [min, maxExclusive).
   using Draw = std::function<int(int, int)>;
+  // Every roster bot's entry with its body; the body is empty while there is none.
+  using Roster =
+      std::vector<std::pair<std::shared_ptr<QM01::PVPAIInfo>, engine::Ref<engine::Transform>>>;
 
   virtual ~NpcManager() = default;
 
@@ -57,9 +61,14 @@ class NpcManager : public std::enable_shared_from_this<NpcManager> {
 
   // Ends the match: the result goes out on GameDispatcher, then every NPC stops.
   virtual void GameOver(bool isWin);
+  // After the player's revive every bot lets go of its target: one still holding the player from
+  // before the death starts shooting only on a target it finds, so it would wander for good.
+  void ForgetTargets();
   // Developer aid: a standing terrorist at every point, to check a map's points by eye. They hunt
   // only the player and no frame step drives them.
   void TestMapPoint(const std::vector<engine::Ref<engine::Transform>>& points);
+  // The developer's test-map switch (MatchHooks::isTestMap), off while nobody set it.
+  static bool IsTestMap();
 
   bool IsWin() const { return m_IsWin; }
   // Raises GameDispatcher's GameOver with the value before storing it, so a handler reading
@@ -95,6 +104,25 @@ class NpcManager : public std::enable_shared_from_this<NpcManager> {
   // A bot body from "Npc/<folder>/" and a random digit 0 to 2 at the point, with its Npc.
   static engine::Ref<Npc> CreateNpcBody(const std::string& folder,
                                         const engine::Ref<engine::Transform>& point);
+  // How a roster mode's bot is made: its health and spawn invincibility, whether it counts as an
+  // enemy, and what is set on it before its Init.
+  struct RosterBot {
+    int hp = kNpcHp;
+    bool enemy = false;
+    float invincibleSeconds = 0.0f;
+    std::function<void(Npc&)> setUp;
+  };
+  // A roster bot from the camp's bodies at the point: set up, entered in `everyone` (its enemy
+  // list) and in its roster row, armed by the usual draw and sent towards a random avoid point.
+  // Empty when no body could be made.
+  engine::Ref<Npc> CreateRosterBot(const std::string& name,
+                                   const std::shared_ptr<QM01::PVPAIInfo>& aiInfo,
+                                   const engine::Ref<engine::Transform>& point,
+                                   const RosterBot& how,
+                                   std::vector<engine::Ref<engine::Transform>>& everyone,
+                                   Roster& roster);
+  // Puts a finished bot on the live list and the radar.
+  void Enlist(const engine::Ref<Npc>& npc);
   // The saved first-play counter under `key`: true, and counted up, while it is at most `limit`.
   static bool CountFirstPlay(const char* key, int limit);
   // The live bot deviation from a saved one and the score gap the player's side trails by.

@@ -1,38 +1,25 @@
 #include "match/PveNpcManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/GameLayers.h"
 #include "match/LevelDifficultyManager.h"
-#include "match/MatchViewEvents.h"
-#include "match/PveDecisions.h"
-#include "npc/AIConfig.h"
 #include "npc/ActionEnum.h"
 #include "npc/ActionManager.h"
 #include "npc/Npc.h"
 #include "npc/NpcWeapon.h"
 #include "player/body/FPSPlayer.h"
-#include "player/camera/SmoothMouseLook.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVEInfoModel.h"
-#include "profile/PlayerModel.h"
-#include "profile/PlayerModelProxy.h"
 
 namespace {
 
 using engine::Ref;
 using engine::Transform;
-using HxFramework::GameLayers;
 
-// The bots' accuracy divisor on every PVE level.
-constexpr float kShootDeviation = 0.15f;
 // The player starts only at spawn points lower than this.
 constexpr float kPlayerStartMaxHeight = 2.0f;
 // Bot weapon draw over 0..99: below the first band a sniper, below the second a pistol.
@@ -56,35 +43,27 @@ void PveNpcManager::AddCreatePoint() {
 
 void PveNpcManager::AddAvoidPoint() { CollectPoints("AvoidPoint", AvoidPointList); }
 
-void PveNpcManager::Init() {
-  if (!m_PveInfoModel) {
-    // A map opened on its own has no level set up: it plays as an empty level 1.
-    engine::Log::Info("PVE match without a set-up: no bots");
-    m_PveInfoModel = std::make_shared<QM01::PVEInfoModel>();
+Ref<Transform> PveNpcManager::CreateLevelPlayer() {
+  const FixedLayout* layout = LayoutOf(m_PveInfoModel->CurrentLevelId);
+  return CreatePlayer(layout ? CreatePoint(layout->player) : Ref<Transform>());
+}
+
+void PveNpcManager::PlaceFirstBots() {
+  const FixedLayout* layout = LayoutOf(m_PveInfoModel->CurrentLevelId);
+  if (!layout) return;
+  for (const std::size_t index : layout->bots) CreateNpc(m_BotName, CreatePoint(index));
+  TotalNpcNum = 0;
+}
+
+std::vector<Ref<Transform>> PveNpcManager::TestMapPoints() const {
+  std::vector<Ref<Transform>> points;
+  const Ref<engine::SceneObject> level = engine::SceneObject::Find("LevelPoint");
+  if (!level) return points;
+  for (int i = 0; i < level->transform().childCount(); ++i) {
+    const Ref<Transform> group = level->transform().GetChild(i);
+    for (int j = 0; j < group->childCount(); ++j) points.push_back(group->GetChild(j));
   }
-  AIConfig::SetShootDeviation(kShootDeviation);
-  m_PlayerModel = &QM01::PlayerModelProxy::Instance().PlayerModel();
-  const int level = m_PveInfoModel->CurrentLevelId;
-  const FixedLayout* layout = LayoutOf(level);
-  Player = CreatePlayer(layout ? CreatePoint(layout->player) : Ref<Transform>());
-  playerList_ = {Player};
-  if (SmoothMouseLook::Instance) {
-    SmoothMouseLook::Instance->SetNpcList(
-        LiveList(m_EnemyNpcList), GameLayers::Mask({GameLayers::Terrorist, GameLayers::World}));
-  }
-  rules_.Start(*this, m_PveInfoModel);
-  TotalNpcNum = rules_.NeedKillNum();
-  RaiseView(MatchViewEvents::SetPlayer, Player);
-  RaiseView(MatchViewEvents::SetGameModeIsPve, true);
-  SetKillNum(0);
-  m_MovePointProbability = 100.0f;
-  m_MoveProbability = static_cast<float>(engine::Random::Range(30, 61));
-  RaiseView(MatchViewEvents::OpenTestWeaponPanle, true);
-  m_MaxNpcNum = PveRules::MaxNpcNum(level);
-  if (layout) {
-    for (const std::size_t index : layout->bots) CreateNpc(m_BotName, CreatePoint(index));
-    TotalNpcNum = 0;
-  }
+  return points;
 }
 
 Ref<Transform> PveNpcManager::CreatePoint(std::size_t index) const {
@@ -125,14 +104,12 @@ void PveNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& cre
                       : weaponDraw < kM9Band ? NpcWeapon::M9
                                              : NpcWeapon::AKMS,
                       1.0f);
-  NpcList.push_back(npc);
-  const Ref<Transform> self(npc->transform());
-  m_EnemyNpcList.push_back(self);
-  RaiseView(MatchViewEvents::AddNpcToRader, std::vector<engine::Payload>{self, true});
+  EnlistEnemy(npc);
 }
 
 void PveNpcManager::FrameFun() {
   NpcManager::FrameFun();
+  if (IsTestMap()) return;
   ShowPathHint();
   SpawnNext();
   NpcFindPlayer();
@@ -142,15 +119,6 @@ void PveNpcManager::FrameFun() {
 void PveNpcManager::ShowPathHint() {
   if (FPSPlayer::Instance && FPSPlayer::Instance->ShowPahtTime <= 0.0f)
     FPSPlayer::Instance->ShowPahtTime += engine::Time::deltaTime();
-}
-
-void PveNpcManager::SpawnNext() {
-  if (static_cast<int>(NpcList.size()) >= m_MaxNpcNum || TotalNpcNum <= 0 || !Player) return;
-  const Ref<Transform> point =
-      DrawPoint(PveRules::SpawnCandidates(m_CreatePointList, NpcList, Player->position()));
-  if (!point) return;
-  CreateNpc(m_BotName, point);
-  --TotalNpcNum;
 }
 
 void PveNpcManager::NpcFindPlayer() {
@@ -173,32 +141,7 @@ void PveNpcManager::NpcFindPlayer() {
   }
 }
 
-void PveNpcManager::FrameFunAction(const Ref<Npc>& npc) {
-  const auto label = FinishedAction(npc);
-  if (!label) return;
-  const int c = DecisionRoll();
-  if (*label == ActionEnum::Die) {
-    RemoveDead(npc);
-    return;
-  }
-  PveDecisions table;
-  table.movePointProbability = m_MovePointProbability;
-  table.moveProbability = m_MoveProbability;
-  table.throwGrenadesProbability = m_ThrowGrenadesProbability;
-  table.avoidPoints = &AvoidPointList;
-  table.draw = DecisionDraws();
-  table.Decide(*npc, *label, c);
-}
-
 void PveNpcManager::RemoveDead(const Ref<Npc>& npc) {
   if (npc->IsFindPlayer()) --m_FindPlayerNum;
-  NpcList.erase(std::remove(NpcList.begin(), NpcList.end(), npc), NpcList.end());
-  Erase(m_EnemyNpcList, Ref<Transform>(npc->transform()));
-  engine::Destroy(Ref<engine::SceneObject>(npc->gameObject()));
-}
-
-void PveNpcManager::KillRecord(const std::string& killName, const std::string& victimName,
-                               bool isHeadShoot) {
-  if (!m_PlayerModel) return;
-  rules_.KillRecord(m_PlayerModel->CurName(), killName, victimName, isHeadShoot);
+  LevelNpcManager::RemoveDead(npc);
 }

@@ -112,11 +112,7 @@ void PveRules::Answer(bool continues) {
   if (continues) {
     if (FPSPlayer::Instance)
       FPSPlayer::Instance->Revive(Ref<Transform>(FPSPlayer::Instance->transform()));
-    // A bot starts shooting only when it finds a target; one still holding the player from
-    // before the death would otherwise wander for good.
-    for (const Ref<Npc>& npc : manager_->NpcList) {
-      if (npc) npc->AppointAtkTarget({});
-    }
+    manager_->ForgetTargets();
     return;
   }
   GameAudioControl::PlaySound("terwin", 1.0f);

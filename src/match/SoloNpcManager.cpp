@@ -31,9 +31,6 @@ using HxFramework::GameLayers;
 // Consecutive spawns are this many points apart in list order, drawn each time.
 constexpr int kMinStep = 3;
 constexpr int kMaxStep = 7;
-// Bot weapon draw over 0..99: below the first band a sniper, below the second a pistol.
-constexpr int kAwmBand = 15;
-constexpr int kM9Band = 30;
 
 }  // namespace
 
@@ -94,32 +91,16 @@ Ref<Transform> SoloNpcManager::CreatePlayer() { return CreatePlayerAt(TakeCreate
 
 void SoloNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& createPoint,
                                const std::shared_ptr<QM01::PVPAIInfo>& aiInfo) {
-  const Ref<Npc> npc =
-      CreateNpcBody(aiInfo->Camp == PVPCamp::RED ? "Terrorist" : "Police", createPoint);
+  RosterBot how{kNpcHp, !m_PlayerInfo || aiInfo->Camp != m_PlayerInfo->Camp, kNpcInvincibleSeconds,
+                [createPoint](Npc& npc) {
+                  if (npc.m_NavMeshAgent) npc.m_NavMeshAgent->Warp(createPoint->position());
+                }};
+  const Ref<Npc> npc = CreateRosterBot(name, aiInfo, createPoint, how, m_NpcList, m_NpcInfoDic);
   if (!npc) return;
-  const bool enemy = !m_PlayerInfo || aiInfo->Camp != m_PlayerInfo->Camp;
-  npc->Init(name, &AvoidPointList, LiveList(m_NpcList), NpcCamp::None, kNpcHp, 1.0f, false, enemy,
-            kNpcInvincibleSeconds);
-  const Ref<Transform> self(npc->transform());
-  m_NpcList.push_back(self);
-  for (auto& entry : m_NpcInfoDic) {
-    if (entry.first == aiInfo) entry.second = self;
-  }
-  if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->Warp(createPoint->position());
-  const int weaponDraw = engine::Random::Range(0, 100);
-  npc->SetEquipWeapon(weaponDraw < kAwmBand  ? NpcWeapon::AWM
-                      : weaponDraw < kM9Band ? NpcWeapon::M9
-                                             : NpcWeapon::AKMS,
-                      1.0f);
-  if (!AvoidPointList.empty()) {
-    npc->SetTargetPosition(
-        AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);
-  }
   npc->GetActionManager().ExcuteNewState(engine::Random::Range(0, 100) < kHoldGrenadeChance
                                              ? ActionEnum::HoldGrenadeMoveToHidePoint
                                              : ActionEnum::MoveToHidePoint);
-  NpcList.push_back(npc);
-  RaiseView(MatchViewEvents::AddNpcToRader, std::vector<engine::Payload>{self, true});
+  Enlist(npc);
 }
 
 void SoloNpcManager::FrameFun() {

@@ -22,10 +22,6 @@ class PlayerModel;
 // weapon-switch window. There is no score limit: the clock ends the match, as a win.
 class SoloNpcManager : public NpcManager, public IDifferentialRatio {
  public:
-  // Every bot's roster entry with its body, empty while it waits to (re)spawn.
-  using Roster =
-      std::vector<std::pair<std::shared_ptr<QM01::PVPAIInfo>, engine::Ref<engine::Transform>>>;
-
   static constexpr const char* FirstSoloStr = "FirstSolo";
 
   SoloNpcManager() = default;
@@ -64,6 +60,7 @@ class SoloNpcManager : public NpcManager, public IDifferentialRatio {
   float m_ThrowGrenadesProbability = 8.0f;
   std::vector<engine::Ref<engine::Transform>> m_CreatePointList;
   std::shared_ptr<QM01::PVPPlayerInfoModel> m_PlayerInfo;
+  // Every bot's roster entry with its body, empty while it waits to (re)spawn.
   Roster m_NpcInfoDic;
   int m_CreatNum = 0;
   float m_RandomPlaySoundCd = 0.0f;

@@ -93,6 +93,10 @@ void ZombieNpcManager::Init() {
   RaiseView(MatchViewEvents::SetPlayer, Player);
   RaiseView(MatchViewEvents::SetGameModeIsPve, false);
   m_RandomPlaySoundCd = static_cast<float>(engine::Random::Range(30, 100)) * 0.1f;
+  if (IsTestMap()) {
+    TestMapPoint(m_RedCreatePointList);
+    TestMapPoint(m_BlueCreatePointList);
+  }
 }
 
 PVPCamp ZombieNpcManager::PlayerCamp() const {
@@ -176,6 +180,7 @@ void ZombieNpcManager::MoveToRandomPoint(Npc& npc) {
 
 void ZombieNpcManager::FrameFun() {
   NpcManager::FrameFun();
+  if (IsTestMap()) return;
   SetRedNum(static_cast<int>(m_RedNpcList.size()));
   SetBlueNum(static_cast<int>(m_BlueNpcList.size()));
   if (m_ZombieCountDown > 0.0f) SetZombieCountDown(m_ZombieCountDown - engine::Time::deltaTime());

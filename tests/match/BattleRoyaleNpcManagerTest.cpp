@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 #include "ModeMatchFixture.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/scene/Runtime.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/ui/ZRCommonUIData.h"
@@ -140,6 +142,7 @@ TEST_F(RoyaleMatch, EachBotJumpsAsThePlanePassesItsPointAndThePlaneGoesAfterAMin
   EXPECT_FALSE(engine::SceneObject::Find("Plane(Clone)") || engine::SceneObject::Find("Plane"));
 }
 
+// The plane going makes the player's jump, loot and all; the match ending only drops everyone.
 TEST_F(RoyaleMatch, ThePlaneGoingOrTheMatchEndingDropsEveryoneStillAboard) {
   for (const bool byGameOver : {false, true}) {
     SCOPED_TRACE(byGameOver ? "game over" : "plane removed");
@@ -155,7 +158,40 @@ TEST_F(RoyaleMatch, ThePlaneGoingOrTheMatchEndingDropsEveryoneStillAboard) {
     }
     for (const Ref<Npc>& npc : manager->NpcList) EXPECT_TRUE(npc->StartFalling);
     EXPECT_TRUE(FPSPlayer::Instance->StartFalling);
+    EXPECT_EQ(manager->PropList.empty(), byGameOver);
+    EXPECT_EQ(engine::FindObjectsOfType<Prop>().empty(), byGameOver);
+    EXPECT_FALSE(hud->widgets["BtnBrollyHop"]);
+    EXPECT_EQ(hud->widgets["EfAirflow"], !byGameOver) << "the free fall shows only in a match";
   }
+}
+
+TEST_F(RoyaleMatch, TheHudHidesTheControlsInThePlaneAndShowsTheFallUntilTheLanding) {
+  RoyaleMap();
+  StartRoyale();
+  EXPECT_EQ(hud->widgets, (std::map<std::string, bool>{{"GameUI", false}}));
+  manager->PlayerBrollyHop();
+  EXPECT_EQ(hud->widgets, (std::map<std::string, bool>{
+                              {"BtnBrollyHop", false}, {"EfAirflow", true}, {"GameUI", false}}));
+  Step(60 * 20);
+  ASSERT_FALSE(FPSPlayer::Instance->isLanding) << "landed";
+  EXPECT_EQ(hud->widgets, (std::map<std::string, bool>{
+                              {"BtnBrollyHop", false}, {"EfAirflow", false}, {"GameUI", true}}));
+}
+
+// Bots left without a body (here for want of landing points) leave the survivors, so the last
+// bot that came still wins the match by dying.
+TEST_F(RoyaleMatch, BotsThatNeverCameLeaveTheSurvivorsAndTheMatchCanStillBeWon) {
+  RoyaleMap(12);
+  const auto survivors = Listen(kRefreshPveKillNum);
+  StartRoyale(3);
+  ASSERT_EQ(manager->NpcList.size(), 12u);
+  EXPECT_EQ(manager->NpcInfoList.size(), 12u);
+  ASSERT_FALSE(survivors->empty());
+  EXPECT_EQ(Text(survivors->back()), "43/50");
+  const std::vector<std::shared_ptr<QM01::PVPAIInfo>> bots = manager->NpcInfoList;
+  for (const auto& bot : bots) manager->KillRecord(playerName, bot->Name, false);
+  EXPECT_TRUE(manager->IsGameOver);
+  EXPECT_TRUE(manager->IsWin());
 }
 
 TEST_F(RoyaleMatch, TheJumpButtonDropsThePlayerAheadAndLaysLootOnEveryFreePointOnce) {
@@ -390,11 +426,14 @@ TEST_P(RoyaleRevive, TheOfferComesOnceTwoSecondsAfterTheFirstDeath) {
   Step(75);
   ASSERT_EQ(offers->size(), 1u);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+  for (const Ref<Npc>& npc : manager->NpcList) npc->AppointAtkTarget(manager->Player);
   offers->front()(GetParam().takeOffer);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   if (GetParam().takeOffer) {
     EXPECT_FALSE(manager->IsGameOver);
     EXPECT_FLOAT_EQ(FPSPlayer::Instance->hitPoints(), FPSPlayer::Instance->maximumHitPoints);
+    for (const Ref<Npc>& npc : manager->NpcList)
+      EXPECT_FALSE(npc->GetAtkTarget()) << "a bot still holds the player from before the death";
   }
   if (GetParam().diesAgain) {
     Step(60 * 4);

@@ -17,6 +17,7 @@
 #include "hud/GamePanelMediator.h"
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
+#include "match/MatchHooks.h"
 #include "match/NpcManager.h"
 #include "npc/ActionManager.h"
 #include "npc/GameDataType.h"
@@ -28,6 +29,14 @@
 #include "profile/PlayerModelProxy.h"
 #include "support/GameTest.h"
 #include "support/SilentHud.h"
+
+// The developer's test-map switch, on for one scope: the match hooks outlive the test.
+struct TestMapSwitchOn {
+  TestMapSwitchOn() {
+    MatchHooks::Current().isTestMap = [] { return true; };
+  }
+  ~TestMapSwitchOn() { MatchHooks::Current().isTestMap = nullptr; }
+};
 
 // A flat walled floor with spawn and path points, the game roots and a HUD, on which a test
 // starts a match of one mode manager type M through the level manager, as a map scene would.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ModeMatchFixture.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/scene/Runtime.h"
 #include "match/MountainSnipeNpcManager.h"
 #include "match/PveDecisions.h"
@@ -50,6 +51,20 @@ class MountainMatch : public ModeMatch<MountainSnipeNpcManager> {
       npc->Hit(playerName, "AKMS", 100000, false, {1, 0, 0}, {});
   }
 };
+
+TEST_F(MountainMatch, TheTestMapSwitchMarksTheEnemyPointsAndSendsNoBot) {
+  const TestMapSwitchOn testMap;
+  Chapter();
+  StartChapter(0, 0);
+  Step(60);
+  EXPECT_TRUE(manager->NpcList.empty());
+  std::size_t marked = 0;
+  for (const Ref<engine::Transform>& point : manager->m_CreatePointList) {
+    for (const Ref<Npc>& npc : engine::FindObjectsOfType<Npc>())
+      if (Flat(npc->transform().position(), point->position()) < 0.5f) ++marked;
+  }
+  EXPECT_EQ(marked, manager->m_CreatePointList.size());
+}
 
 TEST_F(MountainMatch, TwoBotsComeOneAStepWithTheChapterHealthAndTheSecondKillWins) {
   Chapter();

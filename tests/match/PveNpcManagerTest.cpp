@@ -172,6 +172,25 @@ INSTANTIATE_TEST_SUITE_P(Levels, PveLayout,
                            return "Level" + std::to_string(info.param.level);
                          });
 
+// With the developer switch on, a standing figure marks every grandchild of "LevelPoint" and no
+// bot is sent; the figures are not the level's bots.
+TEST_F(PveMatch, TheTestMapSwitchMarksTheLevelPointsAndSendsNoBot) {
+  const TestMapSwitchOn testMap;
+  PveMap();
+  auto level = engine::SceneObject::Create("LevelPoint");
+  for (const float x : {-10.0f, 10.0f}) {
+    auto group = Points("Group", {{x, 0, 5}, {x, 0, -5}});
+    group->transform().SetParent(level->transform());
+  }
+  StartLevel(5, 6);
+  Step(60);
+  EXPECT_TRUE(manager->NpcList.empty());
+  EXPECT_EQ(manager->TotalNpcNum, 6);
+  const std::vector<Ref<Npc>> figures = engine::FindObjectsOfType<Npc>();
+  EXPECT_EQ(figures.size(), 4u);
+  for (const Ref<Npc>& npc : figures) EXPECT_EQ(npc->MaxHp(), 100);
+}
+
 class PveSpawns : public PveMatch, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PveSpawns, BotsComeUpToTheLevelsCountAwayFromThePlayerWithTheTierHitPoints) {

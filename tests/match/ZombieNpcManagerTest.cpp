@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ModeMatchFixture.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Payload.h"
 #include "engine/core/Random.h"
@@ -12,6 +13,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/GameDispatcher.h"
@@ -140,6 +142,19 @@ class ZombieMatch : public GameTest {
  private:
   std::shared_ptr<std::vector<bool>> results_ = std::make_shared<std::vector<bool>>();
 };
+
+// With the developer switch on, figures stand on the zombie and then the human spawn points, and
+// the match neither counts down nor sends anyone.
+TEST_F(ZombieMatch, TheTestMapSwitchMarksBothSpawnListsAndSendsNoBot) {
+  const TestMapSwitchOn testMap;
+  StartMatch();
+  const float countdown = manager->ZombieCountDown();
+  Step(60);
+  EXPECT_EQ(manager->NpcList.size(), 0u);
+  EXPECT_EQ(manager->ZombieCountDown(), countdown);
+  EXPECT_EQ(engine::FindObjectsOfType<Npc>().size(),
+            manager->m_RedCreatePointList.size() + manager->m_BlueCreatePointList.size());
+}
 
 TEST_F(ZombieMatch, EveryoneStartsHumanWithThePlayerFirstAndTheAimOnTheZombies) {
   Raised weaponPanel;

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/platform/Screen.h"
-#include "engine/window/WindowFixture.h"
+#include "engine/window/ScreenCaseFixture.h"
 #include "sdk/choose/ChooseCYCanvas.h"
 #include "sdk/choose/ChooseLanguageCanvas.h"
 #include "sdk/loading/OpenAppLoading.h"
@@ -21,41 +19,12 @@ using HxSDK::TermsOfServiceDialog;
 
 namespace {
 
-struct ScreenCase {
-  const char* name;
-  void (*show)();
-  int width;
-  int height;
-};
-
-// Pictures of the screens for a person to look at, beside the build.
-void WriteForViewing(const engine::Screenshot& shot, const std::string& name) {
-  const auto folder = std::filesystem::path("build") / "screens";
-  std::filesystem::create_directories(folder);
-  shot.WritePng(folder / (name + ".png"));
-}
-
-class SdkScreens : public WindowFixture, public ::testing::WithParamInterface<ScreenCase> {
- protected:
-  // Draws the screen into the window's lower-left corner at the case's size (after the
-  // fixture's full-window frame) and writes it out for a person to look at.
-  engine::Screenshot Draw() {
-    const ScreenCase& c = GetParam();
-    engine::Screen::SetResolution(c.width, c.height);
-    engine::FrameLoop::AddHook(engine::FramePhase::Render,
-                               [this, c] { renderer->Render(c.width, c.height); });
-    c.show();
-    Step(2);
-    engine::Screenshot shot = engine::Screenshot::Capture(c.width, c.height);
-    WriteForViewing(shot, c.name);
-    return shot;
-  }
-};
+using SdkScreens = ScreenCaseFixture;
 
 // The dialog window is light and sits over a dark shade: the screen is neither black nor empty.
 // The choice canvases keep their landscape form on a portrait screen, so their window is small.
 TEST_P(SdkScreens, DrawTheirWindowOverTheShade) {
-  const engine::Screenshot shot = Draw();
+  const engine::Screenshot shot = Draw(2);
   int light = 0;
   int dark = 0;
   for (int y = 0; y < shot.height; y += 8) {
@@ -98,7 +67,7 @@ class LoadingScreensDrawn : public WindowFixture {};
 TEST_F(LoadingScreensDrawn, TheProgressBarFillsFromTheLeft) {
   OpenAppLoading::Show(5.0f);
   const engine::Screenshot shot = Frame(60);
-  WriteForViewing(shot, "OpenAppLoading");
+  ScreenCaseFixture::WriteForViewing(shot, "OpenAppLoading");
   const engine::Color gold(1.0f, 0.784f, 0.227f);
   EXPECT_TRUE(Near(CanvasPixel(shot, {-300, -60}), gold, 0.05f));
   EXPECT_FALSE(Near(CanvasPixel(shot, {350, -60}), gold, 0.2f));
@@ -107,7 +76,7 @@ TEST_F(LoadingScreensDrawn, TheProgressBarFillsFromTheLeft) {
 TEST_F(LoadingScreensDrawn, TheOverlayDimsTheGameAndShowsItsSpinner) {
   SdkLoading::Show(std::nullopt, 5.0f, nullptr);
   const engine::Screenshot shot = Frame(2);
-  WriteForViewing(shot, "SdkLoading");
+  ScreenCaseFixture::WriteForViewing(shot, "SdkLoading");
   EXPECT_TRUE(Near(CanvasPixel(shot, {0, 60}), engine::Color(1.0f, 0.784f, 0.227f), 0.1f));
   EXPECT_LT(CanvasPixel(shot, {-500, -300}).r, 0.3f);
 }

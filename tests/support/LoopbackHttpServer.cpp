@@ -84,9 +84,10 @@ void LoopbackHttpServer::Reply(int connection) {
   const Answer answer =
       found != answers_.end() ? found->second : Answer{404, "no such page", false};
 
-  const std::string head = "HTTP/1.1 " + std::to_string(answer.status) +
-                           " Answer\r\nContent-Length: " + std::to_string(answer.body.size()) +
-                           "\r\nConnection: close\r\n\r\n";
+  std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " Answer\r\n";
+  if (!answer.unannounced) head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+  if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
+  head += "Connection: close\r\n\r\n";
   SendAll(connection, head);
   SendAll(connection, answer.cutShort
                           ? std::string_view(answer.body).substr(0, answer.body.size() / 2)

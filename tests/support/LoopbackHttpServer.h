@@ -12,7 +12,9 @@ class LoopbackHttpServer {
   struct Answer {
     int status = 200;
     std::string body;
-    bool cutShort = false;  // promise the whole body, send half, hang up
+    bool cutShort = false;      // promise the whole body, send half, hang up
+    std::string location = "";  // sent as the Location header, for redirects
+    bool unannounced = false;   // no Content-Length: the body runs until the connection closes
   };
 
   explicit LoopbackHttpServer(std::map<std::string, Answer> answers);

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 
 #include "engine/core/Vector3.h"
@@ -29,4 +30,8 @@ class SilentHud : public engine::Component, public QM05::GamePanelExpan {
   void ZombieAttackUp(int) override {}
   void PoisonUpdate(engine::Ref<engine::Transform>) override {}
   void PoisonHit() override {}
+  void ShowWidget(const std::string& name, bool shown) override { widgets[name] = shown; }
+
+  // The last state match code asked of each widget it switches.
+  std::map<std::string, bool> widgets;
 };

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "ads/selfads/IconAni.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -27,15 +26,7 @@ constexpr float kCloseCover = 0.1f;
 
 void FullSelfAdsPanel::Awake() {
   BindActiveButtons();
-  m_BtnSelfAd = Part<engine::Button>("BtnSelfAd");
-  m_BtnSelfAdImage = Part<engine::Image>("BtnSelfAd/ImgIcon");
-  if (!m_BtnSelfAd) engine::Log::Error("SelfAds: No BtnSelfAd In FullSelfAdsPanel");
-  m_BtnGame1 = Part<engine::Button>("ImgBg/BtnGame1");
-  m_BtnGame1Image = Part<engine::Image>("ImgBg/BtnGame1/Img");
-  if (!m_BtnGame1) engine::Log::Error("SelfAds: No BtnGame1 In FullSelfAdsPanel");
-  m_BtnGame2 = Part<engine::Button>("ImgBg/BtnGame2");
-  m_BtnGame2Image = Part<engine::Image>("ImgBg/BtnGame2/Img");
-  if (!m_BtnGame2) engine::Log::Error("SelfAds: No BtnGame2 In FullSelfAdsPanel");
+  FindGameParts("FullSelfAdsPanel");
   m_ImgConfirmWindow = PartObject("ImgConfirmWindow");
   m_BtnResume = Part<engine::Button>("ImgConfirmWindow/ImgBg/BtnResume");
   m_BtnClose = Part<engine::Button>("ImgConfirmWindow/ImgBg/BtnClose");
@@ -50,7 +41,7 @@ void FullSelfAdsPanel::Awake() {
     return;
   }
   whole_ = true;
-  if (m_BtnSelfAd) m_BtnSelfAd->gameObject().AddComponent<IconAni>();
+  AnimateIcon();
   const engine::Ref<FullSelfAdsPanel> self(this);
   m_BtnResume->onClick.AddListener([self] {
     if (self) self->m_ImgConfirmWindow->SetActive(false);

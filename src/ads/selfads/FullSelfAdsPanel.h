@@ -49,12 +49,6 @@ class FullSelfAdsPanel : public SelfAdsPanel {
   void Close();
   engine::Sequence WaitTimeShowNextSelfAd(GetSelfAd getSelfAd);
 
-  engine::Ref<engine::Button> m_BtnSelfAd;
-  engine::Ref<engine::Image> m_BtnSelfAdImage;
-  engine::Ref<engine::Button> m_BtnGame1;
-  engine::Ref<engine::Image> m_BtnGame1Image;
-  engine::Ref<engine::Button> m_BtnGame2;
-  engine::Ref<engine::Image> m_BtnGame2Image;
   engine::Ref<engine::SceneObject> m_ImgConfirmWindow;
   engine::Ref<engine::Button> m_BtnResume;
   engine::Ref<engine::Button> m_BtnClose;

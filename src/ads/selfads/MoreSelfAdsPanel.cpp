@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "ads/selfads/IconAni.h"
 #include "ads/selfads/SelfAdsMgr.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -20,17 +18,9 @@ namespace HxSDK::SelfAds {
 
 void MoreSelfAdsPanel::Awake() {
   BindActiveButtons();
-  m_BtnSelfAd = Part<engine::Button>("BtnSelfAd");
-  m_BtnSelfAdImage = Part<engine::Image>("BtnSelfAd/ImgIcon");
-  if (!m_BtnSelfAd) engine::Log::Error("SelfAds: No BtnSelfAd In MoreSelfAdsPanel");
-  m_BtnGame1 = Part<engine::Button>("ImgBg/BtnGame1");
-  m_BtnGame1Image = Part<engine::Image>("ImgBg/BtnGame1/Img");
-  if (!m_BtnGame1) engine::Log::Error("SelfAds: No BtnGame1 In MoreSelfAdsPanel");
-  m_BtnGame2 = Part<engine::Button>("ImgBg/BtnGame2");
-  m_BtnGame2Image = Part<engine::Image>("ImgBg/BtnGame2/Img");
-  if (!m_BtnGame2) engine::Log::Error("SelfAds: No BtnGame2 In MoreSelfAdsPanel");
+  FindGameParts("MoreSelfAdsPanel");
   m_BtnExit = PartObject("ImgBg/BtnExit");
-  if (m_BtnSelfAd) m_BtnSelfAd->gameObject().AddComponent<IconAni>();
+  AnimateIcon();
 }
 
 void MoreSelfAdsPanel::ShowMoreSelfAd(ActionAdState actionAdState, GetSelfAd getSelfAd,

@@ -3,10 +3,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Sequence.h"
 
-namespace engine {
-class Button;
-}
-
 namespace HxSDK::SelfAds {
 
 // More of our games: two pictures and an icon, each opening that game's centred panel, and an
@@ -38,12 +34,6 @@ class MoreSelfAdsPanel : public SelfAdsPanel {
   engine::Sequence WaitTimeShowNextSelfAd(GetSelfAd getSelfAd);
   static engine::Sequence QuitDelay();
 
-  engine::Ref<engine::Button> m_BtnSelfAd;
-  engine::Ref<engine::Image> m_BtnSelfAdImage;
-  engine::Ref<engine::Button> m_BtnGame1;
-  engine::Ref<engine::Image> m_BtnGame1Image;
-  engine::Ref<engine::Button> m_BtnGame2;
-  engine::Ref<engine::Image> m_BtnGame2Image;
   engine::Ref<engine::SceneObject> m_BtnExit;
   SelfAdPtr m_ImageSelfAd1;
   SelfAdPtr m_ImageSelfAd2;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ads/selfads/IconAni.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,6 +33,23 @@ void SelfAdsPanel::BindActiveButtons() {
       if (self) self->BtnClick(name);
     });
   }
+}
+
+void SelfAdsPanel::FindGameParts(std::string_view panelName) {
+  const std::string in = std::string(" In ") + std::string(panelName);
+  m_BtnSelfAd = Part<engine::Button>("BtnSelfAd");
+  m_BtnSelfAdImage = Part<engine::Image>("BtnSelfAd/ImgIcon");
+  if (!m_BtnSelfAd) engine::Log::Error("SelfAds: No BtnSelfAd" + in);
+  m_BtnGame1 = Part<engine::Button>("ImgBg/BtnGame1");
+  m_BtnGame1Image = Part<engine::Image>("ImgBg/BtnGame1/Img");
+  if (!m_BtnGame1) engine::Log::Error("SelfAds: No BtnGame1" + in);
+  m_BtnGame2 = Part<engine::Button>("ImgBg/BtnGame2");
+  m_BtnGame2Image = Part<engine::Image>("ImgBg/BtnGame2/Img");
+  if (!m_BtnGame2) engine::Log::Error("SelfAds: No BtnGame2" + in);
+}
+
+void SelfAdsPanel::AnimateIcon() {
+  if (m_BtnSelfAd) m_BtnSelfAd->gameObject().AddComponent<IconAni>();
 }
 
 engine::Ref<engine::SceneObject> SelfAdsPanel::PartObject(std::string_view path) const {

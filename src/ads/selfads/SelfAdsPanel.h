@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -29,6 +30,11 @@ class SelfAdsPanel : public engine::Component {
  protected:
   // Every button active now, the panel's own included, reports its clicks by name.
   void BindActiveButtons();
+  // The icon button and the two game buttons with their pictures; a missing button is logged
+  // under the panel's name.
+  void FindGameParts(std::string_view panelName);
+  // The icon button pulses.
+  void AnimateIcon();
   template <class T>
   engine::Ref<T> Part(std::string_view path) const {
     const engine::Ref<engine::Transform> child = transform().Find(path);
@@ -43,6 +49,13 @@ class SelfAdsPanel : public engine::Component {
   static void Report(const ActionAdState& action, Ad::AdState state);
   // The store page of the entry's game; nothing without an entry.
   static void OpenStore(const SelfAdPtr& ad);
+
+  engine::Ref<engine::Button> m_BtnSelfAd;
+  engine::Ref<engine::Image> m_BtnSelfAdImage;
+  engine::Ref<engine::Button> m_BtnGame1;
+  engine::Ref<engine::Image> m_BtnGame1Image;
+  engine::Ref<engine::Button> m_BtnGame2;
+  engine::Ref<engine::Image> m_BtnGame2Image;
 };
 
 }  // namespace HxSDK::SelfAds

@@ -4,23 +4,14 @@
 #include <pugixml.hpp>
 #include <vector>
 
-#include "engine/core/StaticState.h"
 #include "engine/core/TextFormat.h"
+#include "engine/platform/SecureAddress.h"
 #include "sdk/tools/PackageId.h"
 
 namespace HxSDK::SelfAds {
 namespace {
 
 constexpr std::string_view kCacheFile = "RemoteSelfAdsXMLData";
-
-bool& allowLoopbackHttp() {
-  static bool* const flag = [] {
-    auto* made = new bool(false);
-    engine::StaticState::Register([made] { *made = false; });
-    return made;
-  }();
-  return *flag;
-}
 
 // Comments and processing instructions are kept as nodes so that one among the games ends the
 // parse instead of slipping through.
@@ -86,17 +77,13 @@ std::optional<std::string> GameFault(const SelfAd& ad) {
   if (!Tools::PackageId::IsValid(ad.Pacakge)) return who + "Pacakge is not a package id";
   if (!std::isfinite(ad.Weight) || ad.Weight < 0.0f) return who + "Weight must be finite and >= 0";
   for (const auto& [name, url] : {std::pair{&ad.Icon, &ad.IconURL}, {&ad.Image, &ad.ImageURL}}) {
+    // A game without this picture shows the default one; its address is then never fetched.
+    if (name->empty()) continue;
     if (!SelfAdsXml::IsPictureName(*name)) return who + "picture name \"" + *name + "\" refused";
-    if (!SelfAdsXml::IsPictureUrl(*url)) return who + "picture address \"" + *url + "\" refused";
+    if (!url->empty() && !SelfAdsXml::IsPictureUrl(*url))
+      return who + "picture address \"" + *url + "\" refused";
   }
   return std::nullopt;
-}
-
-bool IsLoopbackHost(std::string_view rest) {
-  for (std::string_view host : {"127.0.0.1:", "127.0.0.1/", "localhost:", "localhost/"}) {
-    if (rest.starts_with(host)) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -149,14 +136,7 @@ bool SelfAdsXml::IsPictureName(std::string_view name) {
   return name.find("..") == std::string_view::npos;
 }
 
-bool SelfAdsXml::IsPictureUrl(std::string_view url) {
-  constexpr std::string_view https = "https://";
-  constexpr std::string_view http = "http://";
-  if (url.starts_with(https)) return url.size() > https.size();
-  return allowLoopbackHttp() && url.starts_with(http) && IsLoopbackHost(url.substr(http.size()));
-}
-
-void SelfAdsXml::SetAllowLoopbackHttp(bool allow) { allowLoopbackHttp() = allow; }
+bool SelfAdsXml::IsPictureUrl(std::string_view url) { return engine::SecureAddress::IsSecure(url); }
 
 std::optional<float> SelfAdsXml::ParseWeight(std::string_view text) {
   std::string_view body = engine::TextFormat::Trim(text);

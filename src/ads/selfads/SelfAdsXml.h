@@ -28,14 +28,13 @@ class SelfAdsXml {
   // The document's version; throws Error when it has none or it is not an integer.
   static int Version(std::string_view xmlData);
   // Why a downloaded list must not replace the cached one, or nothing when it is fit: a version,
-  // every game whole, weights finite and not negative, picture names that are plain file names,
-  // and picture addresses over https.
+  // every game named with a package, weights finite and not negative, and each picture it names
+  // a plain file name with an https address or none.
   static std::optional<std::string> RemoteFault(std::string_view xmlData);
   // A file name for the SDK's folder: no folders, no "..", not the list's own cache file.
   static bool IsPictureName(std::string_view name);
+  // https, or loopback http while tests allow it (engine::SecureAddress).
   static bool IsPictureUrl(std::string_view url);
-  // Tests serve pictures from a local server over plain http.
-  static void SetAllowLoopbackHttp(bool allow);
   // Invariant number text, with signs before or after, parentheses for negatives, thousands
   // separators, an exponent and the currency sign.
   static std::optional<float> ParseWeight(std::string_view text);

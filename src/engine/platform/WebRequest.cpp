@@ -146,7 +146,7 @@ void WebRequest::StartHttp() {
   std::FILE* file = nullptr;
   if (downloadPath_ && !(file = OpenPartFile())) return;
   if (const auto answer = ScriptedWeb::Find(url_)) return FinishScripted(*answer, file);
-  transfer_ = std::make_unique<HttpTransfer>(url_, timeout, file);
+  transfer_ = std::make_unique<HttpTransfer>(url_, timeout, file, maxBytes);
 }
 
 // Ends the request the way the transfer would have with this answer.
@@ -155,9 +155,11 @@ void WebRequest::FinishScripted(const ScriptedWeb::Answer& answer, std::FILE* fi
   outcome.status = answer.status;
   outcome.complete = !answer.cutShort;
   if (!outcome.complete) outcome.error = "the connection closed before the whole body came";
-  const std::string_view body =
-      std::string_view(answer.body)
-          .substr(0, answer.cutShort ? answer.body.size() / 2 : answer.body.size());
+  outcome.tooLarge = answer.body.size() > maxBytes;
+  const std::string_view body = std::string_view(answer.body)
+                                    .substr(0, outcome.tooLarge  ? 0
+                                               : answer.cutShort ? answer.body.size() / 2
+                                                                 : answer.body.size());
   if (file)
     outcome.writeFailed = std::fwrite(body.data(), 1, body.size(), file) != body.size();
   else
@@ -181,6 +183,9 @@ void WebRequest::FinishWith(HttpTransfer::Outcome outcome) {
   responseCode_ = outcome.status;
   data_ = std::move(outcome.body);
   if (outcome.status == 0) return Fail(Result::ConnectionError, outcome.error);
+  if (outcome.tooLarge)
+    return Fail(Result::DataProcessingError,
+                "the body is larger than " + std::to_string(maxBytes) + " bytes");
   if (outcome.status >= 400)
     return Fail(Result::ProtocolError, "HTTP error " + std::to_string(outcome.status));
   if (outcome.writeFailed)

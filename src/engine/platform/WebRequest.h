@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,8 +14,9 @@
 namespace engine {
 
 // A GET of a file:// address, a plain file path, or an http(s) address. http(s) runs on a
-// worker thread; its outcome is taken over on the main thread the first time anything asks
-// (isDone, result, ...), so a sequence can `co_await` the request and a caller may poll it.
+// worker thread and follows redirects only to https (SecureAddress); its outcome is taken over on
+// the main thread the first time anything asks (isDone, result, ...), so a sequence can `co_await`
+// the request and a caller may poll it.
 class WebRequest : public AsyncOperation {
  public:
   enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
@@ -34,6 +36,10 @@ class WebRequest : public AsyncOperation {
 
   // Whole seconds for an http(s) request; 0 waits as long as it takes.
   int timeout = 0;
+  // The largest http(s) body taken; a longer one fails the request and keeps nothing. A games
+  // list is kilobytes and a promotional picture at most a few megabytes.
+  static constexpr std::size_t kDefaultMaxBytes = 8 * 1024 * 1024;
+  std::size_t maxBytes = kDefaultMaxBytes;
 
   const std::string& url() const { return url_; }
   bool isDone() const override;

@@ -146,8 +146,11 @@ void FPSPlayer::Land() {
   TriggerBody(*this, "ToGround");
   if (auto camera = MainCameraControl()) camera->SwitchTps();
   if (PlayerWeaponsComponent) PlayerWeaponsComponent->SwitchWeapon(0);
-  if (QM05::GamePanelMediator::GamePanelExpan())
+  if (QM05::GamePanelExpan* hud = QM05::GamePanelMediator::GamePanelExpan()) {
+    hud->ShowWidget("GameUI", true);
+    hud->ShowWidget("EfAirflow", false);
     if (auto sdk = HxSDK::SDKMgr::Instance()) sdk->HideBanner();
+  }
   if (auto cloud = engine::SceneObject::Find("Cloud")) cloud->SetActive(false);
   if (mainCamTransform)
     if (auto rig = mainCamTransform->parent())

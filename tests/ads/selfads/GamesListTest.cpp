@@ -12,6 +12,7 @@
 #include "ads/selfads/SelfAdsTest.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ScriptedWeb.h"
+#include "engine/platform/SecureAddress.h"
 #include "engine/ui/Sprite.h"
 
 using HxSDK::SelfAds::SelfAdPtr;
@@ -329,12 +330,39 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PictureAddresses, PlainHttpOnlyToThisMachineAndOnlyWhenTestsAllowIt) {
   EXPECT_TRUE(SelfAdsXml::IsPictureUrl("https://cdn.test/a.png"));
   EXPECT_FALSE(SelfAdsXml::IsPictureUrl("http://127.0.0.1:8080/a.png"));
-  SelfAdsXml::SetAllowLoopbackHttp(true);
+  engine::SecureAddress::SetAllowLoopbackHttp(true);
   EXPECT_TRUE(SelfAdsXml::IsPictureUrl("http://127.0.0.1:8080/a.png"));
+  EXPECT_TRUE(SelfAdsXml::IsPictureUrl("http://localhost/a.png"));
   EXPECT_FALSE(SelfAdsXml::IsPictureUrl("http://127.0.0.1.evil.test/a.png"));
+  EXPECT_FALSE(SelfAdsXml::IsPictureUrl("http://127.0.0.1@evil.test/a.png"));
   EXPECT_FALSE(SelfAdsXml::IsPictureUrl("http://cdn.test/a.png"));
   EXPECT_FALSE(SelfAdsXml::IsPictureUrl("file:///etc/passwd"));
-  SelfAdsXml::SetAllowLoopbackHttp(false);
+  engine::SecureAddress::SetAllowLoopbackHttp(false);
+}
+
+// An absent picture element leaves its field empty: the game joins the list, nothing is fetched
+// for it and it shows the default picture.
+TEST_F(RemoteList, AGameWithoutAPictureJoinsAndShowsTheDefault) {
+  ScriptPictures();
+  GameRow noIcon = RemoteGame("Gamma", "1");
+  noIcon.icon = noIcon.iconUrl = "";
+  GameRow noImage = RemoteGame("Beta", "1");
+  noImage.image = noImage.imageUrl = "";
+  const std::string xml = Document(3, {RemoteGame("Alpha", "1"), noIcon, noImage});
+  const auto mgr = SelfAdsMgr::Instance();
+  const int before = engine::ScriptedWeb::served();
+  mgr->HandleRemoteSelfGamesConfig(xml);
+  ASSERT_EQ(Names(mgr->RemoteSelfAdsList()), (std::vector<std::string>{"Alpha", "Gamma", "Beta"}));
+  EXPECT_EQ(Cache(), xml);
+  Settle();
+  EXPECT_EQ(engine::ScriptedWeb::served(), before + 4) << "Alpha two, Gamma and Beta one each";
+  const SelfAdPtr gamma = mgr->RemoteSelfAdsList()[1];
+  ASSERT_TRUE(gamma->GetSpriteIcon());
+  EXPECT_EQ(gamma->GetSpriteIcon()->name, "DefaultIcon");
+  EXPECT_EQ(gamma->GetSpriteImage("DefaultImage1")->name, "ImageGamma");
+  const SelfAdPtr beta = mgr->RemoteSelfAdsList()[2];
+  EXPECT_EQ(beta->GetSpriteIcon()->name, "IconBeta");
+  EXPECT_EQ(beta->GetSpriteImage("DefaultImage2")->name, "DefaultImage2");
 }
 
 // A picture cut off midway is not kept, so the next start of the downloads fetches it again.

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "ads/selfads/SelfAdsMgr.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/window/WindowFixture.h"
+#include "engine/window/ScreenCaseFixture.h"
 
 using HxSDK::SelfAds::AnchorPresets;
 using HxSDK::SelfAds::SdkSelfAds;
@@ -16,47 +14,21 @@ using HxSDK::SelfAds::SelfAdsMgr;
 
 namespace {
 
-struct FormCase {
-  const char* name;
-  void (*show)();
-  int width;
-  int height;
-};
-
-// Pictures of the forms for a person to look at, beside the build.
-void WriteForViewing(const engine::Screenshot& shot, const std::string& name) {
-  const auto folder = std::filesystem::path("build") / "screens";
-  std::filesystem::create_directories(folder);
-  shot.WritePng(folder / (name + ".png"));
-}
-
-class SelfAdsForms : public WindowFixture, public ::testing::WithParamInterface<FormCase> {
+class SelfAdsForms : public ScreenCaseFixture {
  protected:
   void SetUp() override {
-    WindowFixture::SetUp();
+    ScreenCaseFixture::SetUp();
     setenv("XDG_DATA_HOME", (tempDir() / "data").c_str(), 1);
   }
   void TearDown() override {
     unsetenv("XDG_DATA_HOME");
-    WindowFixture::TearDown();
-  }
-  // Draws the form at the case's size in the window's lower-left corner.
-  engine::Screenshot Draw() {
-    const FormCase& c = GetParam();
-    engine::Screen::SetResolution(c.width, c.height);
-    engine::FrameLoop::AddHook(engine::FramePhase::Render,
-                               [this, c] { renderer->Render(c.width, c.height); });
-    c.show();
-    Step(30);  // past the cover over the close button
-    engine::Screenshot shot = engine::Screenshot::Capture(c.width, c.height);
-    WriteForViewing(shot, c.name);
-    return shot;
+    ScreenCaseFixture::TearDown();
   }
 };
 
 // Each form draws our games' pictures over a dark shade: many colours, not one flat fill.
 TEST_P(SelfAdsForms, DrawOurGamesOverTheShade) {
-  const engine::Screenshot shot = Draw();
+  const engine::Screenshot shot = Draw(30);  // past the cover over the close button
   int dark = 0;
   int bright = 0;
   for (int y = 0; y < shot.height; y += 6) {
@@ -104,15 +76,15 @@ void ShowBanners() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SelfAdsForms,
-                         ::testing::Values(FormCase{"SelfAdsFullH", ShowFull, 1280, 720},
-                                           FormCase{"SelfAdsFullV", ShowFull, 405, 720},
-                                           FormCase{"SelfAdsRewardH", ShowReward, 1280, 720},
-                                           FormCase{"SelfAdsCentredH", ShowCentred, 1280, 720},
-                                           FormCase{"SelfAdsCentredV", ShowCentred, 405, 720},
-                                           FormCase{"SelfAdsMoreH", ShowMore, 1280, 720},
-                                           FormCase{"SelfAdsMoreV", ShowMore, 405, 720},
-                                           FormCase{"SelfAdsBannersH", ShowBanners, 1280, 720},
-                                           FormCase{"SelfAdsBannersV", ShowBanners, 405, 720}),
+                         ::testing::Values(ScreenCase{"SelfAdsFullH", ShowFull, 1280, 720},
+                                           ScreenCase{"SelfAdsFullV", ShowFull, 405, 720},
+                                           ScreenCase{"SelfAdsRewardH", ShowReward, 1280, 720},
+                                           ScreenCase{"SelfAdsCentredH", ShowCentred, 1280, 720},
+                                           ScreenCase{"SelfAdsCentredV", ShowCentred, 405, 720},
+                                           ScreenCase{"SelfAdsMoreH", ShowMore, 1280, 720},
+                                           ScreenCase{"SelfAdsMoreV", ShowMore, 405, 720},
+                                           ScreenCase{"SelfAdsBannersH", ShowBanners, 1280, 720},
+                                           ScreenCase{"SelfAdsBannersV", ShowBanners, 405, 720}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

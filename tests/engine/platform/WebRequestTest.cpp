@@ -7,6 +7,7 @@
 
 #include "engine/core/StaticState.h"
 #include "engine/platform/ScriptedWeb.h"
+#include "engine/platform/SecureAddress.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -47,6 +48,11 @@ class WebRequestTest : public ::testing::Test {
       {"/missing", {404, "the error page"}},
       {"/broken", {500, "oops"}},
       {"/cut", {200, std::string(64 * 1024, 'c'), true}},
+      {"/moved", {302, "moved away", false, "/hello"}},
+      {"/away", {302, "", false, "http://files.test/picture.png"}},
+      {"/loop", {302, "", false, "/loop"}},
+      {"/big", {200, std::string(2000, 'b')}},
+      {"/bigStream", {200, std::string(2000, 'b'), false, "", true}},
   }};
 };
 
@@ -226,6 +232,79 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptedCase{
                           "CutShort", {200, "half of a file", true}, Result::ConnectionError}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct RedirectCase {
+  const char* name;
+  std::string path;
+  bool allowLoopbackHttp;
+  std::string refusal;  // empty: the redirect is followed to "/hello"
+};
+
+class Redirects : public WebRequestTest, public ::testing::WithParamInterface<RedirectCase> {};
+
+// A redirect is followed only where a first request could go: https, or this machine over http
+// while tests allow it. The redirect's own body never reaches the answer or the file.
+TEST_P(Redirects, AreFollowedOnlyToSecureAddresses) {
+  engine::SecureAddress::SetAllowLoopbackHttp(GetParam().allowLoopbackHttp);
+  const bool followed = GetParam().refusal.empty();
+  auto get = WebRequest::Get(server.Url(GetParam().path));
+  get->timeout = 10;
+  get->Wait();
+  EXPECT_EQ(get->result(), followed ? Result::Success : Result::ConnectionError);
+  EXPECT_EQ(get->text(), followed ? "hello over http" : "");
+  EXPECT_NE(get->error().find(GetParam().refusal), std::string::npos) << get->error();
+
+  const auto target = folder / "picture.png";
+  auto download = WebRequest::Download(server.Url(GetParam().path), target);
+  download->timeout = 10;
+  download->Wait();
+  EXPECT_EQ(FolderEntries(),
+            followed ? std::vector<std::string>{"picture.png"} : std::vector<std::string>{});
+  if (followed) {
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "hello over http");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Redirects,
+    ::testing::Values(RedirectCase{"ToThisMachineWhenAllowed", "/moved", true, ""},
+                      RedirectCase{"ToPlainHttpWhenNotAllowed", "/moved", false,
+                                   "redirect to http://127.0.0.1:"},
+                      RedirectCase{"ToAnotherHostOverHttp", "/away", true,
+                                   "redirect to http://files.test/picture.png refused"},
+                      RedirectCase{"EndlessChain", "/loop", true, "too many redirects"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Past its byte limit a request fails and keeps nothing, whether the server announced the length
+// or streams the body unannounced.
+TEST_F(WebRequestTest, ABodyPastTheLimitFailsAndKeepsNothing) {
+  engine::ScriptedWeb::Set("https://files.test/big.png", {200, std::string(2000, 'b')});
+  for (const std::string& url :
+       {server.Url("/big"), server.Url("/bigStream"), std::string("https://files.test/big.png")}) {
+    SCOPED_TRACE(url);
+    auto get = WebRequest::Get(url);
+    get->maxBytes = 1000;
+    get->timeout = 10;
+    get->Wait();
+    EXPECT_EQ(get->result(), Result::DataProcessingError);
+    EXPECT_EQ(get->error(), "the body is larger than 1000 bytes");
+    EXPECT_TRUE(get->data().empty());
+
+    auto download = WebRequest::Download(url, folder / "big.png");
+    download->maxBytes = 1000;
+    download->timeout = 10;
+    download->Wait();
+    EXPECT_EQ(download->result(), Result::DataProcessingError);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{});
+
+    auto roomy = WebRequest::Get(url);
+    roomy->maxBytes = 2000;
+    roomy->Wait();
+    EXPECT_EQ(roomy->result(), Result::Success) << roomy->error();
+    EXPECT_EQ(roomy->data().size(), 2000u);
+  }
+}
 
 class Fetcher : public engine::Component {
  public:
