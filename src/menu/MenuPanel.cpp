@@ -7,8 +7,6 @@
 #include "data/LanguageKey.h"
 #include "data/ResourceConstPath.h"
 #include "data/UIUtil.h"
-#include "engine/content/ObjectTemplate.h"
-#include "engine/content/ResourceFolder.h"
 #include "engine/core/EngineError.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
@@ -91,8 +89,7 @@ Ref<engine::UIPanel>& MenuPanel::CurMenuUIPanel() { return State().curMenuUIPane
 int& MenuPanel::GetSettlementCoin() { return State().settlementCoin; }
 
 bool MenuPanel::PageExists(std::string_view page) {
-  return engine::PanelManager::Get(page) ||
-         engine::ResourceFolder::Load<engine::ObjectTemplate>("UI/" + std::string(page));
+  return engine::PanelManager::Get(page) || engine::PanelManager::HasTemplate(page);
 }
 
 std::shared_ptr<MenuPanelData> MenuPanel::mData() {

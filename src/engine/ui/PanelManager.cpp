@@ -36,6 +36,8 @@ struct Registry {
   }
 };
 
+std::string TemplatePath(std::string_view name) { return "UI/" + std::string(name); }
+
 Registry& registry() {
   static Registry instance;
   return instance;
@@ -157,6 +159,10 @@ std::vector<Ref<UIPanel>> PanelManager::panels() {
   return live;
 }
 
+bool PanelManager::HasTemplate(std::string_view name) {
+  return ResourceFolder::Load<ObjectTemplate>(TemplatePath(name)) != nullptr;
+}
+
 Ref<UIPanel> PanelManager::OpenPanel(std::string_view name, int layer,
                                      std::shared_ptr<PanelData> data, const Finder& find) {
   Ref<UIPanel> panel = Find(name);
@@ -166,7 +172,7 @@ Ref<UIPanel> PanelManager::OpenPanel(std::string_view name, int layer,
       panel->layer_ = layer;
     }
   } else {
-    const std::string path = "UI/" + std::string(name);
+    const std::string path = TemplatePath(name);
     const std::shared_ptr<ObjectTemplate> made = ResourceFolder::Load<ObjectTemplate>(path);
     if (!made) {
       Log::Error("no panel template " + path);

@@ -47,6 +47,8 @@ class PanelManager {
     if (Ref<UIPanel> panel = Find(T::Name)) Close(*panel);
   }
 
+  // Whether a panel of that name can be made: its template "UI/<name>" is in the resource folder.
+  static bool HasTemplate(std::string_view name);
   // By name, for a panel whose class the caller cannot see; a missing template logs an error
   // and opens nothing.
   static Ref<UIPanel> OpenPanel(std::string_view name, int layer, std::shared_ptr<PanelData> data);
