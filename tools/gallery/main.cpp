@@ -378,9 +378,9 @@ void DrawHudWindows(engine::FrameRenderer& renderer, engine::Window& window, con
       hud->HideSwitchWeaponPanle();
     } else if (frame == 260) {
       head = marker("GalleryHead", ahead(6, -1.5f, 0.2f));
-      grenade = marker("GalleryGrenade", ahead(7, 1.5f, -1.2f));
-      sniper = marker("GallerySniper", ahead(20, 4, -3));
-      hud->AddGrenadeTip(grenade, 2.0f);
+      grenade = marker("GalleryGrenade", ahead(5, 2, -0.4f));
+      sniper = marker("GallerySniper", ahead(12, -3.5f, -2.2f));
+      hud->AddGrenadeTip(grenade, 1.5f);
       hud->AddPveSniperTip(sniper, 2.0f);
     } else if (frame == 295) {
       hud->AddHitTip(engine::Camera::main()->transform().right());
