@@ -246,6 +246,12 @@ TEST_F(WeaponWindows, TheFirstTrialOfferOnADeviceIsSkippedAndTheNextStopsAPveMat
   EXPECT_TRUE(Active("ImgPveTestWeapon"));
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
   EXPECT_EQ(ads.Count("ShowBanner:GamePanel"), 1);
+  // The stopped clock does not hold the window's animations.
+  Step(30);
+  EXPECT_FLOAT_EQ(hud->Widget("TestWindow")->localScale().x, 1.0f);
+  PanelGestures::Tap(*hud, Path("BtnCancelTest"));
+  Step(20);
+  EXPECT_FALSE(Active("ImgPveTestWeapon"));
 }
 
 TEST_F(WeaponWindows, AZombieMatchOffersTheTrialWithoutStoppingTheClock) {
