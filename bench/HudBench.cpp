@@ -12,6 +12,7 @@
 #include "engine/core/Payload.h"
 #include "engine/core/StaticState.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
@@ -47,7 +48,8 @@ Vector2 Centre(const QM05::GamePanel& hud, std::string_view widget) {
 // The HUD's part of a 5-against-5 team match frame, alone in the frame loop: the stick and the
 // look finger dragged, the fire button held, a full kill feed, and what a match tells the HUD in
 // a frame (the magazine, the crosshair, its colour, the clock, the health bar, the scores, a kill
-// a second). Target: median frame <= 0.1 ms.
+// a second), with the nine bots on the radar, the five enemies' markers ahead and the health bar
+// of the one under the crosshair. Target: median frame <= 0.1 ms.
 void BM_HudMatchFrame(benchmark::State& state) {
   engine::StaticState::ResetAll();
   engine::Log::SetEnabled(false);
@@ -61,6 +63,20 @@ void BM_HudMatchFrame(benchmark::State& state) {
     return;
   }
   engine::Runtime::Step();
+  const engine::Ref<engine::SceneObject> player = engine::SceneObject::Create("Player");
+  const engine::Ref<engine::SceneObject> eye = engine::SceneObject::Create("Eye");
+  eye->tag = "MainCamera";
+  eye->AddComponent<engine::Camera>();
+  eye->transform().SetParent(engine::Ref<engine::Transform>(player->transform()), false);
+  eye->transform().SetLocalPosition({0, 1.6f, 0});
+  Raise(ViewEnum::SetPlayer, engine::Ref<engine::Transform>(player->transform()));
+  std::vector<engine::Ref<engine::Transform>> bots;
+  for (int i = 0; i < 9; ++i) {
+    const auto bot = engine::SceneObject::Create("Bot" + std::to_string(i));
+    bot->transform().SetPosition({static_cast<float>(i * 7 - 28), 0, 10.0f + 3.0f * i});
+    bots.emplace_back(bot->transform());
+    Raise(ViewEnum::AddNpcToRader, List{bots.back(), i < 5});
+  }
   const auto kill = [] {
     Raise(ViewEnum::AddKillTips,
           List{std::string("Player"), std::string("Bot3"), true, std::string("AK47"), false});
@@ -98,6 +114,8 @@ void BM_HudMatchFrame(benchmark::State& state) {
       expan->ChangeStarColor(frame % 2 == 0);
       expan->RefreshGameTime(300 - frame / 60);
     }
+    if (auto* expan = QM05::GamePanelMediator::GamePanelExpan())
+      expan->ShowNpcHp(bots[2], 0.8f, "Bot2", true);
     Raise(ViewEnum::RefreshHp, 0.5f + 0.01f * static_cast<float>(frame % 10));
     Raise(ViewEnum::RefreshRedScore, frame / 60);
     Raise(ViewEnum::RefreshBlueScore, frame / 90);

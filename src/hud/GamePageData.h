@@ -6,6 +6,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "hud/MarkerMap.h"
 #include "hud/ReviveWeapon.h"
 #include "profile/WeaponModel.h"
 #include "profile/WeaponType.h"
@@ -19,8 +20,9 @@ class GamePageData {
   using Offers = std::array<ReviveWeapon, 4>;
 
   engine::Ref<engine::Transform> Player;
-  std::map<engine::Transform*, engine::Ref<engine::Transform>> NpcRadarDic;
-  std::map<engine::Transform*, engine::Ref<engine::Transform>> NpcPosDic;
+  // Radar icons and on-screen enemy markers by the NPC they follow.
+  MarkerMap<engine::Transform> NpcRadarDic;
+  MarkerMap<engine::Transform> NpcPosDic;
   int CurWeaponType = 0;
   std::optional<ReviveWeapon> CurEquipAutomatic;
   std::optional<ReviveWeapon> CurEquipSniper;

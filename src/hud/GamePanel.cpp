@@ -156,6 +156,7 @@ void GamePanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
   gamePanelMediator->InitChangeWeaponList();
   if (rockerBg_) m_RockerOriginPos = rockerBg_->transform().localPosition();
   BindControls();
+  BindWeaponWindows();
   SetFixedTexts();
   Show("BtnOpenTestWeapon", !gamePageData->LockList.empty());
   ApplyModeLayout();
@@ -313,7 +314,7 @@ void GamePanel::WhetherPveSetUi(bool isPve) {
       label->SetText(std::to_string(QM01::PVPInfoModel::PvpGameMin() * 15));
   }
   if (isPve) {
-    OpenPveTestWeapon(false);
+    ShowOperateTip();
     return;
   }
   const auto& info = QM01::GameInfoProxy::Instance().PVPInfo;
@@ -391,24 +392,5 @@ void GamePanel::PoisonHit() {
   if (const auto group = W<engine::CanvasGroup>("ImgPoisonHit")) group->alpha = 1.0f;
 }
 
-// The radar, the markers, the weapon-switch window and the trial offer are
-// reached here and drawn by their own windows.
-void GamePanel::SwitchWeaponCountDown(int) {}
-void GamePanel::CreateDamage(const std::string&, engine::Vector3, bool) {}
-void GamePanel::ShowNpcHp(Ref<Transform>, float, const std::string&, bool) {}
-void GamePanel::RemoveNpcHp(Ref<Transform>) {}
-void GamePanel::PoisonUpdate(Ref<Transform>) {}
-void GamePanel::AddNpcToRader(Ref<Transform>, bool) {}
-void GamePanel::RemoveNpcToRader(Ref<Transform>) {}
-void GamePanel::AddGrenadeTip(Ref<Transform>, float) {}
-void GamePanel::AddPveSniperTip(Ref<Transform>, float) {}
-void GamePanel::RemovePveSniperTip(Ref<Transform>) {}
-void GamePanel::OpenSwitchWeaponPanle(QM01::WeaponType) {}
-void GamePanel::OpenPveTestWeapon(bool) {}
-void GamePanel::PickUpTestWeapon(QM01::WeaponModel*, const std::function<void()>&) {}
-
-void GamePanel::AddHitTip(engine::Vector3) {
-  if (const auto flash = W<engine::Image>("ImgHit")) flash->color = engine::Color(1, 1, 1, 1);
-}
 
 }  // namespace QM05

@@ -24,12 +24,14 @@
 #include "hud/GamePageData.h"
 #include "hud/GamePanelExpan.h"
 #include "hud/StoreWindowType.h"
+#include "hud/MarkerMap.h"
 #include "profile/WeaponModel.h"
 #include "profile/WeaponType.h"
 
 namespace QM05 {
 
 class BoxProp;
+class CgEnemyHp;
 class GamePanelMediator;
 
 // The HUD's open data; nobody hands one in.
@@ -71,6 +73,11 @@ class GamePanel : public engine::UIPanel, public GamePanelExpan {
   std::vector<engine::Ref<BoxProp>> BoxPropList;
   engine::Vector3 BoxPos;
   std::shared_ptr<GamePanelData> mPrivateData;
+  // World markers by the object they follow; hit tips with the direction each points to.
+  MarkerMap<engine::Image> m_GrenadeTip;
+  std::vector<std::pair<engine::Ref<engine::Image>, engine::Vector3>> m_HitTipDic;
+  MarkerMap<engine::Image> m_SniperTip;
+  MarkerMap<CgEnemyHp> m_NpcHpDic;
 
   // The panel hooks.
   void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
@@ -99,7 +106,7 @@ class GamePanel : public engine::UIPanel, public GamePanelExpan {
   void PoisonHit() override;
   void ShowWidget(const std::string& name, bool shown) override { Show(name, shown); }
 
-  // Radar and world markers; their displays come with the radar.
+  // Radar and world markers.
   void AddNpcToRader(engine::Ref<engine::Transform> npc, bool isEnemy);
   void RemoveNpcToRader(engine::Ref<engine::Transform> npc);
   void AddGrenadeTip(engine::Ref<engine::Transform> grenade, float time);
@@ -139,10 +146,17 @@ class GamePanel : public engine::UIPanel, public GamePanelExpan {
   void OpenBox(const engine::Payload& prop);
   void OpenStoreOn(StoreWindowType window);
 
-  // The weapon-switch window, the trial offer and the match end; built with those windows.
+  // The weapon-switch window and the trial offer.
   void OpenSwitchWeaponPanle(QM01::WeaponType weaponType);
+  void ReviveSwitchWeaponType(QM01::WeaponType weaponType);
+  void RefreshReviveWeapons();
+  void HideSwitchWeaponPanle();
+  void ShowOperateTip();
+  // Starts the offer's sequence: 0.2 s of real time, then a draw; `open` shows the window.
   void OpenPveTestWeapon(bool open);
   void PickUpTestWeapon(QM01::WeaponModel* weapon, const std::function<void()>& take);
+
+  // The match end.
   void WinTip(bool isWin);
   void GameOver();
   void LoadingAd();
@@ -191,8 +205,28 @@ class GamePanel : public engine::UIPanel, public GamePanelExpan {
   void StepWarnings(float dt);
   void StepAimSlider();
   void StepBoxDistance();
+  void StepRadar();
+  void StepGrenadeTips();
+  void StepHitTips();
+  void StepSniperTips();
+  void StepNpcHp(float dt);
+  void SweepMarkers();
+  // Puts a marker at the screen point of a world position; false without a main camera.
+  bool PlaceAtWorld(engine::RectTransform& marker, engine::Vector3 world) const;
 
   engine::Sequence ShowBrollyHop();
+  void BindWeaponWindows();
+  void EquipOffer(const ReviveWeapon& offer, int slot);
+  engine::Sequence OfferTestWeapon(bool open);
+  void TakeTestWeapon();
+  void DeclineTestWeapon(bool drawNext);
+  void DrawNextTestWeapon();
+  void ShowTestWeapon(const std::string& name);
+  void BindTestButtons(std::function<void()> take, std::function<void()> close);
+  void ArmTestIcon(bool stopClock);
+  void ShowTestWindow(bool stopClock);
+  void CloseTestWindow();
+  void SetTestButtonsInteractable(bool interactable);
   void FillBox(const engine::Payload& prop);
   void TakeBoxItem(const engine::Payload& prop, const engine::Ref<BoxProp>& entry,
                    const std::string& kind, const std::string& weaponName);
@@ -207,6 +241,8 @@ class GamePanel : public engine::UIPanel, public GamePanelExpan {
   // Each sight sequence runs only while it is the latest one.
   int sightGeneration_ = 0;
   bool initialised_ = false;
+  // The trial window is up and has not begun to close.
+  bool testWindowOpen_ = false;
 };
 
 }  // namespace QM05

@@ -275,8 +275,14 @@ void GamePanel::Update() {
   if (!initialised_) return;
   const float dt = engine::Time::deltaTime();
   HandleTouches();
+  SweepMarkers();
+  StepRadar();
   StepKillTips(dt);
+  StepGrenadeTips();
+  StepHitTips();
   StepHitFlash(dt);
+  StepSniperTips();
+  StepNpcHp(dt);
   StepStar(dt);
   StepWarnings(dt);
   StepAimSlider();

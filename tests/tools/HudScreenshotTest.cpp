@@ -26,11 +26,11 @@ class HudScreenshot : public GameTest {
     return dir / name;
   }
 
-  static bool Draw(const std::string& scene, const fs::path& file) {
+  static bool Draw(const std::string& scene, const fs::path& file, int frames) {
     const fs::path fps = fs::read_symlink("/proc/self/exe").parent_path() / "fps";
     const std::string command = "SDL_VIDEODRIVER=offscreen " + fps.string() + " --screenshot " +
-                                file.string() + " --frames 30 --scene " + scene +
-                                " >/dev/null 2>&1 </dev/null";
+                                file.string() + " --frames " + std::to_string(frames) +
+                                " --scene " + scene + " >/dev/null 2>&1 </dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
@@ -42,9 +42,24 @@ class HudScreenshot : public GameTest {
   }
 };
 
+TEST_F(HudScreenshot, ATeamMatchOpensOnTheWeaponSwitchWindow) {
+  const fs::path file = Shot("HudTeamSwitchWeapon.png");
+  ASSERT_TRUE(Draw("Cargoship", file, 30));
+  const auto shot = engine::Sprite::FromFile(file);
+  ASSERT_EQ(shot->width, 1280);
+  // The window's green start button below its four offer cards, the controls dimmed around it.
+  const Pixel start = At(*shot, 530, 556);
+  EXPECT_GT(start.g, start.r + 60);
+  const Pixel card = At(*shot, 265, 448);
+  EXPECT_GT(card.r, card.b + 80) << "a card's orange equip-for-an-ad button";
+  const Pixel jump = At(*shot, 1210, 360);
+  EXPECT_LT(jump.r + jump.g + jump.b, 400);
+}
+
+// Frames are 1/60 s apart: by frame 700 the window's ten-second countdown has closed it.
 TEST_F(HudScreenshot, ATeamMatchShowsTheControlsWhereTheLayoutPutsThem) {
   const fs::path file = Shot("HudTeam.png");
-  ASSERT_TRUE(Draw("Cargoship", file));
+  ASSERT_TRUE(Draw("Cargoship", file, 700));
   const auto shot = engine::Sprite::FromFile(file);
   ASSERT_EQ(shot->width, 1280);
   ASSERT_EQ(shot->height, 720);

@@ -1,5 +1,6 @@
 // gallery: draws every map from its two spawn corners and a match in progress with its bots, to
-// PNG files for a person to look at; with --measure, times the window frame of a match instead.
+// PNG files for a person to look at, with the HUD's windows over a match; with --measure, times the
+// window frame of a match instead.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -33,11 +34,15 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PanelManager.h"
 #include "engine/window/ArenaScene.h"
 #include "engine/window/FrameRenderer.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
+#include "hud/CampSelectPanel.h"
+#include "hud/GamePanel.h"
 
 namespace {
 
@@ -331,6 +336,73 @@ void DrawFirstPerson(engine::FrameRenderer& renderer, engine::Window& window,
   engine::StaticState::ResetAll();
 }
 
+// The HUD's windows and markers over a Team match, drawn from the player's own eye with the HUD
+// on: the weapon-switch window the match opens with, the radar with warnings, a health bar, a
+// hit arrow and a damage number, the trial offer and the camp selection. No pilot plays, so the
+// windows stay up until the gallery closes them.
+void DrawHudWindows(engine::FrameRenderer& renderer, engine::Window& window, const std::string& map,
+                    const std::filesystem::path& out) {
+  MatchRunOptions options;
+  options.map = map;
+  options.manual = true;
+  options.maxSeconds = 8.0f;
+  int frame = 0;
+  engine::Ref<engine::Transform> head;
+  engine::Ref<engine::Transform> grenade;
+  engine::Ref<engine::Transform> sniper;
+  const auto capture = [&](const std::string& name) {
+    renderer.Render(kWidth, kHeight);
+    const std::filesystem::path file = out / name;
+    Half(engine::Screenshot::Capture(kWidth, kHeight)).WritePng(file);
+    std::printf("wrote %s\n", file.string().c_str());
+  };
+  // A point in front of the player's eye, `ahead` units out and `side` to the right.
+  const auto ahead = [](float forward, float side, float up) {
+    const engine::Ref<engine::Camera> eye = engine::Camera::main();
+    if (!eye) return engine::Vector3{};
+    const engine::Transform& t = eye->transform();
+    return t.position() + t.forward() * forward + t.right() * side + engine::Vector3{0, up, 0};
+  };
+  const auto marker = [](const std::string& name, engine::Vector3 at) {
+    const engine::Ref<engine::SceneObject> object = engine::SceneObject::Create(name);
+    object->transform().SetPosition(at);
+    return engine::Ref<engine::Transform>(object->transform());
+  };
+  options.afterFrame = [&] {
+    ++frame;
+    if (frame == 1) window.SyncSize();
+    const engine::Ref<QM05::GamePanel> hud = engine::PanelManager::Get<QM05::GamePanel>();
+    if (!hud) return;
+    if (frame == 40) {
+      capture("Hud_SwitchWeapon.png");
+      hud->HideSwitchWeaponPanle();
+    } else if (frame == 260) {
+      head = marker("GalleryHead", ahead(6, -1.5f, 0.2f));
+      grenade = marker("GalleryGrenade", ahead(5, 2, -0.4f));
+      sniper = marker("GallerySniper", ahead(12, -3.5f, -2.2f));
+      hud->AddGrenadeTip(grenade, 1.5f);
+      hud->AddPveSniperTip(sniper, 2.0f);
+    } else if (frame == 295) {
+      hud->AddHitTip(engine::Camera::main()->transform().right());
+      hud->CreateDamage("45", {kWidth * 0.55f, kHeight * 0.55f, 5}, true);
+    } else if (frame == 300) {
+      capture("Hud_Markers.png");
+    } else if (frame == 310) {
+      engine::KeyValueStore::Current().SetString("FirstTest", "");
+      hud->OpenPveTestWeapon(true);
+    } else if (frame == 360) {
+      capture("Hud_TrialOffer.png");
+      hud->transform().Find("GameUI/SafeArea/ImgPveTestWeapon")->gameObject().SetActive(false);
+    } else if (frame == 370) {
+      engine::PanelManager::Open<QM05::CampSelectPanel>(2);
+    } else if (frame == 410) {
+      capture("CampSelect.png");
+    }
+    if (frame >= 260 && frame <= 300 && head) hud->ShowNpcHp(head, 0.65f, "Bot_07", true);
+  };
+  MatchRunner(options).Run();
+}
+
 // The processor time of every thread of this process: on a machine shared with other work the
 // wall clock counts their time too, this counts only ours.
 double ProcessCpuMs() {
@@ -415,6 +487,7 @@ int main(int argc, char** argv) {
       }
     }
     if (!options.measure) {
+      DrawHudWindows(renderer, window, options.maps.front(), options.out);
       DrawWeapons(renderer, window, options.out);
       DrawFirstPerson(renderer, window, options.out);
     }

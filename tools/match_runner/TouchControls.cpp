@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/InputFrame.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -53,6 +54,10 @@ void TouchControls::Press(QM05::CmdEnum command) {
       break;
     case QM05::CmdEnum::Aim:
       Tap("BtnAim");
+      break;
+    case QM05::CmdEnum::ReviveOver:
+      // The weapon-switch window ends the pause itself when its start is pressed.
+      if (!WindowUp("ImgSwitchWeapon", "Window")) commands_.Press(command);
       break;
     case QM05::CmdEnum::SupplyAmmo:
       // The runner starts no ad layer to pay for the refill, so the offer is turned down; the
@@ -106,10 +111,50 @@ void TouchControls::Put(std::vector<engine::Touch>& touches, Finger& finger, Tou
   finger.down = phase != TouchPhase::Ended && phase != TouchPhase::Canceled;
 }
 
+bool TouchControls::WindowUp(std::string_view window, std::string_view frame) const {
+  if (!hud_) return false;
+  const engine::Ref<engine::Transform> t = hud_->Widget(window);
+  return t && t->gameObject().activeInHierarchy() && t->Find(frame);
+}
+
+// The windows that hold the match are answered once they have grown: the weapon-switch window
+// goes on with the weapons in hand, and the trial offer is turned down, as no ad layer runs to
+// pay for it.
+void TouchControls::AnswerWindows() {
+  const auto grown = [this](std::string_view window, std::string_view frame) {
+    if (!WindowUp(window, frame)) return false;
+    return hud_->Widget(window)->Find(frame)->localScale().x > 0.99f;
+  };
+  if (grown("ImgSwitchWeapon", "Window")) Tap("BtnStart");
+  const auto cancel = hud_ ? hud_->Widget("BtnCancelTest") : engine::Ref<engine::Transform>();
+  const auto button =
+      cancel ? cancel->gameObject().GetComponent<engine::Button>() : engine::Ref<engine::Button>();
+  if (grown("ImgPveTestWeapon", "TestWindow") && button && button->interactable)
+    Tap("BtnCancelTest");
+}
+
 void TouchControls::Flush() {
+  AnswerWindows();
   std::vector<engine::Touch> touches;
   for (Finger& lift : lifting_) Put(touches, lift, TouchPhase::Ended);
   lifting_.clear();
+
+  // The weapon-switch window takes no stick, look or fire: a finger put down under it would
+  // never be the HUD's, so the fingers wait off the screen until the window has gone.
+  if (WindowUp("ImgSwitchWeapon", "Window")) {
+    for (Finger* finger : {&stick_, &look_, &fire_}) {
+      if (finger->down) Put(touches, *finger, TouchPhase::Ended);
+    }
+    for (const Vector2& at : taps_) {
+      Finger tap{nextTapId_++, at, false};
+      if (nextTapId_ > 40) nextTapId_ = 10;
+      Put(touches, tap, TouchPhase::Began);
+      lifting_.push_back(tap);
+    }
+    taps_.clear();
+    engine::Input::Feed({std::move(touches), {}, {}, {}, {}});
+    return;
+  }
 
   if (stickWanted_) {
     if (!stick_.down) {

@@ -40,6 +40,9 @@ class TouchControls : public PilotControls {
   // The widget's centre on the screen; none when it is hidden or missing.
   bool Centre(std::string_view widget, engine::Vector2& at) const;
   void Tap(std::string_view widget);
+  // The window is shown with its frame child.
+  bool WindowUp(std::string_view window, std::string_view frame) const;
+  void AnswerWindows();
   void Put(std::vector<engine::Touch>& touches, Finger& finger, engine::TouchPhase phase);
 
   engine::Ref<QM05::GamePanel> hud_;

@@ -1,0 +1,356 @@
+// The radar and the HUD's markers over the world: enemies ahead, grenades, snipers taking aim,
+// the direction of hits, NPC health bars and damage numbers.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/ObjectCloner.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TweenSequence.h"
+#include "engine/ui/Tweens.h"
+#include "hud/CgEnemyHp.h"
+#include "hud/GamePanel.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/GameMode.h"
+
+namespace QM05 {
+
+using engine::Ref;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+bool MountainSnipe() {
+  return QM01::GameInfoProxy::Instance().GameMode == ::GameMode::MountainSnipe;
+}
+
+// Only the ground and the walls of the maps stand between a marker and the eye.
+constexpr int kCoverMask = static_cast<int>(1u << 31);
+
+bool InFrontOf(const Transform& camera, Vector3 point) {
+  return Vector3::Dot(camera.forward(), camera.position() - point) < 0.0f;
+}
+
+bool Unobstructed(const Transform& camera, Vector3 point) {
+  return !engine::Physics::Linecast(point, camera.position(), kCoverMask);
+}
+
+// Markers shrink with distance, down to `minimum` from 30 units on.
+float DistanceScale(const Transform& camera, Vector3 point, float minimum) {
+  const float d = Vector3::Distance(camera.position(), point);
+  return std::max(minimum, (30.0f - d) / 30.0f);
+}
+
+Transform* MainCamera() {
+  const Ref<engine::Camera> camera = engine::Camera::main();
+  return camera ? &camera->transform() : nullptr;
+}
+
+// A copy of a hidden template under the template's own parent, at scale 1.
+Ref<engine::SceneObject> CopyTemplate(const Ref<Transform>& templ, bool shown) {
+  const Ref<engine::SceneObject> copy =
+      engine::Instantiate(Ref<engine::SceneObject>(templ->gameObject()), templ->parent());
+  copy->transform().SetLocalScale({1, 1, 1});
+  copy->SetActive(shown);
+  return copy;
+}
+
+template <class T>
+Ref<T> Part(const Ref<engine::SceneObject>& object) {
+  return object ? object->GetComponent<T>() : Ref<T>();
+}
+
+Ref<engine::Image> ChildImage(Transform& t, int index) {
+  if (index >= t.childCount()) return {};
+  return t.GetChild(index)->gameObject().GetComponent<engine::Image>();
+}
+
+void SetShown(engine::Component& widget, bool shown) {
+  if (widget.gameObject().activeSelf() != shown) widget.gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+bool GamePanel::PlaceAtWorld(engine::RectTransform& marker, Vector3 world) const {
+  const Ref<engine::Camera> camera = engine::Camera::main();
+  if (!camera) return false;
+  const Vector3 screen = camera->WorldToScreenPoint(world);
+  marker.SetAnchoredPosition({screen.x * m_XProportion, screen.y * m_YProportion});
+  return true;
+}
+
+// Radar ---------------------------------------------------------------------------------------
+
+void GamePanel::AddNpcToRader(Ref<Transform> npc, bool isEnemy) {
+  if (!npc || gamePageData->NpcRadarDic.Contains(npc.get())) return;
+  const Ref<Transform> icon = Widget(isEnemy ? "ImgEnemy" : "ImgAlly");
+  const Ref<Transform> radar = Widget("ImgRadar");
+  if (!icon || !radar) return;
+  const Ref<engine::SceneObject> copy =
+      engine::Instantiate(Ref<engine::SceneObject>(icon->gameObject()), radar);
+  copy->transform().SetLocalScale({1, 1, 1});
+  copy->SetActive(true);
+  gamePageData->NpcRadarDic.Add(npc, Ref<Transform>(copy->transform()));
+  if (!isEnemy) return;
+  const Ref<Transform> marker = Widget("ImgNpcPos");
+  if (!marker) return;
+  const Ref<engine::SceneObject> pos = CopyTemplate(marker, !MountainSnipe());
+  gamePageData->NpcPosDic.Add(npc, Ref<Transform>(pos->transform()));
+}
+
+void GamePanel::RemoveNpcToRader(Ref<Transform> npc) {
+  if (!npc) return;
+  gamePageData->NpcRadarDic.Remove(npc.get());
+  gamePageData->NpcPosDic.Remove(npc.get());
+}
+
+// The radar keeps the world's axes: x runs right, z runs up, and only the player's arrow turns.
+void GamePanel::StepRadar() {
+  const Ref<Transform>& player = gamePageData->Player;
+  if (!player) return;
+  const Vector3 at = player->position();
+  if (const Ref<Transform> arrow = Widget("ImgPlayer"))
+    arrow->SetLocalEulerAngles({0.0f, 0.0f, -player->eulerAngles().y});
+  if (const Ref<Transform> map = Widget("ImgMapBg"))
+    map->SetLocalPosition({-at.x * m_RadarZoom, -at.z * m_RadarZoom, 0.0f});
+  gamePageData->NpcRadarDic.ForEach([&](Transform& npc, Transform& icon) {
+    const Vector3 npcAt = npc.position();
+    Vector3 offset{(npcAt.x - at.x) * m_RadarZoom, (npcAt.z - at.z) * m_RadarZoom, 0.0f};
+    if (offset.magnitude() > m_RadarRadius) {
+      offset =
+          offset.magnitude() > 0.00001f ? offset.normalized() * m_RadarRadius : Vector3::zero();
+    }
+    icon.SetLocalPosition(offset);
+  });
+  const bool hidden = MountainSnipe();
+  gamePageData->NpcPosDic.ForEach([&](Transform& npc, Transform& marker) {
+    const float ahead = Vector3::Dot(player->forward(), npc.position() - at);
+    const bool shown = !hidden && ahead > 0.0f && ahead < 50.0f;
+    SetShown(marker, shown);
+    if (!shown) return;
+    if (const auto rect = marker.gameObject().GetComponent<engine::RectTransform>())
+      PlaceAtWorld(*rect, npc.position() + Vector3{0.0f, 0.9f, 0.0f});
+  });
+}
+
+void GamePanel::PoisonUpdate(Ref<Transform> tf) {
+  const Ref<Transform>& player = gamePageData->Player;
+  const Ref<Transform> poison = Widget("ImgPoison");
+  if (!tf || !player || !poison) return;
+  poison->gameObject().SetActive(true);
+  const Vector3 circle = tf->position();
+  const Vector3 at = player->position();
+  poison->SetLocalPosition(
+      {(circle.x - at.x) * m_RadarZoom, (circle.z - at.z) * m_RadarZoom, 0.0f});
+  const float size = tf->localScale().x * m_RadarZoom;
+  poison->SetLocalScale({size, size, size});
+}
+
+// Grenade warnings ----------------------------------------------------------------------------
+
+void GamePanel::AddGrenadeTip(Ref<Transform> grenade, float time) {
+  const Ref<Transform> templ = Widget("ImgGrenadeTip");
+  if (!grenade || !templ || m_GrenadeTip.Contains(grenade.get())) return;
+  const Ref<engine::Image> tip = Part<engine::Image>(CopyTemplate(templ, false));
+  if (!tip) return;
+  m_GrenadeTip.Add(grenade, tip);
+  const Transform* key = grenade.get();
+  const Ref<GamePanel> self(*this);
+  engine::Tweens::Fill(*tip, 0.0f, time)->SetEase(engine::Ease::Linear).OnComplete([self, key] {
+    if (self) self->m_GrenadeTip.Remove(key);
+  });
+}
+
+// A warning shows once 40 % of the fuse has burnt, while the grenade is in sight.
+void GamePanel::StepGrenadeTips() {
+  Transform* camera = MainCamera();
+  m_GrenadeTip.ForEach([&](Transform& grenade, engine::Image& tip) {
+    const Vector3 at = grenade.position();
+    const bool shown =
+        camera && InFrontOf(*camera, at) && Unobstructed(*camera, at) && tip.fillAmount() < 0.6f;
+    SetShown(tip, shown);
+    if (!shown) return;
+    PlaceAtWorld(tip.rectTransform(), at + Vector3{0.0f, 0.2f, 0.0f});
+    const float scale = DistanceScale(*camera, at, 0.2f);
+    tip.transform().SetLocalScale({scale, scale, scale});
+  });
+}
+
+// Hit-direction tips --------------------------------------------------------------------------
+
+void GamePanel::AddHitTip(Vector3 direction) {
+  if (const auto flash = W<engine::Image>("ImgHit")) flash->color = engine::Color(1, 1, 1, 1);
+  if (MountainSnipe() || direction.sqrMagnitude() < 1e-10f) return;
+  const Ref<Transform> templ = Widget("ImgHitTip");
+  if (!templ) return;
+  const Ref<engine::Image> tip = Part<engine::Image>(CopyTemplate(templ, true));
+  if (!tip) return;
+  tip->transform().SetLocalPosition({0, 0, 0});
+  m_HitTipDic.emplace_back(tip, direction);
+  const Ref<GamePanel> self(*this);
+  auto chain = engine::Tweens::NewSequence();
+  chain->Append(engine::Tweens::Tint(*tip, tip->color, 1.0f))
+      .Append(engine::Tweens::Fade(*tip, 0.0f, 1.0f)->SetEase(engine::Ease::Linear))
+      .AppendCallback([self, tip] {
+        if (self) {
+          std::erase_if(self->m_HitTipDic,
+                        [&tip](const auto& entry) { return entry.first == tip; });
+        }
+        if (tip) engine::Destroy(Ref<engine::SceneObject>(tip->gameObject()));
+      });
+}
+
+// Each arrow turns on the screen to point where the hit came from as the player looks around.
+void GamePanel::StepHitTips() {
+  Transform* camera = MainCamera();
+  std::erase_if(m_HitTipDic, [](const auto& entry) { return !entry.first; });
+  if (!camera) return;
+  for (const auto& [tip, direction] : m_HitTipDic) {
+    const float x = Vector3::Dot(direction, camera->right());
+    const float y = Vector3::Dot(direction, camera->forward());
+    if (x * x + y * y < 1e-10f) continue;
+    // The angle that turns the arrow's up axis onto (x, y).
+    const float degrees = std::atan2(-x, y) * 180.0f / 3.14159265f;
+    tip->transform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+  }
+}
+
+// Sniper warnings -----------------------------------------------------------------------------
+
+void GamePanel::AddPveSniperTip(Ref<Transform> npc, float time) {
+  const Ref<Transform> templ = Widget("ImgSniperTip");
+  if (!npc || !templ || m_SniperTip.Contains(npc.get())) return;
+  const Ref<engine::Image> tip = Part<engine::Image>(CopyTemplate(templ, false));
+  if (!tip) return;
+  m_SniperTip.Add(npc, tip);
+  const Ref<engine::Image> ring = ChildImage(tip->transform(), 0);
+  if (!ring) return;
+  const Transform* key = npc.get();
+  const Ref<GamePanel> self(*this);
+  engine::Tweens::Fill(*ring, 0.0f, time)->SetEase(engine::Ease::Linear).OnComplete([self, key] {
+    if (self) self->m_SniperTip.Remove(key);
+  });
+}
+
+void GamePanel::RemovePveSniperTip(Ref<Transform> npc) {
+  if (npc) m_SniperTip.Remove(npc.get());
+}
+
+void GamePanel::StepSniperTips() {
+  Transform* camera = MainCamera();
+  m_SniperTip.ForEach([&](Transform& npc, engine::Image& tip) {
+    const Vector3 at = npc.position();
+    const bool shown = camera && InFrontOf(*camera, at);
+    SetShown(tip, shown);
+    if (!shown) return;
+    PlaceAtWorld(tip.rectTransform(), at + Vector3{0.0f, 2.5f, 0.0f});
+    const float scale = DistanceScale(*camera, at, 0.2f);
+    tip.transform().SetLocalScale({scale, scale, scale});
+    const Ref<engine::Image> ring = ChildImage(tip.transform(), 0);
+    if (!ring || tip.transform().childCount() < 2) return;
+    if (const auto label = tip.transform().GetChild(1)->gameObject().GetComponent<engine::Text>()) {
+      char seconds[16];
+      std::snprintf(seconds, sizeof seconds, "%.1f", ring->fillAmount() * 2.0f);
+      label->SetText(seconds);
+    }
+  });
+}
+
+// NPC health bars -----------------------------------------------------------------------------
+
+void GamePanel::ShowNpcHp(Ref<Transform> tf, float hp, const std::string& enemyName, bool isEnemy) {
+  if (!tf) return;
+  if (CgEnemyHp* bar = m_NpcHpDic.Find(tf.get())) {
+    if (bar->ImgEnemyHp && bar->ImgEnemyHp->fillAmount() != hp) {
+      bar->ImgEnemyHp->SetFillAmount(hp);
+    } else if (const auto group = bar->CanvasGroup()) {
+      group->alpha = 1.0f;
+      bar->showTime = 1.0f;
+    }
+    if (hp <= 0.0f) RemoveNpcHp(tf);
+    return;
+  }
+  const Ref<Transform> templ = Widget("CgEnemyHp");
+  if (!templ) return;
+  const Ref<CgEnemyHp> bar = Part<CgEnemyHp>(CopyTemplate(templ, false));
+  if (!bar) return;
+  if (const auto group = bar->CanvasGroup()) group->alpha = 1.0f;
+  bar->showTime = 1.0f;
+  const engine::Color colour = isEnemy ? engine::Color(1, 0, 0, 1) : engine::Color(0, 1, 0, 1);
+  if (bar->ImgEnemyHp) {
+    bar->ImgEnemyHp->color = colour;
+    bar->ImgEnemyHp->SetFillAmount(hp);
+  }
+  if (bar->TxtName) {
+    bar->TxtName->color = colour;
+    bar->TxtName->SetText(enemyName);
+  }
+  m_NpcHpDic.Add(tf, bar);
+}
+
+void GamePanel::RemoveNpcHp(Ref<Transform> tf) {
+  if (tf) m_NpcHpDic.Remove(tf.get());
+}
+
+// A bar stays up a second after the last call that kept it, then fades out within 0.1 s.
+void GamePanel::StepNpcHp(float dt) {
+  Transform* camera = MainCamera();
+  m_NpcHpDic.ForEach([&](Transform& head, CgEnemyHp& bar) {
+    const Vector3 at = head.position();
+    const auto rect = bar.gameObject().GetComponent<engine::RectTransform>();
+    if (rect) PlaceAtWorld(*rect, at + Vector3{0.0f, 0.4f, 0.0f});
+    bar.showTime -= dt;
+    const bool shown = camera && InFrontOf(*camera, at) && Unobstructed(*camera, at);
+    SetShown(bar, shown);
+    if (camera) {
+      const float scale = DistanceScale(*camera, at, 0.5f);
+      bar.transform().SetLocalScale({scale, scale, scale});
+    }
+    if (bar.showTime > 0.0f) return;
+    const auto group = bar.CanvasGroup();
+    if (group) group->alpha = std::max(group->alpha - 10.0f * dt, 0.0f);
+    if (!group || group->alpha <= 0.0f) m_NpcHpDic.Remove(&head);
+  });
+}
+
+// Damage numbers ------------------------------------------------------------------------------
+
+// Numbers drift on real time, so they finish while the game clock stands still.
+void GamePanel::CreateDamage(const std::string& damage, Vector3 pos, bool isHeadShoot) {
+  const Ref<Transform> templ = Widget("TxtDamageNum");
+  if (!templ) return;
+  const Ref<engine::SceneObject> copy = CopyTemplate(templ, true);
+  const Ref<engine::Text> text = Part<engine::Text>(copy);
+  if (!text) return;
+  text->rectTransform().SetAnchoredPosition({pos.x * m_XProportion, pos.y * m_YProportion});
+  copy->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+  text->color = isHeadShoot ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1);
+  text->SetText(damage);
+  const float a = static_cast<float>(engine::Random::Range(-20, 20));
+  const float b = static_cast<float>(engine::Random::Range(-20, 20));
+  Transform& t = copy->transform();
+  engine::Tweens::LocalMove(t, t.localPosition() + Vector3{b, a, 0.0f}, 0.5f)
+      ->SetUpdate(engine::TweenTime::Real)
+      .OnComplete([copy] {
+        if (copy) engine::Destroy(copy);
+      });
+}
+
+// Markers of objects that went without a word are dropped with their widgets.
+void GamePanel::SweepMarkers() {
+  gamePageData->NpcRadarDic.Sweep();
+  gamePageData->NpcPosDic.Sweep();
+  m_GrenadeTip.Sweep();
+  m_SniperTip.Sweep();
+  m_NpcHpDic.Sweep();
+}
+
+}  // namespace QM05

@@ -1,0 +1,84 @@
+#pragma once
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace QM05 {
+
+// The HUD's widgets that follow scene objects, one per object. An object has at most one live
+// marker: a second add is ignored. Objects die without telling the HUD, so Sweep drops the
+// markers of the dead ones; an entry left by a dead object never blocks a new object that was
+// given the same address.
+template <class W>
+class MarkerMap {
+ public:
+  // The live marker of `target`, or null.
+  W* Find(const engine::Transform* target) const {
+    const auto found = entries_.find(target);
+    if (found == entries_.end() || !found->second.target) return nullptr;
+    return found->second.marker.get();
+  }
+  bool Contains(const engine::Transform* target) const { return Find(target) != nullptr; }
+
+  // False, and the marker untouched, when `target` already has a live marker.
+  bool Add(const engine::Ref<engine::Transform>& target, const engine::Ref<W>& marker) {
+    if (!target || Contains(target.get())) return false;
+    Remove(target.get());
+    entries_[target.get()] = Entry{target, marker};
+    return true;
+  }
+
+  // Destroys the marker of `target` and forgets it; nothing when there is none.
+  void Remove(const engine::Transform* target) {
+    const auto found = entries_.find(target);
+    if (found == entries_.end()) return;
+    DestroyMarker(found->second.marker);
+    entries_.erase(found);
+  }
+
+  // Forgets the markers whose object or widget is gone, destroying the widgets left over.
+  void Sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      if (it->second.target && it->second.marker) {
+        ++it;
+        continue;
+      }
+      DestroyMarker(it->second.marker);
+      it = entries_.erase(it);
+    }
+  }
+
+  // Calls f(target, marker) for every live pair; f may remove entries as it goes.
+  template <class F>
+  void ForEach(F&& f) {
+    std::vector<std::pair<engine::Ref<engine::Transform>, engine::Ref<W>>> live;
+    for (const auto& [key, entry] : entries_) {
+      if (entry.target && entry.marker) live.emplace_back(entry.target, entry.marker);
+    }
+    for (const auto& [target, marker] : live) {
+      if (target && marker && Find(target.get()) == marker.get()) f(*target, *marker);
+    }
+  }
+
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+ private:
+  struct Entry {
+    engine::Ref<engine::Transform> target;
+    engine::Ref<W> marker;
+  };
+
+  static void DestroyMarker(const engine::Ref<W>& marker) {
+    if (marker) engine::Destroy(engine::Ref<engine::SceneObject>(marker->gameObject()));
+  }
+
+  std::map<const engine::Transform*, Entry> entries_;
+};
+
+}  // namespace QM05
