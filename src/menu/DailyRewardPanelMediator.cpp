@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/DataError.h"
 #include "data/DateTime.h"
 #include "data/DateTimeUtil.h"
 #include "data/ResourceConstPath.h"
@@ -49,7 +50,13 @@ DailyRewardPanelMediator::DailyRewardPanelMediator(engine::Ref<engine::Component
 }
 
 std::optional<std::string> DailyRewardPanelMediator::TableFault() {
-  const auto& rows = DailyRewardModelProxy::Instance().DailyRewardList();
+  const DailyRewardModelProxy* proxy = nullptr;
+  try {
+    proxy = &DailyRewardModelProxy::Instance();
+  } catch (const DataError& fault) {
+    return std::string(fault.what());
+  }
+  const auto& rows = proxy->DailyRewardList();
   if (rows.size() < static_cast<std::size_t>(kCalendarRows)) {
     return "DailyReward.txt has " + std::to_string(rows.size()) + " rows; the calendar needs " +
            std::to_string(kCalendarRows);

@@ -19,9 +19,7 @@
 #include "framework/CommandDispatcher.h"
 #include "framework/Handler.h"
 #include "framework/ViewInteractionDispacher.h"
-#include "framework/mvc/CmdManagerBase.h"
 #include "framework/mvc/HxMVCApplication.h"
-#include "profile/CmdManager.h"
 #include "sdk/IAdLayer.h"
 #include "sdk/SDKMgr.h"
 #include "support/GameTest.h"
@@ -76,9 +74,9 @@ class ScriptedRewardAds : public HxSDK::IAdLayer {
   Action pending;
 };
 
-// The menu's pop-ups on a 1280x720 screen, with the menu commands, rewarded ads the test pays
-// out, and the panel-opening requests of the reward pop-ups routed to their panels as the menu
-// root routes them. Every command id the test names is recorded with its payload.
+// The menu's pop-ups on a 1280x720 screen, with the commands the MVC root builds, rewarded ads the
+// test pays out, and the panel-opening requests of the reward pop-ups routed to their panels as the
+// menu root routes them. Every command id the test names is recorded with its payload.
 class RewardFixture : public GameTest {
  public:
   struct Sent {
@@ -92,7 +90,6 @@ class RewardFixture : public GameTest {
     engine::Screen::SetSafeArea({0, 0, 1280, 720});
     engine::SceneObject::Create("HxMVCApplication")
         ->AddComponent<HxFramework::MVC::HxMVCApplication>();
-    HxFramework::MVC::CmdManagerBase::Create<QM01::CmdManager>();
     HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
   }
 
