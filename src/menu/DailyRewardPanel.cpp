@@ -86,10 +86,13 @@ void DailyRewardPanel::InitOrReflashUI() {
   const auto round = PopupWidgets::Find<DailyRewardRoundUI>(
       *this, later ? "RewardContent/SecondRound" : "RewardContent/FirstRound");
   if (round) round->InitUI(*this, page.DailyRewardDayDataList);
-  const bool claimable = page.EnableSignRewardDayData != nullptr;
-  PopupWidgets::SetActive(*this, kObtainGrey, !claimable);
-  PopupWidgets::SetActive(*this, kAdGrey, !claimable);
-  if (claimable) PopupWidgets::SetActive(*this, kAdRoot, true);
+  if (page.EnableSignRewardDayData) {
+    PopupWidgets::SetActive(*this, kObtainGrey, false);
+    PopupWidgets::SetActive(*this, kAdGrey, false);
+    PopupWidgets::SetActive(*this, kAdRoot, true);
+  } else {
+    PopupWidgets::SetActive(*this, kAdGrey, true);
+  }
 }
 
 void DailyRewardPanel::OnShow() {
