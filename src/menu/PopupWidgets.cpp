@@ -4,6 +4,7 @@
 
 #include "data/Language.h"
 #include "data/UIUtil.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +19,9 @@ namespace QM01 {
 
 engine::Ref<engine::Transform> PopupWidgets::Node(const engine::Component& root,
                                                   std::string_view path) {
-  return root.transform().Find(path);
+  engine::Ref<engine::Transform> found = root.transform().Find(path);
+  if (!found) engine::Log::Error(root.gameObject().name + " has no widget " + std::string(path));
+  return found;
 }
 
 void PopupWidgets::Bind(const engine::Component& root, std::string_view path,

@@ -19,14 +19,15 @@ class RectTransform;
 namespace QM01 {
 
 // What every reward pop-up does with its widgets, found by their paths below the pop-up.
-// A missing widget is skipped, so a layout that leaves one out still opens.
+// A missing widget is logged and skipped, so a layout that leaves one out still opens.
 class PopupWidgets {
  public:
   template <class T>
   static engine::Ref<T> Find(const engine::Component& root, std::string_view path) {
-    const engine::Ref<engine::Transform> child = root.transform().Find(path);
+    const engine::Ref<engine::Transform> child = Node(root, path);
     return child ? child->gameObject().GetComponent<T>() : engine::Ref<T>();
   }
+  // The widget at `path`; a missing one is logged, naming the pop-up's object and the path.
   static engine::Ref<engine::Transform> Node(const engine::Component& root, std::string_view path);
 
   // The button's click runs `handler`.

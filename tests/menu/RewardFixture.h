@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/LogSink.h"
 #include "engine/core/Payload.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
@@ -93,7 +94,10 @@ class RewardFixture : public GameTest {
     HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
   }
 
+  // Every widget a pop-up reached for in the test was in its layout.
   void TearDown() override {
+    for (const engine::LogLine& line : log().lines())
+      EXPECT_EQ(line.text.find(" has no widget "), std::string::npos) << line.text;
     HxSDK::SDKMgr::RegisterAdLayer(nullptr);
     GameTest::TearDown();
   }
