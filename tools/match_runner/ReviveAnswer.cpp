@@ -18,19 +18,37 @@ std::optional<ReviveAnswer::Choice> ReviveAnswer::ParseChoice(std::string_view t
   return std::nullopt;
 }
 
+ReviveAnswer*& ReviveAnswer::live() {
+  static ReviveAnswer* answer = nullptr;
+  return answer;
+}
+
+HxSDK::IAdLayer* ReviveAnswer::LiveAds() {
+  ReviveAnswer* answer = live();
+  return answer && answer->ads_ ? &*answer->ads_ : nullptr;
+}
+
 void ReviveAnswer::Listen(Choice choice) {
   choice_ = choice;
   if (listening_) return;
   listening_ = true;
   ads_.emplace(choice == Choice::Retry ? 1 : 0);
-  HxSDK::SDKMgr::RegisterAdLayer([this] { return &*ads_; });
+  live() = this;
+  HxSDK::SDKMgr::RegisterAdLayer(&ReviveAnswer::LiveAds);
   HxFramework::MVC::ViewInteractionDispacher::Instance().AddEventListener(
       kOpenResurrectionGamePanel, Listener());
 }
 
+ReviveAnswer::~ReviveAnswer() {
+  if (live() == this) live() = nullptr;
+}
+
 void ReviveAnswer::OnDestroy() {
   if (!listening_) return;
-  HxSDK::SDKMgr::RegisterAdLayer(nullptr);
+  if (live() == this) {
+    live() = nullptr;
+    HxSDK::SDKMgr::RegisterAdLayer(nullptr);
+  }
   HxFramework::MVC::ViewInteractionDispacher::Instance().RemoveEventListener(
       kOpenResurrectionGamePanel, Listener());
 }

@@ -38,6 +38,7 @@ class ReviveAnswer : public engine::Component {
   // Rewarded ads asked for, paid or not.
   int adsAsked() const { return ads_ ? ads_->asked() : 0; }
 
+  ~ReviveAnswer() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -45,6 +46,11 @@ class ReviveAnswer : public engine::Component {
   void OnOffer(const engine::Payload& payload);
   HxFramework::Handler Listener();
   void Press(std::string_view button);
+
+  // The answer whose ads the facade reaches; none once it is gone, whether or not its object
+  // was destroyed through the scene.
+  static ReviveAnswer*& live();
+  static HxSDK::IAdLayer* LiveAds();
 
   Choice choice_ = Choice::Take;
   bool listening_ = false;
