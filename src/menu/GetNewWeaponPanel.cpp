@@ -83,7 +83,8 @@ void GetNewWeaponPanel::Update() {
 
 void GetNewWeaponPanel::OnHide() {
   engine::Tweens::Kill(engine::TweenId(kTweenId));
-  const std::shared_ptr<OpenData> data = openData_;
+  // Once per opening: a hidden pop-up that a scene load later closes has told its opener.
+  const std::shared_ptr<OpenData> data = std::exchange(openData_, nullptr);
   if (data && data->OnPanelHideCallBack) data->OnPanelHideCallBack();
 }
 

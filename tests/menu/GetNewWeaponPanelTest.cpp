@@ -54,6 +54,19 @@ TEST_F(GetNewWeaponTest, EquipsEachWeaponItShowsWithoutUnlockingIt) {
             engine::Sprite::Load("WeaponUI/P90"));
 }
 
+TEST_F(GetNewWeaponTest, TellsItsOpenerOnceWhenItHidesEvenIfASceneLoadClosesItLater) {
+  int told = 0;
+  QM01::RewardItemCarrier carrier;
+  carrier.WeaponNameEnum = WeaponEnum::M4A1;
+  const auto panel = engine::PanelManager::Open<GetNewWeaponPanel>(
+      engine::UILayer::PopUp, GetNewWeaponPanel::OpenData::Create(carrier, [&told] { ++told; }));
+  StepSeconds(1.0f);
+  Tap(*panel, "BG/BtnOk");
+  engine::PanelManager::CloseAll();
+  Step();
+  EXPECT_EQ(told, 1);
+}
+
 TEST_F(GetNewWeaponTest, ItsOkButtonComesUpOverAStoppedGame) {
   engine::Time::SetTimeScale(0.0f);
   const auto panel = Celebrate(WeaponEnum::M4A1);
