@@ -1,5 +1,6 @@
 #include "menu/ContinueGameByWatchAdPanel.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -143,6 +144,10 @@ void ContinueGameByWatchAdPanel::ClearUIComponents() {
   UIPanel::ClearUIComponents();
   mPrivateData.reset();
   openData_.reset();
+}
+
+void ContinueGameByWatchAdPanel::ProcessMsg(int, const engine::Payload&) {
+  throw std::logic_error("ContinueGameByWatchAdPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

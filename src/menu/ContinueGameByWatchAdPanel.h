@@ -33,6 +33,8 @@ class ContinueGameByWatchAdPanel : public engine::UIPanel {
   void OnShow() override;
   void OnHide() override;
   void ClearUIComponents() override;
+  // No pop-up takes framework messages.
+  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   std::shared_ptr<ContinueGameByWatchAdPanelData> mPrivateData;
 

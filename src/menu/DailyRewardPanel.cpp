@@ -1,5 +1,6 @@
 #include "menu/DailyRewardPanel.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -213,6 +214,10 @@ void DailyRewardPanel::ClearUIComponents() {
   mPrivateData.reset();
   openData_.reset();
   OnSignedListener.clear();
+}
+
+void DailyRewardPanel::ProcessMsg(int, const engine::Payload&) {
+  throw std::logic_error("DailyRewardPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
@@ -41,6 +42,8 @@ class DailyRewardPanel : public engine::UIPanel {
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
+  // No pop-up takes framework messages.
+  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   void OpenObtainNewWeaponPanel(const RewardItemCarrier& carrier);
   void OpenGiftBoxObtainItemsPanel(GiftBoxRewardCarrier carrier);

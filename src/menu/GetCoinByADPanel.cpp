@@ -1,5 +1,6 @@
 #include "menu/GetCoinByADPanel.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -150,6 +151,10 @@ void GetCoinByADPanel::ClearUIComponents() {
   UIPanel::ClearUIComponents();
   mPrivateData.reset();
   openData_.reset();
+}
+
+void GetCoinByADPanel::ProcessMsg(int, const engine::Payload&) {
+  throw std::logic_error("GetCoinByADPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
@@ -29,6 +30,8 @@ class GetCoinByADPanel : public engine::UIPanel {
   void OnShow() override;
   void OnHide() override;
   void ClearUIComponents() override;
+  // No pop-up takes framework messages.
+  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   // The tip that the player lacks `amount` coins, shown for about 2.6 s.
   void ShowTip(int amount);

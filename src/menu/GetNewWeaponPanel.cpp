@@ -1,5 +1,6 @@
 #include "menu/GetNewWeaponPanel.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "data/Language.h"
@@ -92,6 +93,10 @@ void GetNewWeaponPanel::ClearUIComponents() {
   UIPanel::ClearUIComponents();
   mPrivateData.reset();
   openData_.reset();
+}
+
+void GetNewWeaponPanel::ProcessMsg(int, const engine::Payload&) {
+  throw std::logic_error("GetNewWeaponPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

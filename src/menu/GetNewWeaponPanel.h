@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
@@ -28,6 +29,8 @@ class GetNewWeaponPanel : public engine::UIPanel {
   void OnShow() override;
   void OnHide() override;
   void ClearUIComponents() override;
+  // No pop-up takes framework messages.
+  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   std::shared_ptr<GetNewWeaponPanelData> mPrivateData;
 

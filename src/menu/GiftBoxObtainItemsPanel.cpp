@@ -1,5 +1,6 @@
 #include "menu/GiftBoxObtainItemsPanel.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -431,6 +432,10 @@ void GiftBoxObtainItemsPanel::ClearUIComponents() {
   RewardItemList.clear();
   box_ = {};
   boxEffect_ = {};
+}
+
+void GiftBoxObtainItemsPanel::ProcessMsg(int, const engine::Payload&) {
+  throw std::logic_error("GiftBoxObtainItemsPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
@@ -46,6 +47,8 @@ class GiftBoxObtainItemsPanel : public engine::UIPanel {
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
+  // No pop-up takes framework messages.
+  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
  protected:
   void Update() override;

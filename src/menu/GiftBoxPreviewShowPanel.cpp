@@ -1,5 +1,7 @@
 #include "menu/GiftBoxPreviewShowPanel.h"
 
+#include <stdexcept>
+
 #include "data/UIUtil.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ObjectCloner.h"
@@ -90,6 +92,10 @@ void GiftBoxPreviewShowPanel::ClearUIComponents() {
   openData_.reset();
   RewardItemUIPoolList.clear();
   RewardUIElement.clear();
+}
+
+void GiftBoxPreviewShowPanel::ProcessMsg(int, const engine::Payload&) {
+  throw std::logic_error("GiftBoxPreviewShowPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

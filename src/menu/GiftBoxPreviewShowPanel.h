@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Payload.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
@@ -32,6 +33,8 @@ class GiftBoxPreviewShowPanel : public engine::UIPanel {
   void OnShow() override;
   void OnHide() override;
   void ClearUIComponents() override;
+  // No pop-up takes framework messages.
+  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   std::vector<engine::Ref<GiftBoxPreviewRewardItem>> RewardItemUIPoolList;
   std::vector<engine::Ref<GiftBoxPreviewRewardItem>> RewardUIElement;

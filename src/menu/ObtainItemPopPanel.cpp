@@ -1,5 +1,6 @@
 #include "menu/ObtainItemPopPanel.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -247,6 +248,10 @@ void ObtainItemPopPanel::OnClose() {
 void ObtainItemPopPanel::ClearUIComponents() {
   UIPanel::ClearUIComponents();
   mPrivateData.reset();
+}
+
+void ObtainItemPopPanel::ProcessMsg(int, const engine::Payload&) {
+  throw std::logic_error("ObtainItemPopPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
+#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
@@ -42,6 +43,8 @@ class ObtainItemPopPanel : public engine::UIPanel {
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
+  // No pop-up takes framework messages.
+  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
  private:
   bool ShowsFragments() const;

@@ -1,5 +1,7 @@
 #include "menu/PromptPopPanel.h"
 
+#include <stdexcept>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TweenId.h"
 #include "engine/ui/Tweens.h"
@@ -63,6 +65,10 @@ void PromptPopPanel::KillTweens() { engine::Tweens::Kill(PanelId()); }
 void PromptPopPanel::ClearUIComponents() {
   UIPanel::ClearUIComponents();
   mPrivateData.reset();
+}
+
+void PromptPopPanel::ProcessMsg(int, const engine::Payload&) {
+  throw std::logic_error("PromptPopPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
@@ -29,6 +30,8 @@ class PromptPopPanel : public engine::UIPanel {
   void OnShow() override;
   void OnHide() override;
   void ClearUIComponents() override;
+  // No pop-up takes framework messages.
+  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   std::shared_ptr<PromptPopPanelData> mPrivateData;
 
