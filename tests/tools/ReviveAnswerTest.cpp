@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/EngineError.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Lifetime.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/PanelManager.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "support/GameTest.h"
 
@@ -17,44 +21,67 @@ namespace {
 class ReviveAnswerTest : public GameTest {
  protected:
   engine::Ref<ReviveAnswer> Answer(ReviveAnswer::Choice choice) {
-    const auto answer = engine::SceneObject::Create("GamePanel")->AddComponent<ReviveAnswer>();
+    const auto answer = engine::SceneObject::Create("RunnerHud")->AddComponent<ReviveAnswer>();
     answer->Listen(choice);
     return answer;
   }
 
-  // Opens the offer the way the modes do and records what it is told.
+  // Opens the offer the way the modes do, with the game stopped, and records what it is told.
   void Offer() {
+    engine::Time::SetTimeScale(0.0f);
     HxFramework::MVC::ViewInteractionDispacher::Instance().Dispatch(
         ReviveAnswer::kOpenResurrectionGamePanel,
-        engine::Payload(std::shared_ptr<engine::PanelData>(ReviveAnswer::OfferData::Create(
-            engine::Payload(), [this](bool continues) { answers.push_back(continues); }))));
+        engine::Payload(std::shared_ptr<engine::PanelData>(
+            ReviveAnswer::OfferData::Create(engine::Payload(), [this](bool continues) {
+              engine::Time::SetTimeScale(1.0f);
+              answers.push_back(continues);
+            }))));
+  }
+
+  void StepSeconds(float seconds) {
+    Step(static_cast<int>(std::ceil(seconds / engine::Runtime::frameTime())));
   }
 
   std::vector<bool> answers;
 };
 
-TEST_F(ReviveAnswerTest, TakeContinuesOnceAndRefusesLaterOffers) {
+TEST_F(ReviveAnswerTest, TakeWatchesTheAdOnceThroughThePopUpAndRefusesLaterOffers) {
   const auto answer = Answer(ReviveAnswer::Choice::Take);
   Offer();
-  EXPECT_TRUE(answers.empty()) << "the pop-up answers on a later frame, not inside the offer";
-  Step();
+  EXPECT_TRUE(engine::PanelManager::IsOpen<QM01::ContinueGameByWatchAdPanel>());
+  StepSeconds(0.3f);
+  EXPECT_TRUE(answers.empty()) << "the player reads the offer first";
+  StepSeconds(1.0f);
+  EXPECT_EQ(answers, std::vector<bool>{true});
   Offer();
-  Step();
+  StepSeconds(1.5f);
+  EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+  EXPECT_EQ(answer->offers(), 2);
+  EXPECT_EQ(answer->taken(), 1);
+  EXPECT_EQ(answer->adsAsked(), 1);
+}
+
+TEST_F(ReviveAnswerTest, RetryTapsAgainAfterAFailedAd) {
+  const auto answer = Answer(ReviveAnswer::Choice::Retry);
   Offer();
-  Step();
-  EXPECT_EQ(answers, (std::vector<bool>{true, false, false}));
-  EXPECT_EQ(answer->offers(), 3);
+  StepSeconds(1.0f);
+  EXPECT_TRUE(answers.empty()) << "the first ad failed and the offer stays";
+  EXPECT_EQ(answer->adsAsked(), 1);
+  StepSeconds(1.5f);
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_EQ(answer->adsAsked(), 2);
   EXPECT_EQ(answer->taken(), 1);
 }
 
-TEST_F(ReviveAnswerTest, RefuseRefusesEveryOffer) {
+TEST_F(ReviveAnswerTest, RefuseClosesEveryOffer) {
   const auto answer = Answer(ReviveAnswer::Choice::Refuse);
   Offer();
-  Step();
+  StepSeconds(1.5f);
   Offer();
-  Step();
+  StepSeconds(1.5f);
   EXPECT_EQ(answers, (std::vector<bool>{false, false}));
   EXPECT_EQ(answer->taken(), 0);
+  EXPECT_EQ(answer->adsAsked(), 0);
 }
 
 TEST_F(ReviveAnswerTest, AnOfferWithoutItsOpenDataIsAFault) {
@@ -68,8 +95,9 @@ TEST_F(ReviveAnswerTest, AnOfferWithoutItsOpenDataIsAFault) {
                engine::EngineError);
 }
 
-TEST_F(ReviveAnswerTest, ParsesOnlyTheTwoAnswers) {
+TEST_F(ReviveAnswerTest, ParsesOnlyTheThreeAnswers) {
   EXPECT_EQ(ReviveAnswer::ParseChoice("take"), ReviveAnswer::Choice::Take);
+  EXPECT_EQ(ReviveAnswer::ParseChoice("retry"), ReviveAnswer::Choice::Retry);
   EXPECT_EQ(ReviveAnswer::ParseChoice("refuse"), ReviveAnswer::Choice::Refuse);
   for (const std::string text : {"", "Take", "yes", "refuse "})
     EXPECT_FALSE(ReviveAnswer::ParseChoice(text)) << text;

@@ -147,9 +147,10 @@ std::string MatchRunResult::LevelJson() const {
   char buffer[256];
   std::snprintf(buffer, sizeof buffer,
                 ", \"level\": %d, \"chapter\": %d, \"kills_needed\": %d, \"head_kills\": %d, "
-                "\"clearance_seconds\": %d, \"revive_offers\": %d, \"revives_taken\": %d",
+                "\"clearance_seconds\": %d, \"revive_offers\": %d, \"revives_taken\": %d, "
+                "\"revive_ads\": %d",
                 level, chapter, killsNeeded, headKills, clearanceSeconds, reviveOffers,
-                revivesTaken);
+                revivesTaken, reviveAds);
   return buffer;
 }
 
@@ -173,14 +174,17 @@ std::string MatchRunResult::ToJson() const {
     json += ", \"survivors_left\": " + std::to_string(survivorsLeft) +
             ", \"player_rank\": " + std::to_string(playerRank) +
             ", \"player_jumped\": " + (playerJumped ? "true" : "false") +
-            ", \"loot_taken\": " + std::to_string(lootTaken);
+            ", \"loot_taken\": " + std::to_string(lootTaken) +
+            ", \"revive_offers\": " + std::to_string(reviveOffers) +
+            ", \"revives_taken\": " + std::to_string(revivesTaken) +
+            ", \"revive_ads\": " + std::to_string(reviveAds);
   }
   return json + "}";
 }
 
 namespace {
 
-void RecordLevel(GameMode mode, const RunnerHud& hud, MatchRunResult& result) {
+void RecordLevel(GameMode mode, MatchRunResult& result) {
   const auto& info = QM01::GameInfoProxy::Instance();
   const auto& record = mode == GameMode::PVE ? info.PVEInfo : info.MountainSnipeInfo;
   result.levelMode = true;
@@ -195,9 +199,13 @@ void RecordLevel(GameMode mode, const RunnerHud& hud, MatchRunResult& result) {
     result.headKills = record->HeadKillNumber;
     result.clearanceSeconds = record->ClearanceTime;
   }
+}
+
+void RecordRevives(const RunnerHud& hud, MatchRunResult& result) {
   if (const auto answer = hud.GetComponent<ReviveAnswer>()) {
     result.reviveOffers = answer->offers();
     result.revivesTaken = answer->taken();
+    result.reviveAds = answer->adsAsked();
   }
 }
 
@@ -347,7 +355,8 @@ MatchRunResult MatchRunner::Run() {
   // Free-for-all keeps no camp score: the player's kills stand against the best bot's.
   result.redScore = *mode == GameMode::Personal ? feed.playerKills : feed.redScore;
   result.blueScore = *mode == GameMode::Personal ? feed.BestBotKills() : feed.blueScore;
-  if (levelMode) RecordLevel(*mode, *hud, result);
+  RecordRevives(*hud, result);
+  if (levelMode) RecordLevel(*mode, result);
   result.simSeconds = engine::Time::time() - start;
   result.frames = static_cast<int>(frameMs.size());
   result.frameMsMedian = Percentile(frameMs, 0.5);

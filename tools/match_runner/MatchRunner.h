@@ -93,6 +93,8 @@ struct MatchRunResult {
   int clearanceSeconds = 0;
   int reviveOffers = 0;
   int revivesTaken = 0;
+  // Rewarded ads the revive pop-up asked for, failed ones included.
+  int reviveAds = 0;
   float simSeconds = 0.0f;
   int frames = 0;
   // Battle royale only: the survivors' count at the end, the player included, and the player's

@@ -2,26 +2,31 @@
 #include <optional>
 #include <string_view>
 
+#include "RunnerRewardAds.h"
 #include "engine/core/Payload.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Ref.h"
 #include "framework/Handler.h"
-#include "framework/ui/PanelHideCallBack.h"
-#include "framework/ui/ZRCommonUIData.h"
+#include "menu/ContinueGameByWatchAdPanel.h"
 
-// Stands in for the continue pop-up the modes with a revive open when the player falls: it takes
-// the offer the way it was told to and answers a frame after the offer opens, as a tap would.
+// The player's answer to the revive offer of the modes that make one: once the offer's pop-up
+// has grown in, it presses the pop-up's watch-ad or close button as a tap does, and the pop-up
+// tells the mode. Until the menu's routes reach the runner, it also opens the pop-up for the
+// offer's request.
 class ReviveAnswer : public engine::Component {
  public:
   // The view interaction that opens the offer.
   static constexpr int kOpenResurrectionGamePanel = 11;
   // The offer's open data: no payload, and a callback told whether the player continues.
-  using OfferData = ZRCommonUIData<engine::Payload, bool>;
+  using OfferData = QM01::ContinueGameByWatchAdPanel::OpenData;
+  // The pop-up's entrance, after which the player taps.
+  static constexpr float kReadSeconds = 0.5f;
 
-  // Take continues once and refuses any later offer of the match, so every match still ends;
-  // Refuse refuses every offer.
-  enum class Choice { Take, Refuse };
-  // "take" or "refuse"; empty for anything else.
+  // Take watches the ad once and refuses any later offer of the match, so every match still
+  // ends; Retry does the same after a first ad that fails; Refuse refuses every offer.
+  enum class Choice { Take, Retry, Refuse };
+  // "take", "retry" or "refuse"; empty for anything else.
   static std::optional<Choice> ParseChoice(std::string_view text);
 
   static void Describe(engine::Fields&) {}
@@ -30,17 +35,30 @@ class ReviveAnswer : public engine::Component {
   void Listen(Choice choice);
   int offers() const { return offers_; }
   int taken() const { return taken_; }
+  // Rewarded ads asked for, paid or not.
+  int adsAsked() const { return ads_ ? ads_->asked() : 0; }
 
+  ~ReviveAnswer() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
   void OnOffer(const engine::Payload& payload);
   HxFramework::Handler Listener();
+  void Press(std::string_view button);
+
+  // The answer whose ads the facade reaches; none once it is gone, whether or not its object
+  // was destroyed through the scene.
+  static ReviveAnswer*& live();
+  static HxSDK::IAdLayer* LiveAds();
 
   Choice choice_ = Choice::Take;
   bool listening_ = false;
   int offers_ = 0;
   int taken_ = 0;
-  PanelHideCallBack<bool> pending_;
+  std::optional<RunnerRewardAds> ads_;
+  engine::Ref<QM01::ContinueGameByWatchAdPanel> offer_;
+  float tapAt_ = 0.0f;
+  // A button was pressed that ends the offer; counted when the pop-up has hidden.
+  bool answered_ = false;
 };

@@ -33,8 +33,9 @@ constexpr const char* kUsage =
     "               BattleGrounds a map of Datas/VORXMap.txt (default: the first)\n"
     "  --seed N     the run's random seed, 0 to 4294967295 (default 1)\n"
     "  --places N   places a side, the player's included, 1 to 50 (default 5)\n"
-    "  --revive ANSWER  take or refuse the revive offer (default take); take continues once\n"
-    "               and refuses any later offer of the match\n"
+    "  --revive ANSWER  take, retry or refuse the revive offer (default take); take watches the\n"
+    "               ad and continues once and refuses any later offer of the match; retry\n"
+    "               does the same after a first ad that fails\n"
     "  --window     show the match in a window as it plays\n"
     "  --manual     a person plays it in the window: the mouse and keys are the fingers\n";
 
@@ -128,7 +129,8 @@ std::optional<Arguments> Parse(int argc, char** argv) {
     } else if (arg == "--revive") {
       const auto choice = ReviveAnswer::ParseChoice(value);
       if (!choice) {
-        throw UsageError{"--revive needs take or refuse, got \"" + std::string(value) + "\""};
+        throw UsageError{"--revive needs take, retry or refuse, got \"" + std::string(value) +
+                         "\""};
       }
       options.revive = *choice;
     } else if (arg == "--level") {

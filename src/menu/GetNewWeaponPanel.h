@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Payload.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/PanelData.h"
+#include "engine/ui/UIPanel.h"
+#include "framework/ui/ZRCommonUIData.h"
+#include "profile/RewardItemCarrier.h"
+
+namespace QM01 {
+
+struct GetNewWeaponPanelData : engine::PanelData {};
+
+// Celebrates a weapon just obtained and makes it the equipped weapon of its type. Unlocking is
+// the opener's business. It hides on confirm and is reused by the next weapon.
+class GetNewWeaponPanel : public engine::UIPanel {
+ public:
+  static constexpr std::string_view Name = "GetNewWeaponPanel";
+  static constexpr std::string_view kTweenId = "GetNewWeaponPanel";
+
+  using OpenData = ZRCommonUIData<RewardItemCarrier>;
+
+  static void Describe(engine::Fields&) {}
+
+  void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
+  void OnOpen(const std::shared_ptr<engine::PanelData>& uiData) override;
+  void OnShow() override;
+  void OnHide() override;
+  void ClearUIComponents() override;
+  // No pop-up takes framework messages.
+  void ProcessMsg(int eventId, const engine::Payload& msg) override;
+
+  std::shared_ptr<GetNewWeaponPanelData> mPrivateData;
+
+ protected:
+  void Update() override;
+
+ private:
+  void InitUI();
+  void ShowAni();
+  void CloseNewWeaponPanel();
+
+  std::shared_ptr<OpenData> openData_;
+};
+
+}  // namespace QM01

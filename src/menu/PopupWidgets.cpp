@@ -1,0 +1,85 @@
+#include "menu/PopupWidgets.h"
+
+#include <utility>
+
+#include "data/Language.h"
+#include "data/UIUtil.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/CommandDispatcher.h"
+#include "framework/ViewInteractionDispacher.h"
+#include "menu/AudioControl.h"
+#include "menu/UIController.h"
+#include "sdk/SDKMgr.h"
+
+namespace QM01 {
+
+engine::Ref<engine::Transform> PopupWidgets::Node(const engine::Component& root,
+                                                  std::string_view path) {
+  engine::Ref<engine::Transform> found = root.transform().Find(path);
+  if (!found) engine::Log::Error(root.gameObject().name + " has no widget " + std::string(path));
+  return found;
+}
+
+void PopupWidgets::Bind(const engine::Component& root, std::string_view path,
+                        std::function<void()> handler) {
+  if (const auto button = Find<engine::Button>(root, path))
+    button->onClick.AddListener(std::move(handler));
+}
+
+void PopupWidgets::SetText(const engine::Component& root, std::string_view path, std::string text) {
+  if (const auto label = Find<engine::Text>(root, path)) label->SetText(std::move(text));
+}
+
+void PopupWidgets::SetActive(const engine::Component& root, std::string_view path, bool active) {
+  if (const auto node = Node(root, path)) node->gameObject().SetActive(active);
+}
+
+void PopupWidgets::SetInteractable(const engine::Component& root, std::string_view path, bool on) {
+  if (const auto button = Find<engine::Button>(root, path)) button->interactable = on;
+}
+
+bool PopupWidgets::Interactable(const engine::Component& root, std::string_view path) {
+  const auto button = Find<engine::Button>(root, path);
+  return button && button->interactable;
+}
+
+void PopupWidgets::ShowNoAdMarker(const engine::Component& root, std::string_view buttonPath) {
+  SetActive(root, std::string(buttonPath) + "/ImgNoLoadAd", !UIUtil::HasLoadRewardAD());
+}
+
+void PopupWidgets::ShowReward(std::function<void()> paid, std::string_view placement) {
+  HxSDK::SDKMgr::Instance()->ShowReward(std::move(paid), placement, false,
+                                        Language::GetLanguage(LanguageKey::ADFail));
+}
+
+void PopupWidgets::Send(CmdEnum command, engine::Payload payload) {
+  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(command),
+                                                           std::move(payload));
+}
+
+void PopupWidgets::Request(int viewInteraction, std::shared_ptr<engine::PanelData> data) {
+  HxFramework::MVC::ViewInteractionDispacher::Instance().Dispatch(viewInteraction,
+                                                                  engine::Payload(std::move(data)));
+}
+
+std::string PopupWidgets::Fill(std::string text, std::string_view value) {
+  constexpr std::string_view kMark = "{0}";
+  for (std::size_t at = text.find(kMark); at != std::string::npos;
+       at = text.find(kMark, at + value.size()))
+    text.replace(at, kMark.size(), value);
+  return text;
+}
+
+void PopupWidgets::PlayButtonSound() { AudioControl::PlayRSSound("btn"); }
+
+void PopupWidgets::FitBanner(engine::RectTransform& rect, float addedSize, float initSize) {
+  UIUtil::SetBannerSize(rect, addedSize, initSize);
+  if (const auto root = engine::FindObjectOfType<UIController>())
+    root->SetCanvasScaler(UIUtil::CanSetBannerSize());
+}
+
+}  // namespace QM01

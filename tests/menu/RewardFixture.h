@@ -1,0 +1,141 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/LogSink.h"
+#include "engine/core/Payload.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/PanelData.h"
+#include "engine/ui/PanelManager.h"
+#include "engine/ui/UILayer.h"
+#include "framework/CommandDispatcher.h"
+#include "framework/Handler.h"
+#include "framework/ViewInteractionDispacher.h"
+#include "framework/mvc/HxMVCApplication.h"
+#include "sdk/IAdLayer.h"
+#include "sdk/SDKMgr.h"
+#include "support/GameTest.h"
+#include "support/PanelGestures.h"
+
+// Rewarded ads that wait for the test: each request is held until the test pays it out or
+// lets it fail. Nothing else is offered, so banners and interstitials go past.
+class ScriptedRewardAds : public HxSDK::IAdLayer {
+ public:
+  void StartSelfAds() override {}
+  void Init(HxSDK::Config::SDKConfig&, Action, Action) override {}
+  bool IsRemoveAds() const override { return false; }
+  bool HasBannerManager(BannerKind) const override { return false; }
+  void ShowBanner(BannerKind, std::string_view) override {}
+  void HideBanner(BannerKind) override {}
+  bool AnyBannerUnitLoaded(BannerKind) override { return false; }
+  bool HasInterstitialManager() const override { return false; }
+  bool InterstitialAdsRemoved() const override { return false; }
+  void ShowInterstitial(std::string_view, Action, bool, float) override {}
+  void RequestInterstitial() override {}
+  bool InterstitialLoaded() override { return false; }
+  void ShowInterstitialAd(std::string_view, Action) override {}
+  bool HasRewardManager() const override { return true; }
+  void ShowReward(Action reward, std::string_view adPos, bool, std::string_view failText) override {
+    asked.emplace_back(adPos);
+    failTexts.emplace_back(failText);
+    pending = std::move(reward);
+  }
+  bool RewardLoaded() override { return true; }
+  bool HasAppOpenManager() const override { return false; }
+  bool AppOpenAdsRemoved() const override { return false; }
+  bool AppOpenIsInited() const override { return false; }
+  void RequestAppOpen() override {}
+  bool AppOpenLoaded() override { return false; }
+  void ShowOpenAd(std::string_view, Action) override {}
+  void ShowGDPRConsentDialogAndWait(std::function<void(bool)>) override {}
+  void ShowPrivate() override {}
+  void SetIsEUAccpetPersonalizedAds(bool) override {}
+  void SetNpa(bool) override {}
+  void ShowChooseLanguageOrCY(Action) override {}
+
+  // The ad asked for last ends watched to the end.
+  void Pay() {
+    ASSERT_TRUE(pending) << "no rewarded ad is waiting";
+    std::exchange(pending, nullptr)();
+  }
+  // The ad asked for last fails or is skipped: it pays nothing.
+  void Fail() { pending = nullptr; }
+
+  std::vector<std::string> asked;
+  std::vector<std::string> failTexts;
+  Action pending;
+};
+
+// The menu's pop-ups on a 1280x720 screen, with the commands the MVC root builds, rewarded ads the
+// test pays out, and the panel-opening requests of the reward pop-ups routed to their panels as the
+// menu root routes them. Every command id the test names is recorded with its payload.
+class RewardFixture : public GameTest {
+ public:
+  struct Sent {
+    int command;
+    engine::Payload payload;
+  };
+
+  void SetUp() override {
+    GameTest::SetUp();
+    engine::Screen::SetResolution(1280, 720);
+    engine::Screen::SetSafeArea({0, 0, 1280, 720});
+    engine::SceneObject::Create("HxMVCApplication")
+        ->AddComponent<HxFramework::MVC::HxMVCApplication>();
+    HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
+  }
+
+  // Every widget a pop-up reached for in the test was in its layout.
+  void TearDown() override {
+    for (const engine::LogLine& line : log().lines())
+      EXPECT_EQ(line.text.find(" has no widget "), std::string::npos) << line.text;
+    HxSDK::SDKMgr::RegisterAdLayer(nullptr);
+    GameTest::TearDown();
+  }
+
+  // Opens panel T at the pop-up layer for request `id`, with the request's open data.
+  template <class T>
+  static void Route(int id) {
+    HxFramework::MVC::ViewInteractionDispacher::Instance().AddEventListener(
+        id, HxFramework::Handler([](const engine::Payload& p) {
+          std::shared_ptr<engine::PanelData> data;
+          if (const auto* given = std::any_cast<std::shared_ptr<engine::PanelData>>(&p))
+            data = *given;
+          engine::PanelManager::Open<T>(engine::UILayer::PopUp, std::move(data));
+        }));
+  }
+
+  // Records every later dispatch of the command, beside its own handler.
+  void Record(int command) {
+    HxFramework::MVC::CommandDispatcher::Instance().AddEventListener(
+        command, HxFramework::Handler([this, command](const engine::Payload& p) {
+          sent.push_back({command, p});
+        }));
+  }
+  int SentCount(int command) const {
+    int count = 0;
+    for (const Sent& s : sent) count += s.command == command;
+    return count;
+  }
+
+  // Frames covering `seconds` of real time.
+  void StepSeconds(float seconds) {
+    Step(static_cast<int>(std::ceil(seconds / engine::Runtime::frameTime() - 1e-3f)));
+  }
+
+  static void Tap(const engine::UIPanel& panel, std::string_view path) {
+    PanelGestures::Tap(panel, path);
+  }
+
+  ScriptedRewardAds ads;
+  std::vector<Sent> sent;
+};
