@@ -167,4 +167,17 @@ TEST_F(Panels, AMissingTemplateLogsAndOpensNothing) {
   EXPECT_TRUE(log().Contains("no panel template UI/NoSuchPanel"));
 }
 
+TEST_F(Panels, OpeningByNameFindsTheSamePanelAsOpeningByType) {
+  Ref<UIPanel> byName =
+      PanelManager::OpenPanel("TestPanel", UILayer::PopUp, std::make_shared<TestPanelData>(3));
+  ASSERT_TRUE(byName);
+  EXPECT_EQ(hooks, (Hooks{"Init", "Open", "Show"}));
+  EXPECT_EQ(byName->layer(), UILayer::PopUp);
+  EXPECT_TRUE(PanelManager::Get("TestPanel") == byName);
+  EXPECT_TRUE(PanelManager::Get<TestPanel>().get() == byName.get());
+  EXPECT_EQ(PanelManager::Get<TestPanel>()->lastValue, 3);
+  EXPECT_FALSE(PanelManager::OpenPanel("NoSuchPanel", UILayer::Common, nullptr));
+  EXPECT_TRUE(log().Contains("no panel template UI/NoSuchPanel"));
+}
+
 }  // namespace
