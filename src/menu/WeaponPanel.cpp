@@ -228,6 +228,8 @@ void WeaponPanel::SetFixedTexts() {
 // draws only their layer into the picture behind the stats.
 void WeaponPanel::BuildPreviewStage() {
   previewStage_ = engine::SceneObject::Create("WeaponPreviewStage");
+  // The stage lives as long as the panel, whose interface root outlives scene loads.
+  engine::SceneObject::DontDestroyOnLoad(*previewStage_);
   Transform& stage = previewStage_->transform();
   stage.SetPosition({0.0f, -500.0f, 0.0f});
   stage.SetLocalScale(Vector3{1, 1, 1} * (1.0f / kStageUnitsPerWorldUnit));

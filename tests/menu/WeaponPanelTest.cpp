@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/UIUtil.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -137,8 +138,7 @@ TEST_F(WeaponShop, PageDataHasEveryWeaponByTabCheapestFirstWithTheExchangeSortsO
   std::vector<std::string> props;
   for (const WeaponItemData* prop : page().FindType(WeaponType::Prop)->WeaponItemList)
     props.push_back(prop->DisplayName);
-  EXPECT_EQ(props,
-            (std::vector<std::string>{"Grenade", "Medkit", "Rocket", "Boots", "Helmet"}));
+  EXPECT_EQ(props, (std::vector<std::string>{"Grenade", "Medkit", "Rocket", "Boots", "Helmet"}));
   const WeaponTypeData& pistols = *page().FindType(WeaponType::Pistol);
   EXPECT_EQ(pistols.EquipWeaponId, 0);
   EXPECT_FLOAT_EQ(pistols.MaxFireRate, 6.0f);
@@ -375,6 +375,27 @@ TEST_F(WeaponShop, ThePlayButtonShowsOnlyWhenTheOpenerAsks) {
             nullptr);
 }
 
+TEST_F(WeaponShop, BackAndTheCoinWidgetsAskForTheirPanelsAndTheAdsCoinsAreCredited) {
+  Open();
+  for (const char* widget : {"Top/AdObtainCoinBtn", "Top/CoinImg", "Top/CoinCntText"}) {
+    SCOPED_TRACE(widget);
+    log().Clear();
+    Tap(*Widget(widget));
+    EXPECT_TRUE(log().Contains("GetCoinByADPanel"));
+  }
+  player().SetCurCoin(300);
+  shop->GetCoinByAdCallBack(1200);
+  EXPECT_EQ(player().CurCoin(), 1500);
+  EXPECT_EQ(TextAt("Top/CoinCntText"), "1500");
+
+  log().Clear();
+  Tap(*Widget("Top/BackBtn"));
+  Step();
+  EXPECT_FALSE(engine::PanelManager::Get<WeaponPanel>());
+  EXPECT_TRUE(log().Contains("HomePanel"));
+  EXPECT_FALSE(engine::SceneObject::Find("WeaponPreviewStage")) << "the stage goes with the shop";
+}
+
 struct StatCase {
   WeaponItemData item;
   WeaponTypeData tab;
@@ -464,6 +485,13 @@ TEST_F(WeaponShop, SelectingShowsTheWeaponsModelOnTheInterfaceLayerTurningInFrom
   EXPECT_FALSE(model->transform().parent()->gameObject().activeSelf());
   Pick(kM4A1);
   EXPECT_EQ(shop->ShownModel(), model) << "a model is made once and shown again";
+  // A shown banner lifts the model above it.
+  UIUtil::SetCanSetBannerSize(true);
+  Step();
+  EXPECT_FLOAT_EQ(shop->Weapon3DRoot->localPosition().y, 130.0f);
+  UIUtil::SetCanSetBannerSize(false);
+  Step();
+  EXPECT_FLOAT_EQ(shop->Weapon3DRoot->localPosition().y, 0.0f);
 }
 
 TEST_F(WeaponShop, AFlickSpinsTheModelSlowsTo10AndSwingsBackWhileASlowDragDoesNot) {
