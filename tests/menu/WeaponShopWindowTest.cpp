@@ -15,11 +15,17 @@
 
 namespace {
 
-class WeaponShopWindow : public ShopFixture {};
+struct Shot {
+  QM01::WeaponType tab;
+  int weaponId;
+  const char* file;
+};
 
-// The shop on a rifle with its model turned in, drawn in a hidden window. Set FPS_SHOT_DIR to
-// keep the picture.
-TEST_F(WeaponShopWindow, TheShopDrawsItsCardsStatsAndTheModelPreview) {
+class WeaponShopWindow : public ShopFixture, public ::testing::WithParamInterface<Shot> {};
+
+// The shop on a weapon with its model turned in, drawn in a hidden window. Set FPS_SHOT_DIR to
+// keep the pictures.
+TEST_P(WeaponShopWindow, TheShopDrawsItsCardsStatsAndTheModelPreview) {
   engine::WindowSettings settings;
   settings.width = 1280;
   settings.height = 720;
@@ -28,10 +34,9 @@ TEST_F(WeaponShopWindow, TheShopDrawsItsCardsStatsAndTheModelPreview) {
   const engine::Ref<QM01::WeaponPanel> shop = engine::PanelManager::Open<QM01::WeaponPanel>();
   ASSERT_TRUE(shop);
   Step();
-  QM01::WeaponTypeData& rifles = *shop->mediator->PageData.FindType(QM01::WeaponType::Assault);
-  shop->SwitchSelectWeaponType(rifles);
-  shop->SwitchSelectWeapon(*shop->mediator->PageData.FindItem(6));
-  const std::filesystem::path file = tempDir() / "weapon-shop.png";
+  shop->SwitchSelectWeaponType(*shop->mediator->PageData.FindType(GetParam().tab));
+  shop->SwitchSelectWeapon(*shop->mediator->PageData.FindItem(GetParam().weaponId));
+  const std::filesystem::path file = tempDir() / GetParam().file;
   window.RenderToFile(file, 150);
 
   const auto shot = engine::Sprite::FromFile(file);
@@ -45,8 +50,14 @@ TEST_F(WeaponShopWindow, TheShopDrawsItsCardsStatsAndTheModelPreview) {
   // The preview's camera drew the model: its picture is not empty.
   EXPECT_TRUE(shop->ShownModel());
   if (const char* keep = std::getenv("FPS_SHOT_DIR"))
-    std::filesystem::copy_file(file, std::filesystem::path(keep) / "weapon-shop.png",
+    std::filesystem::copy_file(file, std::filesystem::path(keep) / GetParam().file,
                                std::filesystem::copy_options::overwrite_existing);
 }
+
+// A rifle with its stats, and a consumable, whose stats give way to its model alone.
+INSTANTIATE_TEST_SUITE_P(Selections, WeaponShopWindow,
+                         ::testing::Values(Shot{QM01::WeaponType::Assault, 6, "weapon-shop.png"},
+                                           Shot{QM01::WeaponType::Prop, 25,
+                                                "weapon-shop-grenade.png"}));
 
 }  // namespace
