@@ -92,7 +92,10 @@ class ShopFixture : public GameTest {
             commands.push_back({id, p});
           }));
     }
+    // The requests are only recorded: the pop-ups' own effects are played by the tests that
+    // need them, so the shop is tested alone whichever pop-ups the build holds.
     for (int id = 0; id <= 12; ++id) {
+      HxFramework::MVC::ViewInteractionDispacher::Instance().RemoveEventListener(id);
       HxFramework::MVC::ViewInteractionDispacher::Instance().AddEventListener(
           id, HxFramework::Handler([this, id](const engine::Payload& p) {
             interactions.push_back({id, p});
