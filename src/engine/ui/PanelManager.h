@@ -29,6 +29,10 @@ class PanelManager {
   static Ref<T> Open(std::shared_ptr<PanelData> data = nullptr) {
     return Open<T>(UILayer::Common, std::move(data));
   }
+  // The same by the panel's name alone, for callers that do not link the panel's class; the
+  // panel is the template's UIPanel component.
+  static Ref<UIPanel> OpenPanel(std::string_view name, int layer,
+                                std::shared_ptr<PanelData> data = nullptr);
   template <class T>
   static Ref<T> Get() {
     return RefCast<T>(Find(T::Name));
