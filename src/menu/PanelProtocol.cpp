@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/ui/PanelManager.h"
-#include "menu/AudioControl.h"
 #include "menu/UIController.h"
 
 namespace QM01 {
@@ -28,8 +27,6 @@ void PanelProtocol::HideByName(std::string_view panel) {
     if (open->panelName() == panel) return engine::PanelManager::Hide(*open);
   }
 }
-
-void PanelProtocol::PlayButtonSound() { AudioControl::PlayRSSound("btn"); }
 
 void PanelProtocol::FitBanner(engine::RectTransform& rect, float addedSize, float initSize,
                               bool growCanvas) {

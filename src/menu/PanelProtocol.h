@@ -12,7 +12,7 @@
 namespace QM01 {
 
 // What every menu panel does alike: its own open-data record, the data its opener hands in,
-// the button sound and the banner fit.
+// opening panels by name and the banner fit.
 class PanelProtocol {
  public:
   // The open data when it is a D, else a new empty D.
@@ -34,9 +34,6 @@ class PanelProtocol {
 
   // Hides the panel of that name if there is one.
   static void HideByName(std::string_view panel);
-
-  // Every button handler starts with it.
-  static void PlayButtonSound();
 
   // Each frame: the rectangle's bottom edge clears the banner while one can show, and the
   // canvas height grows by the banner when `growCanvas` (pop-ups pass whether one can show).
