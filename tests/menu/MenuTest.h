@@ -62,7 +62,7 @@ class MenuTest : public GameTest {
         ->AddComponent<HxFramework::MVC::HxMVCApplication>();
   }
 
-  // Every name opens a ProbePanel from a resource folder of its own.
+  // Every name opens a ProbePanel, with a button "BtnClose", from a resource folder of its own.
   void UseProbePanels(const std::vector<std::string>& names) {
     const auto ui = tempDir() / "Resources" / "UI";
     std::filesystem::create_directories(ui);
@@ -70,7 +70,9 @@ class MenuTest : public GameTest {
       std::ofstream(ui / (name + ".json"))
           << R"({"name": ")" << name
           << R"(", "components": [{"type": "RectTransform", "anchorMin": [0, 0],)"
-          << R"( "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "ProbePanel"}]})";
+          << R"( "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "ProbePanel"}],)"
+          << R"( "children": [{"name": "BtnClose", "components": [{"type": "RectTransform",)"
+          << R"( "sizeDelta": [200, 100]}, {"type": "Image"}, {"type": "Button"}]}]})";
     }
     engine::ResourceFolder::SetRoot(tempDir() / "Resources");
   }

@@ -9,6 +9,7 @@
 #include "menu/MenuTest.h"
 #include "menu/OpenPanelInteraction.h"
 #include "menu/ViewInteractionEnum.h"
+#include "support/PanelGestures.h"
 
 namespace {
 
@@ -138,18 +139,17 @@ TEST_F(RouteRules, IdsWithoutARouteOpenNothing) {
   EXPECT_TRUE(engine::PanelManager::panels().empty());
 }
 
-TEST_F(RouteRules, CloseAllFromInsideAClickLeavesNothingHalfClosed) {
+TEST_F(RouteRules, CloseAllFromInsideATapLeavesNothingHalfClosed) {
   engine::PanelManager::OpenPanel("HomePanel", UILayer::Common);
   const engine::Ref<engine::UIPanel> rate =
       engine::PanelManager::OpenPanel("RatePanel", UILayer::PopUp);
-  engine::SceneObject& button = *engine::SceneObject::Create("BtnClose");
-  button.transform().SetParent(engine::Ref<engine::Transform>(rate->transform()), false);
-  const engine::Ref<engine::Button> click = button.AddComponent<engine::Button>();
+  const engine::Ref<engine::Button> button = rate->FindWidget<engine::Button>("BtnClose");
+  ASSERT_TRUE(button);
   int after = 0;
-  click->onClick.AddListener([] { engine::PanelManager::CloseAll(); });
-  click->onClick.AddListener([&after] { ++after; });
+  button->onClick.AddListener([] { engine::PanelManager::CloseAll(); });
+  button->onClick.AddListener([&after] { ++after; });
 
-  click->onClick.Invoke();
+  PanelGestures::Tap(*rate, "BtnClose");
   Step();
 
   EXPECT_EQ(after, 1);
@@ -158,6 +158,9 @@ TEST_F(RouteRules, CloseAllFromInsideAClickLeavesNothingHalfClosed) {
   EXPECT_EQ(HooksOf("RatePanel"),
             (std::vector<std::string>{"OnInit", "OnOpen", "OnShow", "OnHide", "OnClose"}));
   EXPECT_EQ(HooksOf("HomePanel").back(), "OnClose");
+  // The next open after the close makes a new panel.
+  Request(static_cast<int>(ViewInteractionEnum::OpenRatePanel));
+  EXPECT_EQ(HooksOf("RatePanel").size(), 8u);
 }
 
 class RoutesBeforeTheRoot : public MenuTest {};
