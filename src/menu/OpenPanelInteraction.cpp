@@ -4,7 +4,6 @@
 
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UILayer.h"
-#include "menu/PanelProtocol.h"
 
 namespace QM01 {
 
@@ -38,7 +37,7 @@ void OpenPanelInteraction::AddInteraction() {
 void OpenPanelInteraction::Open(const Route& route, const engine::Payload& payload) {
   const auto* data = std::any_cast<std::shared_ptr<engine::PanelData>>(&payload);
   if (route.closeAllFirst) engine::PanelManager::CloseAll();
-  PanelProtocol::OpenByName(route.panel, route.layer, data ? *data : nullptr);
+  engine::PanelManager::OpenPanel(route.panel, route.layer, data ? *data : nullptr);
 }
 
 }  // namespace QM01

@@ -1,26 +1,11 @@
 #include "menu/PanelProtocol.h"
 
-#include <utility>
-
 #include "data/UIUtil.h"
-#include "engine/content/ObjectTemplate.h"
-#include "engine/content/ResourceFolder.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/ui/PanelManager.h"
 #include "menu/UIController.h"
 
 namespace QM01 {
-
-engine::Ref<engine::UIPanel> PanelProtocol::OpenByName(std::string_view panel, int layer,
-                                                       std::shared_ptr<engine::PanelData> data) {
-  const std::string path = "UI/" + std::string(panel);
-  if (!engine::ResourceFolder::Load<engine::ObjectTemplate>(path)) {
-    engine::Log::Info(std::string(panel) + " is not in this build; nothing opens");
-    return {};
-  }
-  return engine::PanelManager::OpenPanel(panel, layer, std::move(data));
-}
 
 void PanelProtocol::HideByName(std::string_view panel) {
   for (const engine::Ref<engine::UIPanel>& open : engine::PanelManager::panels()) {

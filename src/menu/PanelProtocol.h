@@ -12,7 +12,7 @@
 namespace QM01 {
 
 // What every menu panel does alike: its own open-data record, the data its opener hands in,
-// opening panels by name and the banner fit.
+// and the banner fit.
 class PanelProtocol {
  public:
   // The open data when it is a D, else a new empty D.
@@ -27,10 +27,6 @@ class PanelProtocol {
     if (!uiData || typeid(*uiData) != typeid(D)) return nullptr;
     return std::static_pointer_cast<D>(uiData);
   }
-
-  // Opens a panel by name; a panel this build has no layout for opens nothing and says so.
-  static engine::Ref<engine::UIPanel> OpenByName(std::string_view panel, int layer,
-                                                 std::shared_ptr<engine::PanelData> data = nullptr);
 
   // Hides the panel of that name if there is one.
   static void HideByName(std::string_view panel);

@@ -6,6 +6,7 @@
 #include "data/UIUtil.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/PanelManager.h"
 #include "engine/ui/UILayer.h"
 #include "menu/PanelProtocol.h"
 
@@ -48,8 +49,8 @@ void StartLoadPanel::Update() {
   StartTime += dt;
   if (StartTime < kHandOverSeconds) return;
   Close();
-  PanelProtocol::OpenByName("HomePanel", engine::UILayer::Common);
-  PanelProtocol::OpenByName("MenuPanel", engine::UILayer::PopUp);
+  engine::PanelManager::OpenPanel("HomePanel", engine::UILayer::Common);
+  engine::PanelManager::OpenPanel("MenuPanel", engine::UILayer::PopUp);
 }
 
 void StartLoadPanel::ClearUIComponents() {

@@ -240,8 +240,8 @@ void UIController::OnLanguageOrCountryChosen() {
 
 void UIController::OpenFirstPages() {
   engine::Log::Info("UIController/OpenFirstPages()");
-  PanelProtocol::OpenByName("HomePanel", engine::UILayer::Common);
-  PanelProtocol::OpenByName("MenuPanel", engine::UILayer::PopUp);
+  engine::PanelManager::OpenPanel("HomePanel", engine::UILayer::Common);
+  engine::PanelManager::OpenPanel("MenuPanel", engine::UILayer::PopUp);
 }
 
 void UIController::OnApplicationQuit() {

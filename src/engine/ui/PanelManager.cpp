@@ -57,6 +57,8 @@ Ref<RectTransform> MakeRoot() {
   return Ref<RectTransform>(rect);
 }
 
+std::string TemplatePath(std::string_view name) { return "UI/" + std::string(name); }
+
 std::string WidgetPath(const UIPanel& panel, const SceneObject& widget) {
   std::string path = widget.name;
   for (Transform* t = widget.transform().parent().get(); t && t != &panel.transform();
@@ -166,7 +168,7 @@ Ref<UIPanel> PanelManager::OpenPanel(std::string_view name, int layer,
       panel->layer_ = layer;
     }
   } else {
-    const std::string path = "UI/" + std::string(name);
+    const std::string path = TemplatePath(name);
     const std::shared_ptr<ObjectTemplate> made = ResourceFolder::Load<ObjectTemplate>(path);
     if (!made) {
       Log::Error("no panel template " + path);
@@ -198,6 +200,11 @@ Ref<UIPanel> PanelManager::OpenPanel(std::string_view name, int layer,
 
 Ref<UIPanel> PanelManager::OpenPanel(std::string_view name, int layer,
                                      std::shared_ptr<PanelData> data) {
+  // Panels opened by name may belong to parts a build does not have yet: no fault, no panel.
+  if (!Find(name) && !ResourceFolder::Load<ObjectTemplate>(TemplatePath(name))) {
+    Log::Info(std::string(name) + " is not in this build; nothing opens");
+    return {};
+  }
   return OpenPanel(name, layer, std::move(data),
                    [](SceneObject& o) -> UIPanel* { return o.GetComponent<UIPanel>().get(); });
 }

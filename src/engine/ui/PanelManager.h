@@ -22,15 +22,17 @@ class PanelManager {
   // template is missing or the panel closed itself on the way.
   template <class T>
   static Ref<T> Open(int layer, std::shared_ptr<PanelData> data = nullptr) {
-    return RefCast<T>(OpenPanel(T::Name, layer, std::move(data),
-                                [](SceneObject& o) -> UIPanel* { return o.GetComponent<T>().get(); }));
+    return RefCast<T>(OpenPanel(T::Name, layer, std::move(data), [](SceneObject& o) -> UIPanel* {
+      return o.GetComponent<T>().get();
+    }));
   }
   template <class T>
   static Ref<T> Open(std::shared_ptr<PanelData> data = nullptr) {
     return Open<T>(UILayer::Common, std::move(data));
   }
   // The same by the panel's name alone, for callers that do not link the panel's class; the
-  // panel is the template's UIPanel component.
+  // panel is the template's UIPanel component. A name without a template opens nothing and
+  // says so in the log.
   static Ref<UIPanel> OpenPanel(std::string_view name, int layer,
                                 std::shared_ptr<PanelData> data = nullptr);
   template <class T>
