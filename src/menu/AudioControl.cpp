@@ -4,6 +4,7 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "match/GameAudioControl.h"
+#include "profile/SettingProxy.h"
 
 ENGINE_COMPONENT(QM01::AudioControl)
 
@@ -17,11 +18,11 @@ engine::Ref<AudioControl> AudioControl::Instance() {
 }
 
 void AudioControl::PlayRSSound(const std::string& soundName) {
-  GameAudioControl::PlaySound(soundName, 1.0f);
+  Instance()->Kit().PlaySound(soundName);
 }
 
 void AudioControl::PlayRSVoice(const std::string& voiceName) {
-  GameAudioControl::PlaySound(voiceName, 1.0f);
+  Instance()->Kit().PlayVoice(voiceName);
 }
 
 void AudioControl::PlayRSMusic(const std::string& musicName) {
@@ -30,9 +31,15 @@ void AudioControl::PlayRSMusic(const std::string& musicName) {
 
 void AudioControl::StopRSMucic() { GameAudioControl::StopMusic(); }
 
-// The sound kit follows the saved volumes: music the music volume, sounds and voices the
-// sound-effect volume.
-void AudioControl::Init() { GameAudioControl::Instance()->ChangeAllAudio(); }
+void AudioControl::Init() {
+  const SettingModel& setting = SettingProxy::Instance().Setting();
+  SoundKit& kit = Kit();
+  kit.musicVolume = setting.Music();
+  kit.voiceVolume = setting.SoundEffect();
+  kit.soundVolume = setting.SoundEffect();
+  // The shared music source follows the same saved volumes.
+  GameAudioControl::Instance()->ChangeAllAudio();
+}
 
 void AudioControl::UpdateAudioSetting() { Init(); }
 
@@ -41,6 +48,11 @@ void AudioControl::Start() {
   if (IsInit) return;
   IsInit = true;
   engine::DontDestroyOnLoad(engine::Ref<engine::SceneObject>(gameObject()));
+}
+
+SoundKit& AudioControl::Kit() {
+  if (const engine::Ref<SoundKit> kit = gameObject().GetComponent<SoundKit>()) return *kit;
+  return *gameObject().AddComponent<SoundKit>();
 }
 
 }  // namespace QM01

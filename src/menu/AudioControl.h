@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
+#include "menu/SoundKit.h"
 
 namespace QM01 {
 
@@ -28,6 +29,10 @@ class AudioControl : public engine::Component {
   void UpdateAudioSetting();
 
   void Start() override;
+
+ private:
+  // Sounds and voices play through the kit beside this component.
+  SoundKit& Kit();
 };
 
 }  // namespace QM01

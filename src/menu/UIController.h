@@ -1,10 +1,13 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Vector2.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneLoadOperation.h"
+#include "engine/scene/Sequence.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/SceneSingleton.h"
 
@@ -15,6 +18,9 @@ namespace QM01 {
 // changes into the maps and back to the menu.
 class UIController : public HxFramework::SceneSingleton<UIController> {
  public:
+  static constexpr const char* NewPlayer = "NewPlayer";
+  static constexpr const char* NewGuide = "NewGuide";
+
   engine::Ref<engine::CanvasScaler> MyCanvasScaler;
   // Seconds until the next banner check; the first runs in the first frame.
   float CheckCD = 0.0f;
@@ -31,6 +37,34 @@ class UIController : public HxFramework::SceneSingleton<UIController> {
   void SetCanvasScaler(bool grow);
   // Runs `callBack` at the end of the current frame.
   void WaitTime(std::function<void()> callBack);
+
+  // The in-match HUD, in the common layer.
+  static void OpenGamePanel();
+
+  // Whether the services have said the menu may show.
+  bool IsAppOpened() const { return appOpened_; }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationQuit() override;
+
+ private:
+  using Arrival = std::function<void(std::shared_ptr<engine::SceneLoadOperation>)>;
+
+  engine::Sequence StartUp();
+  void OnAppOpened();
+  void LoadThroughLoadingPanel(const std::string& sceneName);
+  static void OpenFirstPages();
+  static engine::Sequence ReturnToMenu(std::function<void()> callBack);
+  static engine::Sequence AtEndOfFrame(std::function<void()> callBack);
+  // The chosen country's row id, 56 when none matches.
+  static void ApplyChosenCountry();
+  // False when the chosen language is not a language name.
+  static bool ApplyChosenLanguage();
+  static void OnLanguageOrCountryChosen();
+
+  bool appOpened_ = false;
 };
 
 }  // namespace QM01

@@ -59,6 +59,7 @@ Ref<RectTransform> MakeRoot() {
   return Ref<RectTransform>(rect);
 }
 
+
 std::string WidgetPath(const UIPanel& panel, const SceneObject& widget) {
   std::string path = widget.name;
   for (Transform* t = widget.transform().parent().get(); t && t != &panel.transform();
@@ -204,6 +205,11 @@ Ref<UIPanel> PanelManager::OpenPanel(std::string_view name, int layer,
 
 Ref<UIPanel> PanelManager::OpenPanel(std::string_view name, int layer,
                                      std::shared_ptr<PanelData> data) {
+  // Panels opened by name may belong to parts a build does not have yet: no fault, no panel.
+  if (!Find(name) && !HasTemplate(name)) {
+    Log::Info(std::string(name) + " is not in this build; nothing opens");
+    return {};
+  }
   return OpenPanel(name, layer, std::move(data),
                    [](SceneObject& o) -> UIPanel* { return o.GetComponent<UIPanel>().get(); });
 }

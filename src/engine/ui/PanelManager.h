@@ -22,13 +22,19 @@ class PanelManager {
   // template is missing or the panel closed itself on the way.
   template <class T>
   static Ref<T> Open(int layer, std::shared_ptr<PanelData> data = nullptr) {
-    return RefCast<T>(OpenPanel(T::Name, layer, std::move(data),
-                                [](SceneObject& o) -> UIPanel* { return o.GetComponent<T>().get(); }));
+    return RefCast<T>(OpenPanel(T::Name, layer, std::move(data), [](SceneObject& o) -> UIPanel* {
+      return o.GetComponent<T>().get();
+    }));
   }
   template <class T>
   static Ref<T> Open(std::shared_ptr<PanelData> data = nullptr) {
     return Open<T>(UILayer::Common, std::move(data));
   }
+  // The same by the panel's name alone, for callers that do not link the panel's class; the
+  // panel is the template's UIPanel component. A name without a template opens nothing and
+  // says so in the log.
+  static Ref<UIPanel> OpenPanel(std::string_view name, int layer,
+                                std::shared_ptr<PanelData> data = nullptr);
   template <class T>
   static Ref<T> Get() {
     return RefCast<T>(Find(T::Name));
@@ -49,9 +55,6 @@ class PanelManager {
 
   // Whether a panel of that name can be made: its template "UI/<name>" is in the resource folder.
   static bool HasTemplate(std::string_view name);
-  // By name, for a panel whose class the caller cannot see; a missing template logs an error
-  // and opens nothing.
-  static Ref<UIPanel> OpenPanel(std::string_view name, int layer, std::shared_ptr<PanelData> data);
   static Ref<UIPanel> Get(std::string_view name) { return Find(name); }
   static void Close(std::string_view name) {
     if (Ref<UIPanel> panel = Find(name)) Close(*panel);

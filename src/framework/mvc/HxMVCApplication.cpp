@@ -14,14 +14,24 @@ std::function<void()>& CommandSetup() {
   return setup;
 }
 
+std::function<void()>& InteractionSetup() {
+  static std::function<void()> setup;
+  return setup;
+}
+
 }  // namespace
 
 void HxMVCApplication::Init() {
   if (CommandSetup()) CommandSetup()();
+  if (InteractionSetup()) InteractionSetup()();
 }
 
 void HxMVCApplication::SetCommandSetup(std::function<void()> setup) {
   CommandSetup() = std::move(setup);
+}
+
+void HxMVCApplication::SetInteractionSetup(std::function<void()> setup) {
+  InteractionSetup() = std::move(setup);
 }
 
 }  // namespace HxFramework::MVC

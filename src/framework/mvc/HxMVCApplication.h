@@ -14,6 +14,8 @@ class HxMVCApplication : public HxApplicationBasse {
   void Init() override;
   // Makes the run's command managers; the game library above the framework sets it when it loads.
   static void SetCommandSetup(std::function<void()> setup);
+  // Makes the run's panel-opening routes, after the commands; set by the menu library.
+  static void SetInteractionSetup(std::function<void()> setup);
 };
 
 }  // namespace HxFramework::MVC

@@ -11,18 +11,25 @@ namespace {
 
 class Splash : public GameTest {};
 
-// The menu scene loads behind the logo and comes up only once the logo has faded in and out.
-TEST_F(Splash, HoldsTheMenuSceneUntilTheLogoHasPlayedAndSurvivesItsLoad) {
+// The menu scene loads behind the logo and comes up only once the logo has faded in and out;
+// the menu's root then removes the splash.
+TEST_F(Splash, HoldsTheMenuSceneUntilTheLogoHasPlayedAndTheMenuRemovesIt) {
   engine::Instantiate(engine::ResourceFolder::Load<engine::ObjectTemplate>("GameLoadPanel"));
   const engine::Ref<GameLoadPanel> splash = GameLoadPanel::Instance();
   ASSERT_TRUE(splash && splash->LogoImg);
   Step(60 * 2);
   EXPECT_NE(engine::SceneManager::GetActiveScene().name, "UIScene");
   EXPECT_GT(splash->LogoImg->color.a, 0.5f);
-  Step(60 * 2);
+  float logoAlpha = 1.0f;
+  for (int frame = 0; frame < 60 * 2 && engine::SceneManager::GetActiveScene().name != "UIScene";
+       ++frame) {
+    logoAlpha = splash->LogoImg->color.a;
+    Step();
+  }
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "UIScene");
-  EXPECT_TRUE(splash);
-  EXPECT_LT(splash->LogoImg->color.a, 0.05f);
+  EXPECT_LT(logoAlpha, 0.05f);
+  Step();
+  EXPECT_FALSE(splash);
 }
 
 // The window opens on the boot scene, which shows the splash, not a black screen.

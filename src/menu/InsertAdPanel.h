@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelData.h"
+#include "engine/ui/UIPanel.h"
+#include "framework/ui/ZRCommonUIData.h"
+
+namespace QM01 {
+
+struct InsertAdPanelData : engine::PanelData {};
+
+// A full-screen cover around interstitials: it fades away, closes, and then lets its opener go on.
+class InsertAdPanel : public engine::UIPanel {
+ public:
+  static constexpr std::string_view Name = "InsertAdPanel";
+
+  std::shared_ptr<ZRCommonUIData<>> zrData;
+  engine::Ref<engine::Image> BgImg;
+  std::shared_ptr<InsertAdPanelData> mPrivateData;
+
+  static void Describe(engine::Fields&) {}
+
+  void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
+  void OnOpen(const std::shared_ptr<engine::PanelData>& uiData) override;
+  void OnShow() override;
+  void OnHide() override;
+  void ClearUIComponents() override;
+};
+
+}  // namespace QM01

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelData.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIPanel.h"
+
+namespace QM01 {
+
+struct StartLoadPanelData : engine::PanelData {};
+
+// A short start-up bar that hands over to the home page and the menu bar.
+class StartLoadPanel : public engine::UIPanel {
+ public:
+  static constexpr std::string_view Name = "StartLoadPanel";
+
+  float WiatTime = 5.0f;
+  float CurTime = 0.0f;
+  float StartTime = 0.0f;
+
+  engine::Ref<engine::Image> ProgressBgImg;
+  engine::Ref<engine::Text> DescText;
+  engine::Ref<engine::Text> ProgressText;
+  engine::Ref<engine::Image> ProgressImg;
+
+  std::shared_ptr<StartLoadPanelData> mPrivateData;
+
+  static void Describe(engine::Fields&) {}
+
+  void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
+  void OnShow() override;
+  void ClearUIComponents() override;
+
+ protected:
+  void Update() override;
+};
+
+}  // namespace QM01
