@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/Lifetime.h"
 #include "engine/ui/UIPanel.h"
 #include "menu/HomePanel.h"
 #include "menu/MenuPanel.h"
@@ -9,9 +10,13 @@
 
 namespace QM01 {
 
+// Only a running menu answers; a match played without one (the match runner) keeps the record.
 void MenuHudLink::LoadUIScene(std::function<void()> loaded) {
-  if (const engine::Ref<UIController> ui = UIController::Instance())
+  if (const engine::Ref<UIController> ui = engine::FindObjectOfType<UIController>()) {
     ui->LoadUIScene(std::move(loaded));
+    return;
+  }
+  HudMenuLink::LoadUIScene(std::move(loaded));
 }
 
 void MenuHudLink::SetSettlementCoin(int coins) { MenuPanel::GetSettlementCoin() = coins; }

@@ -6,7 +6,9 @@
 #include "ContentDir.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/JsonFile.h"
+#include "engine/content/ObjectTemplate.h"
 #include "engine/content/ObjectTree.h"
+#include "engine/content/ResourceFolder.h"
 #include "engine/content/TreeParser.h"
 #include "engine/core/StaticState.h"
 
@@ -47,12 +49,35 @@ std::vector<std::string> SceneFiles::BuildList() {
   return names;
 }
 
+namespace {
+
+// Objects the scene shares with the code that makes them elsewhere, named by resource path and
+// made after the scene's own objects, in list order. A name without a template fails the load.
+std::vector<std::shared_ptr<ObjectTemplate>> Templates(const std::filesystem::path& file,
+                                                       const nlohmann::json& json) {
+  std::vector<std::shared_ptr<ObjectTemplate>> templates;
+  const auto list = json.find("templates");
+  if (list == json.end()) return templates;
+  if (!list->is_array()) throw ContentError(file.string() + ": \"templates\" is a list of paths");
+  for (const nlohmann::json& path : *list) {
+    if (!path.is_string()) throw ContentError(file.string() + ": template paths are strings");
+    auto made = ResourceFolder::Load<ObjectTemplate>(path.get<std::string>());
+    if (!made) throw ContentError(file.string() + ": no template " + path.get<std::string>());
+    templates.push_back(std::move(made));
+  }
+  return templates;
+}
+
+}  // namespace
+
 std::function<void()> SceneFiles::Prepare(const std::string& name) {
   const std::filesystem::path file = folder() / (name + ".json");
   const nlohmann::json json = JsonFile::Read(file);
   if (!json.is_object()) throw ContentError(file.string() + ": expected an object");
   for (const auto& [key, value] : json.items()) {
-    if (key != "objects") throw ContentError(file.string() + ": unknown key \"" + key + "\"");
+    if (key != "objects" && key != "templates") {
+      throw ContentError(file.string() + ": unknown key \"" + key + "\"");
+    }
   }
   auto tree = std::make_shared<ObjectTree>();
   if (const auto objects = json.find("objects"); objects != json.end()) {
@@ -60,7 +85,11 @@ std::function<void()> SceneFiles::Prepare(const std::string& name) {
       return TreeParser(file.string(), TreeParser::PathStart::SceneTop).ParseObjects(*objects);
     });
   }
-  return [tree] { ObjectTree::Wake(tree->Build()); };
+  const std::vector<std::shared_ptr<ObjectTemplate>> templates = Templates(file, json);
+  return [tree, templates] {
+    ObjectTree::Wake(tree->Build());
+    for (const auto& made : templates) Instantiate(*made);
+  };
 }
 
 }  // namespace engine

@@ -59,7 +59,6 @@ Ref<RectTransform> MakeRoot() {
   return Ref<RectTransform>(rect);
 }
 
-
 std::string WidgetPath(const UIPanel& panel, const SceneObject& widget) {
   std::string path = widget.name;
   for (Transform* t = widget.transform().parent().get(); t && t != &panel.transform();
