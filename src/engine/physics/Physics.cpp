@@ -217,6 +217,38 @@ void WalkRay(btBroadphaseInterface& broadphase, RayVisitor& ray) {
   }
 }
 
+// A yes-or-no ray against a few layers tests their objects one by one, with the same box and
+// shape tests as the walk: sight lines cross crowds of bodies on other layers, which the walk
+// would visit box by box. False when the layers hold too many objects for that to pay.
+bool WalkLayers(PhysicsWorld& world, RayVisitor& ray, int layerMask) {
+  constexpr std::size_t kMostObjects = 96;
+  const auto onMask = [layerMask](int layer) {
+    return ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
+  };
+  std::size_t count = 0;
+  for (int layer = 0; layer < 32; ++layer) {
+    if (onMask(layer)) count += world.ObjectsOnLayer(layer).size();
+  }
+  if (count > kMostObjects) return false;
+  const float length = ray.m_lambda_max;
+  for (int layer = 0; layer < 32 && !ray.settled(); ++layer) {
+    if (!onMask(layer)) continue;
+    for (const btCollisionObject* object : world.ObjectsOnLayer(layer)) {
+      const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
+      if (!proxy || !proxy->leaf) continue;
+      const btVector3 bounds[2] = {proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs()};
+      btScalar entry = 1.0f;
+      if (!btRayAabb2(ray.from, ray.m_rayDirectionInverse, ray.m_signs, bounds, entry, 0.0f,
+                      length)) {
+        continue;
+      }
+      ray.process(proxy);
+      if (ray.settled()) return true;
+    }
+  }
+  return true;
+}
+
 RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
                    float distance) {
   RaycastHit hit;
@@ -342,7 +374,8 @@ bool Physics::Linecast(Vector3 start, Vector3 end, int layerMask,
   const btVector3 to = ToBt(start + span.normalized() * length);
   RayVisitor ray(from, to, Filter(layerMask, triggers), false);
   ray.anyHit = true;
-  WalkRay(*PreparedWorld().getBroadphase(), ray);
+  btCollisionWorld& prepared = PreparedWorld();
+  if (!WalkLayers(PhysicsWorld::Get(), ray, layerMask)) WalkRay(*prepared.getBroadphase(), ray);
   return !ray.found.empty();
 }
 

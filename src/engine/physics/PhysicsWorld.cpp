@@ -88,6 +88,39 @@ T* FirstOf(const SceneObject& object, Accept accept) {
   return nullptr;
 }
 
+// Counts the objects joining and leaving, so lists of them know when to rebuild.
+class CountingWorld : public btDiscreteDynamicsWorld {
+ public:
+  CountingWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                btConstraintSolver* solver, btCollisionConfiguration* config,
+                std::uint64_t& changes)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), changes_(changes) {}
+
+  void addCollisionObject(btCollisionObject* object, int group, int mask) override {
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    ++changes_;
+  }
+  void addRigidBody(btRigidBody* body) override {
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    ++changes_;
+  }
+  void addRigidBody(btRigidBody* body, int group, int mask) override {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    ++changes_;
+  }
+  void removeRigidBody(btRigidBody* body) override {
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+    ++changes_;
+  }
+  void removeCollisionObject(btCollisionObject* object) override {
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+    ++changes_;
+  }
+
+ private:
+  std::uint64_t& changes_;
+};
+
 std::pair<const Collider*, const Collider*> PairKey(const Collider& a, const Collider& b) {
   return &a < &b ? std::pair(&a, &b) : std::pair(&b, &a);
 }
@@ -99,8 +132,8 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get())) {
+      world_(std::make_unique<CountingWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             config_.get(), memberChanges_)) {
   layerCollides_.fill(kAllLayers);
   gCalculateCombinedFrictionCallback = &CombinedFriction;
   gCalculateCombinedRestitutionCallback = &CombinedBounce;
@@ -495,6 +528,20 @@ bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
                                                        btBroadphaseProxy* b) const {
   return world->ShouldPair(static_cast<const btCollisionObject*>(a->m_clientObject),
                            static_cast<const btCollisionObject*>(b->m_clientObject));
+}
+
+const std::vector<const btCollisionObject*>& PhysicsWorld::ObjectsOnLayer(int layer) {
+  if (byLayerMembers_ != memberChanges_ || byLayerLayers_ != SceneObject::layerChanges()) {
+    for (auto& list : byLayer_) list.clear();
+    const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+      if (const Collider* collider = ColliderOf(objects[i]))
+        byLayer_[static_cast<unsigned>(collider->gameObject().layer()) & 31u].push_back(objects[i]);
+    }
+    byLayerMembers_ = memberChanges_;
+    byLayerLayers_ = SceneObject::layerChanges();
+  }
+  return byLayer_[static_cast<unsigned>(layer) & 31u];
 }
 
 bool PhysicsWorld::AabbOf(const Collider& collider, btVector3& min, btVector3& max) const {

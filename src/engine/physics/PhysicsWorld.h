@@ -47,6 +47,10 @@ class PhysicsWorld {
   bool PairIgnored(const Collider& a, const Collider& b) const;
   bool ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const;
 
+  // The objects in the world whose collider's object is on `layer`: rebuilt after any object
+  // joins or leaves the world or any object changes layer. Call after Prepare.
+  const std::vector<const btCollisionObject*>& ObjectsOnLayer(int layer);
+
   // World-space box of a collider's Bullet object.
   bool AabbOf(const Collider& collider, btVector3& min, btVector3& max) const;
   // The collider's body velocity before the latest step (zero for static scenery).
@@ -74,6 +78,8 @@ class PhysicsWorld {
   void Readd(Collider& collider);
   void DetachAll();
 
+  // Moves on whenever an object joins or leaves the Bullet world.
+  std::uint64_t memberChanges_ = 0;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
@@ -84,6 +90,9 @@ class PhysicsWorld {
   std::vector<Rigidbody*> bodies_;
   std::array<std::uint32_t, 32> layerCollides_;
   std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;
+  std::array<std::vector<const btCollisionObject*>, 32> byLayer_;
+  std::uint64_t byLayerMembers_ = ~std::uint64_t{0};
+  std::uint64_t byLayerLayers_ = ~std::uint64_t{0};
   ContactEvents events_;
   FrameHookId hook_ = 0;
   bool structureDirty_ = false;

@@ -286,6 +286,30 @@ TEST_F(QueryTest, RowsOfCollidersGiveTheNearestInAnyMakingOrder) {
   }
 }
 
+// A yes-or-no line cast over a sparse layer tests that layer's colliders alone: it must follow
+// a collider moved to another layer or switched off, and agree with the closest-hit form once
+// the layer holds too many colliders for that shortcut.
+TEST_F(QueryTest, YesOrNoLineCastFollowsLayerChangesAndCrowdedLayers) {
+  const Vector3 from{10, 1, 0};
+  const Vector3 to{10, 1, 5};
+  auto post = Box("Post", {10, 1, 3}, {0.5f, 2, 0.5f}, kWorld);
+  RaycastHit hit;
+  EXPECT_TRUE(Physics::Linecast(from, to, Bit(kWorld)));
+  post->gameObject().SetLayer(kNpc);
+  EXPECT_FALSE(Physics::Linecast(from, to, Bit(kWorld)));
+  EXPECT_TRUE(Physics::Linecast(from, to, Bit(kNpc)));
+  post->SetEnabled(false);
+  EXPECT_FALSE(Physics::Linecast(from, to, Bit(kNpc)));
+  for (int i = 0; i < 150; ++i)
+    Box("Pillar" + std::to_string(i), {-15, 1, i * 0.2f}, {0.1f, 2, 0.1f}, kWorld);
+  for (const float x : {-15.0f, -14.0f}) {
+    const Vector3 start{x, 1, -1};
+    const Vector3 end{x, 1, 40};
+    EXPECT_EQ(Physics::Linecast(start, end, Bit(kWorld)), x == -15.0f);
+    EXPECT_EQ(Physics::Linecast(start, end, hit, Bit(kWorld)), x == -15.0f);
+  }
+}
+
 TEST_F(QueryTest, HitsReportTheAttachedBodyOfChildColliders) {
   auto root = engine::SceneObject::Create("Soldier");
   root->SetLayer(kNpc);
