@@ -274,6 +274,54 @@ btCollisionWorld& PreparedWorld() {
   return world.collisionWorld();
 }
 
+// The world's trees, then the hit boxes' own.
+void WalkAll(RayVisitor& ray) {
+  WalkRay(*PreparedWorld().getBroadphase(), ray);
+  if (!ray.settled()) WalkRay(PhysicsWorld::Get().queryTree(), ray);
+}
+
+// Sweeps a shape through the hit boxes' tree the way the world sweeps its own objects.
+struct HitBoxSweep : btBroadphaseRayCallback {
+  const btConvexShape& shape;
+  btTransform from;
+  btTransform to;
+  btCollisionWorld::ConvexResultCallback& result;
+
+  HitBoxSweep(const btConvexShape& s, const btTransform& start, const btTransform& end,
+              btCollisionWorld::ConvexResultCallback& callback)
+      : shape(s), from(start), to(end), result(callback) {
+    const btVector3 span = to.getOrigin() - from.getOrigin();
+    const btVector3 direction = span.fuzzyZero() ? btVector3(0, 0, 0) : span.normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+    }
+    m_lambda_max = direction.dot(span);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result.m_closestHitFraction == 0.0f) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!result.needsCollision(object->getBroadphaseHandle())) return true;
+    btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), result, 0.0f);
+    return true;
+  }
+
+  void Run(btBroadphaseInterface& tree) {
+    btVector3 linear;
+    btVector3 angular;
+    btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+    btTransform turn;
+    turn.setIdentity();
+    turn.setRotation(from.getRotation());
+    btVector3 min;
+    btVector3 max;
+    shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, min, max);
+    tree.rayTest(from.getOrigin(), to.getOrigin(), *this, min, max);
+  }
+};
+
 bool Sweep(const btConvexShape& shape, const btQuaternion& orientation, Vector3 origin,
            Vector3 direction, RaycastHit& hit, float maxDistance, Filter filter) {
   const float length = QueryLength(direction, maxDistance);
@@ -283,6 +331,8 @@ bool Sweep(const btConvexShape& shape, const btQuaternion& orientation, Vector3 
   ClosestSweep sweep(from, to, filter);
   PreparedWorld().convexSweepTest(&shape, btTransform(orientation, from),
                                   btTransform(orientation, to), sweep, 0.0f);
+  HitBoxSweep(shape, btTransform(orientation, from), btTransform(orientation, to), sweep)
+      .Run(PhysicsWorld::Get().queryTree());
   if (!sweep.hasHit()) return false;
   hit = MakeHit(sweep.m_hitCollisionObject, sweep.m_hitPointWorld, sweep.m_hitNormalWorld,
                 sweep.m_closestHitFraction * length);
@@ -328,7 +378,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction.normalized() * length);
   RayVisitor ray(from, to, Filter(layerMask, triggers), false);
-  WalkRay(*PreparedWorld().getBroadphase(), ray);
+  WalkAll(ray);
   if (ray.found.empty()) return false;
   const RayVisitor::Found& nearest = ray.found.front();
   hit = MakeHit(nearest.object, nearest.point, nearest.normal, nearest.fraction * length);
@@ -349,7 +399,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction.normalized() * length);
   RayVisitor rays(from, to, Filter(layerMask, triggers), true);
-  WalkRay(*PreparedWorld().getBroadphase(), rays);
+  WalkAll(rays);
   for (const RayVisitor::Found& found : rays.found) {
     hits.push_back(MakeHit(found.object, found.point, found.normal, found.fraction * length));
   }
@@ -374,8 +424,8 @@ bool Physics::Linecast(Vector3 start, Vector3 end, int layerMask,
   const btVector3 to = ToBt(start + span.normalized() * length);
   RayVisitor ray(from, to, Filter(layerMask, triggers), false);
   ray.anyHit = true;
-  btCollisionWorld& prepared = PreparedWorld();
-  if (!WalkLayers(PhysicsWorld::Get(), ray, layerMask)) WalkRay(*prepared.getBroadphase(), ray);
+  PreparedWorld();
+  if (!WalkLayers(PhysicsWorld::Get(), ray, layerMask)) WalkAll(ray);
   return !ray.found.empty();
 }
 

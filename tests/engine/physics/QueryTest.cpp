@@ -310,6 +310,37 @@ TEST_F(QueryTest, YesOrNoLineCastFollowsLayerChangesAndCrowdedLayers) {
   }
 }
 
+// A hit box sits in the queries' own tree: rays, sweeps and line casts find it where its
+// transform puts it, while bodies fall through it and triggers never hear of it.
+TEST_F(QueryTest, AHitBoxIsFoundByQueriesButTouchesAndTriggersNothing) {
+  auto hitBox = Box("HitBox", {15, 1, 3}, {1, 1, 0.5f}, kNpc);
+  hitBox->queryOnly = true;
+  auto log = hitBox->gameObject().AddComponent<ContactLog>();
+  auto zone = Box("Zone", {15, 1, 3}, {2, 2, 2}, kLoot);
+  zone->isTrigger = true;
+  auto ball = Sphere("Ball", {15, 2.5f, 3}, 0.2f, 0);
+  Body(*ball);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({15, 1, 0}, {0, 0, 1}, hit, 10.0f, Bit(kNpc)));
+  EXPECT_EQ(hit.collider->name(), "HitBox");
+  EXPECT_NEAR(hit.distance, 2.75f, 1e-3f);
+  ASSERT_TRUE(Physics::SphereCast({15, 1, 0}, 0.1f, {0, 0, 1}, hit, 10.0f, Bit(kNpc)));
+  EXPECT_EQ(hit.collider->name(), "HitBox");
+  EXPECT_TRUE(Physics::Linecast({15, 1, 0}, {15, 1, 6}, Bit(kNpc)));
+  EXPECT_EQ(Physics::RaycastAll({15, 1, 0}, {0, 0, 1}, 10.0f, kAll).size(), 2u);
+
+  Steps(60);
+  EXPECT_TRUE(log->calls.empty());
+  EXPECT_LT(ball->transform().position().y, 1.0f) << "the ball fell through the hit box";
+
+  hitBox->transform().SetPosition({17, 1, 3});
+  Steps(1);
+  EXPECT_FALSE(Physics::Raycast({15, 1, 0}, {0, 0, 1}, 10.0f, Bit(kNpc)));
+  EXPECT_TRUE(Physics::Raycast({17, 1, 0}, {0, 0, 1}, 10.0f, Bit(kNpc)));
+  hitBox->SetEnabled(false);
+  EXPECT_FALSE(Physics::Linecast({17, 1, 0}, {17, 1, 6}, Bit(kNpc)));
+}
+
 TEST_F(QueryTest, HitsReportTheAttachedBodyOfChildColliders) {
   auto root = engine::SceneObject::Create("Soldier");
   root->SetLayer(kNpc);
