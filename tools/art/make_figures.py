@@ -99,12 +99,19 @@ PELVIS_BOX = {"type": "BoxCollider", "center": [0, 0.0, 0], "size": [0.36, 0.26,
 
 
 def add_hit_boxes(node, tag, layer):
-    """A box collider on every limb part below `node`, tagged and layered as the body's bones."""
+    """A box collider on every limb part below `node`, tagged and layered as the body's bones.
+    A part that sits unturned on its bone gives its box to the bone, which the physics step then
+    places without working out the part's own pose."""
     for child in node.get("children", []):
         if child.get("name") in LIMB_PARTS:
-            child["tag"] = tag
-            child["layer"] = layer
-            child["components"].append(dict(HIT_BOX))
+            carrier = child
+            box = dict(HIT_BOX)
+            if "rotation" not in child["transform"]:
+                carrier = node
+                box.update(center=child["transform"]["position"], size=child["transform"]["scale"])
+            carrier["tag"] = tag
+            carrier["layer"] = layer
+            carrier.setdefault("components", []).append(box)
         add_hit_boxes(child, tag, layer)
 
 
