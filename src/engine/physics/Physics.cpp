@@ -231,12 +231,23 @@ bool WalkLayers(PhysicsWorld& world, RayVisitor& ray, int layerMask) {
   }
   if (count > kMostObjects) return false;
   const float length = ray.m_lambda_max;
+  // Boxes clearly apart from the segment's own box cannot meet it: a few comparisons each
+  // instead of the slab test.
+  constexpr float kApart = 0.01f;
+  const btVector3 slack(kApart, kApart, kApart);
+  btVector3 low = ray.from;
+  btVector3 high = ray.from;
+  low.setMin(ray.to);
+  high.setMax(ray.to);
+  low -= slack;
+  high += slack;
   for (int layer = 0; layer < 32 && !ray.settled(); ++layer) {
     if (!onMask(layer)) continue;
     for (const btCollisionObject* object : world.ObjectsOnLayer(layer)) {
       const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
       if (!proxy || !proxy->leaf) continue;
       const btVector3 bounds[2] = {proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs()};
+      if (!TestAabbAgainstAabb2(low, high, bounds[0], bounds[1])) continue;
       btScalar entry = 1.0f;
       if (!btRayAabb2(ray.from, ray.m_rayDirectionInverse, ray.m_signs, bounds, entry, 0.0f,
                       length)) {

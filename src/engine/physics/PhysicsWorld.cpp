@@ -199,7 +199,9 @@ void PhysicsWorld::Add(Rigidbody& body) {
   if (body.registered_) return;
   body.registered_ = true;
   bodies_.push_back(&body);
-  ++bodyObjects_[&body.gameObject()];
+  ObjectBodies& carried = bodyObjects_[&body.gameObject()];
+  ++carried.count;
+  carried.only = &body;
   body.emptyShape_ = std::make_unique<btEmptyShape>();
   btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, body.emptyShape_.get());
   body.body_ = std::make_unique<btRigidBody>(info);
@@ -216,7 +218,13 @@ void PhysicsWorld::Add(Rigidbody& body) {
 void PhysicsWorld::Remove(Rigidbody& body) {
   if (!body.registered_) return;
   body.registered_ = false;
-  if (--bodyObjects_[&body.gameObject()] <= 0) bodyObjects_.erase(&body.gameObject());
+  ObjectBodies& carried = bodyObjects_[&body.gameObject()];
+  if (--carried.count <= 0) {
+    bodyObjects_.erase(&body.gameObject());
+  } else {
+    carried.only =
+        FirstOf<Rigidbody>(body.gameObject(), [](const Rigidbody& b) { return b.registered_; });
+  }
   world_->removeRigidBody(body.body_.get());
   if (body.shape_) body.shape_->shapedBody_ = nullptr;
   body.shape_ = nullptr;
@@ -296,7 +304,9 @@ void PhysicsWorld::ApplyShapeToBody(Rigidbody& body) {
 Rigidbody* PhysicsWorld::FindAttached(const Collider& collider) const {
   // Most objects above a collider carry no body: only those that do are searched.
   for (Transform* t = &collider.transform(); t; t = t->parent().get()) {
-    if (!bodyObjects_.contains(&t->gameObject())) continue;
+    const auto carried = bodyObjects_.find(&t->gameObject());
+    if (carried == bodyObjects_.end()) continue;
+    if (carried->second.count == 1) return carried->second.only;
     Rigidbody* body =
         FirstOf<Rigidbody>(t->gameObject(), [](const Rigidbody& b) { return b.registered_; });
     if (body) return body;

@@ -99,8 +99,12 @@ class PhysicsWorld {
   PairFilter filter_;
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
-  // How many registered bodies each object carries.
-  std::unordered_map<const SceneObject*, int> bodyObjects_;
+  // The registered bodies each object carries: how many, and the one when there is one.
+  struct ObjectBodies {
+    int count = 0;
+    Rigidbody* only = nullptr;
+  };
+  std::unordered_map<const SceneObject*, ObjectBodies> bodyObjects_;
   std::array<std::uint32_t, 32> layerCollides_;
   std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;
   std::array<std::vector<const btCollisionObject*>, 32> byLayer_;
