@@ -286,6 +286,30 @@ TEST_F(QueryTest, RowsOfCollidersGiveTheNearestInAnyMakingOrder) {
   }
 }
 
+// A collider belongs to the first enabled body of the nearest object above it that has one;
+// with two bodies on one object, to the one left when the other is switched off.
+TEST_F(QueryTest, HitsFollowTheBodyLeftOnAnObjectWithTwo) {
+  auto root = engine::SceneObject::Create("Carrier");
+  root->transform().SetPosition({-8, 1, 0});
+  auto first = root->AddComponent<engine::Rigidbody>();
+  auto second = root->AddComponent<engine::Rigidbody>();
+  first->isKinematic = true;
+  second->isKinematic = true;
+  auto part = Sphere("Part", {-8, 1, 0}, 0.3f, kNpc);
+  part->transform().SetParent(root->transform());
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({-8, 1, -3}, {0, 0, 1}, hit, 10.0f, Bit(kNpc)));
+  EXPECT_EQ(hit.rigidbody, first);
+  second->SetEnabled(false);
+  Steps(1);
+  ASSERT_TRUE(Physics::Raycast({-8, 1, -3}, {0, 0, 1}, hit, 10.0f, Bit(kNpc)));
+  EXPECT_EQ(hit.rigidbody, first);
+  first->SetEnabled(false);
+  Steps(1);
+  ASSERT_TRUE(Physics::Raycast({-8, 1, -3}, {0, 0, 1}, hit, 10.0f, Bit(kNpc)));
+  EXPECT_FALSE(hit.rigidbody);
+}
+
 // A yes-or-no line cast over a sparse layer tests that layer's colliders alone: it must follow
 // a collider moved to another layer or switched off, and agree with the closest-hit form once
 // the layer holds too many colliders for that shortcut.
