@@ -94,7 +94,9 @@ bool Bullet::FindHit(float step, engine::RaycastHit& hit) {
       return true;
     }
   }
-  if (!engine::Physics::Raycast(self.position(), self.forward(), hit, step, m_LayerMask))
+  // Triggers are not hit: the player's loot-touch capsule would shield the body's hit boxes.
+  if (!engine::Physics::Raycast(self.position(), self.forward(), hit, step, m_LayerMask,
+                                engine::QueryTriggerInteraction::Ignore))
     return false;
   // A body counts as hit only where the shooter's eye sees it: a muzzle held past a corner or
   // over a cover's edge must not reach what the shooter cannot see.

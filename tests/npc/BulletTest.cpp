@@ -20,8 +20,9 @@ namespace {
 
 class BulletFlight : public NpcFixture {
  protected:
-  Ref<Bullet> Fire(Ref<Npc> shooter, float height, int damage) {
-    Ref<Bullet> bullet = Bullet::CreateBullet({0, height, 1}, {0, height, 30}, shooter, damage);
+  Ref<Bullet> Fire(Ref<Npc> shooter, float height, int damage, float side = 0.0f) {
+    Ref<Bullet> bullet =
+        Bullet::CreateBullet({side, height, 1}, {side, height, 30}, shooter, damage);
     EXPECT_TRUE(bullet);
     return bullet;
   }
@@ -51,6 +52,7 @@ struct BodyHitCase {
   GameMode mode;
   float height;
   int expectedHp;
+  float side = 0.0f;  // across the victim, whose legs stand 0.11 either side of its middle
 };
 
 class BodyHit : public BulletFlight, public ::testing::WithParamInterface<BodyHitCase> {};
@@ -61,16 +63,21 @@ TEST_P(BodyHit, AnotherCampsBodyPartTakesTheHit) {
   Ref<Npc> shooter = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
   Ref<Npc> victim = Spawn("Npc/Police/0", {0, 0, 10}, NpcCamp::Police);
   engine::Physics::SyncTransforms();
-  Ref<Bullet> bullet = Fire(shooter, c.height, 25);
+  Ref<Bullet> bullet = Fire(shooter, c.height, 25, c.side);
   StepSeconds(0.3f);
   EXPECT_EQ(victim->Hp(), c.expectedHp);
-  EXPECT_FALSE(bullet);
+  EXPECT_EQ(!bullet, c.expectedHp < 150) << "a miss flies on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, BodyHit,
                          ::testing::Values(BodyHitCase{GameMode::Team, 1.4f, 125},
                                            BodyHitCase{GameMode::Team, 2.0f, 100},
-                                           BodyHitCase{GameMode::BattleGrounds, 1.4f, 130}));
+                                           BodyHitCase{GameMode::BattleGrounds, 1.4f, 130},
+                                           // Thigh and shin take a plain hit; a shot between
+                                           // the knees misses.
+                                           BodyHitCase{GameMode::Team, 0.6f, 125, 0.11f},
+                                           BodyHitCase{GameMode::Team, 0.25f, 125, -0.11f},
+                                           BodyHitCase{GameMode::Team, 0.5f, 150}));
 
 TEST_F(BulletFlight, SceneryStopsTheBulletWithoutHurtingAnyone) {
   Ref<Npc> shooter = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);

@@ -89,6 +89,32 @@ def head_parts(camp):
     return parts
 
 
+# The limb parts that take shots: each box is its part's own drawn size, so a shot hits what it
+# sees. They are hit boxes only: rays and sweeps find them, and they touch and trigger nothing,
+# so a crowd of animated limbs costs the physics step nothing. The hips keep the pelvis bone's
+# box, cut down from the old block that reached the ground.
+LIMB_PARTS = ("ThighMesh", "CalfMesh", "UpperArmMesh", "ForearmMesh")
+HIT_BOX = {"type": "BoxCollider", "queryOnly": True}
+PELVIS_BOX = {"type": "BoxCollider", "center": [0, 0.0, 0], "size": [0.36, 0.26, 0.22]}
+
+
+def add_hit_boxes(node, tag, layer):
+    """A box collider on every limb part below `node`, tagged and layered as the body's bones.
+    A part that sits unturned on its bone gives its box to the bone, which the physics step then
+    places without working out the part's own pose."""
+    for child in node.get("children", []):
+        if child.get("name") in LIMB_PARTS:
+            carrier = child
+            box = dict(HIT_BOX)
+            if "rotation" not in child["transform"]:
+                carrier = node
+                box.update(center=child["transform"]["position"], size=child["transform"]["scale"])
+            carrier["tag"] = tag
+            carrier["layer"] = layer
+            carrier.setdefault("components", []).append(box)
+        add_hit_boxes(child, tag, layer)
+
+
 def strip(node):
     node["children"] = [strip(c) for c in node.get("children", []) if c.get("name") not in ADDED]
     if not node["children"]:
@@ -127,6 +153,8 @@ def dress(template, camp, build):
         spine["children"].append(part("Belt", [0, -0.37, 0], [0.4, 0.07, 0.26], BOOTS))
     head.setdefault("children", [])
     head["children"] += head_parts(camp)
+    pelvis["components"] = [PELVIS_BOX]
+    add_hit_boxes(template, "Flesh", pelvis["layer"])
     # The belly: the body object keeps its place as the second child and the material the game
     # blinks; the chest above it is on the spine.
     body = template["children"][1]
@@ -222,6 +250,7 @@ PLAYER = NPC.parent / "Player" / "Player.json"
 # The player's skeletons by camp, and where their arm joints sit in a two-handed hold: each
 # joint's position from its parent (shoulder to elbow, elbow to wrist). The right hand carries
 # the third-person weapon, which points along the hand's forward.
+PLAYER_LAYER = 11
 PLAYER_SKELETONS = {"Bip001": "Police", "Bip002": "Terrorist"}
 PLAYER_ARMS = {"R": {"Forearm": [0.04, -0.26, 0.1], "Hand": [-0.06, 0.04, 0.26]},
                "L": {"Forearm": [0.02, -0.24, 0.16], "Hand": [0.1, 0.06, 0.24]}}
@@ -299,6 +328,15 @@ def dress_player_skeleton(skeleton, camp):
         player_arm(skeleton, side, camp)
     head.setdefault("children", [])
     head["children"] += head_parts(camp)
+    # What NPC bullets hit on the player: the limbs, the hips, the torso and the head bone, whose
+    # name makes a hit on it a head shot.
+    add_hit_boxes(skeleton, "Player", PLAYER_LAYER)
+    for node in (find(pelvis, "Hips"), find(spine1, "Torso")):
+        node.update(tag="Player", layer=PLAYER_LAYER)
+        node["components"].append(dict(HIT_BOX))
+    head.update(tag="Player", layer=PLAYER_LAYER)
+    head["components"] = [{"type": "SphereCollider", "queryOnly": True, "center": [0, 0.03, 0],
+                           "radius": 0.13}]
 
 
 # The infected player keeps the soldier's skeleton: the swap shows a rotting head and rags over

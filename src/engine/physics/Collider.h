@@ -24,13 +24,19 @@ class Rigidbody;
 class Collider : public Component {
  public:
   bool isTrigger = false;
+  // A hit box: found by rays and sweeps, but never touches, triggers or carries anything, so a
+  // crowd of animated limbs costs the physics step only its own boxes. Set before it is enabled.
+  bool queryOnly = false;
   // Shared surface; null means the default material.
   std::shared_ptr<PhysicMaterial> material;
 
   Collider();
   ~Collider() override;
 
-  static void Describe(Fields& f) { f("isTrigger", &Collider::isTrigger); }
+  static void Describe(Fields& f) {
+    f("isTrigger", &Collider::isTrigger);
+    f("queryOnly", &Collider::queryOnly);
+  }
 
   // The nearest Rigidbody on this object or above it; empty for static scenery.
   Ref<Rigidbody> attachedRigidbody() const;
@@ -70,6 +76,8 @@ class Collider : public Component {
   int syncedLayer_ = -1;
   bool syncedTrigger_ = false;
   bool registered_ = false;
+  // Whether object_ sits in the hit-box tree rather than in the Bullet world.
+  bool inQueryTree_ = false;
 };
 
 }  // namespace engine

@@ -217,6 +217,49 @@ void WalkRay(btBroadphaseInterface& broadphase, RayVisitor& ray) {
   }
 }
 
+// A yes-or-no ray against a few layers tests their objects one by one, with the same box and
+// shape tests as the walk: sight lines cross crowds of bodies on other layers, which the walk
+// would visit box by box. False when the layers hold too many objects for that to pay.
+bool WalkLayers(PhysicsWorld& world, RayVisitor& ray, int layerMask) {
+  constexpr std::size_t kMostObjects = 96;
+  const auto onMask = [layerMask](int layer) {
+    return ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
+  };
+  std::size_t count = 0;
+  for (int layer = 0; layer < 32; ++layer) {
+    if (onMask(layer)) count += world.ObjectsOnLayer(layer).size();
+  }
+  if (count > kMostObjects) return false;
+  const float length = ray.m_lambda_max;
+  // Boxes clearly apart from the segment's own box cannot meet it: a few comparisons each
+  // instead of the slab test.
+  constexpr float kApart = 0.01f;
+  const btVector3 slack(kApart, kApart, kApart);
+  btVector3 low = ray.from;
+  btVector3 high = ray.from;
+  low.setMin(ray.to);
+  high.setMax(ray.to);
+  low -= slack;
+  high += slack;
+  for (int layer = 0; layer < 32 && !ray.settled(); ++layer) {
+    if (!onMask(layer)) continue;
+    for (const btCollisionObject* object : world.ObjectsOnLayer(layer)) {
+      const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
+      if (!proxy || !proxy->leaf) continue;
+      const btVector3 bounds[2] = {proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs()};
+      if (!TestAabbAgainstAabb2(low, high, bounds[0], bounds[1])) continue;
+      btScalar entry = 1.0f;
+      if (!btRayAabb2(ray.from, ray.m_rayDirectionInverse, ray.m_signs, bounds, entry, 0.0f,
+                      length)) {
+        continue;
+      }
+      ray.process(proxy);
+      if (ray.settled()) return true;
+    }
+  }
+  return true;
+}
+
 RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
                    float distance) {
   RaycastHit hit;
@@ -242,6 +285,54 @@ btCollisionWorld& PreparedWorld() {
   return world.collisionWorld();
 }
 
+// The world's trees, then the hit boxes' own.
+void WalkAll(RayVisitor& ray) {
+  WalkRay(*PreparedWorld().getBroadphase(), ray);
+  if (!ray.settled()) WalkRay(PhysicsWorld::Get().queryTree(), ray);
+}
+
+// Sweeps a shape through the hit boxes' tree the way the world sweeps its own objects.
+struct HitBoxSweep : btBroadphaseRayCallback {
+  const btConvexShape& shape;
+  btTransform from;
+  btTransform to;
+  btCollisionWorld::ConvexResultCallback& result;
+
+  HitBoxSweep(const btConvexShape& s, const btTransform& start, const btTransform& end,
+              btCollisionWorld::ConvexResultCallback& callback)
+      : shape(s), from(start), to(end), result(callback) {
+    const btVector3 span = to.getOrigin() - from.getOrigin();
+    const btVector3 direction = span.fuzzyZero() ? btVector3(0, 0, 0) : span.normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+    }
+    m_lambda_max = direction.dot(span);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result.m_closestHitFraction == 0.0f) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!result.needsCollision(object->getBroadphaseHandle())) return true;
+    btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), result, 0.0f);
+    return true;
+  }
+
+  void Run(btBroadphaseInterface& tree) {
+    btVector3 linear;
+    btVector3 angular;
+    btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+    btTransform turn;
+    turn.setIdentity();
+    turn.setRotation(from.getRotation());
+    btVector3 min;
+    btVector3 max;
+    shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, min, max);
+    tree.rayTest(from.getOrigin(), to.getOrigin(), *this, min, max);
+  }
+};
+
 bool Sweep(const btConvexShape& shape, const btQuaternion& orientation, Vector3 origin,
            Vector3 direction, RaycastHit& hit, float maxDistance, Filter filter) {
   const float length = QueryLength(direction, maxDistance);
@@ -251,6 +342,8 @@ bool Sweep(const btConvexShape& shape, const btQuaternion& orientation, Vector3 
   ClosestSweep sweep(from, to, filter);
   PreparedWorld().convexSweepTest(&shape, btTransform(orientation, from),
                                   btTransform(orientation, to), sweep, 0.0f);
+  HitBoxSweep(shape, btTransform(orientation, from), btTransform(orientation, to), sweep)
+      .Run(PhysicsWorld::Get().queryTree());
   if (!sweep.hasHit()) return false;
   hit = MakeHit(sweep.m_hitCollisionObject, sweep.m_hitPointWorld, sweep.m_hitNormalWorld,
                 sweep.m_closestHitFraction * length);
@@ -296,7 +389,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction.normalized() * length);
   RayVisitor ray(from, to, Filter(layerMask, triggers), false);
-  WalkRay(*PreparedWorld().getBroadphase(), ray);
+  WalkAll(ray);
   if (ray.found.empty()) return false;
   const RayVisitor::Found& nearest = ray.found.front();
   hit = MakeHit(nearest.object, nearest.point, nearest.normal, nearest.fraction * length);
@@ -317,7 +410,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction.normalized() * length);
   RayVisitor rays(from, to, Filter(layerMask, triggers), true);
-  WalkRay(*PreparedWorld().getBroadphase(), rays);
+  WalkAll(rays);
   for (const RayVisitor::Found& found : rays.found) {
     hits.push_back(MakeHit(found.object, found.point, found.normal, found.fraction * length));
   }
@@ -342,7 +435,8 @@ bool Physics::Linecast(Vector3 start, Vector3 end, int layerMask,
   const btVector3 to = ToBt(start + span.normalized() * length);
   RayVisitor ray(from, to, Filter(layerMask, triggers), false);
   ray.anyHit = true;
-  WalkRay(*PreparedWorld().getBroadphase(), ray);
+  PreparedWorld();
+  if (!WalkLayers(PhysicsWorld::Get(), ray, layerMask)) WalkAll(ray);
   return !ray.found.empty();
 }
 

@@ -88,6 +88,46 @@ T* FirstOf(const SceneObject& object, Accept accept) {
   return nullptr;
 }
 
+// Counts the objects joining and leaving, so lists of them know when to rebuild.
+class CountingWorld : public btDiscreteDynamicsWorld {
+ public:
+  CountingWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                btConstraintSolver* solver, btCollisionConfiguration* config,
+                std::uint64_t& changes)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), changes_(changes) {}
+
+  void addCollisionObject(btCollisionObject* object, int group, int mask) override {
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    ++changes_;
+  }
+  void addRigidBody(btRigidBody* body) override {
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    ++changes_;
+  }
+  void addRigidBody(btRigidBody* body, int group, int mask) override {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    ++changes_;
+  }
+  void removeRigidBody(btRigidBody* body) override {
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+    ++changes_;
+  }
+  void removeCollisionObject(btCollisionObject* object) override {
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+    ++changes_;
+  }
+
+ private:
+  std::uint64_t& changes_;
+};
+
+// Hit boxes are never paired with anything.
+struct NoPairs : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy*, btBroadphaseProxy*) const override {
+    return false;
+  }
+};
+
 std::pair<const Collider*, const Collider*> PairKey(const Collider& a, const Collider& b) {
   return &a < &b ? std::pair(&a, &b) : std::pair(&b, &a);
 }
@@ -99,8 +139,13 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get())) {
+      world_(std::make_unique<CountingWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             config_.get(), memberChanges_)),
+      queryTree_(std::make_unique<btDbvtBroadphase>()),
+      noPairs_(std::make_unique<NoPairs>()) {
+  // Boxes move without searching for pairs: the tree only answers queries.
+  queryTree_->m_deferedcollide = true;
+  queryTree_->getOverlappingPairCache()->setOverlapFilterCallback(noPairs_.get());
   layerCollides_.fill(kAllLayers);
   gCalculateCombinedFrictionCallback = &CombinedFriction;
   gCalculateCombinedRestitutionCallback = &CombinedBounce;
@@ -140,7 +185,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   std::erase_if(ignoredPairs_, [&collider](const auto& pair) {
     return pair.first == &collider || pair.second == &collider;
   });
-  if (collider.object_) world_->removeCollisionObject(collider.object_.get());
+  RemoveObject(collider);
   collider.object_.reset();
   if (collider.shapedBody_) collider.shapedBody_->shape_ = nullptr;
   if (collider.shapedBody_) ApplyShapeToBody(*collider.shapedBody_);
@@ -154,6 +199,9 @@ void PhysicsWorld::Add(Rigidbody& body) {
   if (body.registered_) return;
   body.registered_ = true;
   bodies_.push_back(&body);
+  ObjectBodies& carried = bodyObjects_[&body.gameObject()];
+  ++carried.count;
+  carried.only = &body;
   body.emptyShape_ = std::make_unique<btEmptyShape>();
   btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, body.emptyShape_.get());
   body.body_ = std::make_unique<btRigidBody>(info);
@@ -170,6 +218,13 @@ void PhysicsWorld::Add(Rigidbody& body) {
 void PhysicsWorld::Remove(Rigidbody& body) {
   if (!body.registered_) return;
   body.registered_ = false;
+  ObjectBodies& carried = bodyObjects_[&body.gameObject()];
+  if (--carried.count <= 0) {
+    bodyObjects_.erase(&body.gameObject());
+  } else {
+    carried.only =
+        FirstOf<Rigidbody>(body.gameObject(), [](const Rigidbody& b) { return b.registered_; });
+  }
   world_->removeRigidBody(body.body_.get());
   if (body.shape_) body.shape_->shapedBody_ = nullptr;
   body.shape_ = nullptr;
@@ -211,13 +266,13 @@ void PhysicsWorld::RefreshStructure() {
 
 void PhysicsWorld::RefreshBodyShape(Rigidbody& body) {
   Collider* wanted = FirstOf<Collider>(body.gameObject(), [](const Collider& candidate) {
-    return candidate.registered_ && candidate.canShapeBody();
+    return candidate.registered_ && candidate.canShapeBody() && !candidate.queryOnly;
   });
   if (wanted == body.shape_) return;
   if (body.shape_) body.shape_->shapedBody_ = nullptr;
   body.shape_ = wanted;
   if (wanted) {
-    if (wanted->object_) world_->removeCollisionObject(wanted->object_.get());
+    RemoveObject(*wanted);
     wanted->object_.reset();
     wanted->shapedBody_ = &body;
     wanted->attached_ = &body;
@@ -246,8 +301,12 @@ void PhysicsWorld::ApplyShapeToBody(Rigidbody& body) {
   AddBody(body);
 }
 
-Rigidbody* PhysicsWorld::FindAttached(const Collider& collider) {
+Rigidbody* PhysicsWorld::FindAttached(const Collider& collider) const {
+  // Most objects above a collider carry no body: only those that do are searched.
   for (Transform* t = &collider.transform(); t; t = t->parent().get()) {
+    const auto carried = bodyObjects_.find(&t->gameObject());
+    if (carried == bodyObjects_.end()) continue;
+    if (carried->second.count == 1) return carried->second.only;
     Rigidbody* body =
         FirstOf<Rigidbody>(t->gameObject(), [](const Rigidbody& b) { return b.registered_; });
     if (body) return body;
@@ -265,7 +324,7 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
   collider.attached_ = attached;
   if (!changed) return;
   EnsureShape(collider);
-  if (collider.object_) world_->removeCollisionObject(collider.object_.get());
+  RemoveObject(collider);
   if (!collider.object_) {
     collider.object_ = std::make_unique<btCollisionObject>();
     collider.object_->setUserPointer(&collider);
@@ -273,8 +332,62 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
     collider.syncedPosition_ = collider.transform().position() + Vector3::one();
     collider.syncedVersion_ = kUnsynced;
   }
-  AddObject(collider);
+  InsertObject(collider);
   SyncStandalonePose(collider);
+}
+
+void PhysicsWorld::InsertObject(Collider& collider) {
+  if (!collider.queryOnly) {
+    AddObject(collider);
+    return;
+  }
+  btCollisionObject& object = *collider.object_;
+  btVector3 min;
+  btVector3 max;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  object.setBroadphaseHandle(queryTree_->createProxy(
+      min, max, object.getCollisionShape()->getShapeType(), &object,
+      btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter, dispatcher_.get()));
+  collider.inQueryTree_ = true;
+  collider.syncedTrigger_ = collider.isTrigger;
+  collider.syncedLayer_ = collider.gameObject().layer();
+  queryColliders_.push_back(&collider);
+  ++memberChanges_;
+}
+
+void PhysicsWorld::RemoveObject(Collider& collider) {
+  if (!collider.object_) return;
+  if (!collider.inQueryTree_) {
+    world_->removeCollisionObject(collider.object_.get());
+    return;
+  }
+  queryTree_->destroyProxy(collider.object_->getBroadphaseHandle(), dispatcher_.get());
+  collider.object_->setBroadphaseHandle(nullptr);
+  collider.inQueryTree_ = false;
+  std::erase(queryColliders_, &collider);
+  ++memberChanges_;
+}
+
+void PhysicsWorld::UpdateObjectBox(Collider& collider) {
+  btCollisionObject& object = *collider.object_;
+  if (!collider.inQueryTree_) {
+    world_->updateSingleAabb(&object);
+    return;
+  }
+  btVector3 min;
+  btVector3 max;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  // The tree's box is kept loose, so a swinging limb or a running body stays inside it for a
+  // few steps; queries test the shape itself, so a looser box only costs them a test.
+  constexpr float kSlack = 0.3f;
+  auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+  btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+  if (!proxy->leaf->volume.Contain(box)) {
+    box.Expand(btVector3(kSlack, kSlack, kSlack));
+    queryTree_->m_sets[0].update(proxy->leaf, box);
+  }
+  proxy->m_aabbMin = min;
+  proxy->m_aabbMax = max;
 }
 
 void PhysicsWorld::AddObject(Collider& collider) {
@@ -308,6 +421,9 @@ void PhysicsWorld::Readd(Collider& collider) {
     collider.syncedTrigger_ = collider.isTrigger;
     collider.syncedLayer_ = collider.gameObject().layer();
     AddBody(*collider.shapedBody_);
+  } else if (collider.inQueryTree_) {
+    collider.syncedTrigger_ = collider.isTrigger;
+    collider.syncedLayer_ = collider.gameObject().layer();
   } else if (collider.object_) {
     world_->removeCollisionObject(collider.object_.get());
     AddObject(collider);
@@ -364,7 +480,7 @@ void PhysicsWorld::SyncStandalonePose(Collider& collider) {
   const Vector3 offset = Vector3::Scale(collider.shapeCenter(), collider.scale_);
   collider.object_->setWorldTransform(Pose(position, rotation) * Offset(offset));
   collider.object_->setInterpolationWorldTransform(collider.object_->getWorldTransform());
-  world_->updateSingleAabb(collider.object_.get());
+  UpdateObjectBox(collider);
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& body) {
@@ -497,6 +613,24 @@ bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
                            static_cast<const btCollisionObject*>(b->m_clientObject));
 }
 
+const std::vector<const btCollisionObject*>& PhysicsWorld::ObjectsOnLayer(int layer) {
+  if (byLayerMembers_ != memberChanges_ || byLayerLayers_ != SceneObject::layerChanges()) {
+    for (auto& list : byLayer_) list.clear();
+    const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+      if (const Collider* collider = ColliderOf(objects[i]))
+        byLayer_[static_cast<unsigned>(collider->gameObject().layer()) & 31u].push_back(objects[i]);
+    }
+    for (const Collider* collider : queryColliders_) {
+      byLayer_[static_cast<unsigned>(collider->gameObject().layer()) & 31u].push_back(
+          collider->object_.get());
+    }
+    byLayerMembers_ = memberChanges_;
+    byLayerLayers_ = SceneObject::layerChanges();
+  }
+  return byLayer_[static_cast<unsigned>(layer) & 31u];
+}
+
 bool PhysicsWorld::AabbOf(const Collider& collider, btVector3& min, btVector3& max) const {
   const btCollisionObject* object =
       collider.shapedBody_ ? collider.shapedBody_->body_.get() : collider.object_.get();
@@ -512,7 +646,7 @@ Vector3 PhysicsWorld::PreStepVelocity(const Collider& collider) {
 void PhysicsWorld::DetachAll() {
   events_.Clear();
   for (Collider* collider : colliders_) {
-    if (collider->object_) world_->removeCollisionObject(collider->object_.get());
+    RemoveObject(*collider);
     collider->object_.reset();
     collider->shapedBody_ = nullptr;
     collider->attached_ = nullptr;
@@ -527,6 +661,7 @@ void PhysicsWorld::DetachAll() {
   }
   colliders_.clear();
   bodies_.clear();
+  bodyObjects_.clear();
 }
 
 }  // namespace engine

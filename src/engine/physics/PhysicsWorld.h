@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class SceneObject;
 
 // The Bullet world behind colliders, bodies and queries. Made on first use, stepped once per
 // fixed step in the frame's physics phase, dropped by StaticState::ResetAll.
@@ -39,6 +41,8 @@ class PhysicsWorld {
   void Step(float deltaTime);
 
   btCollisionWorld& collisionWorld() { return *world_; }
+  // The query-only colliders' tree, which no step searches for pairs.
+  btBroadphaseInterface& queryTree() { return *queryTree_; }
   static Collider* ColliderOf(const btCollisionObject* object);
 
   void SetLayersCollide(int layer1, int layer2, bool collide);
@@ -46,6 +50,10 @@ class PhysicsWorld {
   void SetPairIgnored(Collider& a, Collider& b, bool ignore);
   bool PairIgnored(const Collider& a, const Collider& b) const;
   bool ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const;
+
+  // The objects in the world whose collider's object is on `layer`: rebuilt after any object
+  // joins or leaves the world or any object changes layer. Call after Prepare.
+  const std::vector<const btCollisionObject*>& ObjectsOnLayer(int layer);
 
   // World-space box of a collider's Bullet object.
   bool AabbOf(const Collider& collider, btVector3& min, btVector3& max) const;
@@ -61,7 +69,7 @@ class PhysicsWorld {
   void RefreshStructure();
   void RefreshBodyShape(Rigidbody& body);
   void RefreshCollider(Collider& collider);
-  static Rigidbody* FindAttached(const Collider& collider);
+  Rigidbody* FindAttached(const Collider& collider) const;
   void SyncCollider(Collider& collider);
   void SyncBody(Rigidbody& body);
   void SyncBodyProperties(Rigidbody& body);
@@ -72,18 +80,36 @@ class PhysicsWorld {
   void AddObject(Collider& collider);
   void AddBody(Rigidbody& body);
   void Readd(Collider& collider);
+  // Puts a collider's own object into the world or, for a hit box, into the query tree.
+  void InsertObject(Collider& collider);
+  void RemoveObject(Collider& collider);
+  void UpdateObjectBox(Collider& collider);
   void DetachAll();
 
+  // Moves on whenever an object joins or leaves the Bullet world.
+  std::uint64_t memberChanges_ = 0;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<btDbvtBroadphase> queryTree_;
+  std::unique_ptr<btOverlapFilterCallback> noPairs_;
+  std::vector<Collider*> queryColliders_;
   PairFilter filter_;
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
+  // The registered bodies each object carries: how many, and the one when there is one.
+  struct ObjectBodies {
+    int count = 0;
+    Rigidbody* only = nullptr;
+  };
+  std::unordered_map<const SceneObject*, ObjectBodies> bodyObjects_;
   std::array<std::uint32_t, 32> layerCollides_;
   std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;
+  std::array<std::vector<const btCollisionObject*>, 32> byLayer_;
+  std::uint64_t byLayerMembers_ = ~std::uint64_t{0};
+  std::uint64_t byLayerLayers_ = ~std::uint64_t{0};
   ContactEvents events_;
   FrameHookId hook_ = 0;
   bool structureDirty_ = false;

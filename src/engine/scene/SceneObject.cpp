@@ -84,6 +84,7 @@ void SceneObject::SetLayer(int layer) {
     Log::Error("A layer must be in 0..31, got " + std::to_string(layer) + " for \"" + name + "\"");
     return;
   }
+  if (layer != layer_) ++layerChanges_;
   layer_ = layer;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ class SceneObject : public RefTarget {
 
   int layer() const { return layer_; }
   void SetLayer(int layer);
+  // Moves on whenever any object's layer changes, so lists kept by layer know to rebuild.
+  static std::uint64_t layerChanges() { return layerChanges_; }
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
@@ -84,6 +87,7 @@ class SceneObject : public RefTarget {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   int layer_ = 0;
+  static inline std::uint64_t layerChanges_ = 0;
   int sceneId_ = 0;
   int registrySlot_ = -1;
   bool activeSelf_ = true;

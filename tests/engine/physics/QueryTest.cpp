@@ -286,6 +286,85 @@ TEST_F(QueryTest, RowsOfCollidersGiveTheNearestInAnyMakingOrder) {
   }
 }
 
+// A collider belongs to the first enabled body of the nearest object above it that has one;
+// with two bodies on one object, to the one left when the other is switched off.
+TEST_F(QueryTest, HitsFollowTheBodyLeftOnAnObjectWithTwo) {
+  auto root = engine::SceneObject::Create("Carrier");
+  root->transform().SetPosition({-8, 1, 0});
+  auto first = root->AddComponent<engine::Rigidbody>();
+  auto second = root->AddComponent<engine::Rigidbody>();
+  first->isKinematic = true;
+  second->isKinematic = true;
+  auto part = Sphere("Part", {-8, 1, 0}, 0.3f, kNpc);
+  part->transform().SetParent(root->transform());
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({-8, 1, -3}, {0, 0, 1}, hit, 10.0f, Bit(kNpc)));
+  EXPECT_EQ(hit.rigidbody, first);
+  second->SetEnabled(false);
+  Steps(1);
+  ASSERT_TRUE(Physics::Raycast({-8, 1, -3}, {0, 0, 1}, hit, 10.0f, Bit(kNpc)));
+  EXPECT_EQ(hit.rigidbody, first);
+  first->SetEnabled(false);
+  Steps(1);
+  ASSERT_TRUE(Physics::Raycast({-8, 1, -3}, {0, 0, 1}, hit, 10.0f, Bit(kNpc)));
+  EXPECT_FALSE(hit.rigidbody);
+}
+
+// A yes-or-no line cast over a sparse layer tests that layer's colliders alone: it must follow
+// a collider moved to another layer or switched off, and agree with the closest-hit form once
+// the layer holds too many colliders for that shortcut.
+TEST_F(QueryTest, YesOrNoLineCastFollowsLayerChangesAndCrowdedLayers) {
+  const Vector3 from{10, 1, 0};
+  const Vector3 to{10, 1, 5};
+  auto post = Box("Post", {10, 1, 3}, {0.5f, 2, 0.5f}, kWorld);
+  RaycastHit hit;
+  EXPECT_TRUE(Physics::Linecast(from, to, Bit(kWorld)));
+  post->gameObject().SetLayer(kNpc);
+  EXPECT_FALSE(Physics::Linecast(from, to, Bit(kWorld)));
+  EXPECT_TRUE(Physics::Linecast(from, to, Bit(kNpc)));
+  post->SetEnabled(false);
+  EXPECT_FALSE(Physics::Linecast(from, to, Bit(kNpc)));
+  for (int i = 0; i < 150; ++i)
+    Box("Pillar" + std::to_string(i), {-15, 1, i * 0.2f}, {0.1f, 2, 0.1f}, kWorld);
+  for (const float x : {-15.0f, -14.0f}) {
+    const Vector3 start{x, 1, -1};
+    const Vector3 end{x, 1, 40};
+    EXPECT_EQ(Physics::Linecast(start, end, Bit(kWorld)), x == -15.0f);
+    EXPECT_EQ(Physics::Linecast(start, end, hit, Bit(kWorld)), x == -15.0f);
+  }
+}
+
+// A hit box sits in the queries' own tree: rays, sweeps and line casts find it where its
+// transform puts it, while bodies fall through it and triggers never hear of it.
+TEST_F(QueryTest, AHitBoxIsFoundByQueriesButTouchesAndTriggersNothing) {
+  auto hitBox = Box("HitBox", {15, 1, 3}, {1, 1, 0.5f}, kNpc);
+  hitBox->queryOnly = true;
+  auto log = hitBox->gameObject().AddComponent<ContactLog>();
+  auto zone = Box("Zone", {15, 1, 3}, {2, 2, 2}, kLoot);
+  zone->isTrigger = true;
+  auto ball = Sphere("Ball", {15, 2.5f, 3}, 0.2f, 0);
+  Body(*ball);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({15, 1, 0}, {0, 0, 1}, hit, 10.0f, Bit(kNpc)));
+  EXPECT_EQ(hit.collider->name(), "HitBox");
+  EXPECT_NEAR(hit.distance, 2.75f, 1e-3f);
+  ASSERT_TRUE(Physics::SphereCast({15, 1, 0}, 0.1f, {0, 0, 1}, hit, 10.0f, Bit(kNpc)));
+  EXPECT_EQ(hit.collider->name(), "HitBox");
+  EXPECT_TRUE(Physics::Linecast({15, 1, 0}, {15, 1, 6}, Bit(kNpc)));
+  EXPECT_EQ(Physics::RaycastAll({15, 1, 0}, {0, 0, 1}, 10.0f, kAll).size(), 2u);
+
+  Steps(60);
+  EXPECT_TRUE(log->calls.empty());
+  EXPECT_LT(ball->transform().position().y, 1.0f) << "the ball fell through the hit box";
+
+  hitBox->transform().SetPosition({17, 1, 3});
+  Steps(1);
+  EXPECT_FALSE(Physics::Raycast({15, 1, 0}, {0, 0, 1}, 10.0f, Bit(kNpc)));
+  EXPECT_TRUE(Physics::Raycast({17, 1, 0}, {0, 0, 1}, 10.0f, Bit(kNpc)));
+  hitBox->SetEnabled(false);
+  EXPECT_FALSE(Physics::Linecast({17, 1, 0}, {17, 1, 6}, Bit(kNpc)));
+}
+
 TEST_F(QueryTest, HitsReportTheAttachedBodyOfChildColliders) {
   auto root = engine::SceneObject::Create("Soldier");
   root->SetLayer(kNpc);

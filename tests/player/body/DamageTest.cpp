@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/ResourceFolder.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +12,8 @@
 #include "framework/GameDispatcher.h"
 #include "framework/Handler.h"
 #include "match/GameManager.h"
+#include "npc/Bullet.h"
+#include "npc/Npc.h"
 #include "player/PlayerFixture.h"
 #include "player/PlayerViewEvents.h"
 #include "player/body/FPSPlayer.h"
@@ -23,6 +27,7 @@
 #include "player/weapons/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
 #include "profile/PlayerModel.h"
+#include "sdk/Expand.h"
 
 namespace {
 
@@ -70,6 +75,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, HelmetSplit,
                                            HelmetCase{1, false, 100, 100, 0},  // half of 1 is 0
                                            HelmetCase{30, true, 0, 0, 60},     // no helmet
                                            HelmetCase{45, false, 0, 0, 45}));
+
+// NPC bullets strike the hit boxes of the player's third-person body: the head bone's box makes
+// a head shot, which costs twice a shot in the chest.
+TEST_F(Damage, AnNpcBulletOnTheHeadBoxIsAHeadShot) {
+  auto shooterObject =
+      engine::Instantiate(engine::ResourceFolder::Load<engine::ObjectTemplate>("Npc/Terrorist/0"),
+                          engine::Vector3(0, 0, -8), engine::Quaternion::identity());
+  engine::Ref<Npc> shooter = shooterObject->AddComponent<Npc>();
+  player().Camp = NpcCamp::Police;
+  StepSeconds(0.1f);
+  const auto lossFromShotAt = [&](const char* part) {
+    engine::Ref<engine::Transform> target = Expand::FindAllChild(player().transform(), part);
+    EXPECT_TRUE(target) << part;
+    if (!target) return 0.0f;
+    const engine::Vector3 at = target->position() + engine::Vector3(0, 0.03f, 0);
+    const float before = player().hitPoints();
+    engine::Ref<Bullet> bullet = Bullet::CreateBullet(at + engine::Vector3(0, 0, -4),
+                                                      at + engine::Vector3(0, 0, 4), shooter, 20);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(bullet) << part;
+    return before - player().hitPoints();
+  };
+  const float chest = lossFromShotAt("Torso");
+  EXPECT_GT(chest, 0.0f);
+  EXPECT_FLOAT_EQ(lossFromShotAt("Bip001 Head"), 2.0f * chest);
+}
 
 TEST_F(Damage, FatalHitReportsTheKillBeforeTheHealthDrops) {
   std::vector<std::string> order;
