@@ -199,10 +199,14 @@ void GamePanel::RefreshReviveWeapons() {
 }
 
 void GamePanel::EquipOffer(const ReviveWeapon& offer, int slot) {
+  const Ref<Transform> window = Widget("ImgSwitchWeapon");
+  const bool windowUp = window && window->gameObject().activeSelf();
   Send(static_cast<int>(CmdEnum::SwitchEquipWeapon),
        std::vector<engine::Payload>{gamePageData->ReviveWeaponType, offer.ID});
   SwitchWeaponType(slot);
-  HideSwitchWeaponPanle();
+  // An ad that pays after the countdown closed the window still equips, but the revive went on
+  // then and must not be ended twice.
+  if (windowUp) HideSwitchWeaponPanle();
 }
 
 void GamePanel::SwitchWeaponCountDown(int time) {

@@ -17,6 +17,8 @@ ENGINE_COMPONENT(QM01::GetCoinByADPanel)
 namespace QM01 {
 namespace {
 
+// The store opens this over a stopped game, so it animates on real time.
+constexpr engine::TweenTime kClock = engine::TweenTime::Real;
 constexpr std::string_view kBody = "ImgBG";
 constexpr std::string_view kWatch = "ImgBG/BtnWatchAD";
 constexpr std::string_view kParticle = "ImgBG/OfflineRewardParticle";
@@ -73,12 +75,12 @@ void GetCoinByADPanel::OnShow() {
       const auto pulse = engine::Tweens::NewSequence();
       pulse->AppendInterval(0.5f).Append(
           engine::Tweens::PunchScale(*chest, engine::Vector3::one() * 0.15f, 0.8f, 6, 0.8f));
-      pulse->SetLoops(-1, engine::LoopType::Restart).SetId(PanelId());
+      pulse->SetLoops(-1, engine::LoopType::Restart).SetId(PanelId()).SetUpdate(kClock);
     });
     if (watch) {
       sequence->Append(engine::Tweens::Scale(*watch, 0.8f, 0.3f)->SetEase(engine::Ease::OutBack));
     }
-    sequence->SetId(PanelId());
+    sequence->SetId(PanelId()).SetUpdate(kClock);
   }
   PopupWidgets::ShowNoAdMarker(*this, kWatch);
   HxSDK::SDKMgr::Instance()->ShowBanner("");
@@ -124,7 +126,7 @@ void GetCoinByADPanel::CloseAni(std::function<void()> then) {
     finish();
     return;
   }
-  PopupTweens::Close(*body, PanelId(), finish);
+  PopupTweens::Close(*body, PanelId(), finish, true);
 }
 
 void GetCoinByADPanel::ShowTip(int amount) {

@@ -137,8 +137,10 @@ void GiftBoxObtainItemsPanel::OnOpen(const std::shared_ptr<engine::PanelData>& u
   // Nothing to hand over: refused here, so the confirm button is never left waiting.
   if (!openData_ || openData_->Data.ItemList.empty()) {
     engine::Log::Error("GiftBoxObtainItemsPanel: a box with no item to show was refused");
-    openData_.reset();
+    // The opener still hears that the box is gone, or it waits for it for ever.
+    const std::shared_ptr<OpenData> refused = std::exchange(openData_, nullptr);
     Close();
+    if (refused && refused->OnPanelHideCallBack) refused->OnPanelHideCallBack();
     return;
   }
   confirmed_ = false;

@@ -29,9 +29,10 @@ void InsertAdPanel::OnOpen(const std::shared_ptr<engine::PanelData>& uiData) {
 
 void InsertAdPanel::OnShow() {
   if (!BgImg) return engine::PanelManager::Close<InsertAdPanel>();
-  engine::Tweens::Fade(*BgImg, 0.0f, kFadeSeconds)->OnComplete([] {
-    engine::PanelManager::Close<InsertAdPanel>();
-  });
+  // On real time: the pause menu's way home opens the cover over a stopped game.
+  engine::Tweens::Fade(*BgImg, 0.0f, kFadeSeconds)
+      ->SetUpdate(engine::TweenTime::Real)
+      .OnComplete([] { engine::PanelManager::Close<InsertAdPanel>(); });
 }
 
 void InsertAdPanel::OnHide() {

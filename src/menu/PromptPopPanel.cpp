@@ -36,6 +36,7 @@ void PromptPopPanel::OnOpen(const std::shared_ptr<engine::PanelData>& uiData) {
     PopupWidgets::SetText(*this, "ContentBg/PromptDescText", message->Data);
 }
 
+// On real time, so a prompt over a stopped game still comes and goes.
 void PromptPopPanel::OnShow() {
   KillTweens();
   const auto window = PopupWidgets::Node(*this, "ContentBg");
@@ -45,7 +46,7 @@ void PromptPopPanel::OnShow() {
   grow->SetEase(engine::Ease::OutBack);
   const auto sequence = engine::Tweens::NewSequence();
   sequence->Append(grow).AppendInterval(kStaySeconds).Append(Shrink(*window));
-  sequence->SetId(PanelId()).OnComplete([this] { Hide(); });
+  sequence->SetId(PanelId()).SetUpdate(engine::TweenTime::Real).OnComplete([this] { Hide(); });
 }
 
 // No click sound: the prompt is a notice, not a choice.
@@ -55,7 +56,7 @@ void PromptPopPanel::OnCloseBtnClick() {
   if (!window) return;
   const auto sequence = engine::Tweens::NewSequence();
   sequence->Append(Shrink(*window));
-  sequence->SetId(PanelId()).OnComplete([this] { Hide(); });
+  sequence->SetId(PanelId()).SetUpdate(engine::TweenTime::Real).OnComplete([this] { Hide(); });
 }
 
 void PromptPopPanel::OnHide() { KillTweens(); }

@@ -1,5 +1,6 @@
 #include "menu/TestWeaponPanel.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -102,11 +103,14 @@ void TestWeaponPanel::ShowTestWeapon(const WeaponModel& weapon) {
   const engine::Ref<TestWeaponPanel> self(*this);
   if (BtnTestWeapon) {
     BtnTestWeapon->onClick.RemoveAllListeners();
-    BtnTestWeapon->onClick.AddListener([self, id = weapon.Id] {
+    // One offer pays once, however many ads a double tap asked for.
+    auto paid = std::make_shared<bool>(false);
+    BtnTestWeapon->onClick.AddListener([self, paid, id = weapon.Id] {
       const engine::Ref<HxSDK::SDKMgr> sdk = HxSDK::SDKMgr::Instance();
       if (!sdk) return;
       sdk->ShowReward(
-          [self, id] {
+          [self, paid, id] {
+            if (std::exchange(*paid, true)) return;
             const WeaponModel* tried = WeaponProxy::Instance().GetWeapon(id);
             if (!tried) return;
             HxFramework::MVC::CommandDispatcher::Instance().Dispatch(

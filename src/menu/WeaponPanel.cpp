@@ -532,6 +532,10 @@ void WeaponPanel::OnEquipClick() {
 // spend coins the player no longer has, and the unlock that follows would then be free.
 void WeaponPanel::BuyWeaponByGold(const WeaponItemData& item) {
   if (!mediator) return;
+  // A buy button left standing from before the weapon was owned must not charge again.
+  if (const WeaponModel* owned = WeaponProxy::Instance().GetWeapon(item.Id);
+      owned && owned->UnLocked())
+    return;
   const int coins = PlayerModelProxy::Instance().PlayerModel().CurCoin();
   mediator->PageData.CurCoin = coins;
   if (coins < item.Price) {

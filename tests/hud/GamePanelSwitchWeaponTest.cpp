@@ -201,6 +201,19 @@ TEST_F(WeaponWindows, ALockedOfferIsEquippedOnlyWhenItsAdPays) {
   EXPECT_FALSE(Active("ImgSwitchWeapon"));
 }
 
+TEST_F(WeaponWindows, AnAdPayingAfterTheCountdownClosedTheWindowEquipsWithoutASecondRevive) {
+  OpenHud();
+  QM05::GamePageData& page = *hud->gamePageData;
+  page.ReviveSnipers = {ReviveWeapon(), ReviveWeapon(12, "AWP", false, 0, 3), ReviveWeapon(),
+                        ReviveWeapon()};
+  hud->OpenSwitchWeaponPanle(WeaponType::Sniper);
+  TapWhenShown(CardButton(1, "BtnEquipAds"));
+  hud->SwitchWeaponCountDown(0);
+  ASSERT_TRUE(ads.PayReward());
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"ReviveOver", "SwitchEquipWeapon Sniper 12",
+                                              "SwitchWeapon 1"}));
+}
+
 TEST_F(WeaponWindows, TheCountdownClosesTheWindowAtZeroEvenWhenItNeverOpened) {
   OpenHud();
   hud->SwitchWeaponCountDown(5);

@@ -170,10 +170,14 @@ TEST_F(GiftBoxTest, FragmentsOfAnUnlockedWeaponCountWithoutARevealOrAnEquip) {
   EXPECT_EQ(m4.CurFragment(), 68);
 }
 
-TEST_F(GiftBoxTest, AnEmptyBoxIsRefusedWithALogLine) {
-  HandOver(QM01::GiftBoxEnum::GoldBox, {});
+TEST_F(GiftBoxTest, AnEmptyBoxIsRefusedWithALogLineAndItsOpenerHearsOfIt) {
+  int heard = 0;
+  PopupWidgets::Request(kOpenGiftBoxObtainItemListPopPanel,
+                        GiftBoxObtainItemsPanel::OpenData::Create({QM01::GiftBoxEnum::GoldBox, {}},
+                                                                  [&heard] { ++heard; }));
   Step();
   EXPECT_FALSE(Panel());
+  EXPECT_EQ(heard, 1);
   EXPECT_TRUE(log().Contains("a box with no item to show was refused"));
   EXPECT_EQ(SentCount(static_cast<int>(QM01::CmdEnum::ObtainRewardItemListCmd)), 0);
 }

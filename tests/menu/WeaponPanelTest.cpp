@@ -276,6 +276,11 @@ TEST_F(WeaponShop, BuyingReadsTheProfilesCoinsAndRefusesBelowThePrice) {
     // Short of coins the coins-by-ad pop-up is asked for; it is not in this build.
     EXPECT_EQ(Asked("GetCoinByADPanel"), !c.bought);
   }
+  // A second press of a buy button still standing finds the weapon owned and charges nothing.
+  player().SetCurCoin(m9.Price);
+  shop->BuyWeaponByGold(item(kM9));
+  EXPECT_EQ(CountOf(QM01::CmdEnum::PlayerCostCoin), 1);
+  EXPECT_EQ(player().CurCoin(), m9.Price);
 }
 
 TEST_F(WeaponShop, EquipIsOfferedOnlyForAnOwnedOrTriedWeaponNotYetEquipped) {
