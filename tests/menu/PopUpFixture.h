@@ -1,0 +1,100 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIPanel.h"
+#include "framework/mvc/HxMVCApplication.h"
+#include "sdk/IAdLayer.h"
+#include "sdk/SDKMgr.h"
+#include "support/GameTest.h"
+#include "support/PanelGestures.h"
+
+// An ad layer whose rewarded ads wait for the test to pay them out.
+class ScriptedAdLayer : public HxSDK::IAdLayer {
+ public:
+  std::vector<std::string> calls;
+  std::vector<Action> pendingRewards;
+
+  void PayOut(std::size_t index = 0) { pendingRewards.at(index)(); }
+
+  void StartSelfAds() override {}
+  void Init(HxSDK::Config::SDKConfig&, Action, Action) override {}
+  bool IsRemoveAds() const override { return false; }
+  bool HasBannerManager(BannerKind) const override { return true; }
+  void ShowBanner(BannerKind, std::string_view) override { calls.push_back("ShowBanner"); }
+  void HideBanner(BannerKind) override { calls.push_back("HideBanner"); }
+  bool AnyBannerUnitLoaded(BannerKind) override { return true; }
+  bool HasInterstitialManager() const override { return false; }
+  bool InterstitialAdsRemoved() const override { return false; }
+  void ShowInterstitial(std::string_view, Action next, bool, float) override { next(); }
+  void RequestInterstitial() override {}
+  bool InterstitialLoaded() override { return false; }
+  void ShowInterstitialAd(std::string_view, Action) override {}
+  bool HasRewardManager() const override { return true; }
+  void ShowReward(Action reward, std::string_view adPos, bool, std::string_view) override {
+    calls.push_back("ShowReward:" + std::string(adPos));
+    pendingRewards.push_back(std::move(reward));
+  }
+  bool RewardLoaded() override { return true; }
+  bool HasAppOpenManager() const override { return false; }
+  bool AppOpenAdsRemoved() const override { return false; }
+  bool AppOpenIsInited() const override { return false; }
+  void RequestAppOpen() override {}
+  bool AppOpenLoaded() override { return false; }
+  void ShowOpenAd(std::string_view, Action) override {}
+  void ShowGDPRConsentDialogAndWait(std::function<void(bool)>) override {}
+  void ShowPrivate() override {}
+  void SetIsEUAccpetPersonalizedAds(bool) override {}
+  void SetNpa(bool) override {}
+  void ShowChooseLanguageOrCY(Action) override {}
+};
+
+// The menu's pop-ups on a 1280x720 screen, with the MVC root (which builds the real commands) and
+// an ad layer the test scripts.
+class PopUpFixture : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    engine::Screen::SetResolution(1280, 720);
+    engine::Screen::SetSafeArea({0, 0, 1280, 720});
+    engine::SceneObject::Create("HxMVCApplication")
+        ->AddComponent<HxFramework::MVC::HxMVCApplication>();
+    HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
+  }
+
+  void TearDown() override {
+    HxSDK::SDKMgr::RegisterAdLayer(nullptr);
+    GameTest::TearDown();
+  }
+
+  void StepSeconds(float seconds) {
+    Step(static_cast<int>(seconds / engine::Runtime::frameTime() + 0.5f));
+  }
+
+  // A tap on the centre of any widget on the screen, one frame down and one up.
+  static void TapOn(const engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    const engine::Vector2 at{(corners[0].x + corners[2].x) / 2.0f,
+                             (corners[0].y + corners[2].y) / 2.0f};
+    for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+      engine::Input::Feed({{engine::Touch{0, phase, at, {}}}, {}, {}, {}, {}});
+      engine::Runtime::Run(1);
+    }
+  }
+
+  static bool Active(const engine::UIPanel& panel, std::string_view path) {
+    const auto t = panel.transform().Find(path);
+    return t && t->gameObject().activeInHierarchy();
+  }
+
+  ScriptedAdLayer ads;
+};
