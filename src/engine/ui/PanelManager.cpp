@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
@@ -193,6 +194,12 @@ Ref<UIPanel> PanelManager::OpenPanel(std::string_view name, int layer,
   panel->OnShow();
   if (!panel || panel->closing_) return {};
   return panel;
+}
+
+Ref<UIPanel> PanelManager::OpenPanel(std::string_view name, int layer,
+                                     std::shared_ptr<PanelData> data) {
+  return OpenPanel(name, layer, std::move(data),
+                   [](SceneObject& o) -> UIPanel* { return o.GetComponent<UIPanel>().get(); });
 }
 
 void PanelManager::Hide(UIPanel& panel) {

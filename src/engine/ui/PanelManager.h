@@ -47,6 +47,14 @@ class PanelManager {
     if (Ref<UIPanel> panel = Find(T::Name)) Close(*panel);
   }
 
+  // By name, for a panel whose class the caller cannot see; a missing template logs an error
+  // and opens nothing.
+  static Ref<UIPanel> OpenPanel(std::string_view name, int layer, std::shared_ptr<PanelData> data);
+  static Ref<UIPanel> Get(std::string_view name) { return Find(name); }
+  static void Close(std::string_view name) {
+    if (Ref<UIPanel> panel = Find(name)) Close(*panel);
+  }
+
   static void Hide(UIPanel& panel);
   static void Close(UIPanel& panel);
   static void CloseAll();
