@@ -20,6 +20,7 @@
 #include "profile/GameInfoProxy.h"
 #include "profile/SettingProxy.h"
 #include "sdk/SDKImp.h"
+#include "services/StatsSdk.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -276,6 +277,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{OPEN_SETTING_POS::PVP, "PVPHomeBtn", SETTING_BTN::Home},
                       ResultCase{OPEN_SETTING_POS::PVP, "PVPContinueBtn", SETTING_BTN::Continue},
                       ResultCase{OPEN_SETTING_POS::Other, "CloseBtn", SETTING_BTN::Continue}));
+
+struct HomeCase {
+  ::GameMode mode;
+  OPEN_SETTING_POS position;
+  const char* button;
+  bool reportsFailure;
+};
+
+class HomeFromAMatch : public SettingPanelTest, public ::testing::WithParamInterface<HomeCase> {};
+
+TEST_P(HomeFromAMatch, ReportsAFailedLevelBeforeHomeOnlyInATeamMatch) {
+  QM01::GameInfoProxy::Instance().GameMode = GetParam().mode;
+  std::optional<std::size_t> failuresAtHome;
+  Open(SettingOpenData::Create(GetParam().position, [&](SETTING_BTN) {
+    failuresAtHome = services::StatsSdk::Instance().log().Names("progression").size();
+  }));
+  ui.Tap(GetParam().button);
+  Step(30);
+  ASSERT_TRUE(failuresAtHome);
+  EXPECT_EQ(*failuresAtHome > 0, GetParam().reportsFailure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HomeFromAMatch,
+    ::testing::Values(HomeCase{::GameMode::Team, OPEN_SETTING_POS::PVP, "PVPHomeBtn", true},
+                      HomeCase{::GameMode::Zombie, OPEN_SETTING_POS::PVP, "PVPHomeBtn", false},
+                      HomeCase{::GameMode::PVE, OPEN_SETTING_POS::PVE, "PVEHomeBtn", false}));
 
 TEST_F(SettingPanelTest, ClosingWithoutACallbackReportsNothingAndCloses) {
   Open();
