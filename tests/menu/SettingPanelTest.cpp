@@ -14,6 +14,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/PanelManager.h"
 #include "framework/mvc/HxMVCApplication.h"
+#include "hud/GamePanel.h"
 #include "match/GameAudioControl.h"
 #include "menu/SettingPanel.h"
 #include "menu/SettingPanelFixture.h"
@@ -331,6 +332,17 @@ TEST_F(SettingPanelTest, ChoosingALanguageReloadsTheMenuOnceAndIsSelectedNextTim
   EXPECT_EQ(again->value(), 5);
   Step(2);
   EXPECT_EQ(loads, 1) << "selecting the current language reloads nothing";
+}
+
+TEST_F(SettingPanelTest, OverTheHudTheLanguageListHidesAndATeamMatchHasNoReplay) {
+  QM01::GameInfoProxy::Instance().GameMode = ::GameMode::Team;
+  ASSERT_TRUE(engine::PanelManager::Open<QM05::GamePanel>());
+  Step();
+  Open(Recording(OPEN_SETTING_POS::PVP));
+  EXPECT_FALSE(ui.Active("DdLanguage"));
+  EXPECT_TRUE(ui.Active("PVPHomeBtn"));
+  EXPECT_TRUE(ui.Active("PVPContinueBtn"));
+  EXPECT_FALSE(ui.Active("PVEReplayBtn"));
 }
 
 TEST_F(SettingPanelTest, TheTestRowChoosesTheConfigurationEvenWhenOneIsKnown) {
