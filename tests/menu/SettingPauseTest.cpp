@@ -10,6 +10,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/PanelManager.h"
+#include "framework/CommandDispatcher.h"
+#include "hud/CmdEnum.h"
 #include "match/MatchFixture.h"
 #include "menu/SettingPanel.h"
 #include "menu/SettingPanelFixture.h"
@@ -37,8 +39,10 @@ class SettingPause : public MatchTest {
     Step(5);
   }
 
+  // What the HUD's pause button sends.
   void Pause() {
-    manager().GamePause();
+    HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
+        static_cast<int>(QM05::CmdEnum::GamePause));
     ui.panel = engine::PanelManager::Get<SettingPanel>();
     ASSERT_TRUE(ui.panel) << "the pause opens the settings panel";
     Step(60);
