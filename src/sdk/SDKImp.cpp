@@ -23,6 +23,12 @@ class OnceSavedString {
     engine::KeyValueStore::Current().SetString(key_, value);
   }
 
+  // A developer's choice replaces whatever was known.
+  void Choose(const std::string& value) {
+    cache_ = value;
+    engine::KeyValueStore::Current().SetString(key_, value);
+  }
+
  private:
   std::string_view key_;
   std::string cache_ = "-1";
@@ -52,3 +58,4 @@ std::string SDKImp::RemoteConfigs() { return remoteConfigs().Get(); }
 void SDKImp::SetRemoteConfigs(const std::string& value) { remoteConfigs().Set(value); }
 std::string SDKImp::ABTestConfigs() { return abTestConfigs().Get(); }
 void SDKImp::SetABTestConfigs(const std::string& value) { abTestConfigs().Set(value); }
+void SDKImp::ChooseABTestConfigs(const std::string& value) { abTestConfigs().Choose(value); }

@@ -15,4 +15,6 @@ class SDKImp : public HxSDK::ISDK {
   static void SetRemoteConfigs(const std::string& value);
   static std::string ABTestConfigs();
   static void SetABTestConfigs(const std::string& value);
+  // The settings' test buttons: set even when a value is already known.
+  static void ChooseABTestConfigs(const std::string& value);
 };
