@@ -13,9 +13,9 @@
 #include "framework/CommandDispatcher.h"
 #include "hud/CmdEnum.h"
 #include "match/MatchFixture.h"
+#include "menu/OpenPanelInteraction.h"
 #include "menu/SettingPanel.h"
 #include "menu/SettingPanelFixture.h"
-#include "menu/SettingPanelRoute.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVEInfoModel.h"
 
@@ -29,7 +29,7 @@ class SettingPause : public MatchTest {
     MatchTest::SetUp();
     engine::Screen::SetResolution(1280, 720);
     engine::Screen::SetSafeArea({0, 0, 1280, 720});
-    HxFramework::MVC::ViewInteractionBase::Create<QM01::SettingPanelRoute>();
+    HxFramework::MVC::ViewInteractionBase::Create<QM01::OpenPanelInteraction>();
     engine::SceneManager::LoadScene("UIScene");
     Step();
     auto& info = QM01::GameInfoProxy::Instance();
