@@ -106,7 +106,7 @@ TEST_F(MatchEnd, ALevelEndsOnItsOwnResultScreenWithoutTables) {
     Raise(ViewEnum::GameOver);
     Step();
     EXPECT_FALSE(hud);
-    EXPECT_TRUE(log().Contains("no panel template UI/SettlementPanel"));
+    EXPECT_TRUE(log().Contains("SettlementPanel is not in this build; nothing opens"));
     EXPECT_TRUE(ads.calls.empty());
     EXPECT_FALSE(PanelManager::Get<SettlementRewardPanel>());
     EXPECT_TRUE(mvpMaps.empty());

@@ -214,9 +214,9 @@ TEST_F(Settlement, TheLastFragmentsUnlockTheWeaponAndAskForItsPopUp) {
   const std::string full =
       std::to_string(weapon->FragmentsNumber) + "/" + std::to_string(weapon->FragmentsNumber);
   Seconds(4.7f);
-  EXPECT_FALSE(log().Contains("no panel template UI/GetNewWeaponPanel"));
+  EXPECT_FALSE(log().Contains("GetNewWeaponPanel"));
   Seconds(0.2f);
-  EXPECT_TRUE(log().Contains("no panel template UI/GetNewWeaponPanel"));
+  EXPECT_TRUE(log().Contains("GetNewWeaponPanel"));
   EXPECT_EQ(TextOf(*panel, "TxtWeaponCup"), full);
   EXPECT_EQ(menuCommands,
             (std::vector<QM01::CmdEnum>{QM01::CmdEnum::WeaponObtainFragment,

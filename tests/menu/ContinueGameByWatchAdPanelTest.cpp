@@ -24,10 +24,7 @@ constexpr int kOpenResurrectionGamePanel = 11;
 // The revive offer as the modes make it: the game stopped, then the request with a callback.
 class ContinueOffer : public RewardFixture {
  protected:
-  void SetUp() override {
-    RewardFixture::SetUp();
-    Route<ContinueGameByWatchAdPanel>(kOpenResurrectionGamePanel);
-  }
+  void SetUp() override { RewardFixture::SetUp(); }
 
   void Offer() {
     engine::Time::SetTimeScale(0.0f);

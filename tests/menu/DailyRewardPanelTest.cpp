@@ -41,8 +41,6 @@ class DailyRewardTest : public RewardFixture {
  protected:
   void SetUp() override {
     RewardFixture::SetUp();
-    Route<QM01::GiftBoxObtainItemsPanel>(DailyRewardPanel::kOpenGiftBoxObtainItemListPopPanel);
-    Route<QM01::GetNewWeaponPanel>(DailyRewardPanel::kOpenGetWeaponPopPanel);
     Record(static_cast<int>(QM01::CmdEnum::DailyRewardSinged));
     Record(static_cast<int>(QM01::CmdEnum::ObtainRewardItemListCmd));
     firstMidnight = DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now());

@@ -54,7 +54,6 @@ class GiftBoxTest : public RewardFixture {
  protected:
   void SetUp() override {
     RewardFixture::SetUp();
-    Route<GiftBoxObtainItemsPanel>(kOpenGiftBoxObtainItemListPopPanel);
     Record(static_cast<int>(QM01::CmdEnum::ObtainRewardItemListCmd));
     Record(static_cast<int>(QM01::CmdEnum::EquipWeaponByWeaponEnum));
   }
@@ -194,7 +193,6 @@ TEST_F(GiftBoxTest, FragmentsOfNoKnownWeaponAreGrantedWithTheRestWithoutTheirPro
 }
 
 TEST_F(GiftBoxTest, TheDailyRewardHandsOverAndADoubleTapOnConfirmClosesOnceHavingGrantedOnce) {
-  Route<QM01::GetNewWeaponPanel>(QM01::DailyRewardPanel::kOpenGetWeaponPopPanel);
   const auto daily = engine::PanelManager::Open<QM01::DailyRewardPanel>(
       engine::UILayer::PopUp, QM01::DailyRewardPanel::OpenData::Create(0));
   StepSeconds(1.0f);

@@ -251,6 +251,7 @@ TEST_F(Home, TheShortcutsGoThroughTheMenuBarAndDoNothingWithoutIt) {
   Tap(*home, w(), "LotteryBtn");
   EXPECT_TRUE(log().Contains("menu page LotteryPanel is not in the game yet"));
   Tap(*home, w(), "DailySignBtn");
+  engine::PanelManager::Close("DailyRewardPanel");
   Tap(*home, w(), "RateBtn");
   EXPECT_EQ(interactions, (std::vector<int>{7, 6}));
   engine::PanelManager::Close<QM01::MenuPanel>();

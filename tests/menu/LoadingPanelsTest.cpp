@@ -162,11 +162,11 @@ TEST_F(LoadingPanels, TheStartBarIsFullInItsSecondFrameAndHandsOverHalfASecondLa
   EXPECT_EQ(bar->ProgressText->text, "100%");
   Step(27);
   EXPECT_TRUE(bar);
-  EXPECT_FALSE(Logged("HomePanel is not in this build"));
+  EXPECT_FALSE(engine::PanelManager::Get("HomePanel"));
   Step(3);
   EXPECT_FALSE(bar);
-  EXPECT_TRUE(Logged("HomePanel is not in this build; nothing opens"));
-  EXPECT_TRUE(Logged("MenuPanel is not in this build; nothing opens"));
+  EXPECT_TRUE(engine::PanelManager::Get("HomePanel"));
+  EXPECT_TRUE(engine::PanelManager::Get("MenuPanel"));
 }
 
 }  // namespace

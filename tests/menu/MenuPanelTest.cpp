@@ -139,12 +139,12 @@ TEST_F(MenuBar, SwitchingBackHomeHidesThePageAndMarksTheHomeTab) {
 TEST_F(MenuBar, APageNotInTheGameYetLeavesTheShownPageUp) {
   OpenMenu();
   const int clicks = PlaysOf("btn");
-  for (const char* tab : {"BtnLottory", "BtnWeapon", "BtnGift"}) {
+  for (const char* tab : {"BtnLottory", "BtnGift"}) {
     Tap(*bar, bar->widgets(), tab);
     EXPECT_TRUE(home->isShown()) << tab;
   }
   EXPECT_EQ(PlaysOf("btn"), clicks);
-  for (const char* page : {"LotteryPanel", "WeaponPanel", "WatchADRewardPanel"})
+  for (const char* page : {"LotteryPanel", "WatchADRewardPanel"})
     EXPECT_TRUE(log().Contains(std::string("menu page ") + page + " is not in the game yet"));
 }
 
@@ -190,6 +190,7 @@ TEST_F(MenuBar, TheTitleNamesTheModeAndBattleRoyaleKeepsThePreviousOne) {
 TEST_F(MenuBar, ThePlayerCardAsksForThePlayerInfoAndTheTipStripComesAndGoes) {
   OpenMenu();
   Tap(*bar, bar->widgets(), "PlayerNameText");
+  engine::PanelManager::Close("PlayerInfoPanel");
   Tap(*bar, bar->widgets(), "PlayerIconBtn");
   EXPECT_EQ(interactions, (std::vector<int>{8, 8}));
 

@@ -133,9 +133,13 @@ TEST_F(MenuLink, TheInMatchWindowsWriteIntoTheMenuBarAndTheHomePage) {
   EXPECT_FALSE(QM01::MenuPanel::CurMenuUIPanel());
 }
 
-TEST_F(MenuLink, TheWayBackToTheMenuGoesThroughTheMenuRoot) {
-  QM05::HudMenuLink::Current().LoadUIScene([] {});
-  EXPECT_TRUE(engine::FindObjectOfType<QM01::UIController>());
+// Only a running menu root answers: a match without one (the match runner) starts no menu.
+TEST_F(MenuLink, WithoutAMenuRootTheWayBackIsOnlyRecorded) {
+  QM05::HudMenuLink& link = QM05::HudMenuLink::Current();
+  const int loads = link.record().menuLoads;
+  link.LoadUIScene([] {});
+  EXPECT_EQ(link.record().menuLoads, loads + 1);
+  EXPECT_FALSE(engine::FindObjectOfType<QM01::UIController>());
 }
 
 }  // namespace

@@ -20,10 +20,7 @@ using QM01::RewardItemCarrier;
 
 class ObtainItemTest : public RewardFixture {
  protected:
-  void SetUp() override {
-    RewardFixture::SetUp();
-    Route<QM01::GetNewWeaponPanel>(ObtainItemPopPanel::kOpenGetWeaponPopPanel);
-  }
+  void SetUp() override { RewardFixture::SetUp(); }
   static engine::Ref<ObtainItemPopPanel> Show(RewardItemCarrier item) {
     return engine::PanelManager::Open<ObtainItemPopPanel>(
         engine::UILayer::PopUp, ObtainItemPopPanel::OpenData::Create(item));

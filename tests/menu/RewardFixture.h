@@ -102,18 +102,6 @@ class RewardFixture : public GameTest {
     GameTest::TearDown();
   }
 
-  // Opens panel T at the pop-up layer for request `id`, with the request's open data.
-  template <class T>
-  static void Route(int id) {
-    HxFramework::MVC::ViewInteractionDispacher::Instance().AddEventListener(
-        id, HxFramework::Handler([](const engine::Payload& p) {
-          std::shared_ptr<engine::PanelData> data;
-          if (const auto* given = std::any_cast<std::shared_ptr<engine::PanelData>>(&p))
-            data = *given;
-          engine::PanelManager::Open<T>(engine::UILayer::PopUp, std::move(data));
-        }));
-  }
-
   // Records every later dispatch of the command, beside its own handler.
   void Record(int command) {
     HxFramework::MVC::CommandDispatcher::Instance().AddEventListener(

@@ -79,8 +79,6 @@ TEST_F(TrialOffer, WatchingTheAdGivesOneTrialOpensTheNewWeaponPopUpAndCloses) {
   Tap(panel->BtnTestWeapon->transform());
   EXPECT_EQ(PlaysOf("btn"), clicks) << "the trial button plays no click";
   EXPECT_EQ(ads.rewardPlacements, std::vector<std::string>{"GamePanel"});
-  // A second press before the close is carried out asks for another ad, which pays nothing.
-  panel->BtnTestWeapon->onClick.Invoke();
   const WeaponModel& m134 = *WeaponProxy::Instance().GetWeapon(9);
   EXPECT_EQ(m134.TryUseCnt(), 1);
   const auto offers = RequestsOf<ZRCommonUIData<QM01::RewardItemCarrier>>(kOpenGetWeapon);

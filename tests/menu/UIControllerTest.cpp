@@ -155,15 +155,15 @@ TEST_F(Launches, TheFirstLaunchWipesBeforeAnyWriteAndTheSecondKeepsEveryKey) {
                                           "InitSDK",
                                           "UIController/PlayMenuMusic()",
                                           "UIController/OnAppOpened()",
-                                          "UIController/OpenFirstPages()",
-                                          "HomePanel is not in this build; nothing opens",
-                                          "MenuPanel is not in this build; nothing opens"};
+                                          "UIController/OpenFirstPages()"};
   const std::vector<std::string> texts = Texts(Lines());
   auto at = texts.begin();
   for (const std::string& step : order) {
     at = std::find(at, texts.end(), step);
     ASSERT_NE(at, texts.end()) << "missing or out of order: " << step;
   }
+  EXPECT_TRUE(engine::PanelManager::Get("HomePanel"));
+  EXPECT_TRUE(engine::PanelManager::Get("MenuPanel"));
   EXPECT_FALSE(engine::FindObjectOfType<GameLoadPanel>(true)) << "the splash is still there";
   // The prompts' answers became the player's country and the interface language.
   EXPECT_TRUE(answeredLanguage || answeredCountry) << "no first-launch prompt showed";
@@ -337,7 +337,8 @@ TEST_F(MenuRoot, TheReturnWithoutACallbackStillOpensThePages) {
   root->LoadUIScene(nullptr);
   Step(3);
   EXPECT_TRUE(Logged("UIController/OpenFirstPages()"));
-  EXPECT_TRUE(Logged("HomePanel is not in this build; nothing opens"));
+  EXPECT_TRUE(engine::PanelManager::Get("HomePanel"));
+  EXPECT_TRUE(engine::PanelManager::Get("MenuPanel"));
 }
 
 TEST_F(MenuRoot, QuittingSavesTheQuitTime) {

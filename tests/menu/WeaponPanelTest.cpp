@@ -20,7 +20,7 @@
 #include "engine/ui/UILayer.h"
 #include "framework/ViewDispatcher.h"
 #include "framework/mvc/HxApplicationBasse.h"
-#include "hud/HudMenuLink.h"
+#include "menu/MenuPanel.h"
 #include "menu/ShopFixture.h"
 #include "menu/WeaponItemData.h"
 #include "menu/WeaponItemUI.h"
@@ -376,13 +376,13 @@ TEST_F(WeaponShop, ThePlayButtonShowsOnlyWhenTheOpenerAsks) {
   EXPECT_FALSE(Shown("ButtomRoot/PlayBtn"));
   Open(ZRCommonUIData<bool>::Create(true));
   EXPECT_TRUE(Shown("ButtomRoot/PlayBtn"));
-  EXPECT_EQ(QM05::HudMenuLink::Current().record().curMenuUIPanel, shop.get());
+  EXPECT_TRUE(QM01::MenuPanel::CurMenuUIPanel().get() == shop.get());
   log().Clear();
   Tap(*Widget("ButtomRoot/PlayBtn"));
   Step();
   EXPECT_FALSE(engine::PanelManager::Get<WeaponPanel>());
   EXPECT_TRUE(Asked("PVEPanel"));
-  EXPECT_EQ(QM05::HudMenuLink::Current().record().curMenuUIPanel, nullptr);
+  EXPECT_FALSE(QM01::MenuPanel::CurMenuUIPanel());
   EXPECT_EQ(HxFramework::MVC::HxApplicationBasse::Instance()->RetrieveMediator(
                 std::string(QM01::WeaponPanelMediator::NAME)),
             nullptr);

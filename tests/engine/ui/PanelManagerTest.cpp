@@ -164,7 +164,7 @@ struct MissingPanel : UIPanel {
 TEST_F(Panels, AMissingTemplateLogsAndOpensNothing) {
   using Missing = MissingPanel;
   EXPECT_FALSE(PanelManager::Open<Missing>());
-  EXPECT_TRUE(log().Contains("no panel template UI/NoSuchPanel"));
+  EXPECT_TRUE(log().Contains("NoSuchPanel is not in this build; nothing opens"));
 }
 
 TEST_F(Panels, OpeningByNameFindsTheSamePanelAsOpeningByType) {
@@ -177,7 +177,7 @@ TEST_F(Panels, OpeningByNameFindsTheSamePanelAsOpeningByType) {
   EXPECT_TRUE(PanelManager::Get<TestPanel>().get() == byName.get());
   EXPECT_EQ(PanelManager::Get<TestPanel>()->lastValue, 3);
   EXPECT_FALSE(PanelManager::OpenPanel("NoSuchPanel", UILayer::Common, nullptr));
-  EXPECT_TRUE(log().Contains("no panel template UI/NoSuchPanel"));
+  EXPECT_TRUE(log().Contains("NoSuchPanel is not in this build; nothing opens"));
 }
 
 }  // namespace
