@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Tweens.h"
 #include "framework/ui/PopupTweens.h"
+#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 
 ENGINE_COMPONENT(QM01::ContinueGameByWatchAdPanel)
@@ -33,8 +34,7 @@ const engine::TweenId& PanelId() {
 }  // namespace
 
 void ContinueGameByWatchAdPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = std::dynamic_pointer_cast<ContinueGameByWatchAdPanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<ContinueGameByWatchAdPanelData>();
+  mPrivateData = PanelProtocol::OwnData<ContinueGameByWatchAdPanelData>(uiData);
   PopupWidgets::Bind(*this, kClose, [this] { OnCloseBtnClick(); });
   PopupWidgets::Bind(*this, kWatch, [this] { OnWatchAdBtnClick(); });
   PopupWidgets::SetText(*this, "ImgBG/TitleText",

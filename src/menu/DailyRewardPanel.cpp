@@ -16,6 +16,7 @@
 #include "framework/ui/PopupTweens.h"
 #include "menu/DailyRewardPanelMediator.h"
 #include "menu/DailyRewardRoundUI.h"
+#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 #include "menu/PromptPopPanel.h"
 #include "sdk/SDKMgr.h"
@@ -47,8 +48,7 @@ bool ActiveSelf(const engine::Component& root, std::string_view path) {
 }  // namespace
 
 void DailyRewardPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = std::dynamic_pointer_cast<DailyRewardPanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<DailyRewardPanelData>();
+  mPrivateData = PanelProtocol::OwnData<DailyRewardPanelData>(uiData);
   // A table that cannot serve every day of both rounds fails here, once, rather than on the
   // day that reaches the missing row.
   if (const auto fault = DailyRewardPanelMediator::TableFault()) {

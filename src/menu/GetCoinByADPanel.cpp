@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Tweens.h"
 #include "framework/ui/PopupTweens.h"
+#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 #include "sdk/SDKMgr.h"
 
@@ -34,8 +35,7 @@ const engine::TweenId& PanelId() {
 }  // namespace
 
 void GetCoinByADPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = std::dynamic_pointer_cast<GetCoinByADPanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<GetCoinByADPanelData>();
+  mPrivateData = PanelProtocol::OwnData<GetCoinByADPanelData>(uiData);
   PopupWidgets::Bind(*this, kWatch, [this] { OnBtnWatchADClick(); });
   PopupWidgets::Bind(*this, "ImgBG/CloseBtn", [this] { OnCloseBtnClick(); });
   PopupWidgets::Bind(*this, "ImgBG/BtnCancel", [this] { OnCloseBtnClick(); });

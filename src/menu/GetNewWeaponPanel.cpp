@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tweens.h"
 #include "menu/AudioControl.h"
+#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 
 ENGINE_COMPONENT(QM01::GetNewWeaponPanel)
@@ -24,8 +25,7 @@ constexpr std::string_view kLight = "BG/EffectRoot/GetPropsLight";
 }  // namespace
 
 void GetNewWeaponPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = std::dynamic_pointer_cast<GetNewWeaponPanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<GetNewWeaponPanelData>();
+  mPrivateData = PanelProtocol::OwnData<GetNewWeaponPanelData>(uiData);
   PopupWidgets::Bind(*this, kOk, [this] { CloseNewWeaponPanel(); });
   PopupWidgets::SetText(*this, "BG/TxtNewWeapon",
                         Language::GetLanguage(LanguageKey::Congratulations) + "!");

@@ -26,6 +26,7 @@
 #include "menu/GiftBoxRewardFragments.h"
 #include "menu/GiftBoxRewardSingleItem.h"
 #include "menu/GiftBoxRewardWeaponItem.h"
+#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 
 ENGINE_COMPONENT(QM01::GiftBoxObtainItemsPanel)
@@ -90,8 +91,7 @@ std::string_view BoxName(GiftBoxEnum box) {
 }  // namespace
 
 void GiftBoxObtainItemsPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = std::dynamic_pointer_cast<GiftBoxObtainItemsPanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<GiftBoxObtainItemsPanelData>();
+  mPrivateData = PanelProtocol::OwnData<GiftBoxObtainItemsPanelData>(uiData);
   PageData = std::make_shared<GiftBoxObtainItemsPageData>();
   mediator = std::make_shared<GiftBoxObtainItemsPanelMediator>(
       engine::Ref<engine::Component>(*this), PageData);

@@ -7,6 +7,7 @@
 #include "engine/scene/ObjectCloner.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Tweens.h"
+#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 
 ENGINE_COMPONENT(QM01::GiftBoxPreviewShowPanel)
@@ -20,8 +21,7 @@ constexpr std::string_view kTemplate = "BgImg/Items/PreviewRewardItem";
 }  // namespace
 
 void GiftBoxPreviewShowPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = std::dynamic_pointer_cast<GiftBoxPreviewShowPanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<GiftBoxPreviewShowPanelData>();
+  mPrivateData = PanelProtocol::OwnData<GiftBoxPreviewShowPanelData>(uiData);
   if (const auto confirm = PopupWidgets::Node(*this, kConfirm))
     confirmPosition_ = confirm->position();
   PopupWidgets::Bind(*this, kConfirm, [this] { OnConfirmBtnClick(); });

@@ -50,6 +50,7 @@
 #include "menu/FlyCoinManager.h"
 #include "menu/HomePanelMediator.h"
 #include "menu/MenuPanel.h"
+#include "menu/PanelProtocol.h"
 #include "menu/UIController.h"
 #include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
@@ -130,8 +131,7 @@ void HomePanel::SetmData(std::shared_ptr<HomePanelData> value) {
 // Lifecycle ----------------------------------------------------------------------------------
 
 void HomePanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  std::shared_ptr<HomePanelData> data = std::dynamic_pointer_cast<HomePanelData>(uiData);
-  SetmData(data ? data : std::make_shared<HomePanelData>());
+  SetmData(PanelProtocol::OwnData<HomePanelData>(uiData));
   widgets_.Build(transform());
   mediator = std::make_shared<HomePanelMediator>(Ref<engine::Component>(*this));
   if (const auto root = HxFramework::MVC::HxApplicationBasse::Instance())

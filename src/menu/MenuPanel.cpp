@@ -27,6 +27,7 @@
 #include "menu/AudioControl.h"
 #include "menu/FlyCoinManager.h"
 #include "menu/MenuPanelMediator.h"
+#include "menu/PanelProtocol.h"
 #include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
@@ -103,8 +104,7 @@ void MenuPanel::SetmData(std::shared_ptr<MenuPanelData> value) {
 }
 
 void MenuPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  std::shared_ptr<MenuPanelData> data = std::dynamic_pointer_cast<MenuPanelData>(uiData);
-  SetmData(data ? data : std::make_shared<MenuPanelData>());
+  SetmData(PanelProtocol::OwnData<MenuPanelData>(uiData));
   widgets_.Build(transform());
   mediator = std::make_shared<MenuPanelMediator>(Ref<engine::Component>(*this));
   if (const auto root = HxFramework::MVC::HxApplicationBasse::Instance())

@@ -12,6 +12,7 @@
 #include "engine/ui/Tweens.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "menu/ObtainItemPopPanelMediator.h"
+#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 #include "menu/RewardItemFragment.h"
 #include "menu/RewardItemNormal.h"
@@ -50,8 +51,7 @@ void JoinFadeIn(engine::TweenSequence& sequence, const engine::Ref<G>& graphic) 
 }  // namespace
 
 void ObtainItemPopPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = std::dynamic_pointer_cast<ObtainItemPopPanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<ObtainItemPopPanelData>();
+  mPrivateData = PanelProtocol::OwnData<ObtainItemPopPanelData>(uiData);
   PageData = std::make_shared<ObtainItemPopPageData>();
   PopupWidgets::Bind(*this, kConfirm, [this] { OnComfirmBtnClick(); });
   mediator =

@@ -18,6 +18,7 @@
 #include "framework/CommandDispatcher.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "menu/AudioControl.h"
+#include "menu/PanelProtocol.h"
 #include "menu/PlayerInfoPanelMediator.h"
 #include "menu/PlayerInfoSVCountryFlag.h"
 #include "menu/PlayerInfoSVHead.h"
@@ -59,8 +60,7 @@ void PlayerInfoPanel::Describe(engine::Fields& f) {
 }
 
 void PlayerInfoPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = std::dynamic_pointer_cast<PlayerInfoPanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<PlayerInfoPanelData>();
+  mPrivateData = PanelProtocol::OwnData<PlayerInfoPanelData>(uiData);
   SetData(mPrivateData);
   RegisterMediator();
   const engine::Ref<PlayerInfoPanel> self = gameObject().GetComponent<PlayerInfoPanel>();

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TweenId.h"
 #include "engine/ui/Tweens.h"
+#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 
 ENGINE_COMPONENT(QM01::PromptPopPanel)
@@ -26,8 +27,7 @@ engine::TweenPtr Shrink(engine::Transform& window) {
 }  // namespace
 
 void PromptPopPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = std::dynamic_pointer_cast<PromptPopPanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<PromptPopPanelData>();
+  mPrivateData = PanelProtocol::OwnData<PromptPopPanelData>(uiData);
   PopupWidgets::Bind(*this, "ContentBg/CloseBtn", [this] { OnCloseBtnClick(); });
 }
 

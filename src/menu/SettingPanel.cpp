@@ -25,6 +25,7 @@
 #include "framework/CommandDispatcher.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "menu/AudioControl.h"
+#include "menu/PanelProtocol.h"
 #include "menu/SettingPanelMediator.h"
 #include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
@@ -193,8 +194,7 @@ void SettingPanel::PlayButtonSound() const {
 // Hooks ----------------------------------------------------------------------------------------
 
 void SettingPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  auto own = std::dynamic_pointer_cast<SettingPanelData>(uiData);
-  mPrivateData = own ? own : std::make_shared<SettingPanelData>();
+  mPrivateData = PanelProtocol::OwnData<SettingPanelData>(uiData);
   SetData(mPrivateData);
   FindRows();
   OnClick("SensitivityAddBtn", &SettingPanel::OnSensitivityAdd);

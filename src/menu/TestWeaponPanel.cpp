@@ -13,6 +13,7 @@
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "menu/AudioControl.h"
+#include "menu/PanelProtocol.h"
 #include "profile/CmdEnum.h"
 #include "profile/RewardItemCarrier.h"
 #include "profile/WeaponModel.h"
@@ -44,9 +45,7 @@ void TestWeaponPanel::SetmData(std::shared_ptr<TestWeaponPanelData> value) {
 }
 
 void TestWeaponPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  std::shared_ptr<TestWeaponPanelData> data =
-      std::dynamic_pointer_cast<TestWeaponPanelData>(uiData);
-  SetmData(data ? data : std::make_shared<TestWeaponPanelData>());
+  SetmData(PanelProtocol::OwnData<TestWeaponPanelData>(uiData));
   ImgTestWeapon = FindWidget<engine::Image>("Window/ImgTestWeapon");
   TxtTestWeaponName = FindWidget<engine::Text>("Window/TxtTestWeaponName");
   BtnTestWeapon = FindWidget<engine::Button>("Window/BtnTestWeapon");

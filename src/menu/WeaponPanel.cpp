@@ -39,6 +39,7 @@
 #include "match/OPEN_SETTING_POS.h"
 #include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
+#include "menu/PanelProtocol.h"
 #include "menu/UIController.h"
 #include "menu/WeaponItemData.h"
 #include "menu/WeaponItemUI.h"
@@ -134,8 +135,7 @@ void WeaponPanel::SetmData(std::shared_ptr<WeaponPanelData> value) {
 // Lifecycle ----------------------------------------------------------------------------------
 
 void WeaponPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  std::shared_ptr<WeaponPanelData> data = std::dynamic_pointer_cast<WeaponPanelData>(uiData);
-  SetmData(data ? data : std::make_shared<WeaponPanelData>());
+  SetmData(PanelProtocol::OwnData<WeaponPanelData>(uiData));
   mediator = std::make_shared<WeaponPanelMediator>(Ref<engine::Component>(*this));
   if (const auto root = HxFramework::MVC::HxApplicationBasse::Instance())
     root->RegisterMediator(mediator);
