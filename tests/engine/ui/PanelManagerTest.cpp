@@ -164,7 +164,7 @@ struct MissingPanel : UIPanel {
 TEST_F(Panels, AMissingTemplateLogsAndOpensNothing) {
   using Missing = MissingPanel;
   EXPECT_FALSE(PanelManager::Open<Missing>());
-  EXPECT_TRUE(log().Contains("NoSuchPanel is not in this build; nothing opens"));
+  EXPECT_TRUE(log().Contains("no panel template UI/NoSuchPanel"));
 }
 
 TEST_F(Panels, OpeningByNameFindsTheSamePanelAsOpeningByType) {
