@@ -23,10 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const SelfAdsXml::Error&) {
   }
   if (!SelfAdsXml::RemoteFault(text)) {
-    // Fit to cache means no fault anywhere in the document.
-    SelfAdsXml::Parse(text, [](HxSDK::SelfAds::SelfAdPtr ad) {
-      if (!SelfAdsXml::IsPictureName(ad->Icon) || !SelfAdsXml::IsPictureName(ad->Image))
-        __builtin_trap();
+    // Fit to cache means no fault anywhere in the document: every picture it names is a plain
+    // file name (a game may name none and shows the default).
+    const auto named = [](const std::string& picture) {
+      return picture.empty() || SelfAdsXml::IsPictureName(picture);
+    };
+    SelfAdsXml::Parse(text, [&named](HxSDK::SelfAds::SelfAdPtr ad) {
+      if (!named(ad->Icon) || !named(ad->Image)) __builtin_trap();
     });
   }
   return 0;
