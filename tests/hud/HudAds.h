@@ -6,48 +6,30 @@
 #include <vector>
 
 #include "hud/HudMenuLink.h"
-#include "sdk/IAdLayer.h"
 #include "sdk/SDKMgr.h"
+#include "support/StubAdLayer.h"
 
 // An ad layer that records what the windows ask and holds each ad's callback until the test
 // plays the ad out: Pay() runs the latest reward, Finish() the latest interstitial's next step.
-class HudAds : public HxSDK::IAdLayer {
+class HudAds : public StubAdLayer {
  public:
-  void StartSelfAds() override {}
-  void Init(HxSDK::Config::SDKConfig&, Action, Action) override {}
   bool IsRemoveAds() const override { return removeAds; }
   bool HasBannerManager(BannerKind) const override { return true; }
   void ShowBanner(BannerKind, std::string_view adPos) override {
     calls.push_back("Banner:" + std::string(adPos));
   }
-  void HideBanner(BannerKind) override {}
-  bool AnyBannerUnitLoaded(BannerKind) override { return false; }
   bool HasInterstitialManager() const override { return true; }
   bool InterstitialAdsRemoved() const override { return removeAds; }
   void ShowInterstitial(std::string_view adPos, Action next, bool, float) override {
     calls.push_back("Interstitial:" + std::string(adPos));
     interstitialNext = std::move(next);
   }
-  void RequestInterstitial() override {}
   bool InterstitialLoaded() override { return true; }
-  void ShowInterstitialAd(std::string_view, Action) override {}
-  bool HasRewardManager() const override { return true; }
   void ShowReward(Action reward, std::string_view adPos, bool, std::string_view) override {
     calls.push_back("Reward:" + std::string(adPos));
     rewards.push_back(std::move(reward));
   }
-  bool RewardLoaded() override { return true; }
-  bool HasAppOpenManager() const override { return false; }
   bool AppOpenAdsRemoved() const override { return true; }
-  bool AppOpenIsInited() const override { return false; }
-  void RequestAppOpen() override {}
-  bool AppOpenLoaded() override { return false; }
-  void ShowOpenAd(std::string_view, Action) override {}
-  void ShowGDPRConsentDialogAndWait(std::function<void(bool)>) override {}
-  void ShowPrivate() override {}
-  void SetIsEUAccpetPersonalizedAds(bool) override {}
-  void SetNpa(bool) override {}
-  void ShowChooseLanguageOrCY(Action) override {}
 
   // The reward of the request made `fromLast` requests ago pays out.
   void Pay(std::size_t fromLast = 0) {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "sdk/IAdLayer.h"
 #include "sdk/SDKMgr.h"
+#include "support/StubAdLayer.h"
 
 // An ad layer that records the banners and rewarded ads the HUD asks for and pays out only when
 // the test says so; an ad the test never pays is one that failed.
-class RecordingAdLayer : public HxSDK::IAdLayer {
+class RecordingAdLayer : public StubAdLayer {
  public:
   RecordingAdLayer() {
     HxSDK::SDKMgr::RegisterAdLayer([this] { return this; });
@@ -35,43 +35,22 @@ class RecordingAdLayer : public HxSDK::IAdLayer {
   std::vector<std::string> calls;
   Action pending;
 
-  void StartSelfAds() override {}
-  void Init(HxSDK::Config::SDKConfig&, Action, Action) override {}
-  bool IsRemoveAds() const override { return false; }
   bool HasBannerManager(BannerKind kind) const override { return kind == BannerKind::Main; }
   void ShowBanner(BannerKind, std::string_view adPos) override {
     calls.push_back("ShowBanner:" + std::string(adPos));
   }
   void HideBanner(BannerKind) override { calls.push_back("HideBanner"); }
   bool AnyBannerUnitLoaded(BannerKind) override { return true; }
-  bool HasInterstitialManager() const override { return false; }
-  bool InterstitialAdsRemoved() const override { return false; }
-  void ShowInterstitial(std::string_view, Action next, bool, float) override {
-    if (next) next();
-  }
-  void RequestInterstitial() override {}
-  bool InterstitialLoaded() override { return false; }
-  void ShowInterstitialAd(std::string_view, Action) override {}
-  bool HasRewardManager() const override { return true; }
   void ShowReward(Action reward, std::string_view adPos, bool, std::string_view) override {
     calls.push_back("ShowReward:" + std::string(adPos));
     pending = std::move(reward);
   }
-  bool RewardLoaded() override { return true; }
-  bool HasAppOpenManager() const override { return false; }
-  bool AppOpenAdsRemoved() const override { return false; }
-  bool AppOpenIsInited() const override { return false; }
-  void RequestAppOpen() override {}
-  bool AppOpenLoaded() override { return false; }
   void ShowOpenAd(std::string_view, Action done) override {
     if (done) done();
   }
   void ShowGDPRConsentDialogAndWait(std::function<void(bool)> answer) override {
     if (answer) answer(true);
   }
-  void ShowPrivate() override {}
-  void SetIsEUAccpetPersonalizedAds(bool) override {}
-  void SetNpa(bool) override {}
   void ShowChooseLanguageOrCY(Action action) override {
     if (action) action();
   }

@@ -13,49 +13,27 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIPanel.h"
 #include "framework/mvc/HxMVCApplication.h"
-#include "sdk/IAdLayer.h"
 #include "sdk/SDKMgr.h"
 #include "support/GameTest.h"
 #include "support/PanelGestures.h"
+#include "support/StubAdLayer.h"
 
 // An ad layer whose rewarded ads wait for the test to pay them out.
-class ScriptedAdLayer : public HxSDK::IAdLayer {
+class ScriptedAdLayer : public StubAdLayer {
  public:
   std::vector<std::string> calls;
   std::vector<Action> pendingRewards;
 
   void PayOut(std::size_t index = 0) { pendingRewards.at(index)(); }
 
-  void StartSelfAds() override {}
-  void Init(HxSDK::Config::SDKConfig&, Action, Action) override {}
-  bool IsRemoveAds() const override { return false; }
   bool HasBannerManager(BannerKind) const override { return true; }
   void ShowBanner(BannerKind, std::string_view) override { calls.push_back("ShowBanner"); }
   void HideBanner(BannerKind) override { calls.push_back("HideBanner"); }
   bool AnyBannerUnitLoaded(BannerKind) override { return true; }
-  bool HasInterstitialManager() const override { return false; }
-  bool InterstitialAdsRemoved() const override { return false; }
-  void ShowInterstitial(std::string_view, Action next, bool, float) override { next(); }
-  void RequestInterstitial() override {}
-  bool InterstitialLoaded() override { return false; }
-  void ShowInterstitialAd(std::string_view, Action) override {}
-  bool HasRewardManager() const override { return true; }
   void ShowReward(Action reward, std::string_view adPos, bool, std::string_view) override {
     calls.push_back("ShowReward:" + std::string(adPos));
     pendingRewards.push_back(std::move(reward));
   }
-  bool RewardLoaded() override { return true; }
-  bool HasAppOpenManager() const override { return false; }
-  bool AppOpenAdsRemoved() const override { return false; }
-  bool AppOpenIsInited() const override { return false; }
-  void RequestAppOpen() override {}
-  bool AppOpenLoaded() override { return false; }
-  void ShowOpenAd(std::string_view, Action) override {}
-  void ShowGDPRConsentDialogAndWait(std::function<void(bool)>) override {}
-  void ShowPrivate() override {}
-  void SetIsEUAccpetPersonalizedAds(bool) override {}
-  void SetNpa(bool) override {}
-  void ShowChooseLanguageOrCY(Action) override {}
 };
 
 // The menu's pop-ups on a 1280x720 screen, with the MVC root (which builds the real commands) and

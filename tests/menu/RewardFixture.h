@@ -21,46 +21,22 @@
 #include "framework/Handler.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/mvc/HxMVCApplication.h"
-#include "sdk/IAdLayer.h"
 #include "sdk/SDKMgr.h"
 #include "support/GameTest.h"
 #include "support/PanelGestures.h"
+#include "support/StubAdLayer.h"
 
 // Rewarded ads that wait for the test: each request is held until the test pays it out or
 // lets it fail. Nothing else is offered, so banners and interstitials go past.
-class ScriptedRewardAds : public HxSDK::IAdLayer {
+class ScriptedRewardAds : public StubAdLayer {
  public:
-  void StartSelfAds() override {}
-  void Init(HxSDK::Config::SDKConfig&, Action, Action) override {}
-  bool IsRemoveAds() const override { return false; }
-  bool HasBannerManager(BannerKind) const override { return false; }
-  void ShowBanner(BannerKind, std::string_view) override {}
-  void HideBanner(BannerKind) override {}
-  bool AnyBannerUnitLoaded(BannerKind) override { return false; }
-  bool HasInterstitialManager() const override { return false; }
-  bool InterstitialAdsRemoved() const override { return false; }
+  // Interstitials never end here.
   void ShowInterstitial(std::string_view, Action, bool, float) override {}
-  void RequestInterstitial() override {}
-  bool InterstitialLoaded() override { return false; }
-  void ShowInterstitialAd(std::string_view, Action) override {}
-  bool HasRewardManager() const override { return true; }
   void ShowReward(Action reward, std::string_view adPos, bool, std::string_view failText) override {
     asked.emplace_back(adPos);
     failTexts.emplace_back(failText);
     pending = std::move(reward);
   }
-  bool RewardLoaded() override { return true; }
-  bool HasAppOpenManager() const override { return false; }
-  bool AppOpenAdsRemoved() const override { return false; }
-  bool AppOpenIsInited() const override { return false; }
-  void RequestAppOpen() override {}
-  bool AppOpenLoaded() override { return false; }
-  void ShowOpenAd(std::string_view, Action) override {}
-  void ShowGDPRConsentDialogAndWait(std::function<void(bool)>) override {}
-  void ShowPrivate() override {}
-  void SetIsEUAccpetPersonalizedAds(bool) override {}
-  void SetNpa(bool) override {}
-  void ShowChooseLanguageOrCY(Action) override {}
 
   // The ad asked for last ends watched to the end.
   void Pay() {

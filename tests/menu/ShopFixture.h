@@ -25,45 +25,17 @@
 #include "framework/mvc/HxMVCApplication.h"
 #include "profile/CmdEnum.h"
 #include "profile/PlayerModelProxy.h"
-#include "sdk/IAdLayer.h"
 #include "sdk/SDKMgr.h"
 #include "support/GameTest.h"
+#include "support/StubAdLayer.h"
 
 // An ad layer whose rewarded ads pay out at once, unless a test says they fail.
-class PayingAdLayer : public HxSDK::IAdLayer {
+class PayingAdLayer : public StubAdLayer {
  public:
-  void StartSelfAds() override {}
-  void Init(HxSDK::Config::SDKConfig&, Action, Action) override {}
-  bool IsRemoveAds() const override { return false; }
-  bool HasBannerManager(BannerKind) const override { return false; }
-  void ShowBanner(BannerKind, std::string_view) override {}
-  void HideBanner(BannerKind) override {}
-  bool AnyBannerUnitLoaded(BannerKind) override { return false; }
-  bool HasInterstitialManager() const override { return false; }
-  bool InterstitialAdsRemoved() const override { return false; }
-  void ShowInterstitial(std::string_view, Action next, bool, float) override {
-    if (next) next();
-  }
-  void RequestInterstitial() override {}
-  bool InterstitialLoaded() override { return false; }
-  void ShowInterstitialAd(std::string_view, Action) override {}
-  bool HasRewardManager() const override { return true; }
   void ShowReward(Action reward, std::string_view adPos, bool, std::string_view) override {
     rewardPlacements.emplace_back(adPos);
     if (pays && reward) reward();
   }
-  bool RewardLoaded() override { return true; }
-  bool HasAppOpenManager() const override { return false; }
-  bool AppOpenAdsRemoved() const override { return false; }
-  bool AppOpenIsInited() const override { return false; }
-  void RequestAppOpen() override {}
-  bool AppOpenLoaded() override { return false; }
-  void ShowOpenAd(std::string_view, Action) override {}
-  void ShowGDPRConsentDialogAndWait(std::function<void(bool)>) override {}
-  void ShowPrivate() override {}
-  void SetIsEUAccpetPersonalizedAds(bool) override {}
-  void SetNpa(bool) override {}
-  void ShowChooseLanguageOrCY(Action) override {}
 
   bool pays = true;
   std::vector<std::string> rewardPlacements;
