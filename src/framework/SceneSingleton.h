@@ -26,6 +26,10 @@ class SceneSingleton : public engine::Component {
     return instance_;
   }
 
+  // The live copy, or empty when none has woken; never makes one (a menu root made on the fly
+  // would start the game's boot).
+  static engine::Ref<T> Existing() { return instance_; }
+
   // The creation step; a subclass that adds to it runs this first and goes on only when
   // Instance() is itself.
   void Awake() override {

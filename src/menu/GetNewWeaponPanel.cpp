@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/Language.h"
+#include "data/UIUtil.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -79,7 +80,8 @@ void GetNewWeaponPanel::CloseNewWeaponPanel() {
 }
 
 void GetNewWeaponPanel::Update() {
-  PopupWidgets::FitBanner(engine::RectTransform::Of(gameObject()), 0.0f, 0.0f);
+  PanelProtocol::FitBanner(engine::RectTransform::Of(gameObject()), 0.0f, 0.0f,
+                           UIUtil::CanSetBannerSize());
 }
 
 void GetNewWeaponPanel::OnHide() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/Language.h"
+#include "data/UIUtil.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Log.h"
@@ -413,7 +414,8 @@ void GiftBoxObtainItemsPanel::OnConfirmBtnClick() {
 }
 
 void GiftBoxObtainItemsPanel::Update() {
-  PopupWidgets::FitBanner(engine::RectTransform::Of(gameObject()), 0.0f, 0.0f);
+  PanelProtocol::FitBanner(engine::RectTransform::Of(gameObject()), 0.0f, 0.0f,
+                           UIUtil::CanSetBannerSize());
 }
 
 void GiftBoxObtainItemsPanel::OnHide() {

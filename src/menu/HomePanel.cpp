@@ -273,7 +273,7 @@ void HomePanel::OnOpen(const std::shared_ptr<engine::PanelData>&) {
 
 void HomePanel::OnShow() {
   // The page fits the menu root's canvas but never makes a menu root of its own.
-  menuRoot_ = engine::FindObjectOfType<UIController>();
+  menuRoot_ = UIController::Existing();
   engine::Time::SetTimeScale(1.0f);
   DrawEverything();
   StartFirstShowCheck();

@@ -12,7 +12,7 @@ namespace QM01 {
 
 // Only a running menu answers; a match played without one (the match runner) keeps the record.
 void MenuHudLink::LoadUIScene(std::function<void()> loaded) {
-  if (const engine::Ref<UIController> ui = engine::FindObjectOfType<UIController>()) {
+  if (const engine::Ref<UIController> ui = UIController::Existing()) {
     ui->LoadUIScene(std::move(loaded));
     return;
   }

@@ -13,9 +13,7 @@
 namespace {
 
 // Only a running menu answers: a match played without one (the match runner) goes on as before.
-engine::Ref<QM01::UIController> MenuRoot() {
-  return engine::FindObjectOfType<QM01::UIController>();
-}
+engine::Ref<QM01::UIController> MenuRoot() { return QM01::UIController::Existing(); }
 
 const bool kRegistered = [] {
   HxFramework::MVC::HxMVCApplication::SetInteractionSetup(

@@ -17,7 +17,7 @@ void PanelProtocol::FitBanner(engine::RectTransform& rect, float addedSize, floa
                               bool growCanvas) {
   UIUtil::SetBannerSize(rect, addedSize, initSize);
   // The live root only: a panel shown without the menu scene has no canvas to fit.
-  if (const engine::Ref<UIController> root = engine::FindObjectOfType<UIController>()) {
+  if (const engine::Ref<UIController> root = UIController::Existing()) {
     root->SetCanvasScaler(growCanvas);
   }
 }

@@ -7,12 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/CommandDispatcher.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "menu/AudioControl.h"
-#include "menu/UIController.h"
 #include "sdk/SDKMgr.h"
 
 namespace QM01 {
@@ -75,11 +73,5 @@ std::string PopupWidgets::Fill(std::string text, std::string_view value) {
 }
 
 void PopupWidgets::PlayButtonSound() { AudioControl::PlayRSSound("btn"); }
-
-void PopupWidgets::FitBanner(engine::RectTransform& rect, float addedSize, float initSize) {
-  UIUtil::SetBannerSize(rect, addedSize, initSize);
-  if (const auto root = engine::FindObjectOfType<UIController>())
-    root->SetCanvasScaler(UIUtil::CanSetBannerSize());
-}
 
 }  // namespace QM01

@@ -12,10 +12,6 @@
 #include "engine/ui/PanelData.h"
 #include "profile/CmdEnum.h"
 
-namespace engine {
-class RectTransform;
-}
-
 namespace QM01 {
 
 // What every reward pop-up does with its widgets, found by their paths below the pop-up.
@@ -51,9 +47,6 @@ class PopupWidgets {
   static std::string Fill(std::string text, std::string_view value);
   // The click sound every pop-up button plays first.
   static void PlayButtonSound();
-  // Keeps the rectangle clear of the bottom banner and the canvas at its reference size; the
-  // canvas is left alone when no menu root is up, as inside a match.
-  static void FitBanner(engine::RectTransform& rect, float addedSize, float initSize);
 };
 
 }  // namespace QM01

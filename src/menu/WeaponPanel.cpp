@@ -40,7 +40,6 @@
 #include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
 #include "menu/PanelProtocol.h"
-#include "menu/UIController.h"
 #include "menu/WeaponItemData.h"
 #include "menu/WeaponItemUI.h"
 #include "menu/WeaponPanelMediator.h"
@@ -326,11 +325,8 @@ void WeaponPanel::ProcessMsg(int, const engine::Payload&) {
 void WeaponPanel::Update() {
   if (Ref<engine::RectTransform> rect = GetComponent<engine::RectTransform>()) {
     const float size = UIUtil::GetABConfigs() == "2" ? 0.0f : -80.0f;
-    UIUtil::SetBannerSize(*rect, size, size);
+    PanelProtocol::FitBanner(*rect, size, size, false);
   }
-  // The page fits the menu root's canvas but never makes a menu root of its own.
-  if (const Ref<UIController> menuRoot = engine::FindObjectOfType<UIController>())
-    menuRoot->SetCanvasScaler(false);
   if (Weapon3DRoot)
     Weapon3DRoot->SetLocalPosition(UIUtil::CanSetBannerSize() ? Vector3{0.0f, 130.0f, 0.0f}
                                                               : Vector3{});
