@@ -1,8 +1,4 @@
 #include "LevelPilot.h"
-#include <cstdio>
-#include <cstdlib>
-#include "player/weapons/PlayerWeapons.h"
-#include "player/weapons/WeaponBehavior.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,6 +14,8 @@
 #include "npc/Npc.h"
 #include "player/body/FPSPlayer.h"
 #include "player/cmd/CmdEnum.h"
+#include "player/weapons/PlayerWeapons.h"
+#include "player/weapons/WeaponBehavior.h"
 
 namespace {
 
@@ -52,15 +50,6 @@ void LevelPilot::Step(HudFeed& feed, const RunnerHud& hud) {
 
 void LevelPilot::KeepZoomed() {
   const float now = engine::Time::time();
-  static int q = 0;
-  if (std::getenv("PILOT_DEBUG") && ++q % 120 == 0) {
-    auto* w =
-        FPSPlayer::Instance && FPSPlayer::Instance->PlayerWeaponsComponent
-            ? FPSPlayer::Instance->PlayerWeaponsComponent->CurrentWeaponBehaviorComponent.get()
-            : nullptr;
-    fprintf(stderr, "ZOOM t=%.0f zoomed=%d weapon=%s\n", now,
-            FPSPlayer::Instance && FPSPlayer::Instance->zoomed, w ? w->WeaponName.c_str() : "-");
-  }
   if (!FPSPlayer::Instance || FPSPlayer::Instance->zoomed || now < nextZoom_) return;
   nextZoom_ = now + 1.0f;
   const PlayerWeapons* rack = FPSPlayer::Instance->PlayerWeaponsComponent.get();
