@@ -37,6 +37,15 @@ void GamePageData::AddToWeaponList(WeaponType type, const ReviveWeapon& weapon, 
   }
 }
 
+void GamePageData::FillChangeWeaponList() {
+  UnLockList.clear();
+  LockList.clear();
+  WeaponList.clear();
+  for (QM01::WeaponModel* weapon : QM01::WeaponProxy::Instance().WeaponList()) {
+    if (weapon->WeaponType != WeaponType::Prop) AddToChangeWeaponList(weapon);
+  }
+}
+
 void GamePageData::AddToChangeWeaponList(QM01::WeaponModel* weapon) {
   const ::GameMode mode = QM01::GameInfoProxy::Instance().GameMode;
   const WeaponType type = weapon->WeaponType;
@@ -122,6 +131,21 @@ const std::optional<ReviveWeapon>& GamePageData::EquippedForSlot(int slot) const
       return CurEquipPistol;
     default:
       return none;
+  }
+}
+
+int GamePageData::SlotOf(WeaponType type) {
+  switch (type) {
+    case WeaponType::Pistol:
+      return 3;
+    case WeaponType::Sniper:
+      return 1;
+    case WeaponType::RPG:
+      return 2;
+    case WeaponType::Knife:
+      return -1;
+    default:
+      return 0;
   }
 }
 

@@ -46,6 +46,8 @@ class GamePageData {
   QM01::WeaponType PveTestWeaponType = QM01::WeaponType::Pistol;
 
   void AddToWeaponList(QM01::WeaponType type, const ReviveWeapon& weapon, bool unLocked);
+  // Refills the weapon lists from the profile, throwables left out, as the mode allows.
+  void FillChangeWeaponList();
   // Applies the game mode's filter; props are left out by the callers.
   void AddToChangeWeaponList(QM01::WeaponModel* weapon);
   // A random draw from `weapons`, or from `spareWeapons` once `weapons` is empty. With both
@@ -58,6 +60,9 @@ class GamePageData {
   bool PveRandomWeapon();
   // The weapon equipped for a HUD slot (0 to 3); empty for any other slot or none recorded.
   const std::optional<ReviveWeapon>& EquippedForSlot(int slot) const;
+  // The HUD slot a weapon of this type is switched to: 0 rifles, 1 sniper rifles, 2 launchers,
+  // 3 pistols; a knife has none (-1), and any other type falls back to the rifles' slot.
+  static int SlotOf(QM01::WeaponType type);
   // Records a weapon equipped in the match; types without a slot change nothing.
   void SetEquipped(QM01::WeaponType type, const ReviveWeapon& weapon);
 };

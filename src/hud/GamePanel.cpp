@@ -392,5 +392,4 @@ void GamePanel::PoisonHit() {
   if (const auto group = W<engine::CanvasGroup>("ImgPoisonHit")) group->alpha = 1.0f;
 }
 
-
 }  // namespace QM05

@@ -23,8 +23,8 @@
 #include "engine/ui/UIPanel.h"
 #include "hud/GamePageData.h"
 #include "hud/GamePanelExpan.h"
-#include "hud/StoreWindowType.h"
 #include "hud/MarkerMap.h"
+#include "hud/StoreWindowType.h"
 #include "profile/WeaponModel.h"
 #include "profile/WeaponType.h"
 

@@ -39,19 +39,12 @@ constexpr SlotTexts kSlotTexts[] = {{"TxtAutomaticClipAmmo", "TxtAutomaticAmmo"}
                                     {"TxtBlastingClipAmmo", "TxtBlastingAmmo"},
                                     {"TxtPistolClipAmmo", "TxtPistolAmmo"}};
 
+// The ammo texts' slot; none for knives, throwables and zombie arms.
 int FirearmSlot(QM01::WeaponType type) {
-  switch (type) {
-    case QM01::WeaponType::Pistol:
-      return 3;
-    case QM01::WeaponType::Assault:
-      return 0;
-    case QM01::WeaponType::Sniper:
-      return 1;
-    case QM01::WeaponType::RPG:
-      return 2;
-    default:
-      return -1;
-  }
+  using QM01::WeaponType;
+  if (type == WeaponType::Knife || type == WeaponType::Prop || type == WeaponType::Zombie)
+    return -1;
+  return GamePageData::SlotOf(type);
 }
 
 void SetChildText(const Ref<Transform>& row, std::string_view path, const std::string& text,

@@ -137,13 +137,7 @@ void GamePanelMediator::InitWeaponList() {
 void GamePanelMediator::InitChangeWeaponList() {
   GamePanel* panel = gamePanel();
   if (!panel || !panel->gamePageData) return;
-  GamePageData& page = *panel->gamePageData;
-  page.UnLockList.clear();
-  page.LockList.clear();
-  page.WeaponList.clear();
-  for (QM01::WeaponModel* weapon : QM01::WeaponProxy::Instance().WeaponList()) {
-    if (weapon->WeaponType != QM01::WeaponType::Prop) page.AddToChangeWeaponList(weapon);
-  }
+  panel->gamePageData->FillChangeWeaponList();
 }
 
 // The handlers: each unpacks its payload and calls the panel; a view component that is no HUD

@@ -44,22 +44,6 @@ bool PveLike() {
   return mode == ::GameMode::PVE || mode == ::GameMode::MountainSnipe;
 }
 
-// The HUD slot a weapon of this type goes to; a knife has none.
-int HudSlot(WeaponType type) {
-  switch (type) {
-    case WeaponType::Pistol:
-      return 3;
-    case WeaponType::Sniper:
-      return 1;
-    case WeaponType::RPG:
-      return 2;
-    case WeaponType::Knife:
-      return -1;
-    default:
-      return 0;
-  }
-}
-
 void ShowBanner() {
   if (const auto sdk = HxSDK::SDKMgr::Instance()) sdk->ShowBanner("GamePanel");
 }
@@ -285,7 +269,7 @@ void GamePanel::TakeTestWeapon() {
   const ReviveWeapon weapon = *GamePageData::PveTestWeapon();
   const WeaponType type = gamePageData->PveTestWeaponType;
   Send(static_cast<int>(CmdEnum::SwitchEquipWeapon), std::vector<engine::Payload>{type, weapon.ID});
-  SwitchWeaponType(HudSlot(type));
+  SwitchWeaponType(GamePageData::SlotOf(type));
   HideSwitchWeaponPanle();
   CloseTestWindow();
   DrawNextTestWeapon();
@@ -392,7 +376,7 @@ void GamePanel::PickUpTestWeapon(QM01::WeaponModel* weapon, const std::function<
           if (!self || !self->testWindowOpen_) return;
           self->Send(static_cast<int>(CmdEnum::SwitchEquipWeapon),
                      std::vector<engine::Payload>{type, id});
-          self->SwitchWeaponType(HudSlot(type));
+          self->SwitchWeaponType(GamePageData::SlotOf(type));
           self->HideSwitchWeaponPanle();
           self->CloseTestWindow();
           if (take) take();

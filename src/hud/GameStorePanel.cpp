@@ -28,7 +28,6 @@
 #include "hud/ImgAdBloodPack.h"
 #include "hud/ImgAdGrenade.h"
 #include "profile/CmdEnum.h"
-#include "profile/GameInfoProxy.h"
 #include "profile/GiftBoxRewardCarrier.h"
 #include "profile/MatchState.h"
 #include "profile/RewardItemCarrier.h"
@@ -51,37 +50,10 @@ constexpr int kAdGold = 1200;
 constexpr float kOwnedRowHeight = 115.0f;
 constexpr float kLockedRowHeight = 150.0f;
 
-::GameMode CurMode() { return QM01::GameInfoProxy::Instance().GameMode; }
-
 engine::TweenId TweenTag() { return engine::TweenId::Of<GameStorePanel>(); }
 
 void Dispatch(int command, engine::Payload payload = {}) {
   HxFramework::MVC::CommandDispatcher::Instance().Dispatch(command, std::move(payload));
-}
-
-// The HUD slot a weapon of this type goes to.
-int HudSlot(QM01::WeaponType type) {
-  switch (type) {
-    case QM01::WeaponType::Pistol:
-      return 3;
-    case QM01::WeaponType::Assault:
-      return 0;
-    case QM01::WeaponType::Sniper:
-      return 1;
-    case QM01::WeaponType::RPG:
-      return 2;
-    case QM01::WeaponType::Knife:
-      return -1;
-    default:
-      return 0;
-  }
-}
-
-// Knife and sniper matches sell only their own weapon kind.
-bool ListedInMode(const QM01::WeaponModel& weapon, ::GameMode mode) {
-  if (mode == ::GameMode::Sniper) return weapon.WeaponType == QM01::WeaponType::Sniper;
-  if (mode == ::GameMode::Knife) return weapon.WeaponType == QM01::WeaponType::Knife;
-  return true;
 }
 
 void ShowReward(std::function<void()> paid, std::string_view placement) {
@@ -226,12 +198,7 @@ void GameStorePanel::SwitchStoreWindow(StoreWindowType type) {
 // Weapons ------------------------------------------------------------------------------------
 
 void GameStorePanel::InitChangeWeaponList() {
-  gamePageData->UnLockList.clear();
-  gamePageData->LockList.clear();
-  gamePageData->WeaponList.clear();
-  for (QM01::WeaponModel* weapon : QM01::WeaponProxy::Instance().WeaponList()) {
-    if (weapon->WeaponType != QM01::WeaponType::Prop) gamePageData->AddToChangeWeaponList(weapon);
-  }
+  gamePageData->FillChangeWeaponList();
   // Highest price first; this exchange order settles equal prices.
   std::vector<QM01::WeaponModel*>& list = gamePageData->WeaponList;
   for (std::size_t i = 0; i + 1 < list.size(); ++i) {
@@ -248,9 +215,8 @@ void GameStorePanel::OpenChangeWeapon() {
   changeWeaponBtnList.clear();
   const Ref<Transform> owned = widgets_.Find("BtnWeapon");
   const Ref<Transform> locked = widgets_.Find("BtnLockWeapon");
-  const ::GameMode mode = CurMode();
+  // The list holds only what the mode sells (knives in Knife, sniper rifles in Sniper).
   for (QM01::WeaponModel* weapon : gamePageData->WeaponList) {
-    if (!ListedInMode(*weapon, mode)) continue;
     const Ref<Transform> templ = weapon->UnLocked() ? owned : locked;
     if (!templ) continue;
     const Ref<engine::SceneObject> copy =
@@ -295,7 +261,7 @@ void GameStorePanel::PressOwnedWeapon(const QM01::WeaponModel& weapon) {
     Dispatch(static_cast<int>(QM01::CmdEnum::EquipWeapon), id);
     Dispatch(static_cast<int>(CmdEnum::SwitchEquipWeapon),
              std::vector<engine::Payload>{engine::Payload(type), engine::Payload(id)});
-    if (hud) hud->SwitchWeaponType(HudSlot(type));
+    if (hud) hud->SwitchWeaponType(GamePageData::SlotOf(type));
   });
 }
 

@@ -142,13 +142,17 @@ engine::Ref<Npc> NpcManager::CreateNpcBody(const std::string& folder, const Ref<
   return npc;
 }
 
+NpcWeapon NpcManager::DrawBotWeapon() {
+  constexpr int kAwmBand = 15;
+  constexpr int kM9Band = 30;
+  const int draw = engine::Random::Range(0, 100);
+  return draw < kAwmBand ? NpcWeapon::AWM : draw < kM9Band ? NpcWeapon::M9 : NpcWeapon::AKMS;
+}
+
 Ref<Npc> NpcManager::CreateRosterBot(const std::string& name,
                                      const std::shared_ptr<QM01::PVPAIInfo>& aiInfo,
                                      const Ref<Transform>& point, const RosterBot& how,
                                      std::vector<Ref<Transform>>& everyone, Roster& roster) {
-  // Bot weapon draw over 0..99: below the first band a sniper, below the second a pistol.
-  constexpr int kAwmBand = 15;
-  constexpr int kM9Band = 30;
   const Ref<Npc> npc = CreateNpcBody(aiInfo->Camp == PVPCamp::RED ? "Terrorist" : "Police", point);
   if (!npc) return {};
   if (how.setUp) how.setUp(*npc);
@@ -159,11 +163,7 @@ Ref<Npc> NpcManager::CreateRosterBot(const std::string& name,
   for (auto& entry : roster) {
     if (entry.first == aiInfo) entry.second = self;
   }
-  const int weaponDraw = engine::Random::Range(0, 100);
-  npc->SetEquipWeapon(weaponDraw < kAwmBand  ? NpcWeapon::AWM
-                      : weaponDraw < kM9Band ? NpcWeapon::M9
-                                             : NpcWeapon::AKMS,
-                      1.0f);
+  npc->SetEquipWeapon(DrawBotWeapon(), 1.0f);
   if (!AvoidPointList.empty()) {
     npc->SetTargetPosition(
         AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);

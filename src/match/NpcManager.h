@@ -13,6 +13,7 @@
 #include "match/GunDecisions.h"
 #include "npc/ActionEnum.h"
 #include "npc/LiveTransformList.h"
+#include "npc/NpcWeapon.h"
 
 class Npc;
 namespace QM01 {
@@ -121,6 +122,9 @@ class NpcManager : public std::enable_shared_from_this<NpcManager> {
                                    const RosterBot& how,
                                    std::vector<engine::Ref<engine::Transform>>& everyone,
                                    Roster& roster);
+  // The usual bot weapon: one draw over 0..99, a sniper rifle for 15 of them, a pistol for the
+  // next 15, else a rifle.
+  static NpcWeapon DrawBotWeapon();
   // Puts a finished bot on the live list and the radar.
   void Enlist(const engine::Ref<Npc>& npc);
   // The saved first-play counter under `key`: true, and counted up, while it is at most `limit`.

@@ -22,9 +22,6 @@ using engine::Transform;
 
 // The player starts only at spawn points lower than this.
 constexpr float kPlayerStartMaxHeight = 2.0f;
-// Bot weapon draw over 0..99: below the first band a sniper, below the second a pistol.
-constexpr int kAwmBand = 15;
-constexpr int kM9Band = 30;
 
 }  // namespace
 
@@ -99,11 +96,7 @@ void PveNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& cre
             m_PveInfoModel->EnemyDamage, true, false, 0.0f);
   if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->Warp(createPoint->position());
   npc->GetActionManager().ExcuteNewState(ActionEnum::Idle);
-  const int weaponDraw = engine::Random::Range(0, 100);
-  npc->SetEquipWeapon(weaponDraw < kAwmBand  ? NpcWeapon::AWM
-                      : weaponDraw < kM9Band ? NpcWeapon::M9
-                                             : NpcWeapon::AKMS,
-                      1.0f);
+  npc->SetEquipWeapon(DrawBotWeapon(), 1.0f);
   EnlistEnemy(npc);
 }
 

@@ -33,11 +33,6 @@ constexpr int kScorePerMinute = 15;
 // A knife or sniper bot heads only for avoid points at least this far ahead of its spawn point.
 constexpr float kAheadDistance = 3.0f;
 
-// Bot weapon draw over 0..99: up to the first band a sniper, up to the second a pistol, else a
-// rifle.
-constexpr int kAwmBand = 14;
-constexpr int kM9Band = 29;
-
 PVPCamp Other(PVPCamp camp) { return camp == PVPCamp::RED ? PVPCamp::BLUE : PVPCamp::RED; }
 
 PVPCamp PvpCampOf(NpcCamp camp) {
@@ -165,11 +160,7 @@ void PvpNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& poi
 }
 
 void PvpNpcManager::ArmNewBot(Npc& npc, const Transform& /*point*/) {
-  const int weaponDraw = engine::Random::Range(0, 100);
-  const NpcWeapon weapon = weaponDraw <= kAwmBand  ? NpcWeapon::AWM
-                           : weaponDraw <= kM9Band ? NpcWeapon::M9
-                                                   : NpcWeapon::AKMS;
-  npc.SetEquipWeapon(weapon, 1.0f);
+  npc.SetEquipWeapon(DrawBotWeapon(), 1.0f);
   if (!AvoidPointList.empty()) {
     npc.SetTargetPosition(
         AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);

@@ -158,11 +158,7 @@ void ZombieNpcManager::CreateNpc(const std::string& name, const Ref<Transform>& 
     UIUtil::ChangeLayer(self->GetChild(0)->gameObject(), GameLayers::Police);
   if (npc->m_NavMeshAgent) npc->m_NavMeshAgent->Warp(createPoint->position());
 
-  const int weaponDraw = engine::Random::Range(0, 100);
-  const NpcWeapon weapon = weaponDraw < 15   ? NpcWeapon::AWM
-                           : weaponDraw < 30 ? NpcWeapon::M9
-                                             : NpcWeapon::AKMS;
-  npc->SetEquipWeapon(weapon, kDamageRatio);
+  npc->SetEquipWeapon(DrawBotWeapon(), kDamageRatio);
   MoveToRandomPoint(*npc);
   npc->GetActionManager().ExcuteNewState(engine::Random::Range(0, 100) < 15
                                              ? ActionEnum::HoldGrenadeMoveToHidePoint
