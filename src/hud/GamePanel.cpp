@@ -10,7 +10,6 @@
 #include "data/LanguageKey.h"
 #include "data/Tools.h"
 #include "data/UIUtil.h"
-#include "engine/content/ResourceFolder.h"
 #include "engine/core/EnumNames.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -19,7 +18,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/PanelManager.h"
-#include "engine/ui/Sprite.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "hud/BattleMapId.h"
 #include "hud/GamePanelMediator.h"
@@ -101,33 +99,16 @@ bool& GamePanel::IsShowAdToPlayGame() {
 
 // Widget lookups -----------------------------------------------------------------------------
 
-void GamePanel::IndexWidgets() {
-  widgets_.clear();
-  std::vector<Transform*> open{&transform()};
-  // Breadth first, so a name used inside repeated cards resolves to the shallowest widget.
-  for (std::size_t i = 0; i < open.size(); ++i) {
-    Transform* t = open[i];
-    widgets_.try_emplace(t->gameObject().name, Ref<Transform>(*t));
-    for (int c = 0; c < t->childCount(); ++c) open.push_back(t->GetChild(c).get());
-  }
-}
+void GamePanel::IndexWidgets() { widgets_.Build(transform()); }
 
-Ref<Transform> GamePanel::Widget(std::string_view name) const {
-  const auto found = widgets_.find(std::string(name));
-  return found == widgets_.end() ? Ref<Transform>() : found->second;
-}
+Ref<Transform> GamePanel::Widget(std::string_view name) const { return widgets_.Find(name); }
 
-void GamePanel::Show(std::string_view name, bool shown) const {
-  if (const Ref<Transform> t = Widget(name)) t->gameObject().SetActive(shown);
-}
+void GamePanel::Show(std::string_view name, bool shown) const { widgets_.Show(name, shown); }
 
-bool GamePanel::Shown(std::string_view name) const {
-  const Ref<Transform> t = Widget(name);
-  return t && t->gameObject().activeSelf();
-}
+bool GamePanel::Shown(std::string_view name) const { return widgets_.Shown(name); }
 
 void GamePanel::SetText(std::string_view name, const std::string& text) const {
-  if (const Ref<engine::Text> label = W<engine::Text>(name)) label->SetText(text);
+  widgets_.SetText(name, text);
 }
 
 void GamePanel::SetFill(std::string_view name, float fill) const {
@@ -135,9 +116,7 @@ void GamePanel::SetFill(std::string_view name, float fill) const {
 }
 
 void GamePanel::ShowImage(std::string_view name, const std::string& path) const {
-  const Ref<engine::Image> image = W<engine::Image>(name);
-  if (!image) return;
-  if (auto sprite = engine::ResourceFolder::Load<engine::Sprite>(path)) image->sprite = sprite;
+  widgets_.ShowImage(name, path);
 }
 
 // Lifecycle ----------------------------------------------------------------------------------

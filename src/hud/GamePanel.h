@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/WidgetIndex.h"
 #include "hud/GamePageData.h"
 #include "hud/GamePanelExpan.h"
 #include "hud/MarkerMap.h"
@@ -231,7 +231,7 @@ class GamePanel : public engine::UIPanel, public GamePanelExpan {
   void TakeBoxItem(const engine::Payload& prop, const engine::Ref<BoxProp>& entry,
                    const std::string& kind, const std::string& weaponName);
 
-  std::unordered_map<std::string, engine::Ref<engine::Transform>> widgets_;
+  WidgetIndex widgets_;
   std::vector<engine::Ref<engine::CanvasGroup>> m_KillTipsList;
   std::vector<float> m_KillTipsTimeList;
   engine::Ref<engine::RectTransform> rocker_;

@@ -13,7 +13,7 @@
 #include "engine/ui/UIPanel.h"
 #include "hud/GamePageData.h"
 #include "hud/StoreWindowType.h"
-#include "hud/WidgetIndex.h"
+#include "framework/ui/WidgetIndex.h"
 #include "profile/PropEnum.h"
 
 namespace QM05 {

@@ -16,7 +16,7 @@
 #include "engine/ui/UIPanel.h"
 #include "hud/SettlementData.h"
 #include "hud/SettlementTables.h"
-#include "hud/WidgetIndex.h"
+#include "framework/ui/WidgetIndex.h"
 #include "profile/GameMode.h"
 #include "profile/PVPCamp.h"
 #include "profile/RewardItemCarrier.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
 #include "menu/UIController.h"
-#include "menu/WidgetIndex.h"
+#include "framework/ui/WidgetIndex.h"
 #include "profile/GameMode.h"
 
 namespace QM01 {

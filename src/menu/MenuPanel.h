@@ -8,7 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
-#include "menu/WidgetIndex.h"
+#include "framework/ui/WidgetIndex.h"
 
 namespace QM01 {
 

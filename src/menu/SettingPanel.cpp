@@ -155,24 +155,11 @@ bool& SettingPanel::OpenTestAB() {
 
 // Lookups --------------------------------------------------------------------------------------
 
-Ref<Transform> SettingPanel::W(std::string_view name) const {
-  std::vector<Transform*> open{&transform()};
-  for (std::size_t i = 0; i < open.size(); ++i) {
-    Transform* t = open[i];
-    if (t->gameObject().name == name) return Ref<Transform>(*t);
-    for (int c = 0; c < t->childCount(); ++c) open.push_back(t->GetChild(c).get());
-  }
-  return {};
-}
+Ref<Transform> SettingPanel::W(std::string_view name) const { return widgets_.Find(name); }
 
-void SettingPanel::Show(std::string_view name, bool shown) const {
-  if (const Ref<Transform> t = W(name)) t->gameObject().SetActive(shown);
-}
+void SettingPanel::Show(std::string_view name, bool shown) const { widgets_.Show(name, shown); }
 
-bool SettingPanel::Shown(std::string_view name) const {
-  const Ref<Transform> t = W(name);
-  return t && t->gameObject().activeSelf();
-}
+bool SettingPanel::Shown(std::string_view name) const { return widgets_.Shown(name); }
 
 void SettingPanel::OnClick(std::string_view button, void (SettingPanel::*handler)()) {
   const Ref<engine::Button> b = C<engine::Button>(button);
@@ -196,6 +183,7 @@ void SettingPanel::PlayButtonSound() const {
 void SettingPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
   mPrivateData = PanelProtocol::OwnData<SettingPanelData>(uiData);
   SetData(mPrivateData);
+  widgets_.Build(transform());
   FindRows();
   OnClick("SensitivityAddBtn", &SettingPanel::OnSensitivityAdd);
   OnClick("SensitivityReduceBtn", &SettingPanel::OnSensitivityReduce);
@@ -269,6 +257,7 @@ void SettingPanel::OnClose() {
 
 void SettingPanel::ClearUIComponents() {
   UIPanel::ClearUIComponents();
+  widgets_ = {};
   sliders_ = {};
   switches_ = {};
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/WidgetIndex.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "match/OPEN_SETTING_POS.h"
 #include "match/SETTING_BTN.h"
@@ -78,6 +79,8 @@ class SettingPanel : public engine::UIPanel {
   void Update() override;
 
  private:
+  WidgetIndex widgets_;
+
   enum SliderIndex { kSensitivity, kSniperSensitivity, kMusic, kSoundEffect, kSliderCount };
   enum SwitchIndex { kAutomaticLocking, kAutoShot, kSwitchCount };
 

@@ -32,7 +32,7 @@ using QM01::HomePanel;
 
 class Home : public MenuFixture {
  protected:
-  const QM01::WidgetIndex& w() const { return home->widgets(); }
+  const WidgetIndex& w() const { return home->widgets(); }
   std::string Text(std::string_view name) const { return TextOf(w(), name); }
   bool Shown(std::string_view name) const {
     const engine::Ref<engine::Transform> t = w().Find(name);

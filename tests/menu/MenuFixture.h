@@ -118,13 +118,13 @@ class MenuFixture : public GameTest {
     return n;
   }
 
-  static std::string TextOf(const QM01::WidgetIndex& widgets, std::string_view name) {
+  static std::string TextOf(const WidgetIndex& widgets, std::string_view name) {
     const engine::Ref<engine::Text> text = widgets.Get<engine::Text>(name);
     return text ? text->text : "<no " + std::string(name) + ">";
   }
 
   // The widget's path below the panel, as the gesture helper takes it.
-  static std::string PathOf(const engine::UIPanel& panel, const QM01::WidgetIndex& widgets,
+  static std::string PathOf(const engine::UIPanel& panel, const WidgetIndex& widgets,
                             std::string_view name) {
     std::string path;
     for (engine::Ref<engine::Transform> t = widgets.Find(name); t && t.get() != &panel.transform();
@@ -135,7 +135,7 @@ class MenuFixture : public GameTest {
 
   // Taps a widget of the bar or the home page; a second of frames passes first, so the click
   // sound's repeat guard never hides a click.
-  void Tap(const engine::UIPanel& panel, const QM01::WidgetIndex& widgets, std::string_view name) {
+  void Tap(const engine::UIPanel& panel, const WidgetIndex& widgets, std::string_view name) {
     Step(60);
     PanelGestures::Tap(panel, PathOf(panel, widgets, name));
   }

@@ -106,7 +106,7 @@ TEST_F(MenuBar, TheTabOfTheShownPageDoesNothingAndPlaysNoSound) {
 TEST_F(MenuBar, SwitchingBackHomeHidesThePageAndMarksTheHomeTab) {
   AddLayout("FakeMenuPage", "FakeMenuPage Panel\n");
   OpenMenu();
-  const QM01::WidgetIndex& w = bar->widgets();
+  const WidgetIndex& w = bar->widgets();
   // With the home page shown its tab is marked, the left strip shows and the home button not.
   EXPECT_TRUE(w.Shown("LeftBg"));
   EXPECT_FALSE(w.Shown("HomeBtn"));

@@ -1,4 +1,4 @@
-#include "hud/WidgetIndex.h"
+#include "framework/ui/WidgetIndex.h"
 
 #include <vector>
 
@@ -6,8 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-
-namespace QM05 {
 
 using engine::Ref;
 using engine::Transform;
@@ -46,4 +44,8 @@ void WidgetIndex::ShowImage(std::string_view name, const std::string& path) cons
   if (auto sprite = engine::ResourceFolder::Load<engine::Sprite>(path)) image->sprite = sprite;
 }
 
-}  // namespace QM05
+void WidgetIndex::ShowSelected(std::string_view name, bool shown) const {
+  const Ref<Transform> t = Find(name);
+  if (!t) return;
+  if (const Ref<Transform> mark = t->Find("ImgSelected")) mark->gameObject().SetActive(shown);
+}
