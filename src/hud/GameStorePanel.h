@@ -11,9 +11,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/WidgetIndex.h"
 #include "hud/GamePageData.h"
 #include "hud/StoreWindowType.h"
-#include "framework/ui/WidgetIndex.h"
 #include "profile/PropEnum.h"
 
 namespace QM05 {

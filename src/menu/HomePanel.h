@@ -13,8 +13,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
-#include "menu/UIController.h"
 #include "framework/ui/WidgetIndex.h"
+#include "menu/UIController.h"
 #include "profile/GameMode.h"
 
 namespace QM01 {

@@ -8,8 +8,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIPanel.h"
-#include "hud/HudMenuLink.h"
 #include "framework/ui/WidgetIndex.h"
+#include "hud/HudMenuLink.h"
 #include "support/PanelGestures.h"
 
 // The HUD with the windows it opens: ads the test plays out and the menu's side held by the test.
@@ -30,8 +30,7 @@ class HudWindowFixture : public HudFixture {
 
   // A finger on a window's widget, found by name, or by a name and the path below it
   // ("ImgAdGrenade/BtnBuy").
-  static void Tap(const engine::UIPanel& panel, const WidgetIndex& widgets,
-                  std::string_view name) {
+  static void Tap(const engine::UIPanel& panel, const WidgetIndex& widgets, std::string_view name) {
     const std::size_t slash = name.find('/');
     engine::Ref<engine::Transform> widget = widgets.Find(name.substr(0, slash));
     if (widget && slash != std::string_view::npos) widget = widget->Find(name.substr(slash + 1));
