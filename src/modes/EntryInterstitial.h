@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+
+#include "ads/InterstitialPos.h"
+
+namespace QM01 {
+
+// The interstitial every mode entry panel puts before a match. Only the presence of the saved
+// "StartInterstitial" key counts, so the very first start of all shows none; later starts ask the
+// services for one and launch in its continuation, which runs once whatever the ad does.
+class EntryInterstitial {
+ public:
+  // True when an ad was asked for and `launch` runs later; false when `launch` already ran.
+  static bool StartMatch(HxSDK::Ad::InterstitialPos pos, const std::function<void()>& launch);
+};
+
+}  // namespace QM01
