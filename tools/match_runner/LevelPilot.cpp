@@ -6,11 +6,9 @@
 
 #include "HudFeed.h"
 #include "RunnerHud.h"
-#include "engine/core/Payload.h"
 #include "engine/core/Time.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "framework/CommandDispatcher.h"
 #include "npc/Npc.h"
 #include "player/body/FPSPlayer.h"
 #include "player/cmd/CmdEnum.h"
@@ -21,11 +19,6 @@ namespace {
 
 using engine::Ref;
 using engine::Transform;
-
-void Send(QM05::CmdEnum id, engine::Payload payload = {}) {
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(id),
-                                                           std::move(payload));
-}
 
 bool Asleep(const Ref<Transform>& bot) {
   if (!bot) return false;
@@ -45,7 +38,7 @@ void LevelPilot::Step(HudFeed& feed, const RunnerHud& hud) {
     StandStill(feed);
   }
   // The vantage point is the whole of a chapter's field for the player.
-  if (onVantagePoint_) Send(QM05::CmdEnum::PlayerMove, engine::Vector3::zero());
+  if (onVantagePoint_) pilot_.controls().Move(engine::Vector3::zero());
 }
 
 void LevelPilot::KeepZoomed() {
@@ -66,10 +59,10 @@ void LevelPilot::StandStill(HudFeed& feed) {
   // let it be lost.
   if (feed.switchWindowOpened) {
     feed.switchWindowOpened = false;
-    Send(QM05::CmdEnum::ReviveOver);
+    pilot_.controls().Press(QM05::CmdEnum::ReviveOver);
   }
-  Send(QM05::CmdEnum::PlayerMove, engine::Vector3::zero());
-  Send(QM05::CmdEnum::PlayerRotate, engine::Vector2::zero());
+  pilot_.controls().Move(engine::Vector3::zero());
+  pilot_.controls().Rotate(engine::Vector2::zero());
 }
 
 void LevelPilot::WakeBots(HudFeed& feed, const RunnerHud& hud) {

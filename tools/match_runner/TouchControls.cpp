@@ -24,6 +24,9 @@ Vector2 LookHome() { return {Width() * 0.62f, Height() * 0.62f}; }
 // A finger dragged off the screen's edge has to be lifted and put down again.
 bool OnScreen(Vector2 at) { return at.x >= 0 && at.x <= Width() && at.y >= 0 && at.y <= Height(); }
 
+// The weapon buttons in slot order.
+constexpr std::string_view kSlots[] = {"BtnAutomatic", "BtnSniper", "BtnBlasting", "BtnPistol"};
+
 }  // namespace
 
 TouchControls::TouchControls(engine::Ref<QM05::GamePanel> hud) : hud_(std::move(hud)) {}
@@ -59,6 +62,10 @@ void TouchControls::Press(QM05::CmdEnum command) {
       // The weapon-switch window ends the pause itself when its start is pressed.
       if (!WindowUp("ImgSwitchWeapon", "Window")) commands_.Press(command);
       break;
+    case QM05::CmdEnum::SwitchNextWeapon:
+      // A person taps the next weapon button; modes that hide them switch by themselves.
+      if (!TapNextSlot()) commands_.Press(command);
+      break;
     case QM05::CmdEnum::SupplyAmmo:
       // The runner starts no ad layer to pay for the refill, so the offer is turned down; the
       // window pauses the match until it is answered.
@@ -71,14 +78,24 @@ void TouchControls::Press(QM05::CmdEnum command) {
 }
 
 void TouchControls::SwitchWeapon(int slot) {
-  static constexpr std::string_view kSlots[] = {"BtnAutomatic", "BtnSniper", "BtnBlasting",
-                                                "BtnPistol"};
   Vector2 at;
   if (slot >= 0 && slot < 4 && Centre(kSlots[slot], at)) {
     taps_.push_back(at);
   } else {
     commands_.SwitchWeapon(slot);
   }
+}
+
+bool TouchControls::TapNextSlot() {
+  if (!hud_) return false;
+  for (int step = 1; step <= 4; ++step) {
+    Vector2 at;
+    if (Centre(kSlots[(hud_->m_UIWeaponType + step) % 4], at)) {
+      taps_.push_back(at);
+      return true;
+    }
+  }
+  return false;
 }
 
 void TouchControls::PickUpWeapon(const std::string& weaponName) {

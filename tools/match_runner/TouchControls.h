@@ -40,6 +40,8 @@ class TouchControls : public PilotControls {
   // The widget's centre on the screen; none when it is hidden or missing.
   bool Centre(std::string_view widget, engine::Vector2& at) const;
   void Tap(std::string_view widget);
+  // The first weapon button shown after the current one; false when none is.
+  bool TapNextSlot();
   // The window is shown with its frame child.
   bool WindowUp(std::string_view window, std::string_view frame) const;
   void AnswerWindows();
