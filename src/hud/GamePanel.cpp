@@ -1,7 +1,5 @@
 // The HUD's lifecycle, its widgets and the calls game code makes on it directly.
 #include "hud/GamePanel.h"
-#include "engine/ui/Text.h"
-#include "hud/BoxProp.h"
 
 #include <cmath>
 #include <utility>
@@ -18,9 +16,12 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/PanelManager.h"
+#include "engine/ui/Text.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "hud/BattleMapId.h"
+#include "hud/BoxProp.h"
 #include "hud/GamePanelMediator.h"
+#include "hud/HudMenuLink.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
 #include "profile/PVPInfoModel.h"
@@ -235,6 +236,10 @@ void GamePanel::OnShow() {
     root->RegisterMediator(gamePanelMediator);
   }
   Show("ImgHeadShoot", false);
+  StartSequence("RefreshInformation", [](Ref<GamePanel> self) -> engine::Sequence {
+    co_await engine::WaitSeconds(0.02f);
+    if (self) self->RefreshInformation();
+  }(Ref<GamePanel>(*this)));
   const bool mountainSnipe = CurMode() == ::GameMode::MountainSnipe;
   Show("SldAimFov", mountainSnipe);
   Show("BtnAim", mountainSnipe);
@@ -249,6 +254,12 @@ void GamePanel::OnShow() {
   if (CurMode() != ::GameMode::BattleGrounds) {
     if (const auto sdk = HxSDK::SDKMgr::Instance()) sdk->HideBanner();
   }
+}
+
+// The tutorial's first showing, until a player has seen it once.
+void GamePanel::RefreshInformation() {
+  if (!engine::KeyValueStore::Current().HasKey("FirstGuide"))
+    HudMenuLink::Current().OpenFirstGuide();
 }
 
 void GamePanel::ShowModeTip() {

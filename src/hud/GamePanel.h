@@ -190,6 +190,7 @@ class GamePanel : public engine::UIPanel, public GamePanelExpan {
   void ApplyModeLayout();
   void SetUpRadar();
   void ShowModeTip();
+  void RefreshInformation();
   void SelectSlot(int weaponType);
   void Send(int command, engine::Payload payload = {}) const;
   void Click(int command) const;

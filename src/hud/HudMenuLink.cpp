@@ -38,6 +38,11 @@ void HudMenuLink::ClearCurMenuUIPanelIf(const engine::UIPanel* page) {
   if (record_.curMenuUIPanel == page) record_.curMenuUIPanel = nullptr;
 }
 
+void HudMenuLink::OpenFirstGuide() {
+  ++record_.firstGuides;
+  engine::Log::Info("no menu to show the tutorial yet");
+}
+
 HudMenuLink& HudMenuLink::Current() { return *Installed(); }
 
 void HudMenuLink::Install(HudMenuLink& link) { Installed() = &link; }

@@ -25,6 +25,8 @@ class HudMenuLink {
   virtual void SetCurMenuUIPanel(engine::UIPanel* page);
   // Forgets the current page if it is `page`, so a closed panel is never named.
   virtual void ClearCurMenuUIPanelIf(const engine::UIPanel* page);
+  // The video tutorial's first showing, when the menu has the tutorial switched on.
+  virtual void OpenFirstGuide();
 
   // What the recording link was asked last; -1 while nothing was.
   struct Record {
@@ -32,6 +34,7 @@ class HudMenuLink {
     int settlementCoin = -1;
     int settlementWeaponFragment = -1;
     const engine::UIPanel* curMenuUIPanel = nullptr;
+    int firstGuides = 0;
   };
   const Record& record() const { return record_; }
 

@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "engine/scene/Lifetime.h"
+#include "engine/ui/PanelManager.h"
+#include "engine/ui/UILayer.h"
 #include "engine/ui/UIPanel.h"
+#include "menu/GuidePanel.h"
 #include "menu/HomePanel.h"
 #include "menu/MenuPanel.h"
 #include "menu/UIController.h"
@@ -33,6 +36,13 @@ void MenuHudLink::SetCurMenuUIPanel(engine::UIPanel* page) {
 void MenuHudLink::ClearCurMenuUIPanelIf(const engine::UIPanel* page) {
   engine::Ref<engine::UIPanel>& cur = MenuPanel::CurMenuUIPanel();
   if (cur.get() == page) cur = {};
+}
+
+void MenuHudLink::OpenFirstGuide() {
+  if (!GuidePanel::isAddGuide) return;
+  if (const engine::Ref<GuidePanel> guide =
+          engine::PanelManager::Open<GuidePanel>(engine::UILayer::PopUp))
+    guide->first = true;
 }
 
 void MenuHudLink::Register() {

@@ -15,6 +15,7 @@ class MenuHudLink : public QM05::HudMenuLink {
   void SetSettlementWeaponFragment(int fragments) override;
   void SetCurMenuUIPanel(engine::UIPanel* page) override;
   void ClearCurMenuUIPanelIf(const engine::UIPanel* page) override;
+  void OpenFirstGuide() override;
 
   // Installs the menu's link for the rest of the run; the menu's boot calls it once.
   static void Register();

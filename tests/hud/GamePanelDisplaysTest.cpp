@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "hud/GamePanelMediator.h"
 #include "hud/HudFixture.h"
+#include "hud/HudMenuLink.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/WeaponType.h"
@@ -171,6 +172,22 @@ TEST_F(HudDisplays, EachModesTipShowsAtItsFirstThreeMatches) {
     Step();
   }
   EXPECT_EQ(store().GetInt("Sniper_Tips", -1), 3);
+}
+
+TEST_F(HudDisplays, TheTutorialIsAskedForShortlyAfterTheShowUntilItWasSeen) {
+  QM05::HudMenuLink& previous = QM05::HudMenuLink::Current();
+  QM05::HudMenuLink menu;
+  QM05::HudMenuLink::Install(menu);
+  OpenHud();
+  for (int frame = 0; frame < 5; ++frame) Step();
+  EXPECT_EQ(menu.record().firstGuides, 1);
+  engine::PanelManager::Close(*hud);
+  Step();
+  store().SetInt("FirstGuide", 1);
+  OpenHud();
+  for (int frame = 0; frame < 5; ++frame) Step();
+  EXPECT_EQ(menu.record().firstGuides, 1);
+  QM05::HudMenuLink::Install(previous);
 }
 
 struct ScaleCase {
