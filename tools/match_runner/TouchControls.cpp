@@ -150,6 +150,18 @@ void TouchControls::AnswerWindows() {
     Tap("BtnCancelTest");
 }
 
+bool TouchControls::PutTaps(std::vector<engine::Touch>& touches) {
+  const bool any = !taps_.empty();
+  for (const Vector2& at : taps_) {
+    Finger tap{nextTapId_++, at, false};
+    if (nextTapId_ > 40) nextTapId_ = 10;
+    Put(touches, tap, TouchPhase::Began);
+    lifting_.push_back(tap);
+  }
+  taps_.clear();
+  return any;
+}
+
 void TouchControls::Flush() {
   AnswerWindows();
   std::vector<engine::Touch> touches;
@@ -162,13 +174,7 @@ void TouchControls::Flush() {
     for (Finger* finger : {&stick_, &look_, &fire_}) {
       if (finger->down) Put(touches, *finger, TouchPhase::Ended);
     }
-    for (const Vector2& at : taps_) {
-      Finger tap{nextTapId_++, at, false};
-      if (nextTapId_ > 40) nextTapId_ = 10;
-      Put(touches, tap, TouchPhase::Began);
-      lifting_.push_back(tap);
-    }
-    taps_.clear();
+    PutTaps(touches);
     engine::Input::Feed({std::move(touches), {}, {}, {}, {}});
     return;
   }
@@ -197,14 +203,7 @@ void TouchControls::Flush() {
   } else if (fire_.down) {
     Put(touches, fire_, fireWanted_ ? TouchPhase::Stationary : TouchPhase::Ended);
   }
-  for (const Vector2& at : taps_) {
-    Finger tap{nextTapId_++, at, false};
-    if (nextTapId_ > 40) nextTapId_ = 10;
-    Put(touches, tap, TouchPhase::Began);
-    lifting_.push_back(tap);
-    pressing = true;
-  }
-  taps_.clear();
+  if (PutTaps(touches)) pressing = true;
 
   // A press took the look over: a fresh look finger, down after the press, takes it back.
   if (look_.down && (pressing || !OnScreen(look_.at + lookDelta_))) {

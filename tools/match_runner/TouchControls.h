@@ -42,6 +42,8 @@ class TouchControls : public PilotControls {
   void Tap(std::string_view widget);
   // The first weapon button shown after the current one; false when none is.
   bool TapNextSlot();
+  // Puts this frame's taps down, to lift next frame; false when there were none.
+  bool PutTaps(std::vector<engine::Touch>& touches);
   // The window is shown with its frame child.
   bool WindowUp(std::string_view window, std::string_view frame) const;
   void AnswerWindows();
