@@ -8,6 +8,7 @@
 #include "data/UIUtil.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -76,17 +77,6 @@ engine::TweenPtr MoveX(engine::Transform& target, float x, float seconds) {
                                 x, seconds);
   tween->SetTarget(target);
   return tween;
-}
-
-std::string_view BoxName(GiftBoxEnum box) {
-  switch (box) {
-    case GiftBoxEnum::SilverBox:
-      return "SilverBox";
-    case GiftBoxEnum::IronBox:
-      return "IronBox";
-    default:
-      return "GoldBox";
-  }
 }
 
 }  // namespace
@@ -268,7 +258,7 @@ void GiftBoxObtainItemsPanel::BuildMultiItemSequence() {
 
 void GiftBoxObtainItemsPanel::AppendBoxOpening(engine::TweenSequence& sequence) {
   const GiftBoxEnum kind = PageData->RewardCarrier->GiftBoxEnum;
-  const std::string name(BoxName(kind));
+  const std::string name(engine::EnumNames<GiftBoxEnum>::Name(kind));
   box_ = {};
   boxEffect_ = {};
   if (const auto view = PopupWidgets::Node(*this, kCamera)) {
