@@ -1,21 +1,24 @@
 #pragma once
+#include "hud/ViewEnum.h"
 
-// The in-match view events the player raises on ViewDispatcher, by their HUD ids. Untyped lists
-// travel as std::vector<engine::Payload>.
+// The in-match view events the player raises on ViewDispatcher, as ids of the HUD's table. Untyped
+// lists travel as std::vector<engine::Payload>.
 namespace PlayerViewEvents {
 
-inline constexpr int RefreshHp = 3;
-inline constexpr int AddKillTips = 7;
-inline constexpr int SwitchEquipWeapon = 10;
-inline constexpr int ShowSight = 11;
-inline constexpr int RefreshGrenadeNum = 14;
-inline constexpr int RefreshMedkitNum = 15;
-inline constexpr int AddHitTip = 17;
-inline constexpr int SetSquat = 24;
-inline constexpr int SwitchWeaponType = 25;
-inline constexpr int NoMoreGrenade = 27;
-inline constexpr int NoMoreMedkit = 28;
-inline constexpr int RefreshWeaponType = 30;
-inline constexpr int ChangeZombieUI = 32;
+inline constexpr int RefreshHp = static_cast<int>(QM05::ViewEnum::RefreshHp);
+inline constexpr int AddKillTips = static_cast<int>(QM05::ViewEnum::AddKillTips);
+inline constexpr int SwitchEquipWeapon = static_cast<int>(QM05::ViewEnum::SwitchEquipWeapon);
+inline constexpr int ShowSight = static_cast<int>(QM05::ViewEnum::ShowSight);
+inline constexpr int RefreshGrenadeNum = static_cast<int>(QM05::ViewEnum::RefreshGrenadeNum);
+inline constexpr int RefreshMedkitNum = static_cast<int>(QM05::ViewEnum::RefreshMedkitNum);
+inline constexpr int AddHitTip = static_cast<int>(QM05::ViewEnum::AddHitTip);
+inline constexpr int OpenSupplyAmmoPanel = static_cast<int>(QM05::ViewEnum::OpenSupplyAmmoPanel);
+inline constexpr int SetSquat = static_cast<int>(QM05::ViewEnum::SetSquat);
+inline constexpr int SwitchWeaponType = static_cast<int>(QM05::ViewEnum::SwitchWeaponType);
+inline constexpr int NoMoreGrenade = static_cast<int>(QM05::ViewEnum::NoMoreGrenade);
+inline constexpr int NoMoreMedkit = static_cast<int>(QM05::ViewEnum::NoMoreMedkit);
+inline constexpr int NoMoreAmmo = static_cast<int>(QM05::ViewEnum::NoMoreAmmo);
+inline constexpr int RefreshWeaponType = static_cast<int>(QM05::ViewEnum::RefreshWeaponType);
+inline constexpr int ChangeZombieUI = static_cast<int>(QM05::ViewEnum::ChangeZombieUI);
 
 }  // namespace PlayerViewEvents

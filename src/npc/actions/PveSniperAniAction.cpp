@@ -15,19 +15,16 @@
 
 using HxFramework::GameLayers;
 
-namespace {
-// The HUD's sniper warning marker: [transform, seconds].
-constexpr int kAddPveSniperTip = 18;
-}  // namespace
-
 void PveSniperAniAction::Enter() {
   NpcAction::Enter();
   Guarded(GameDataType::Self, m_SelfTran);
   ActionSteps::CacheAgent(m_SelfTran, m_NavMeshAgent);
   ActionSteps::StopInPlace(m_NavMeshAgent.get());
   m_AniTime = kAimTime;
+  // The HUD's sniper warning marker: [transform, seconds].
   HxFramework::MVC::ViewDispatcher::Instance().Dispatch(
-      kAddPveSniperTip, engine::Payload(std::vector<engine::Payload>{m_SelfTran, kAimTime}));
+      NpcViewEvents::AddPveSniperTip,
+      engine::Payload(std::vector<engine::Payload>{m_SelfTran, kAimTime}));
 }
 
 void PveSniperAniAction::Execute() {

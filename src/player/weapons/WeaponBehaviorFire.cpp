@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/ViewDispatcher.h"
+#include "player/PlayerViewEvents.h"
 #include "player/body/FPSPlayer.h"
 #include "player/body/FPSRigidBodyWalker.h"
 #include "player/body/PlayerEntity.h"
@@ -24,9 +25,6 @@ using engine::Time;
 using engine::Vector3;
 
 namespace {
-
-constexpr int kOpenSupplyAmmoPanel = 21;
-constexpr int kNoMoreAmmo = 29;
 
 PlayerWeapons* Rack() {
   return FPSPlayer::Instance ? FPSPlayer::Instance->PlayerWeaponsComponent.get() : nullptr;
@@ -249,14 +247,14 @@ void WeaponBehavior::EmptyTrigger() {
   auto& views = HxFramework::MVC::ViewDispatcher::Instance();
   if (changeCd <= 0.0f) {
     changeCd = 2.0f;
-    views.Dispatch(kOpenSupplyAmmoPanel, engine::Payload(m_MaxAmmo));
+    views.Dispatch(PlayerViewEvents::OpenSupplyAmmoPanel, engine::Payload(m_MaxAmmo));
   } else {
     semiAuto = true;
     if (firstNoAmmo) {
       if (FPSPlayer::Instance) FPSPlayer::Instance->SwitchNextWeapon();
       firstNoAmmo = false;
     } else {
-      views.Dispatch(kNoMoreAmmo);
+      views.Dispatch(PlayerViewEvents::NoMoreAmmo);
     }
   }
   QM01::MatchState::Current().PlaySound("EmptyClip_" + std::to_string(engine::Random::Range(0, 4)),
