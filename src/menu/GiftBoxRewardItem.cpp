@@ -11,21 +11,14 @@ ENGINE_COMPONENT(QM01::GiftBoxRewardItem)
 namespace QM01 {
 
 void GiftBoxRewardItem::Resolve() {
-  if (Content) return;
-  Content = transform().Find("Content");
-  EffectRoot = transform().Find("Content/EffectRoot");
-  GetProps = transform().Find("Content/EffectRoot/GetProps");
-  GetPropsLight = transform().Find("Content/EffectRoot/GetPropsLight");
-  ItemRoot = transform().Find("Content/ItemRoot");
+  if (!ResolveCell()) return;
   ItemImg = FindWidget<engine::Image>("Content/ItemRoot/ItemImg");
   ItemWeaponImg = FindWidget<engine::Image>("Content/ItemRoot/ItemWeaponImg");
-  ItemCntText = FindWidget<engine::Text>("Content/ItemRoot/ItemCntText");
 }
 
 void GiftBoxRewardItem::Clear() {
-  Content = EffectRoot = GetProps = GetPropsLight = ItemRoot = {};
+  GiftBoxRewardCell::Clear();
   ItemImg = ItemWeaponImg = {};
-  ItemCntText = {};
 }
 
 std::string GiftBoxRewardItem::WithCount(std::string name, int count) {
@@ -52,8 +45,7 @@ void GiftBoxRewardItem::SetUp(const RewardItemCarrier& carrier) {
   }
   const std::string name = weapon ? carrier.DisplayName : PropText(carrier.DisplayName);
   if (ItemCntText) ItemCntText->SetText(WithCount(name, carrier.RewardCnt));
-  if (ItemRoot) ItemRoot->SetLocalScale(engine::Vector3::zero());
-  gameObject().SetActive(true);
+  ShowHidden();
 }
 
 }  // namespace QM01

@@ -3,16 +3,14 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIElement.h"
+#include "menu/GiftBoxRewardCell.h"
 #include "profile/RewardItemCarrier.h"
 
 namespace QM01 {
 
 // One cell of the gift box pop-up's list of rewards.
-class GiftBoxRewardItem : public engine::UIElement {
+class GiftBoxRewardItem : public GiftBoxRewardCell {
  public:
   static void Describe(engine::Fields&) {}
 
@@ -23,25 +21,16 @@ class GiftBoxRewardItem : public engine::UIElement {
   void SetUp(const RewardItemCarrier& carrier);
 
   bool IsFlagment = false;
-  engine::Ref<engine::Transform> Content;
-  engine::Ref<engine::Transform> EffectRoot;
-  engine::Ref<engine::Transform> GetProps;
-  engine::Ref<engine::Transform> GetPropsLight;
-  engine::Ref<engine::Transform> ItemRoot;
   engine::Ref<engine::Image> ItemImg;
   engine::Ref<engine::Image> ItemWeaponImg;
-  engine::Ref<engine::Text> ItemCntText;
 
   // The count "<color=#FFFFFF>X5</color>" after a name, for any count but 1.
   static std::string WithCount(std::string name, int count);
   // A prop's name in the player's language when the name is a text key, else as it stands.
   static std::string PropText(const std::string& displayName);
 
- protected:
-  void OnCreate() override { Resolve(); }
-
  private:
-  void Resolve();
+  void Resolve() override;
 };
 
 }  // namespace QM01

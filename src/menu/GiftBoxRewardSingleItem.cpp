@@ -2,7 +2,6 @@
 
 #include "data/ResourceConstPath.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SceneObject.h"
 #include "menu/GiftBoxRewardItem.h"
 
 ENGINE_COMPONENT(QM01::GiftBoxRewardSingleItem)
@@ -10,20 +9,13 @@ ENGINE_COMPONENT(QM01::GiftBoxRewardSingleItem)
 namespace QM01 {
 
 void GiftBoxRewardSingleItem::Resolve() {
-  if (Content) return;
-  Content = transform().Find("Content");
-  EffectRoot = transform().Find("Content/EffectRoot");
-  GetProps = transform().Find("Content/EffectRoot/GetProps");
-  GetPropsLight = transform().Find("Content/EffectRoot/GetPropsLight");
-  ItemRoot = transform().Find("Content/ItemRoot");
+  if (!ResolveCell()) return;
   ItemImg = FindWidget<engine::Image>("Content/ItemRoot/ItemImg");
-  ItemCntText = FindWidget<engine::Text>("Content/ItemRoot/ItemCntText");
 }
 
 void GiftBoxRewardSingleItem::Clear() {
-  Content = EffectRoot = GetProps = GetPropsLight = ItemRoot = {};
+  GiftBoxRewardCell::Clear();
   ItemImg = {};
-  ItemCntText = {};
 }
 
 void GiftBoxRewardSingleItem::SetUp(const RewardItemCarrier& carrier) {
@@ -36,8 +28,7 @@ void GiftBoxRewardSingleItem::SetUp(const RewardItemCarrier& carrier) {
   }
   if (ItemCntText)
     ItemCntText->SetText(GiftBoxRewardItem::WithCount(carrier.DisplayName, carrier.RewardCnt));
-  if (ItemRoot) ItemRoot->SetLocalScale(engine::Vector3::zero());
-  gameObject().SetActive(true);
+  ShowHidden();
 }
 
 }  // namespace QM01

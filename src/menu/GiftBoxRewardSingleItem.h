@@ -3,16 +3,14 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIElement.h"
+#include "menu/GiftBoxRewardCell.h"
 #include "profile/RewardItemCarrier.h"
 
 namespace QM01 {
 
 // The one reward of a box that holds a single item.
-class GiftBoxRewardSingleItem : public engine::UIElement {
+class GiftBoxRewardSingleItem : public GiftBoxRewardCell {
  public:
   static void Describe(engine::Fields&) {}
 
@@ -22,19 +20,10 @@ class GiftBoxRewardSingleItem : public engine::UIElement {
   void SetUp(const RewardItemCarrier& carrier);
 
   bool IsFlagment = false;
-  engine::Ref<engine::Transform> Content;
-  engine::Ref<engine::Transform> EffectRoot;
-  engine::Ref<engine::Transform> GetPropsLight;
-  engine::Ref<engine::Transform> GetProps;
-  engine::Ref<engine::Transform> ItemRoot;
   engine::Ref<engine::Image> ItemImg;
-  engine::Ref<engine::Text> ItemCntText;
-
- protected:
-  void OnCreate() override { Resolve(); }
 
  private:
-  void Resolve();
+  void Resolve() override;
 };
 
 }  // namespace QM01

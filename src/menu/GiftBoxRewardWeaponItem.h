@@ -3,16 +3,14 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIElement.h"
+#include "menu/GiftBoxRewardCell.h"
 #include "profile/RewardItemCarrier.h"
 
 namespace QM01 {
 
 // The weapon a box's fragments complete, revealed after the progress fills.
-class GiftBoxRewardWeaponItem : public engine::UIElement {
+class GiftBoxRewardWeaponItem : public GiftBoxRewardCell {
  public:
   static void Describe(engine::Fields&) {}
 
@@ -21,19 +19,10 @@ class GiftBoxRewardWeaponItem : public engine::UIElement {
 
   void SetUp(const RewardItemCarrier& carrier);
 
-  engine::Ref<engine::Transform> Content;
-  engine::Ref<engine::Transform> EffectRoot;
-  engine::Ref<engine::Transform> GetPropsLight;
-  engine::Ref<engine::Transform> GetProps;
-  engine::Ref<engine::Transform> ItemRoot;
   engine::Ref<engine::Image> WeaponImg;
-  engine::Ref<engine::Text> ItemCntText;
-
- protected:
-  void OnCreate() override { Resolve(); }
 
  private:
-  void Resolve();
+  void Resolve() override;
 };
 
 }  // namespace QM01
