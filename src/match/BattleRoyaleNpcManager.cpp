@@ -319,24 +319,13 @@ void BattleRoyaleNpcManager::RemoveDead(const Ref<Npc>& npc) {
   NpcList.erase(std::remove(NpcList.begin(), NpcList.end(), npc), NpcList.end());
   if (npc->IsFindPlayer()) --m_FindPlayerNum;
   Erase(m_NpcList, self);
-  for (auto& entry : m_NpcInfoDic) {
-    if (entry.second == self) entry.second = {};
-  }
+  ForgetBody(m_NpcInfoDic, self);
   engine::Destroy(Ref<engine::SceneObject>(npc->gameObject()));
 }
 
 void BattleRoyaleNpcManager::KillRecord(const std::string& killName, const std::string& victimName,
                                         bool /*isHeadShoot*/) {
-  for (auto& [info, body] : m_NpcInfoDic) {
-    if (info->Name == killName) {
-      info->SetKillNumber(QM01::SaturatingAdd(info->KillNumber(), 1));
-      break;
-    }
-    if (info->Name == victimName) {
-      info->SetDieNumber(QM01::SaturatingAdd(info->DieNumber(), 1));
-      break;
-    }
-  }
+  CountRosterKill(m_NpcInfoDic, killName, victimName);
   const std::string curName = m_PlayerModel ? m_PlayerModel->CurName() : std::string();
   if (m_PlayerInfo && curName == killName) {
     m_PlayerInfo->SetKillNumber(QM01::SaturatingAdd(m_PlayerInfo->KillNumber(), 1));

@@ -28,6 +28,7 @@
 #include "profile/PVPAIInfo.h"
 #include "profile/PVPCamp.h"
 #include "profile/PVPInfoModel.h"
+#include "profile/Saturating.h"
 
 using engine::Ref;
 using engine::Transform;
@@ -169,6 +170,27 @@ Ref<Npc> NpcManager::CreateRosterBot(const std::string& name,
         AvoidPointList[engine::Random::Range(0, static_cast<int>(AvoidPointList.size()))]);
   }
   return npc;
+}
+
+NpcManager::RosterRow NpcManager::CountRosterKill(Roster& roster, const std::string& killName,
+                                                  const std::string& victimName, int killWorth) {
+  for (auto& [info, body] : roster) {
+    if (info->Name == killName) {
+      info->SetKillNumber(QM01::SaturatingAdd(info->KillNumber(), killWorth));
+      return RosterRow::Killer;
+    }
+    if (info->Name == victimName) {
+      info->SetDieNumber(QM01::SaturatingAdd(info->DieNumber(), 1));
+      return RosterRow::Victim;
+    }
+  }
+  return RosterRow::None;
+}
+
+void NpcManager::ForgetBody(Roster& roster, const Ref<Transform>& body) {
+  for (auto& entry : roster) {
+    if (entry.second == body) entry.second = {};
+  }
 }
 
 void NpcManager::ForgetTargets() {

@@ -122,6 +122,14 @@ class NpcManager : public std::enable_shared_from_this<NpcManager> {
                                    const RosterBot& how,
                                    std::vector<engine::Ref<engine::Transform>>& everyone,
                                    Roster& roster);
+  // Which row of a roster a kill record found first.
+  enum class RosterRow { None, Killer, Victim };
+  // Counts a kill in the roster: the killer's row gains `killWorth` kills, or else the victim's
+  // row a death; the walk ends at the first of the two names it meets.
+  static RosterRow CountRosterKill(Roster& roster, const std::string& killName,
+                                   const std::string& victimName, int killWorth = 1);
+  // A dead bot's body leaves its roster row.
+  static void ForgetBody(Roster& roster, const engine::Ref<engine::Transform>& body);
   // The usual bot weapon: one draw over 0..99, a sniper rifle for 15 of them, a pistol for the
   // next 15, else a rifle.
   static NpcWeapon DrawBotWeapon();

@@ -235,9 +235,7 @@ void PvpNpcManager::RemoveDead(const Ref<Npc>& npc) {
   if (camp != NpcCamp::None) {
     CampSide side = Side(PvpCampOf(camp));
     Erase(side.NpcList, self);
-    for (auto& entry : side.NpcInfoDic) {
-      if (entry.second == self) entry.second = {};
-    }
+    ForgetBody(side.NpcInfoDic, self);
   }
   engine::Destroy(Ref<engine::SceneObject>(npc->gameObject()));
 }
@@ -245,17 +243,8 @@ void PvpNpcManager::RemoveDead(const Ref<Npc>& npc) {
 void PvpNpcManager::KillRecord(const std::string& killName, const std::string& victimName,
                                bool /*isHeadShoot*/) {
   const auto walk = [&](const CampSide& side) {
-    for (auto& [info, object] : side.NpcInfoDic) {
-      if (info->Name == killName) {
-        (this->*side.SetScore)(side.Score + 1);
-        info->SetKillNumber(QM01::SaturatingAdd(info->KillNumber(), 1));
-        return;
-      }
-      if (info->Name == victimName) {
-        info->SetDieNumber(QM01::SaturatingAdd(info->DieNumber(), 1));
-        return;
-      }
-    }
+    if (CountRosterKill(side.NpcInfoDic, killName, victimName) == RosterRow::Killer)
+      (this->*side.SetScore)(side.Score + 1);
   };
   walk(Side(PVPCamp::BLUE));
   walk(Side(PVPCamp::RED));

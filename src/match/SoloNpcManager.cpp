@@ -135,24 +135,13 @@ void SoloNpcManager::RemoveDead(const Ref<Npc>& npc) {
   const Ref<Transform> self(npc->transform());
   NpcList.erase(std::remove(NpcList.begin(), NpcList.end(), npc), NpcList.end());
   Erase(m_NpcList, self);
-  for (auto& entry : m_NpcInfoDic) {
-    if (entry.second == self) entry.second = {};
-  }
+  ForgetBody(m_NpcInfoDic, self);
   engine::Destroy(Ref<engine::SceneObject>(npc->gameObject()));
 }
 
 void SoloNpcManager::KillRecord(const std::string& killName, const std::string& victimName,
                                 bool /*isHeadShoot*/) {
-  for (auto& [info, body] : m_NpcInfoDic) {
-    if (info->Name == killName) {
-      info->SetKillNumber(QM01::SaturatingAdd(info->KillNumber(), 1));
-      break;
-    }
-    if (info->Name == victimName) {
-      info->SetDieNumber(QM01::SaturatingAdd(info->DieNumber(), 1));
-      break;
-    }
-  }
+  CountRosterKill(m_NpcInfoDic, killName, victimName);
   if (!m_PlayerInfo || !m_PlayerModel) return;
   const std::string& curName = m_PlayerModel->CurName();
   if (curName == killName) {

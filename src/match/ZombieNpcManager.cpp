@@ -372,28 +372,14 @@ void ZombieNpcManager::RemoveDeadZombie(const Ref<Npc>& npc) {
   const Ref<Transform> self(npc->transform());
   NpcList.erase(std::remove(NpcList.begin(), NpcList.end(), npc), NpcList.end());
   Erase(m_RedNpcList, self);
-  for (auto& entry : m_RedNpcInfoDic) {
-    if (entry.second == self) entry.second = {};
-  }
+  ForgetBody(m_RedNpcInfoDic, self);
   engine::Destroy(Ref<engine::SceneObject>(npc->gameObject()));
 }
 
 void ZombieNpcManager::KillRecord(const std::string& killName, const std::string& victimName,
                                   bool /*isHeadShoot*/) {
-  const auto walk = [&](Roster& roster, int killWorth) {
-    for (auto& [info, body] : roster) {
-      if (info->Name == killName) {
-        info->SetKillNumber(QM01::SaturatingAdd(info->KillNumber(), killWorth));
-        return;
-      }
-      if (info->Name == victimName) {
-        info->SetDieNumber(QM01::SaturatingAdd(info->DieNumber(), 1));
-        return;
-      }
-    }
-  };
-  walk(m_BlueNpcInfoDic, 1);
-  walk(m_RedNpcInfoDic, kZombieKillWorth);
+  CountRosterKill(m_BlueNpcInfoDic, killName, victimName);
+  CountRosterKill(m_RedNpcInfoDic, killName, victimName, kZombieKillWorth);
   if (!m_PlayerInfo || !m_PlayerModel) return;
   const std::string& curName = m_PlayerModel->CurName();
   if (curName == killName) {
