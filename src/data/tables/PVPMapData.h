@@ -1,20 +1,8 @@
 #pragma once
-#include <string>
-#include <string_view>
-
-#include "data/BaseData.h"
+#include "data/tables/RankedMapData.h"
 
 // The team-match maps. Read from "PVPMap.txt" when constructed.
-class PVPMapData : public BaseData {
+class PVPMapData : public RankedMapData {
  public:
-  PVPMapData();
-
-  int GetMapId(std::string_view row) const;
-  const std::string& GetMapName(std::string_view row) const;
-  const std::string& GetMVPReward(std::string_view row) const;
-  int GetMapUnlockLevel(std::string_view row) const;
-  int GetWinAddTrophy(std::string_view row) const;
-  int GetLostSubtractTrophy(std::string_view row) const;
-  int GetChapterMaxTrophy(std::string_view row) const;
-  int GetEnterFee(std::string_view row) const;
+  PVPMapData() : RankedMapData("PVPMap.txt") {}
 };
