@@ -12,7 +12,9 @@ class LevelPilot {
  public:
   enum class Plan { Fight, StandStill };
 
-  LevelPilot(Plan plan, bool onVantagePoint) : plan_(plan), onVantagePoint_(onVantagePoint) {}
+  LevelPilot(Plan plan, bool onVantagePoint) : plan_(plan), onVantagePoint_(onVantagePoint) {
+    if (!onVantagePoint_) pilot_.AimAtHeads();
+  }
 
   void Step(HudFeed& feed, const RunnerHud& hud);
   void SetControls(PilotControls& controls) { pilot_.SetControls(controls); }

@@ -30,7 +30,7 @@ using engine::Vector3;
 using QM05::CmdEnum;
 
 constexpr int kWorldMask = static_cast<int>(1u << 31);
-const Vector3 kChest{0, 1.3f, 0};
+const Vector3 kChest{0, PlayerPilot::kChestHeight, 0};
 constexpr float kAimedDegrees = 4.0f;
 // How long a press of a once-a-press weapon is held before it is tried again.
 constexpr float kPressSeconds = 0.6f;
@@ -85,9 +85,9 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
   const Aim aim = NearestVisible(feed, eye);
   if (aim.target) {
     bool aimed = false;
-    // A throw goes up a little to carry; a shot goes to the chest.
-    const Vector3 lob{0.0f, throwing ? aim.distance * 0.12f : 0.0f, 0.0f};
-    Look(eye, forward, aim.target->position() + kChest + lob, aimed);
+    // A throw goes to the chest and up a little to carry; a shot where the pilot aims.
+    const Vector3 lob{0.0f, throwing ? kChestHeight + aim.distance * 0.12f : shotHeight_, 0.0f};
+    Look(eye, forward, aim.target->position() + lob, aimed);
     if (!throwing) {
       // A weapon that fires once a press is let go after each shot, or when a press found it
       // not ready, and pressed again.

@@ -21,6 +21,9 @@ class PlayerPilot {
   // Where to walk, from the player's position, when no enemy is in sight; empty for the nearest
   // enemy.
   using Errand = std::function<engine::Ref<engine::Transform>(engine::Vector3)>;
+  // Above a bot's feet: its chest, and the middle of its head.
+  static constexpr float kChestHeight = 1.3f;
+  static constexpr float kHeadHeight = 1.98f;
 
   // Only annihilation lays guns out for the taking.
   explicit PlayerPilot(bool fetchesLaidWeapons = false, Errand errand = {})
@@ -32,6 +35,9 @@ class PlayerPilot {
   void SetControls(PilotControls& controls) { controls_ = &controls; }
   // Where the pilot's input goes: the fingers when set, otherwise the commands.
   PilotControls& controls() { return controls_ ? *controls_ : commands_; }
+  // Shots go to the head rather than the chest, as a player does against the levels' tough,
+  // slow enemies.
+  void AimAtHeads() { shotHeight_ = kHeadHeight; }
 
  private:
   struct Aim {
@@ -57,6 +63,7 @@ class PlayerPilot {
                        engine::Vector3 forward, float now);
 
   CommandControls commands_;
+  float shotHeight_ = kChestHeight;
   PilotControls* controls_ = nullptr;
   bool fetchesLaidWeapons_;
   Errand errand_;
