@@ -25,6 +25,7 @@
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILayer.h"
+#include "engine/window/ScreenClear.h"
 #include "framework/CommandDispatcher.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "hud/GamePanel.h"
@@ -203,6 +204,8 @@ void UIController::LoadThroughLoadingPanel(const std::string& sceneName) {
   const engine::Ref<UIController> self(this);
   SendLoading(ViewInteractionEnum::OpenLoadingPanel, sceneName,
               [self](std::shared_ptr<engine::SceneLoadOperation> load) {
+                // The last loading frame would otherwise stand until the level draws.
+                engine::ScreenClear::ToBlack();
                 if (load) load->allowSceneActivation = true;
                 if (!self) return;
                 self->WaitTime([] {

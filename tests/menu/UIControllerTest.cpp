@@ -18,6 +18,7 @@
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILayer.h"
+#include "engine/window/ScreenClear.h"
 #include "framework/CommandDispatcher.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "hud/GamePanel.h"
@@ -285,6 +286,8 @@ struct LevelLoad {
   void (UIController::*load)(const std::string&);
   ViewInteractionEnum route;
   std::vector<int> commands;
+  // The level loads clear the screen to black on arrival; the camp modes' does not.
+  int screenClears;
 };
 
 class MapLoads : public MenuRoot, public ::testing::WithParamInterface<LevelLoad> {};
@@ -304,21 +307,25 @@ TEST_P(MapLoads, EachLoadSendsItsSetUpFirstThenAsksForItsScreenWithTheScene) {
   ASSERT_TRUE(carried);
   EXPECT_EQ(carried->Data.LoadType, QM01::LoadType::LoadScene);
   EXPECT_EQ(carried->Data.SceneName, "Cargoship");
-  EXPECT_TRUE(carried->OnPanelHideCallBack);
+  ASSERT_TRUE(carried->OnPanelHideCallBack);
+  carried->OnPanelHideCallBack(nullptr);
+  EXPECT_EQ(engine::ScreenClear::requestCount(), GetParam().screenClears);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PvpPveAndMountain, MapLoads,
     ::testing::Values(
-        LevelLoad{"Pvp", &UIController::LoadPVPScene, ViewInteractionEnum::OpenMatchPanel, {}},
+        LevelLoad{"Pvp", &UIController::LoadPVPScene, ViewInteractionEnum::OpenMatchPanel, {}, 0},
         LevelLoad{"Pve",
                   &UIController::LoadPVEScene,
                   ViewInteractionEnum::OpenLoadingPanel,
-                  {static_cast<int>(CmdEnum::GameInfoGameModeToPVEAndCreatePVE)}},
+                  {static_cast<int>(CmdEnum::GameInfoGameModeToPVEAndCreatePVE)},
+                  1},
         LevelLoad{"Mountain",
                   &UIController::LoadMountainSnipeScene,
                   ViewInteractionEnum::OpenLoadingPanel,
-                  {static_cast<int>(CmdEnum::GameInfoGameModeToMountainSnipe)}}),
+                  {static_cast<int>(CmdEnum::GameInfoGameModeToMountainSnipe)},
+                  1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuRoot, TheReturnUnequipsTrialsLoadsTheMenuThenRunsTheCallbackBeforeThePages) {
