@@ -221,6 +221,12 @@ class MenuRoot : public MenuTest {
                     static_cast<int>(CmdEnum::QuitApplication)});
   }
 
+  // The start-up opens its own first pages the frame after the services answer.
+  void FinishStartUp() {
+    for (int frame = 0; frame < 1200 && !root->IsAppOpened(); ++frame) Step();
+    Step();
+  }
+
   // Records each request of a route and whether the loading screen was open when it came.
   void RecordRoute(ViewInteractionEnum id) {
     HxFramework::MVC::ViewInteractionDispacher::Instance().AddEventListener(
@@ -329,6 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuRoot, TheReturnUnequipsTrialsLoadsTheMenuThenRunsTheCallbackBeforeThePages) {
+  FinishStartUp();
   log().Clear();
   bool pagesBeforeCallback = true;
   root->LoadUIScene([&] { pagesBeforeCallback = Logged("UIController/OpenFirstPages()"); });
