@@ -8,7 +8,9 @@
 
 #include "LevelResultsFixture.h"
 #include "engine/ui/Image.h"
+#include "match/SETTING_BTN.h"
 #include "menu/MenuPanel.h"
+#include "menu/SettingPanel.h"
 #include "player/weapons/PlayerWeapons.h"
 #include "profile/WeaponProxy.h"
 
@@ -47,6 +49,7 @@ class Results : public LevelResultsFixture {
 struct EndToEnd {
   const char* name;
   bool mountainSnipe;
+  int enemies;
   int total;
   bool sendsFragments;
 };
@@ -73,6 +76,8 @@ TEST_P(ResultsToTheMenu, TheWheelsAdMultipliesTheCreditedTotal) {
   EXPECT_EQ(Asked("ShowInterstitial:PVESettlementPanel"), 1);
   Seconds(kRevealSeconds);
   EXPECT_TRUE(Shown(*panel, "Victory"));
+  EXPECT_EQ(TextOf(panel->widgets(), "TxtKillNumber"),
+            std::to_string(e.mountainSnipe ? 3 : 6) + "/" + std::to_string(e.enemies));
   EXPECT_EQ(TextOf(panel->widgets(), "TxtTotalCoin"), std::to_string(e.total));
   EXPECT_EQ(PayloadsOf(CmdEnum::PlayerObtainCoin), std::vector<int>{e.total});
   EXPECT_EQ(player().CurCoin(), 500 + e.total);
@@ -99,8 +104,8 @@ TEST_P(ResultsToTheMenu, TheWheelsAdMultipliesTheCreditedTotal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultsToTheMenu,
-                         ::testing::Values(EndToEnd{"PveLevel", false, 1520, true},
-                                           EndToEnd{"MountainSnipe", true, 470, false}));
+                         ::testing::Values(EndToEnd{"PveLevel", false, 6, 1520, true},
+                                           EndToEnd{"MountainSnipe", true, 2, 470, false}));
 
 TEST_F(Results, TheAdButtonWaitsHalfASecondThenAsksOnEveryPress) {
   FinishPve(kLevel, {true, 6, 3, 45});
@@ -183,9 +188,43 @@ TEST_F(Results, FragmentsThatCompleteTheWeaponUnlockItAndShowIt) {
   EXPECT_EQ(panel->PageData->LevelData.GetFragmentNumber, 15);
 }
 
+// The trial offer is one of the five dearest locked weapons; its ad lends it for the next match
+// and presents it.
+TEST_F(Results, TheTrialAdLendsOneOfTheFiveDearestLockedWeapons) {
+  std::vector<int> prices;
+  for (const QM01::WeaponModel* weapon : QM01::WeaponProxy::Instance().WeaponList())
+    if (!weapon->UnLocked()) prices.push_back(weapon->Price);
+  ASSERT_GT(prices.size(), 5u);
+  std::sort(prices.rbegin(), prices.rend());
+  FinishPve(kLevel, {true, 6, 3, 45});
+  const Ref<SettlementPanel> panel = OpenResults();
+  ASSERT_NE(panel->m_TestWeapon, nullptr);
+  const QM01::WeaponModel& offered = *panel->m_TestWeapon;
+  EXPECT_FALSE(offered.UnLocked());
+  EXPECT_GE(offered.Price, prices[4]);
+  EXPECT_EQ(TextOf(panel->widgets(), "TxtTestWeaponName"), offered.Name);
+  Seconds(kRevealSeconds);
+  interactions.clear();
+  TapResult(*panel, "BtnTestWeapon");
+  ASSERT_EQ(Asked("ShowReward:PVESettlementPanel"), 1);
+  ads.PayOut();
+  EXPECT_EQ(PayloadsOf(CmdEnum::TryUseWeapon), std::vector<int>{offered.Id});
+  EXPECT_EQ(interactions, std::vector<int>{1}) << "the new-weapon pop-up is asked for";
+  EXPECT_FALSE(Shown(*panel, "BtnTestWeapon"));
+}
+
 // Leaving during the reveal pays what the match earned as the panel goes, once, and shows no
-// pop-up on the way.
-TEST_F(Results, LeavingEarlyStillCreditsOnce) {
+// pop-up on the way: by the home button, or by the settings' home.
+struct EarlyExit {
+  const char* name;
+  bool throughSettings;
+};
+
+void PrintTo(const EarlyExit& e, std::ostream* os) { *os << e.name; }
+
+class LeavingEarly : public Results, public ::testing::WithParamInterface<EarlyExit> {};
+
+TEST_P(LeavingEarly, StillCreditsOnce) {
   QM01::WeaponModel& weapon = MainPlotWeapon();
   weapon.SetCurFragment(weapon.FragmentsNumber - 5);
   player().SetCurCoin(200);
@@ -193,7 +232,14 @@ TEST_F(Results, LeavingEarlyStillCreditsOnce) {
   const Ref<SettlementPanel> panel = OpenResults();
   Seconds(1.5f);
   EXPECT_EQ(CountOf(CmdEnum::PlayerObtainCoin), 0);
-  TapResult(*panel, "HomeBtn");
+  if (GetParam().throughSettings) {
+    TapResult(*panel, "SettingBtn");
+    const Ref<QM01::SettingPanel> settings = engine::PanelManager::Get<QM01::SettingPanel>();
+    ASSERT_TRUE(settings && settings->openData && settings->openData->OnPanelHideCallBack);
+    settings->openData->OnPanelHideCallBack(SETTING_BTN::Home);
+  } else {
+    TapResult(*panel, "HomeBtn");
+  }
   EXPECT_EQ(link.loads, 1);
   Seconds(10.0f);
   EXPECT_FALSE(panel);
@@ -205,6 +251,10 @@ TEST_F(Results, LeavingEarlyStillCreditsOnce) {
   ArriveInMenu();
   EXPECT_EQ(CountOf(CmdEnum::PlayerObtainCoin), 1) << "the menu owes nothing more";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeavingEarly,
+                         ::testing::Values(EarlyExit{"HomeButton", false},
+                                           EarlyExit{"SettingsHome", true}));
 
 // The same match's results opened again show the same result and write and pay nothing twice.
 TEST_F(Results, AMatchIsWrittenOnceHoweverOftenItsResultsOpen) {
