@@ -6,12 +6,27 @@
 #include <vector>
 
 #include "HudWindowFixture.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/PanelManager.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/UIPanel.h"
 #include "framework/Handler.h"
 #include "hud/SettlementRewardPanel.h"
 #include "hud/SettlementTables.h"
 #include "profile/CmdEnum.h"
 #include "profile/PlayerModelProxy.h"
+
+namespace {
+
+// The level results live in a library above the HUD's; a bare panel of their name stands in.
+class SettlementPanel : public engine::UIPanel {
+ public:
+  static void Describe(engine::Fields&) {}
+};
+
+}  // namespace
+
+ENGINE_COMPONENT(SettlementPanel)
 
 namespace {
 
@@ -106,10 +121,15 @@ TEST_F(MatchEnd, ALevelEndsOnItsOwnResultScreenWithoutTables) {
     Raise(ViewEnum::GameOver);
     Step();
     EXPECT_FALSE(hud);
-    EXPECT_TRUE(log().Contains("SettlementPanel is not in this build; nothing opens"));
+    const Ref<engine::UIPanel> results = PanelManager::Get("SettlementPanel");
+    ASSERT_TRUE(results) << "the level results open";
+    EXPECT_EQ(results->transform().parent().get(),
+              &PanelManager::LayerRoot(engine::UILayer::Common).transform());
     EXPECT_TRUE(ads.calls.empty());
     EXPECT_FALSE(PanelManager::Get<SettlementRewardPanel>());
     EXPECT_TRUE(mvpMaps.empty());
+    PanelManager::Close(*results);
+    Step();
   }
 }
 

@@ -1,0 +1,37 @@
+#include "modes/SettledMatch.h"
+
+#include "engine/core/StaticState.h"
+
+namespace QM01 {
+
+namespace {
+
+std::shared_ptr<SettledMatch>& Last() {
+  static std::shared_ptr<SettledMatch> last;
+  static const bool registered = [] {
+    engine::StaticState::Register([] { last = nullptr; });
+    return true;
+  }();
+  (void)registered;
+  return last;
+}
+
+}  // namespace
+
+std::shared_ptr<SettledMatch> SettledMatch::Find(const std::shared_ptr<PVEInfoModel>& record) {
+  const std::shared_ptr<SettledMatch>& last = Last();
+  // An expired record never matches, even when a new one lives at its old address.
+  if (!record || !last || last->record.lock() != record) return nullptr;
+  return last;
+}
+
+std::shared_ptr<SettledMatch> SettledMatch::Remember(const std::shared_ptr<PVEInfoModel>& record,
+                                                     const SettlementPageData& page) {
+  auto entry = std::make_shared<SettledMatch>();
+  entry->record = record;
+  entry->page = page;
+  Last() = entry;
+  return entry;
+}
+
+}  // namespace QM01

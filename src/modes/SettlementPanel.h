@@ -1,0 +1,121 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Sequence.h"
+#include "engine/ui/Ease.h"
+#include "engine/ui/PanelData.h"
+#include "engine/ui/TweenSequence.h"
+#include "engine/ui/UIPanel.h"
+#include "framework/ui/WidgetIndex.h"
+#include "modes/SettledMatch.h"
+#include "modes/SettlementPageData.h"
+#include "profile/RewardItemCarrier.h"
+#include "profile/WeaponModel.h"
+
+namespace QM01 {
+
+class SettlementPanelMediator;
+
+// The panel's open data; it is opened without any.
+struct SettlementPanelData : engine::PanelData {};
+
+// The results of a PVE level or a mountain-snipe chapter: victory or defeat, the stars, the coin
+// lines counted up and credited, the main-plot weapon's fragments, a weapon trial for an ad and,
+// last, the multiplier wheel whose rewarded ad adds the extra coins back in the menu. Leaving
+// early still pays what the match earned. Its layout is
+// content/Resources/UI/SettlementPanel.layout.
+class SettlementPanel : public engine::UIPanel {
+ public:
+  static constexpr std::string_view Name = "SettlementPanel";
+  static constexpr std::string_view kRewardFailText =
+      "Ad Load Failed, Please Try Again Later! Network May Unavailable";
+
+  std::shared_ptr<SettlementPanelMediator> mediator;
+  std::shared_ptr<SettlementPageData> PageData;
+  // 1 while the wheel turns; the multiplier it stopped at, 2 to 5, afterwards.
+  int RewardDoubling = 1;
+  int pointerDir = 1;
+  // The total as counted up on screen; the wheel multiplies it.
+  int RewardCoin = 0;
+  // The highlighted label, 0 to 6 from "TxtX2L" to "TxtX2R".
+  int SelectDbIndex = 0;
+  // The locked weapon offered for a trial; none when every weapon is owned.
+  WeaponModel* m_TestWeapon = nullptr;
+  // -1 until the wheel is first stopped, then what is left of the wait before its ad.
+  float WaitRewardTime = -1.0f;
+  std::shared_ptr<SettlementPanelData> mPrivateData;
+
+  static void Describe(engine::Fields&) {}
+
+  void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnClose() override;
+  void ClearUIComponents() override;
+
+  // Opens the new-weapon pop-up when the unlocked weapon is the one these fragments went to.
+  void ShowGetNewWeaponPanel(int weaponId);
+  static RewardItemCarrier TypeChange(const SettlementWeaponData& weapon);
+  // Back to the menu, which credits the total times (m - 1) more.
+  void Continue(int m);
+  // The wheel's button: stops the pointer, then asks for the rewarded ad after a short wait.
+  void StopGetReward();
+  // The pointer's rotation, 0 to 360 degrees; 0 is the middle of the wheel.
+  float PointerRotation() const { return pointerRotation_; }
+  void SetPointerRotation(float degrees) { pointerRotation_ = degrees; }
+
+  const WidgetIndex& widgets() const { return widgets_; }
+
+ protected:
+  void Update() override;
+
+ private:
+  void BindButtons();
+  void OnClick(std::string_view button, std::function<void()> action);
+  void PrepareWidgets();
+  void SetTexts();
+  void ChangeTestWeapon();
+
+  // The reveal, built as one tween sequence under the panel's id.
+  void StartReveal(bool win);
+  void AppendStars(engine::TweenSequence& sequence);
+  void AppendBilling(engine::TweenSequence& sequence);
+  void AppendFragments(engine::TweenSequence& sequence);
+  void StartCountUp();
+  void CreditCoins(bool withFly);
+  bool CompletesWeapon() const;
+  bool CountsFragments() const;
+  void ShowBottomButtons(bool delayed);
+  void SendFragments();
+  // Whatever the reveal had not paid yet, paid as the panel goes.
+  void SettleOwed();
+
+  void TurnWheel(float dt);
+  engine::Sequence WaitThenGetReward();
+  void GetReward();
+  void NoThanks();
+  void TryWeapon();
+  void OpenSettings();
+  void OpenCoinAd();
+  // Leaves for the menu once; false when the panel is already on its way.
+  bool Leave();
+  void LoadMenu(std::function<void()> loaded);
+
+  void Scale(std::string_view name, float scale) const;
+  engine::TweenPtr ScaleTween(std::string_view name, float to, float seconds,
+                              engine::Ease ease) const;
+
+  WidgetIndex widgets_;
+  std::shared_ptr<SettledMatch> settled_;
+  float pointerRotation_ = 0.0f;
+  float lastRollCoin_ = -1.0f;
+  bool revealed_ = false;
+  bool leaving_ = false;
+};
+
+}  // namespace QM01
