@@ -170,11 +170,12 @@ TEST_F(TeamResults, HandsOverOnceWhateverEndsTheCountdown) {
   struct Ending {
     const char* name;
     float tapAt;  // seconds into the countdown; below 0 no tap
-    bool alsoCountdownEnd;
+    // The countdown's end lands in the very frame of the tap.
+    bool countdownEndsWithIt;
   };
-  for (const Ending ending :
-       {Ending{"NoTap", -1.0f, false}, Ending{"TapAt2s", 2.0f, false},
-        Ending{"TapThenCountdownEnd", 2.0f, true}, Ending{"TapInTheLastSecond", 4.85f, false}}) {
+  for (const Ending ending : {Ending{"NoTap", -1.0f, false}, Ending{"TapAt2s", 2.0f, false},
+                              Ending{"TapInTheCountdownsLastFrame", 2.0f, true},
+                              Ending{"TapInTheLastSecond", 4.85f, false}}) {
     SCOPED_TRACE(ending.name);
     engine::PanelManager::CloseAll();
     Step();
@@ -185,8 +186,12 @@ TEST_F(TeamResults, HandsOverOnceWhateverEndsTheCountdown) {
     Seconds(kUntilCountdown);
     if (ending.tapAt >= 0.0f) {
       Seconds(ending.tapAt);
-      TapNow(*panel, Board(*panel), "BtnNext");
-      if (ending.alsoCountdownEnd) panel->AllPlayerInfoRoot->OnContinueBtnClick();
+      if (ending.countdownEndsWithIt) {
+        panel->AllPlayerInfoRoot->OnContinueBtnClick();
+        panel->AllPlayerInfoRoot->OnContinueBtnClick();
+      } else {
+        TapNow(*panel, Board(*panel), "BtnNext");
+      }
       Seconds(0.1f);
       ASSERT_TRUE(panel) << "still shrinking";
       TapNow(*panel, Board(*panel), "BtnNext");

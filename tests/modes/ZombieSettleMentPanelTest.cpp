@@ -151,6 +151,7 @@ TEST_F(ZombieResults, HandsOverOnceAfterTheCountdown) {
   for (const auto& open : engine::PanelManager::panels())
     settlements += open->panelName() == QM05::SettlementRewardPanel::Name;
   EXPECT_EQ(settlements, 1);
+  EXPECT_EQ(player().CurCup(), 90) << "a lost match takes 10 cups once";
   EXPECT_EQ(PayloadsOf(QM01::CmdEnum::PlayerObtainCoin), std::vector<int>{100});
 }
 
