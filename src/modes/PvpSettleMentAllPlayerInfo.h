@@ -53,6 +53,9 @@ class PvpSettleMentAllPlayerInfo : public engine::UIElement {
   void GetCoinByAdCallBack();
   void Share();
 
+  // How many team-mates like the player, drawn by the player's place: more for the best.
+  virtual int LikeCount(int teamOrder) const;
+
   bool IsContinuing() const { return continuing_; }
   const WidgetIndex& widgets() const { return widgets_; }
 
@@ -67,8 +70,6 @@ class PvpSettleMentAllPlayerInfo : public engine::UIElement {
   virtual void PrepareRows() {}
   // The coin texts, the credit and what else follows the rows.
   virtual void ShowCoins();
-  // Likes by the player's place: more for the best of the camp.
-  virtual int LikeCount(int teamOrder) const;
   std::string LikesTag() const { return ComponentName() + "GiveLikePlayerAni"; }
 
   WidgetIndex widgets_;

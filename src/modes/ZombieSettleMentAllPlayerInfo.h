@@ -14,12 +14,13 @@ class ZombieSettleMentAllPlayerInfo : public PvpSettleMentAllPlayerInfo {
 
   // Ranks 1 (most kills) to n over both camps, blue first; equal kills keep their order.
   static void RankByKills(const PVPSettleMentPageData& page);
+  // Only the match's top killer is liked more.
+  int LikeCount(int teamOrder) const override;
 
  protected:
   std::string RowName() const override { return "ZombieSettleMentInfoItem"; }
   void PrepareRows() override { RankByKills(*pageData); }
   void ShowCoins() override;
-  int LikeCount(int teamOrder) const override;
 };
 
 }  // namespace QM01
