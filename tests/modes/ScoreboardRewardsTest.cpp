@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ScoreboardFixture.h"
+#include "menu/InsertAdPanel.h"
 #include "modes/ZombieSettleMentPanel.h"
 #include "profile/WeaponProxy.h"
 
@@ -103,5 +104,63 @@ TEST_F(PlayerPage, NoLockedWeaponLeavesNoTrialOffer) {
   EXPECT_EQ(panel->PlayerInfoRoot->m_TestWeapon, nullptr);
   EXPECT_FALSE(panel->PlayerInfoRoot->widgets().Shown("BtnTestWeapon"));
 }
+
+}  // namespace
+
+namespace {
+
+// Interstitials that wait for the test to end them.
+class HeldInterstitials : public ScriptedRewardAds {
+ public:
+  bool HasInterstitialManager() const override { return true; }
+  void ShowInterstitial(std::string_view adPos, Action next, bool selfAd, float coolDown) override {
+    asked.push_back(std::string(adPos) + (selfAd ? "+self" : "") + " cd" +
+                    std::to_string(static_cast<int>(coolDown)));
+    held = std::move(next);
+  }
+  Action held;
+};
+
+struct ShowCase {
+  const char* name;
+  ::GameMode mode;
+  const char* asked;
+};
+
+void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.name; }
+
+class ShowFlow : public ScoreboardFixture, public ::testing::WithParamInterface<ShowCase> {};
+
+// The board waits for its interstitial, then for the cover to fade, and then slides in.
+TEST_P(ShowFlow, TheBoardComesAfterTheInterstitialAndTheCover) {
+  const ShowCase& c = GetParam();
+  HeldInterstitials held;
+  HxSDK::SDKMgr::RegisterAdLayer([&held] { return &held; });
+  Finish(c.mode, {PVPCamp::BLUE,
+                  {1, 1},
+                  {{1, 1}, {1, 1}, {1, 1}, {1, 1}},
+                  {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}});
+  const Ref<QM01::PVPSettleMentPanel> panel =
+      c.mode == ::GameMode::Zombie
+          ? Ref<QM01::PVPSettleMentPanel>(Open<QM01::ZombieSettleMentPanel>())
+          : Open<QM01::PVPSettleMentPanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(held.asked, std::vector<std::string>{c.asked});
+  Seconds(2.0f);
+  EXPECT_FALSE(panel->AllPlayerInfoRoot->gameObject().activeSelf()) << "shown before the ad ended";
+  ASSERT_TRUE(held.held);
+  held.held();
+  Step();
+  EXPECT_TRUE(engine::PanelManager::Get<QM01::InsertAdPanel>());
+  Seconds(0.5f);
+  EXPECT_TRUE(panel->AllPlayerInfoRoot->gameObject().activeSelf());
+  HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShowFlow,
+    ::testing::Values(ShowCase{"Team", ::GameMode::Team, "PVPSettlementPanel cd0"},
+                      ShowCase{"Zombie", ::GameMode::Zombie, "ZombieSettlementPanel cd0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
