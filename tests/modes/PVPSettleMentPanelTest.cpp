@@ -293,3 +293,24 @@ TEST_F(TeamResults, TheFirstResultAfterTheFirstPlayModeEndsTheGuide) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opened with no match behind it, the board says so, shows no line and pays nothing; its way
+// on still closes it.
+using EmptyBoard = ScoreboardFixture;
+
+TEST_F(EmptyBoard, WithoutARosterNothingIsShownOrPaid) {
+  QM01::GameInfoProxy::Instance().GameMode = ::GameMode::Team;
+  QM01::GameInfoProxy::Instance().PVPInfo = nullptr;
+  const auto panel = Open<PVPSettleMentPanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(log().Contains("no roster to show"));
+  for (const auto& item : panel->AllPlayerInfoRoot->BlueCampItemUIList)
+    EXPECT_FALSE(item->gameObject().activeSelf());
+  EXPECT_TRUE(PayloadsOf(QM01::CmdEnum::PlayerObtainCoin).empty());
+  Seconds(kUntilCountdown + 5.5f);
+  EXPECT_FALSE(panel);
+}
+
+}  // namespace
