@@ -25,7 +25,7 @@ struct SettlementTables {
   // row gives empty tables.
   static SettlementTables Build(QM01::PVPInfoModel& info);
 
-  // The pieces of Build, for the scoreboards that order their camps their own way.
+  // Build's steps on their own, for the scoreboards that order their camps their own way.
   // Settles the player's win flag, then marks the MVP: the player on a tie with the best bot.
   // The roster must hold a player row.
   static void SettleMvp(QM01::PVPInfoModel& info);
