@@ -15,7 +15,16 @@ const std::string& Flag(int countryId) {
   return QM01::PVPCountryProxy::Instance().GetFlagByCountryId(countryId);
 }
 
-std::shared_ptr<AIPVPSettleMentData> AiRow(const QM01::PVPAIInfo& ai) {
+void SortAndOrder(SettlementTables::Rows& rows) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a->Experience > b->Experience; });
+  for (int i = 0; i < kOrderedRows && i < static_cast<int>(rows.size()); ++i)
+    rows[static_cast<std::size_t>(i)]->TeamOrder = i;
+}
+
+}  // namespace
+
+std::shared_ptr<AIPVPSettleMentData> SettlementTables::AiRow(const QM01::PVPAIInfo& ai) {
   auto row = std::make_shared<AIPVPSettleMentData>();
   row->HeadId = ai.HeadId;
   row->Name = ai.Name;
@@ -30,19 +39,8 @@ std::shared_ptr<AIPVPSettleMentData> AiRow(const QM01::PVPAIInfo& ai) {
   return row;
 }
 
-void SortAndOrder(SettlementTables::Rows& rows) {
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const auto& a, const auto& b) { return a->Experience > b->Experience; });
-  for (int i = 0; i < kOrderedRows && i < static_cast<int>(rows.size()); ++i)
-    rows[static_cast<std::size_t>(i)]->TeamOrder = i;
-}
-
-}  // namespace
-
-SettlementTables SettlementTables::Build(QM01::PVPInfoModel& info) {
-  SettlementTables tables;
+void SettlementTables::SettleMvp(QM01::PVPInfoModel& info) {
   const std::shared_ptr<QM01::PVPPlayerInfoModel> me = info.PlayerInfo;
-  if (!me) return tables;
   const std::shared_ptr<QM01::PVPAIInfo> bestAi = info.GetAIMVP();
   info.CheckAndSetPlayerIsWin();
   // A tie goes to the player.
@@ -51,22 +49,35 @@ SettlementTables SettlementTables::Build(QM01::PVPInfoModel& info) {
   } else {
     bestAi->IsMVP = true;
   }
+}
 
+std::shared_ptr<PlayerPVPSettleMentData> SettlementTables::PlayerRow(
+    const QM01::PVPInfoModel& info) {
+  const QM01::PVPPlayerInfoModel& me = *info.PlayerInfo;
   const QM01::PlayerModel& profile = QM01::PlayerModelProxy::Instance().PlayerModel();
   auto player = std::make_shared<PlayerPVPSettleMentData>();
   player->HeadId = profile.CurHeadId();
   player->Name = profile.CurName();
   player->CupNum = profile.CurCup();
   player->FlagLocalPath = Flag(profile.CurCountryId());
-  player->IsWin = me->IsWin();
-  player->IsMvp = me->IsMVP;
-  player->KillNumber = me->KillNumber();
-  player->DieNumber = me->DieNumber();
+  player->IsWin = me.IsWin();
+  player->IsMvp = me.IsMVP;
+  player->KillNumber = me.KillNumber();
+  player->DieNumber = me.DieNumber();
   player->GetCoinNumber = info.GetRewardCoinNumber();
   player->WinsStreak = profile.CurWinningStreak();
-  player->Camp = me->Camp;
-  player->Experience = me->Experience;
+  player->Camp = me.Camp;
+  player->Experience = me.Experience;
   player->IsPlayer = true;
+  return player;
+}
+
+SettlementTables SettlementTables::Build(QM01::PVPInfoModel& info) {
+  SettlementTables tables;
+  const std::shared_ptr<QM01::PVPPlayerInfoModel> me = info.PlayerInfo;
+  if (!me) return tables;
+  SettleMvp(info);
+  const std::shared_ptr<PlayerPVPSettleMentData> player = PlayerRow(info);
 
   for (const auto& ai : info.BlueCampAIList) tables.blue.push_back(AiRow(*ai));
   for (const auto& ai : info.RedCampAIList) tables.red.push_back(AiRow(*ai));
