@@ -110,12 +110,12 @@ TEST_P(PrizePour, BothPotsPourIntoThePrizeAndTheLoadingPanelTakesTheSceneOn) {
   EXPECT_FALSE(engine::PanelManager::Get<PVPMatchPanel>());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fees, PrizePour,
-    ::testing::Values(PourCase{::GameMode::Team, 2, 500, 16, "33", "1000"},
-                      PourCase{::GameMode::Team, 1, 250, 8, "16", "500"},
-                      PourCase{::GameMode::Team, 42, 250, 8, "16", "500"},
-                      PourCase{::GameMode::BattleGrounds, 0, 500, 16, "33", "1000"}));
+INSTANTIATE_TEST_SUITE_P(Fees, PrizePour,
+                         ::testing::Values(PourCase{::GameMode::Team, 2, 500, 16, "33", "1000"},
+                                           PourCase{::GameMode::Team, 1, 250, 8, "16", "500"},
+                                           PourCase{::GameMode::Team, 42, 250, 8, "16", "500"},
+                                           PourCase{::GameMode::BattleGrounds, 0, 500, 16, "33",
+                                                    "1000"}));
 
 struct RosterCase {
   ::GameMode mode;
