@@ -220,13 +220,31 @@ void VORXPanel::FillCard(UIMap& card, PVPMapModel& map, int index) {
   setText(card.TxtUnlcok, Text(LanguageKey::ToUnlock));
   if (card.ImgLock) {
     PVPMapModel* locked = &map;
-    card.ImgLock->onClick.AddListener([locked] {
-      const Ref<MenuPanel> bar = engine::PanelManager::Get<MenuPanel>();
-      if (!bar) return;
+    card.ImgLock->onClick.AddListener([this, locked] {
       const std::string need = std::to_string(locked->MapUnlockLevel - Player().CurCup());
-      bar->ShowTip(PopupWidgets::Fill(Text(LanguageKey::UnlockChapter), need));
+      ShowTip(PopupWidgets::Fill(Text(LanguageKey::UnlockChapter), need));
     });
   }
+}
+
+// The menu bar's tip; the home page hides the bar before the carousel opens, so while it is
+// hidden the carousel shows the same strip itself.
+void VORXPanel::ShowTip(const std::string& text) {
+  const Ref<MenuPanel> bar = engine::PanelManager::Get<MenuPanel>();
+  if (bar && bar->isShown()) {
+    bar->ShowTip(text);
+    return;
+  }
+  widgets_.SetText("TxtTip", text);
+  const Ref<engine::Transform> tip = widgets_.Find("ImgTip");
+  if (!tip) return;
+  tip->gameObject().SetActive(true);
+  tip->SetLocalScale({1.0f, 0.0f, 1.0f});
+  const auto strip = engine::Tweens::NewSequence();
+  strip->Append(engine::Tweens::Scale(*tip, 1.0f, 0.3f))
+      .AppendInterval(2.0f)
+      .Append(engine::Tweens::Scale(*tip, engine::Vector3{1.0f, 0.0f, 1.0f}, 0.3f));
+  strip->SetId(PanelId());
 }
 
 // The row is as wide as its cards, the centred one grown, so the slide can reach either end.

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,9 @@ class VORXPanel : public engine::UIPanel {
   // The coins a watched ad brought, from the coins button and from the coins-short path.
   void GetCoinCallBack(int addCoinCnt);
   void GetCoinByAdCallBack(int addCoinCnt);
+
+  // What a locked card needs, on a strip that shows for about 2.6 s.
+  void ShowTip(const std::string& text);
 
   const WidgetIndex& widgets() const { return widgets_; }
 

@@ -77,6 +77,12 @@ TEST_F(Carousel, ALockedCentredCardLeavesPlayOnTheLastUnlockedOneAndTellsWhatItN
 
   townlet.ImgLock->onClick.Invoke();
   EXPECT_EQ(TextOf(bar->widgets(), "TxtTip"), "Win 60 more trophies to unlock this map");
+  // Entered from the home page the bar is hidden, and the carousel shows the tip itself.
+  engine::PanelManager::Hide(*bar);
+  player().SetCurCup(70);
+  townlet.ImgLock->onClick.Invoke();
+  EXPECT_EQ(TextOf(carousel->widgets(), "TxtTip"), "Win 30 more trophies to unlock this map");
+  EXPECT_TRUE(carousel->widgets().Shown("ImgTip"));
   PlayAndChooseCamp();
   EXPECT_EQ(player().CurPVPMapId(), 1);
   EXPECT_EQ(player().CurCoin(), 5000 - 50);
