@@ -16,6 +16,7 @@
 #include "menu/LoadingPanel.h"
 #include "menu/MenuPanel.h"
 #include "menu/UIController.h"
+#include "modes/ModeEntryFixture.h"
 #include "modes/PVPMatchPanel.h"
 #include "modes/VORXPanel.h"
 #include "profile/GameInfoProxy.h"
@@ -23,23 +24,10 @@
 #include "sdk/SDKMgr.h"
 #include "support/GameTest.h"
 #include "support/PanelGestures.h"
-#include "support/StubAdLayer.h"
 
 namespace {
 
 using engine::PanelManager;
-
-class HeldAds : public StubAdLayer {
- public:
-  void ShowReward(Action, std::string_view, bool, std::string_view) override {}
-  bool HasInterstitialManager() const override { return true; }
-  void ShowInterstitial(std::string_view adPos, Action next, bool, float) override {
-    positions.emplace_back(adPos);
-    held = std::move(next);
-  }
-  std::vector<std::string> positions;
-  Action held;
-};
 
 // The menu scene as the game runs it, entered through the home page's buttons.
 class ModeEntryFlow : public GameTest {
@@ -126,7 +114,7 @@ class ModeEntryFlow : public GameTest {
     OpenHome();
   }
 
-  HeldAds ads;
+  ModeEntryFixture::HeldAds ads;
 };
 
 TEST_F(ModeEntryFlow, ATeamMatchWithoutAnAdThenABattleRoyaleAfterOne) {
