@@ -235,14 +235,16 @@ TEST_F(Home, TwoCoinGrantsByAdCountOnFromWhereTheFirstEnded) {
 
 TEST_F(Home, AModeButtonSetsUpTheModeAndKeepsThePageUntilTheModeScreenShips) {
   OpenMenu();
-  Tap(*home, w(), "PvpBtn2");
-  EXPECT_EQ(CountOf(CmdEnum::GameInfoGameModeToPVPAndCreatePVP), 1);
-  EXPECT_EQ(QM01::GameInfoProxy::Instance().GameMode, ::GameMode::Team);
-  EXPECT_TRUE(log().Contains("mode screen VORXPanel is not in the game yet"));
-  EXPECT_TRUE(home->isShown() && bar->isShown());
   Tap(*home, w(), "PveBtn2");
   EXPECT_EQ(QM01::GameInfoProxy::Instance().GameMode, ::GameMode::PVE);
   EXPECT_TRUE(log().Contains("mode screen PVEPanel is not in the game yet"));
+  EXPECT_TRUE(home->isShown() && bar->isShown());
+  Tap(*home, w(), "PvpBtn2");
+  EXPECT_EQ(CountOf(CmdEnum::GameInfoGameModeToPVPAndCreatePVP), 1);
+  EXPECT_EQ(QM01::GameInfoProxy::Instance().GameMode, ::GameMode::Team);
+  const engine::Ref<engine::UIPanel> carousel = engine::PanelManager::Get("VORXPanel");
+  EXPECT_TRUE(carousel && carousel->isShown());
+  EXPECT_FALSE(home->isShown() || bar->isShown());
   EXPECT_GE(PlaysOf("btn"), 2);
 }
 
