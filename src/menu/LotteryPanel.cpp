@@ -181,6 +181,8 @@ void LotteryPanel::OnOpen(const std::shared_ptr<engine::PanelData>&) {
 }
 
 void LotteryPanel::OnShow() {
+  // A show over a running draw restarts the page's animations, the draw's among them.
+  SettleUnfinishedDraw();
   if (MaskPanelImg) MaskPanelImg->gameObject().SetActive(false);
   RedrawBoxes();
   if (LotteryPageData) ShowCoinCount(LotteryPageData->PlayerCoinCnt);
@@ -493,6 +495,8 @@ void LotteryPanel::SettleUnfinishedDraw() {
 
 void LotteryPanel::ResetWindowAtOnce() {
   engine::Tweens::Kill(PanelTweens());
+  for (const Ref<LotteryScrollView>& reel : LotteryScrollViews)
+    if (reel) reel->StopRollAni();
   if (LotteryPanelScrollWIndowCanvas)
     LotteryPanelScrollWIndowCanvas->sortingOrder = kWindowSortingOrder;
   if (LotteryPanelScrollWIndow) LotteryPanelScrollWIndow->SetLocalScale({1.0f, 1.0f, 1.0f});

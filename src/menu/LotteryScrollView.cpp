@@ -270,10 +270,15 @@ void LotteryScrollView::ReflashContent() {
   Content->transform().SetLocalPosition(contentInitPos);
 }
 
-void LotteryScrollView::OnDisable() {
-  ReflashContent();
+void LotteryScrollView::StopRollAni() {
   if (currentCoroutine) StopSequence(currentCoroutine);
   currentCoroutine = {};
+  OnRollEndCallBack = {};
+}
+
+void LotteryScrollView::OnDisable() {
+  ReflashContent();
+  StopRollAni();
   StopIdle();
 }
 

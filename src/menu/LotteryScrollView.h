@@ -61,6 +61,8 @@ class LotteryScrollView : public engine::UIElement {
   void StartRollAni(float rollTime, int stopId, float wait, std::function<void()> end);
   // A stop id of -1 starts no stop.
   void StopRoll(int stopId);
+  // Drops a running spin or stop without its end action; the strip stays where it is.
+  void StopRollAni();
   // A punch of the stopped cell's picture, placed in `sequence` at `at` seconds.
   void PlayLotterySuccessAni(engine::TweenSequence& sequence, float at);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelManager.h"
+#include "engine/ui/UILayer.h"
 #include "menu/FlyCoinManager.h"
 #include "menu/LotteryFixture.h"
 #include "menu/LotteryGiftBox.h"
@@ -126,10 +127,13 @@ INSTANTIATE_TEST_SUITE_P(Reels, LotteryPrize,
                          ::testing::Values(Prize{kGoldReels, 300, 0}, Prize{kGrenadeReels, 0, 6}));
 
 // Leaving by the bar's home tab (which hides the page) or by a close in the middle of a paid
-// spin still hands the prize over, once.
+// spin still hands the prize over, once; so does an open of the page over its own draw, which
+// restarts its animations.
+enum class Way { Tab, Close, Reopen };
+
 struct Leave {
   const char* reels;
-  bool byTab;
+  Way way;
   int coins;
   int grenades;
 };
@@ -144,12 +148,18 @@ TEST_P(LotteryLeftMidSpin, KeepsThePrize) {
   TapLottery("LotteryCoinBtn");
   Step(120);
   ASSERT_TRUE(lottery->IsDrawing());
-  if (GetParam().byTab) {
-    Tap(*bar, barWidgets(), "BtnStart");
-  } else {
-    // The page's own close button lies under the mask while a draw plays; a map load closes
-    // every panel.
-    engine::PanelManager::Close("LotteryPanel");
+  switch (GetParam().way) {
+    case Way::Tab:
+      Tap(*bar, barWidgets(), "BtnStart");
+      break;
+    case Way::Close:
+      // The page's own close button lies under the mask while a draw plays; a map load closes
+      // every panel.
+      engine::PanelManager::Close("LotteryPanel");
+      break;
+    case Way::Reopen:
+      engine::PanelManager::OpenPanel("LotteryPanel", engine::UILayer::Common);
+      break;
   }
   Step(600);
   EXPECT_EQ(PayloadsOf(CmdEnum::PlayerObtainCoin),
@@ -157,13 +167,13 @@ TEST_P(LotteryLeftMidSpin, KeepsThePrize) {
   EXPECT_EQ(player().CurCoin(), GetParam().coins);
   EXPECT_EQ(OwnedCount("Grenade") - grenades, GetParam().grenades);
   EXPECT_EQ(player().LotteryCnt(), 1);
-  if (!GetParam().byTab) {
+  if (GetParam().way == Way::Close) {
     EXPECT_FALSE(engine::PanelManager::Get<QM01::LotteryPanel>());
     return;
   }
   // Back on the page: nothing is left of the draw, and the reels idle again.
   EXPECT_FALSE(lottery->IsDrawing());
-  Tap(*bar, barWidgets(), "BtnLottory");
+  if (GetParam().way == Way::Tab) Tap(*bar, barWidgets(), "BtnLottory");
   Step(60);
   EXPECT_FALSE(widgets.Shown("MaskPanelImg"));
   EXPECT_TRUE(lottery->LotteryScrollViews[0]->IsIdling());
@@ -172,10 +182,11 @@ TEST_P(LotteryLeftMidSpin, KeepsThePrize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LotteryLeftMidSpin,
-                         ::testing::Values(Leave{kGoldReels, true, 300, 0},
-                                           Leave{kGoldReels, false, 300, 0},
-                                           Leave{kGrenadeReels, true, 0, 6},
-                                           Leave{kGrenadeReels, false, 0, 6}));
+                         ::testing::Values(Leave{kGoldReels, Way::Tab, 300, 0},
+                                           Leave{kGoldReels, Way::Close, 300, 0},
+                                           Leave{kGoldReels, Way::Reopen, 300, 0},
+                                           Leave{kGrenadeReels, Way::Tab, 0, 6},
+                                           Leave{kGrenadeReels, Way::Close, 0, 6}));
 
 // Fifteen draws by ad in a day: each box wobbles once its threshold is reached, opens once on a
 // tap and then stays open; no coins are charged.
