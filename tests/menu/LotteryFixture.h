@@ -46,14 +46,20 @@ class LotteryFixture : public MenuFixture {
   }
 
   // The shipped tables with the reels' table replaced; before anything reads the tables.
-  void UseReels(std::string_view lotteryTable) {
+  void UseReels(std::string_view lotteryTable) { UseTable("Lottery.txt", lotteryTable); }
+
+  // The shipped tables with one replaced; before anything reads that table.
+  void UseTable(std::string_view fileName, std::string_view text) {
     namespace fs = std::filesystem;
-    const fs::path shipped = fs::path(BaseData::GetDataFilePath("Lottery.txt")).parent_path();
-    for (const auto& entry : fs::directory_iterator(shipped))
-      fs::copy_file(entry.path(), datasDir() / entry.path().filename(),
-                    fs::copy_options::overwrite_existing);
-    std::ofstream(datasDir() / "Lottery.txt", std::ios::binary) << lotteryTable;
-    BaseData::SetDatasFolder(datasDir());
+    if (!copied_) {
+      const fs::path shipped = fs::path(BaseData::GetDataFilePath("Lottery.txt")).parent_path();
+      for (const auto& entry : fs::directory_iterator(shipped))
+        fs::copy_file(entry.path(), datasDir() / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
+      BaseData::SetDatasFolder(datasDir());
+      copied_ = true;
+    }
+    std::ofstream(datasDir() / std::string(fileName), std::ios::binary) << text;
   }
 
   // The home page and the bar, then the bar's lottery tab.
@@ -104,4 +110,5 @@ class LotteryFixture : public MenuFixture {
 
  private:
   WidgetIndex barWidgets_;
+  bool copied_ = false;
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/DateTime.h"
+#include "data/DateTimeUtil.h"
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -223,6 +225,37 @@ TEST_F(Lottery, TheDaysDrawsOpenTheBoxesAt5_10And15) {
   EXPECT_EQ(ads.rewardPlacements.size(), 15u);
   EXPECT_EQ(ads.rewardPlacements.front(), "LotteryPanel");
   EXPECT_NEAR(lottery->LotteryGiftBpxProcess->fillAmount(), 0.958f, 1e-4f);
+}
+
+// Each box follows its own threshold only; a box whose lines give nothing opens without a
+// pop-up.
+TEST_F(Lottery, ABoxOpensOnItsOwnThresholdAndOneThatGivesNothingShowsNoPopUp) {
+  UseTable("ADReward.txt",
+           "[0]\nName=IronBox\nDisplayName=IronBox\nFreeTimes=3\nProps=Fragments,5:11,100,1\n\n"
+           "[1]\nName=SilverBox\nDisplayName=SilverBox\nFreeTimes=3\nProps=Gold,600:601,100,1\n\n"
+           "[2]\nName=GoldBox\nDisplayName=GoldBox\nFreeTimes=3\nProps=Gold,900:901,100,2\n");
+  for (const QM01::WeaponModel* weapon : QM01::WeaponProxy::Instance().FragmentWeaponList())
+    HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
+        static_cast<int>(CmdEnum::UnLockWeapon), engine::Payload(weapon->Id));
+  player().SetLotteryCnt(10);
+  player().SetLastLotteryDateTime(DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now()));
+  OpenLottery();
+  const auto popUps = [this] { return std::count(interactions.begin(), interactions.end(), 0); };
+  EXPECT_FALSE(lottery->GiftBoxThree->isPlayingPromptAni);
+  TapLottery("GiftBoxThree");
+  EXPECT_EQ(CountOf(CmdEnum::LotteryOpenGiftBox), 0) << "the gold box needs 15 draws";
+
+  TapLottery("GiftBoxTwo");
+  EXPECT_TRUE(page().SilverBoxGiftBoxData.IsOpen);
+  EXPECT_FALSE(page().CopperGiftBoxData.IsOpen);
+  EXPECT_EQ(popUps(), 1);
+  EXPECT_TRUE(Asked("GiftBoxObtainItemsPanel"));
+
+  TapLottery("GiftBoxOne");
+  EXPECT_TRUE(page().CopperGiftBoxData.IsOpen);
+  EXPECT_TRUE(QM01::LotteryGiftBoxModelProxy::Instance().CopperLotterBoxModel()->IsOpen());
+  EXPECT_EQ(popUps(), 1) << "no fragment weapon is left to give";
+  EXPECT_EQ(CountOf(CmdEnum::LotteryOpenGiftBox), 2);
 }
 
 TEST_F(Lottery, TheProgressBarMarksTheBoxesAndStopsAtFull) {
