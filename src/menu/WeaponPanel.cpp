@@ -39,6 +39,7 @@
 #include "match/OPEN_SETTING_POS.h"
 #include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
+#include "menu/FlyCoinManager.h"
 #include "menu/PanelProtocol.h"
 #include "menu/WeaponItemData.h"
 #include "menu/WeaponItemUI.h"
@@ -604,8 +605,12 @@ void WeaponPanel::OpenCoinsByAd(int coins) {
                                   }));
 }
 
-// The coin command's event writes the new count into the coin text.
-void WeaponPanel::GetCoinByAdCallBack(int coins) { Dispatch(CmdEnum::PlayerObtainCoin, coins); }
+// The counter climbs from the balance shown before the coins were added.
+void WeaponPanel::GetCoinByAdCallBack(int coins) {
+  const int shown = mediator ? mediator->PageData.CurCoin : 0;
+  Dispatch(CmdEnum::PlayerObtainCoin, coins);
+  FlyCoinManager::Instance()->FlyCoin(CoinCntText, CoinImg, shown, coins);
+}
 
 void WeaponPanel::OnSettingClick() {
   AudioControl::PlayRSSound("btn");

@@ -19,6 +19,7 @@
 #include "engine/ui/Tweens.h"
 #include "menu/FlyCoinManager.h"
 #include "menu/HomePanelMediator.h"
+#include "menu/LotteryPanel.h"
 #include "menu/MenuFixture.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVPCountryProxy.h"
@@ -251,7 +252,9 @@ TEST_F(Home, AModeButtonSetsUpTheModeAndKeepsThePageUntilTheModeScreenShips) {
 TEST_F(Home, TheShortcutsGoThroughTheMenuBarAndDoNothingWithoutIt) {
   OpenMenu();
   Tap(*home, w(), "LotteryBtn");
-  EXPECT_TRUE(log().Contains("menu page LotteryPanel is not in the game yet"));
+  const engine::Ref<QM01::LotteryPanel> lottery = engine::PanelManager::Get<QM01::LotteryPanel>();
+  EXPECT_TRUE(lottery && lottery->isShown() && !home->isShown());
+  Tap(*bar, bar->widgets(), "BtnStart");
   Tap(*home, w(), "DailySignBtn");
   engine::PanelManager::Close("DailyRewardPanel");
   Tap(*home, w(), "RateBtn");

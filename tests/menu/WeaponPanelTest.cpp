@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/UIUtil.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/ResourceFolder.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/UILayer.h"
 #include "framework/ViewDispatcher.h"
 #include "framework/mvc/HxApplicationBasse.h"
+#include "menu/FlyCoinManager.h"
 #include "menu/MenuPanel.h"
 #include "menu/ShopFixture.h"
 #include "menu/WeaponItemData.h"
@@ -407,6 +410,32 @@ TEST_F(WeaponShop, BackAndTheCoinWidgetsAskForTheirPanelsAndTheAdsCoinsAreCredit
   EXPECT_FALSE(engine::PanelManager::Get<WeaponPanel>());
   EXPECT_TRUE(Asked("HomePanel"));
   EXPECT_FALSE(engine::SceneObject::Find("WeaponPreviewStage")) << "the stage goes with the shop";
+}
+
+// The coins of an ad fly into the shop's own coin label, which counts up from the old balance.
+TEST_F(WeaponShop, CoinsByAdFlyToTheShopsCoinLabelCountingUpFromTheOldBalance) {
+  const auto made = engine::ResourceFolder::Load<engine::ObjectTemplate>("Menu/FlyCoinManager");
+  ASSERT_TRUE(made);
+  engine::Instantiate(*made,
+                      engine::Ref<engine::Transform>(engine::PanelManager::root()->transform()));
+  player().SetCurCoin(300);
+  Open();
+  shop->GetCoinByAdCallBack(1200);
+  const engine::Ref<QM01::FlyCoinManager> fly = QM01::FlyCoinManager::Instance();
+  ASSERT_TRUE(fly && fly->CoinParticle);
+  EXPECT_EQ(fly->coinCntText.get(),
+            Widget("Top/CoinCntText")->gameObject().GetComponent<engine::Text>().get());
+  EXPECT_EQ(fly->coinTransform.get(), Widget("Top/CoinImg").get());
+  EXPECT_EQ(player().CurCoin(), 1500);
+  EXPECT_EQ(TextAt("Top/CoinCntText"), "300");
+  bool climbed = false;
+  for (int frame = 0; frame < 600 && fly->CoinParticle->gameObject().activeSelf(); ++frame) {
+    Step();
+    const int shown = std::stoi(TextAt("Top/CoinCntText"));
+    climbed = climbed || (shown > 300 && shown < 1500);
+  }
+  EXPECT_TRUE(climbed);
+  EXPECT_EQ(TextAt("Top/CoinCntText"), "1500");
 }
 
 struct StatCase {

@@ -53,6 +53,13 @@ SOUNDS = {
     "die3": lambda: death_cry(260, 29),
     # A reel passing one cell: a short dry tick.
     "Slot": lambda: click(1600, 0.03),
+    # Three alike on the reels: a rising fanfare over a sparkle.
+    "Lottory3": lambda: mix((0, sequence([C5, E5, G5, C6, E6], 0.08, 0.25, (1.0, 0.5))),
+                            (0.4, tone(C6, 0.6, 0.3, (1.0, 0.4, 0.2))), (0.35, sparkle())),
+    # Coins won on the reels: a cascade of bright coin ticks.
+    "LottoryGetCoin": lambda: mix(*[(0.06 * i, mix((0, tone(B5 * 2, 0.06, 0.02)),
+                                                   (0, click(4000, 0.02)))) for i in range(8)],
+                                  (0.5, tone(G6, 0.4, 0.2, (1.0, 0.3)))),
     "Victory": lambda: mix((0, sequence([C5, E5, G5, C6], 0.11, 0.3)),
                            (0.44, tone(C6, 0.9, 0.4, (1.0, 0.5, 0.3))),
                            (0.44, tone(G5, 0.9, 0.4, (1.0, 0.4))),
