@@ -23,6 +23,7 @@
 #include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
 #include "menu/FlyCoinManager.h"
+#include "menu/MenuPanel.h"
 #include "menu/PopupWidgets.h"
 #include "menu/PromptPopPanel.h"
 #include "profile/CmdEnum.h"
@@ -75,6 +76,10 @@ void MapPageControls::SetFixedTexts(const WidgetIndex& widgets) {
   widgets.SetText(
       "TitleText",
       Upper(std::string(engine::EnumNames<::GameMode>::Name(QM05::MapPanelMode::Current()))));
+}
+
+void MapPageControls::ShowTopRow(const WidgetIndex& widgets) {
+  widgets.Show("TopRoot", !engine::PanelManager::IsOpen<MenuPanel>());
 }
 
 void MapPageControls::OpenCoinsByAd(int curCoin, std::function<void(int)> credited) {

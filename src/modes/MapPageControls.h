@@ -30,6 +30,8 @@ class MapPageControls {
   // The fixed texts and the page title: the tab host's mode in upper case.
   static void SetFixedTexts(const WidgetIndex& widgets);
 
+  // The page's own top row gives way to the menu bar when the bar is over it.
+  static void ShowTopRow(const WidgetIndex& widgets);
   // The coins pop-up; `credited` gets the coins an ad paid.
   static void OpenCoinsByAd(int curCoin, std::function<void(int)> credited);
   // Credits `added` coins and flies them into the coin label from the balance before; nothing

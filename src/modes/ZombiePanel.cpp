@@ -59,6 +59,7 @@ void ZombiePanel::BindButtons() {
 
 void ZombiePanel::OnOpen(const std::shared_ptr<engine::PanelData>&) {
   mediator->InitPageData();
+  MapPageControls::ShowTopRow(widgets_);
   InitOrRelashMapUI();
   const Ref<engine::ScrollRect> list = widgets_.Get<engine::ScrollRect>("MapSV");
   OnMapSVValueChanged(list ? list->normalizedPosition() : engine::Vector2::zero());

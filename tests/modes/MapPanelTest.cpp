@@ -130,6 +130,8 @@ TEST_F(ModeTabs, AZombieMatchStartsFromTheHostThroughTheMatchmakingScreen) {
   host = engine::PanelManager::Get<MapPanel>();
   ASSERT_TRUE(host && host->isShown());
   EXPECT_FALSE(home->isShown()) << "the menu's page gives way to the host";
+  EXPECT_FALSE(engine::PanelManager::Get<QM01::PVPPanel>()->widgets().Shown("TopRoot"))
+      << "the menu bar stands in for the page's own top row";
   TapWidget(*host, "BtnZombie");
   Step();
   const Ref<QM01::ZombiePanel> page = engine::PanelManager::Get<QM01::ZombiePanel>();
