@@ -135,6 +135,25 @@ TEST_F(ZombiePage, PlayStartsAZombieMatchThroughMatchmakingWithAnAdFromTheSecond
   EXPECT_EQ(matchScenes, (std::vector<std::string>{"Arena", "Arena"}));
 }
 
+TEST_F(ZombiePage, AShorterListLaterHidesTheSpareCardsOfThePool) {
+  Open();
+  ASSERT_EQ(page->MapBtnPoolList.size(), 4u);
+  engine::PanelManager::Hide(*page);
+  std::filesystem::copy(
+      std::filesystem::path(FPS_CONTENT_DIR) / "Datas", datasDir(),
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::ofstream(datasDir() / "ZombieMap.txt")
+      << "[0]\nMapId=1\nMapName=Random\nMapUnlockLevel=0\n\n"
+      << "[1]\nMapId=2\nMapName=Arena\nMapUnlockLevel=0\n";
+  BaseData::SetDatasFolder(datasDir());
+  QM01::ZombieMapProxy::Reset();
+  Open();
+  ASSERT_EQ(page->mapBtnList.size(), 2u);
+  ASSERT_EQ(page->MapBtnPoolList.size(), 4u);
+  for (std::size_t k = 0; k < 4; ++k)
+    EXPECT_EQ(page->MapBtnPoolList[k]->gameObject().activeSelf(), k < 2) << "card " << k;
+}
+
 TEST_F(ZombiePage, RandomAloneInTheTableRefusesTheStart) {
   std::filesystem::copy(
       std::filesystem::path(FPS_CONTENT_DIR) / "Datas", datasDir(),
