@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
+#include "hud/MapPanelMode.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
 #include "profile/MatchState.h"
@@ -93,11 +94,21 @@ void CampSelectPanel::OnShow() {
   QM01::PVPInfoModel::SetPvpGameMin(1);
   SelectCmap(QM01::PVPInfoModel::CurPvpCamp());
   SelectTime(0);
+  ShowLengthsOfMode();
   if (const Ref<Transform> frame = Child(kFrame)) {
     engine::Tweens::Kill(PanelTweens());
     frame->SetLocalScale({0, 0, 0});
     engine::Tweens::Scale(*frame, 0.95f, 0.4f)->SetEase(engine::Ease::OutBack).SetId(PanelTweens());
   }
+}
+
+// Zombie matches offer only the three shortest lengths.
+void CampSelectPanel::ShowLengthsOfMode() {
+  const Ref<Transform> grid = Child(kTimeGrid);
+  if (!grid) return;
+  const bool zombie = MapPanelMode::Current() == ::GameMode::Zombie;
+  for (int i = 3; i < 5 && i < grid->childCount(); ++i)
+    grid->GetChild(i)->gameObject().SetActive(!zombie);
 }
 
 void CampSelectPanel::OnHide() {

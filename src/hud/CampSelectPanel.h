@@ -50,6 +50,7 @@ class CampSelectPanel : public engine::UIPanel {
   void Bind(std::string_view path, std::function<void()> action);
   void SetText(std::string_view path, const std::string& text) const;
   void CloseWindow();
+  void ShowLengthsOfMode();
   engine::Sequence IEGuide();
 
   // Set by the first start or close; every later press is ignored.

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "hud/CampSelectPanel.h"
 #include "hud/HudFixture.h"
+#include "hud/MapPanelMode.h"
 #include "profile/PVPInfoModel.h"
 #include "support/PanelGestures.h"
 
@@ -89,6 +90,22 @@ INSTANTIATE_TEST_SUITE_P(Modes, CampSelectLengths,
                                            LengthCase{"BattleRoyale", ::GameMode::BattleGrounds,
                                                       3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CampSelect, TheMenusZombieModeHidesTheTwoLongestLengthsUntilItChanges) {
+  const auto shown = [this](int i) {
+    return panel->transform().Find(Option(i))->gameObject().activeSelf();
+  };
+  QM05::MapPanelMode::Current() = ::GameMode::Zombie;
+  Open();
+  EXPECT_TRUE(shown(0) && shown(1) && shown(2));
+  EXPECT_FALSE(shown(3));
+  EXPECT_FALSE(shown(4));
+  Tap("Root/ImgBg/BtnClose");
+  Step(30);
+  QM05::MapPanelMode::Current() = ::GameMode::PVE;
+  Open();
+  EXPECT_TRUE(shown(3) && shown(4));
+}
 
 TEST_F(CampSelect, StartRunsTheOpenersActionOnceAndCloses) {
   Open();
