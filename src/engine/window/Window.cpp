@@ -66,6 +66,8 @@ Window::~Window() {
   SDL_DestroyWindow(window_);
 }
 
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+
 void Window::SyncSize() {
   SDL_GL_GetDrawableSize(window_, &width_, &height_);
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;

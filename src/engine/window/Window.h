@@ -24,6 +24,8 @@ class Window {
   void ToggleFullScreen();
   // Tells Screen and the touch mapper the drawable size; also after static state was reset.
   void SyncSize();
+  // Draws into this window again after another window's context was made current.
+  void MakeCurrent();
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -29,6 +29,8 @@ class WindowFixture : public EngineTest {
     static engine::Window* const shared =
         new engine::Window(engine::WindowSettings{"test", kWidth, kHeight, false, true});
     window = shared;
+    // A test may have drawn in a window of its own since.
+    window->MakeCurrent();
     window->SyncSize();
     renderer = std::make_unique<engine::FrameRenderer>();
     engine::FrameLoop::AddHook(engine::FramePhase::Render,
