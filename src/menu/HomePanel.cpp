@@ -189,7 +189,10 @@ void HomePanel::BindButtons() {
   for (std::string_view vorx : {"VorxBtn", "VorxBtn2"})
     bind(vorx, [](HomePanel& p) { p.EnterMode(::GameMode::BattleGrounds, -1, "VORXPanel"); });
   for (std::string_view pve : {"PveBtn", "PveBtn2"})
-    bind(pve, [](HomePanel& p) { p.EnterMode(::GameMode::PVE, -1, "PVEPanel"); });
+    bind(pve, [](HomePanel& p) {
+      p.StartPve();
+      p.EnterMode(::GameMode::PVE, -1, "PVEPanel");
+    });
   bind("ShareBtn", [](HomePanel& p) { p.Share(); });
 }
 
@@ -659,6 +662,10 @@ void HomePanel::EnterMode(::GameMode mode, int command, std::string_view panel) 
     engine::Log::Info("mode screen " + std::string(panel) + " is not in the game yet");
   }
 }
+
+// The mode tab host opens on PVE. MERGE: set MapPanel::m_GameMode = ::GameMode::PVE here once the
+// tab host is in this branch; until then the level page is the only page it shows.
+void HomePanel::StartPve() {}
 
 void HomePanel::Share() { HxSDK::SDKMgr::ShareOther(); }
 

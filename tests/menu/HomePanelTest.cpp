@@ -240,9 +240,11 @@ TEST_F(Home, AModeButtonSetsUpTheModeAndKeepsThePageUntilTheModeScreenShips) {
   EXPECT_EQ(QM01::GameInfoProxy::Instance().GameMode, ::GameMode::Team);
   EXPECT_TRUE(log().Contains("mode screen VORXPanel is not in the game yet"));
   EXPECT_TRUE(home->isShown() && bar->isShown());
+  // The level page is in the game: it takes the place of the home page and the bar.
   Tap(*home, w(), "PveBtn2");
   EXPECT_EQ(QM01::GameInfoProxy::Instance().GameMode, ::GameMode::PVE);
-  EXPECT_TRUE(log().Contains("mode screen PVEPanel is not in the game yet"));
+  EXPECT_TRUE(engine::PanelManager::Get("PVEPanel"));
+  EXPECT_FALSE(home->isShown() || bar->isShown());
   EXPECT_GE(PlaysOf("btn"), 2);
 }
 
