@@ -45,8 +45,6 @@ void PVELevelButton::OnCreate() {
   RewardCoinRoot = FindWidget<engine::Button>("Root/RewardCoinRoot");
   LockRoot = transform().Find("Root/LockRoot");
   LevelIdText = FindWidget<engine::Text>("Root/LevelIdText");
-  if (MaxUnLockPromptImg) promptStart_ = MaxUnLockPromptImg->localPosition();
-  if (RewardCoinRoot) coinStart_ = RewardCoinRoot->transform().localPosition();
   if (SwitchBtn) SwitchBtn->onClick.AddListener([this] { OnSwitchClick(); });
   if (RewardCoinRoot) RewardCoinRoot->onClick.AddListener([this] { OnRewardCoinClick(); });
 }
@@ -71,6 +69,12 @@ engine::TweenId PVELevelButton::TweenTag() const {
 
 void PVELevelButton::Init(PVEPanel& panel, const PVELevelData& level, int curLevelId,
                           int maxUnLockLevelId) {
+  // Taken at the first use, once the card's children have taken their places.
+  if (!startsTaken_) {
+    if (MaxUnLockPromptImg) promptStart_ = MaxUnLockPromptImg->localPosition();
+    if (RewardCoinRoot) coinStart_ = RewardCoinRoot->transform().localPosition();
+    startsTaken_ = true;
+  }
   levelData = &level;
   pvePanel = engine::Ref<PVEPanel>(panel);
   if (LevelIdText) LevelIdText->SetText(std::to_string(level.LevelId));

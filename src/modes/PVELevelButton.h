@@ -57,8 +57,10 @@ class PVELevelButton : public engine::UIElement {
   void OnSwitchClick();
   void OnRewardCoinClick();
 
+  // Where the bobbing prompt and the pulsing bubble rest.
   engine::Vector3 promptStart_;
   engine::Vector3 coinStart_;
+  bool startsTaken_ = false;
 };
 
 }  // namespace QM01
