@@ -20,12 +20,16 @@
 #include "support/StubAdLayer.h"
 
 // The menu with its root, as a mode entry page meets it: interstitials are held until the test
-// lets them end, and every loading request is kept with the scene it asks for.
+// lets them end, rewarded ads pay at once, and every loading request is kept with the scene it
+// asks for.
 class EntryPanelFixture : public MenuFixture {
  public:
   class HeldInterstitials : public StubAdLayer {
    public:
-    void ShowReward(Action, std::string_view, bool, std::string_view) override {}
+    // A rewarded ad is watched to the end at once.
+    void ShowReward(Action reward, std::string_view, bool, std::string_view) override {
+      if (reward) reward();
+    }
     bool HasInterstitialManager() const override { return true; }
     void ShowInterstitial(std::string_view adPos, Action next, bool, float) override {
       positions.emplace_back(adPos);

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "modes/EntryPanelFixture.h"
 #include "modes/MountainSnipeChapter.h"
 #include "modes/MountainSnipeLevel.h"
@@ -156,6 +157,25 @@ TEST_F(ChapterPage, ThePageFadesInOverHalfASecondAndAClosedPageEndsTheFade) {
   // The executer's host lives on, its fade gone with the page.
   EXPECT_TRUE(::MainThreadExecuter::Instance());
   EXPECT_EQ(::MainThreadExecuter::Instance()->runningSequenceCount(), 0);
+}
+
+TEST_F(ChapterPage, TheTopBarCreditsCoinsByAdAndHomeGoesToTheWeaponsWithTheirPlayButton) {
+  player().SetCurCoin(300);
+  Open();
+  TapWidget("CoinImg");
+  const auto offer = engine::PanelManager::Get("GetCoinByADPanel");
+  ASSERT_TRUE(offer);
+  TapAt(*offer, "ImgBG/BtnWatchAD");
+  Step(300);
+  EXPECT_EQ(PayloadsOf(CmdEnum::PlayerObtainCoin), std::vector<int>{1200});
+  EXPECT_EQ(page->widgets().Get<engine::Text>("CoinCntText")->text, "1500");
+
+  TapWidget("HomeBtn");
+  EXPECT_FALSE(page->isShown());
+  const auto weapons = engine::PanelManager::Get("WeaponPanel");
+  ASSERT_TRUE(weapons);
+  const auto play = weapons->transform().Find("ButtomRoot/PlayBtn");
+  EXPECT_TRUE(play && play->gameObject().activeInHierarchy());
 }
 
 TEST_F(ChapterPage, TheFirstPlayStartsTheChosenChapterAndLaterOnesWaitForTheAd) {

@@ -304,6 +304,24 @@ TEST_F(LevelPage, LaterPlaysWaitForTheInterstitialThenLoadOnce) {
   EXPECT_EQ(CountOf(CmdEnum::ReduceEquippedWeaponTryUseCnt), 1);
 }
 
+TEST_F(LevelPage, TheTopBarCreditsCoinsByAdAndGoesHome) {
+  player().SetCurCoin(300);
+  Open();
+  TapWidget("AdObtainCoinBtn");
+  const auto offer = engine::PanelManager::Get("GetCoinByADPanel");
+  ASSERT_TRUE(offer);
+  TapAt(*offer, "ImgBG/BtnWatchAD");
+  Step(60);
+  EXPECT_EQ(PayloadsOf(CmdEnum::PlayerObtainCoin), std::vector<int>{1200});
+  EXPECT_EQ(Page().CurCoinCnt, 1500);
+  Step(240);
+  EXPECT_EQ(Text("CoinCntText"), "1500");
+
+  TapWidget("HomeBtn");
+  EXPECT_FALSE(page->isShown());
+  EXPECT_TRUE(engine::PanelManager::Get("HomePanel") && engine::PanelManager::Get("MenuPanel"));
+}
+
 TEST_F(LevelPage, ClosingRemovesTheMediator) {
   Open();
   engine::PanelManager::Close<PVEPanel>();
