@@ -98,6 +98,7 @@ void MountainSnipePanel::BindButtons() {
   bind("BtnLast", false, &MountainSnipePanel::LastPage);
 }
 
+// MERGE: MapPanel::CurMapUIPanel() = this page here, once the tab host is in this branch.
 void MountainSnipePanel::OnOpen(const std::shared_ptr<engine::PanelData>&) {
   widgets_.SetText("CoinCntText",
                    std::to_string(PlayerModelProxy::Instance().PlayerModel().CurCoin()));

@@ -60,7 +60,8 @@ constexpr float kBackgroundParallax = 40000.0f;
 // Content wide enough for every level before the strip is first laid out.
 constexpr float kInitialContentWidth = 32863.0f;
 
-// The tab host opens this page only in PVE, so that is the mode its title names.
+// The tab host opens this page only in PVE, so that is the mode its title names. MERGE: read
+// MapPanel::m_GameMode here once the tab host is in this branch.
 ::GameMode TabHostMode() { return ::GameMode::PVE; }
 
 void SendCommand(CmdEnum id, engine::Payload payload = {}) {
@@ -143,6 +144,7 @@ void PVEPanel::OnOpen(const std::shared_ptr<engine::PanelData>&) {
   widgets_.SetText("CoinCntText", std::to_string(page.CurCoinCnt));
   if (const Ref<engine::Image> bg = widgets_.Get<engine::Image>("BgImg"); bg && bg->material)
     bg->material->SetMainTextureOffset({0.0f, 0.0f});
+  // MERGE: MapPanel::CurMapUIPanel() = this page, once the tab host is in this branch.
   DrawRoad();
 }
 
