@@ -52,6 +52,7 @@
 #include "menu/MenuPanel.h"
 #include "menu/PanelProtocol.h"
 #include "menu/UIController.h"
+#include "modes/MapPanel.h"
 #include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/WeaponModel.h"
@@ -189,7 +190,10 @@ void HomePanel::BindButtons() {
   for (std::string_view vorx : {"VorxBtn", "VorxBtn2"})
     bind(vorx, [](HomePanel& p) { p.EnterMode(::GameMode::BattleGrounds, -1, "VORXPanel"); });
   for (std::string_view pve : {"PveBtn", "PveBtn2"})
-    bind(pve, [](HomePanel& p) { p.EnterMode(::GameMode::PVE, -1, "PVEPanel"); });
+    bind(pve, [](HomePanel& p) {
+      p.StartPve();
+      p.EnterMode(::GameMode::PVE, -1, "PVEPanel");
+    });
   bind("ShareBtn", [](HomePanel& p) { p.Share(); });
 }
 
@@ -659,6 +663,9 @@ void HomePanel::EnterMode(::GameMode mode, int command, std::string_view panel) 
     engine::Log::Info("mode screen " + std::string(panel) + " is not in the game yet");
   }
 }
+
+// The mode tab host opens on the level page.
+void HomePanel::StartPve() { MapPanel::m_GameMode() = ::GameMode::PVE; }
 
 void HomePanel::Share() { HxSDK::SDKMgr::ShareOther(); }
 

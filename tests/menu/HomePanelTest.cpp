@@ -234,20 +234,32 @@ TEST_F(Home, TwoCoinGrantsByAdCountOnFromWhereTheFirstEnded) {
   EXPECT_EQ(CountOf(CmdEnum::PlayerObtainCoin), 2);
 }
 
-TEST_F(Home, AModeButtonSetsUpTheModeAndKeepsThePageUntilTheModeScreenShips) {
+struct ModeButtonCase {
+  const char* button;
+  ::GameMode mode;
+  const char* screen;
+  int pvpSetUps;
+};
+
+class HomeModeButtons : public Home, public ::testing::WithParamInterface<ModeButtonCase> {};
+
+TEST_P(HomeModeButtons, SetUpTheirModeAndOpenItsScreenInPlaceOfTheHomePage) {
   OpenMenu();
-  Tap(*home, w(), "PveBtn2");
-  EXPECT_EQ(QM01::GameInfoProxy::Instance().GameMode, ::GameMode::PVE);
-  EXPECT_TRUE(log().Contains("mode screen PVEPanel is not in the game yet"));
-  EXPECT_TRUE(home->isShown() && bar->isShown());
-  Tap(*home, w(), "PvpBtn2");
-  EXPECT_EQ(CountOf(CmdEnum::GameInfoGameModeToPVPAndCreatePVP), 1);
-  EXPECT_EQ(QM01::GameInfoProxy::Instance().GameMode, ::GameMode::Team);
-  const engine::Ref<engine::UIPanel> carousel = engine::PanelManager::Get("VORXPanel");
-  EXPECT_TRUE(carousel && carousel->isShown());
+  Tap(*home, w(), GetParam().button);
+  EXPECT_EQ(QM01::GameInfoProxy::Instance().GameMode, GetParam().mode);
+  EXPECT_EQ(CountOf(CmdEnum::GameInfoGameModeToPVPAndCreatePVP), GetParam().pvpSetUps);
+  const engine::Ref<engine::UIPanel> screen = engine::PanelManager::Get(GetParam().screen);
+  EXPECT_TRUE(screen && screen->isShown());
   EXPECT_FALSE(home->isShown() || bar->isShown());
-  EXPECT_GE(PlaysOf("btn"), 2);
+  EXPECT_GE(PlaysOf("btn"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, HomeModeButtons,
+    ::testing::Values(ModeButtonCase{"PvpBtn2", ::GameMode::Team, "VORXPanel", 1},
+                      ModeButtonCase{"VorxBtn2", ::GameMode::BattleGrounds, "VORXPanel", 0},
+                      ModeButtonCase{"PveBtn2", ::GameMode::PVE, "PVEPanel", 0}),
+    [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(Home, TheShortcutsGoThroughTheMenuBarAndDoNothingWithoutIt) {
   OpenMenu();

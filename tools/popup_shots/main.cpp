@@ -1,5 +1,6 @@
-// popup-shots: draws each reward pop-up of the menu in a hidden window part-way through its
-// opening animation and writes the pictures as PNG files, for a person to look at.
+// popup-shots: draws each reward pop-up of the menu, and the mode entry pages, in a hidden window
+// part-way through its opening animation and writes the pictures as PNG files, for a person to
+// look at.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -27,6 +28,10 @@
 #include "menu/GiftBoxPreviewShowPanel.h"
 #include "menu/ObtainItemPopPanel.h"
 #include "menu/PromptPopPanel.h"
+#include "modes/MountainSnipePanel.h"
+#include "modes/PVEPanel.h"
+#include "profile/MountainSnipeChapterProxy.h"
+#include "profile/PVELevelProxy.h"
 #include "profile/WeaponProxy.h"
 
 namespace {
@@ -126,6 +131,22 @@ std::vector<Shot> Shots() {
               Prop(PropEnum::Grenade, 0, "Grenade", "Props/Grenade"),
               Prop(PropEnum::Helmet, 0, "Helmet", "Props/Helmet"),
               Prop(PropEnum::Fragments, 0, "Fragments", "Props/Fragments")}));
+       }},
+      {"PVEPanel", 0.8f,
+       [] {
+         // A player twelve levels in, with the tenth level's coins still to collect.
+         const auto& levels = QM01::PVELevelProxy::Instance().LeveList();
+         for (int i = 1; i < 12; ++i) levels[static_cast<std::size_t>(i)]->SetUnlocked(true);
+         for (int i = 0; i < 11; ++i) {
+           levels[static_cast<std::size_t>(i)]->SetStarCnt(i % 3 + 1);
+           levels[static_cast<std::size_t>(i)]->SetPassLevelCnt(1);
+         }
+         engine::PanelManager::Open<QM01::PVEPanel>();
+       }},
+      {"MountainSnipePanel", 0.8f,
+       [] {
+         QM01::MountainSnipeChapterProxy::Instance().ChapterList[0].SetLastLevelId(5);
+         engine::PanelManager::Open<QM01::MountainSnipePanel>();
        }},
       {"ObtainItemPopPanel", 1.3f,
        [] {
