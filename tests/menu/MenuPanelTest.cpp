@@ -139,12 +139,12 @@ TEST_F(MenuBar, SwitchingBackHomeHidesThePageAndMarksTheHomeTab) {
 TEST_F(MenuBar, APageNotInTheGameYetLeavesTheShownPageUp) {
   OpenMenu();
   const int clicks = PlaysOf("btn");
-  for (const char* tab : {"BtnLottory", "BtnGift"}) {
+  for (const char* tab : {"BtnLottory"}) {
     Tap(*bar, bar->widgets(), tab);
     EXPECT_TRUE(home->isShown()) << tab;
   }
   EXPECT_EQ(PlaysOf("btn"), clicks);
-  for (const char* page : {"LotteryPanel", "WatchADRewardPanel"})
+  for (const char* page : {"LotteryPanel"})
     EXPECT_TRUE(log().Contains(std::string("menu page ") + page + " is not in the game yet"));
 }
 

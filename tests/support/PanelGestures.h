@@ -31,6 +31,15 @@ class PanelGestures {
     Touch(engine::TouchPhase::Ended, at, {});
   }
 
+  // A tap on a widget given itself, for the repeated cards of a list that share their names.
+  static void Tap(const engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    const engine::Vector2 at{(corners[0].x + corners[2].x) / 2.0f,
+                             (corners[0].y + corners[2].y) / 2.0f};
+    Touch(engine::TouchPhase::Began, at, {});
+    Touch(engine::TouchPhase::Ended, at, {});
+  }
+
   // Down, still for whole frames covering `seconds`, then up.
   static void Hold(const engine::UIPanel& panel, std::string_view path, float seconds) {
     const engine::Vector2 at = Centre(panel, path);
