@@ -459,6 +459,14 @@ void HomePanel::StartFirstShowCheck() {
 
 void HomePanel::GetWeaponFragment(int count) { StartSequence(FragmentFly(count)); }
 
+void HomePanel::OnOpenModifyGameDataBtnClick() {
+#ifdef FPS_DEVELOPER
+  engine::PanelManager::OpenPanel("TestSetPanel", engine::UILayer::PopUp, nullptr);
+#else
+  engine::Log::Info("HomePanel: the developer data editor is not in this build");
+#endif
+}
+
 engine::Sequence HomePanel::FragmentFly(int count) {
   const WeaponModel* weapon = WeaponProxy::Instance().GetMainPlotUnlockWeapon();
   float finalFill = 0.0f;

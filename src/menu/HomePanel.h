@@ -80,6 +80,8 @@ class HomePanel : public engine::UIPanel {
   void SelectGameMode(::GameMode mode);
   // Flies `count` fragments into the weapon bar.
   void GetWeaponFragment(int count);
+  // The developer data editor, in developer builds; no control of the page calls it.
+  void OnOpenModifyGameDataBtnClick();
   // The coins-by-ad pop-up's result.
   void GetCoinByAdCallBack(int coins);
   // One drag over the character, with the pointer's axes as they read now.
