@@ -94,8 +94,10 @@ void AdRewardBoxItem::Init(WatchADRewardPanel& owner, std::shared_ptr<IWatchAdRe
   HidePreView();
   ReflashUI(isFree);
   gameObject().SetActive(true);
-  PopupWidgets::ShowNoAdMarker(*this, kWatchAdBtn);
+  ShowNoAdMarker();
 }
+
+void AdRewardBoxItem::ShowNoAdMarker() { PopupWidgets::ShowNoAdMarker(*this, kWatchAdBtn); }
 
 void AdRewardBoxItem::ReflashUI(bool isFree) {
   if (!rewardData) return;

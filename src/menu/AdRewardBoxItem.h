@@ -31,6 +31,8 @@ class AdRewardBoxItem : public engine::UIElement {
   // The free or the ad button, answering while claims are left today.
   void ReflashUI(bool isFree);
   void HidePreView();
+  // The ad button's marker shows while no rewarded ad is ready.
+  void ShowNoAdMarker();
   void OnItemImgBtnClick();
   // The card back at its place below and sliding up, for the page's show sequence.
   engine::TweenPtr ShowAni(float delay);

@@ -131,6 +131,8 @@ void WatchADRewardPanel::OnShow() {
   StopSequence(CutDownTimeCoroutine);
   CutDownTimeCoroutine = StartSequence(CutDownTime());
   if (!IsFree()) StartObtainRewardTimeCutDown();
+  for (const engine::Ref<AdRewardBoxItem>& item : BoxItemShowUIList)
+    if (item) item->ShowNoAdMarker();
   ShowAni();
 }
 
