@@ -463,6 +463,14 @@ void HomePanel::StartFirstShowCheck() {
 
 void HomePanel::GetWeaponFragment(int count) { StartSequence(FragmentFly(count)); }
 
+void HomePanel::OnOpenModifyGameDataBtnClick() {
+#ifdef FPS_DEVELOPER
+  engine::PanelManager::OpenPanel("TestSetPanel", engine::UILayer::PopUp, nullptr);
+#else
+  engine::Log::Info("HomePanel: the developer data editor is not in this build");
+#endif
+}
+
 engine::Sequence HomePanel::FragmentFly(int count) {
   const WeaponModel* weapon = WeaponProxy::Instance().GetMainPlotUnlockWeapon();
   float finalFill = 0.0f;
@@ -650,18 +658,12 @@ void HomePanel::GetCoinByAdCallBack(int coins) {
   shown += coins;
 }
 
-// The mode screens come later: until one ships, the home page and the bar stay up.
 void HomePanel::EnterMode(::GameMode mode, int command, std::string_view panel) {
   AudioControl::PlayRSSound("btn");
   if (command >= 0) HxFramework::MVC::CommandDispatcher::Instance().Dispatch(command);
-  const bool ready = MenuPanel::PageExists(panel);
-  if (ready) HideMenuPages();
+  HideMenuPages();
   GameInfoProxy::Instance().GameMode = mode;
-  if (ready) {
-    engine::PanelManager::OpenPanel(panel, engine::UILayer::Common, nullptr);
-  } else {
-    engine::Log::Info("mode screen " + std::string(panel) + " is not in the game yet");
-  }
+  engine::PanelManager::OpenPanel(panel, engine::UILayer::Common, nullptr);
 }
 
 // The mode tab host opens on the level page.

@@ -82,6 +82,8 @@ class HomePanel : public engine::UIPanel {
   void GetWeaponFragment(int count);
   // Readies the mode tab host for PVE before the PVE button opens the level page.
   void StartPve();
+  // The developer data editor, in developer builds; no control of the page calls it.
+  void OnOpenModifyGameDataBtnClick();
   // The coins-by-ad pop-up's result.
   void GetCoinByAdCallBack(int coins);
   // One drag over the character, with the pointer's axes as they read now.

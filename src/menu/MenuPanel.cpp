@@ -89,10 +89,6 @@ Ref<engine::UIPanel>& MenuPanel::CurMenuUIPanel() { return State().curMenuUIPane
 
 int& MenuPanel::GetSettlementCoin() { return State().settlementCoin; }
 
-bool MenuPanel::PageExists(std::string_view page) {
-  return engine::PanelManager::Get(page) || engine::PanelManager::HasTemplate(page);
-}
-
 std::shared_ptr<MenuPanelData> MenuPanel::mData() {
   if (!mPrivateData) mPrivateData = std::make_shared<MenuPanelData>();
   return mPrivateData;
@@ -233,10 +229,6 @@ void MenuPanel::ShowCoinCount(int coins) { widgets_.SetText("CoinCntText", std::
 void MenuPanel::OpenPage(std::string_view page, int layer,
                          std::shared_ptr<engine::PanelData> data) {
   if (IsPage(page)) return;
-  if (!PageExists(page)) {
-    engine::Log::Info("menu page " + std::string(page) + " is not in the game yet");
-    return;
-  }
   AudioControl::PlayRSSound("btn");
   if (const Ref<engine::UIPanel> cur = CurMenuUIPanel()) engine::PanelManager::Hide(*cur);
   engine::PanelManager::OpenPanel(page, layer, std::move(data));

@@ -62,10 +62,6 @@ class MenuPanel : public engine::UIPanel {
 
   const WidgetIndex& widgets() const { return widgets_; }
 
-  // Whether the panel can open: pages that later parts of the game add open nothing until their
-  // layouts ship, and the menu then keeps the page it shows rather than leave an empty screen.
-  static bool PageExists(std::string_view page);
-
   // The player card both the bar and the home page draw.
   static void DrawPlayerCard(const WidgetIndex& widgets, int headId, const std::string& flagName,
                              const std::string& name);

@@ -136,18 +136,6 @@ TEST_F(MenuBar, SwitchingBackHomeHidesThePageAndMarksTheHomeTab) {
   EXPECT_FALSE(w.Shown("HomeBtn"));
 }
 
-TEST_F(MenuBar, APageNotInTheGameYetLeavesTheShownPageUp) {
-  OpenMenu();
-  const int clicks = PlaysOf("btn");
-  for (const char* tab : {"BtnGift"}) {
-    Tap(*bar, bar->widgets(), tab);
-    EXPECT_TRUE(home->isShown()) << tab;
-  }
-  EXPECT_EQ(PlaysOf("btn"), clicks);
-  for (const char* page : {"WatchADRewardPanel"})
-    EXPECT_TRUE(log().Contains(std::string("menu page ") + page + " is not in the game yet"));
-}
-
 TEST_F(MenuBar, CoinEventsRedrawTheCountOnlyWhileTheBarIsShown) {
   player().SetCurCoin(100);
   OpenMenu();

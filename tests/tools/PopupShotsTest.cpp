@@ -39,11 +39,19 @@ TEST_F(PopupShots, EachPopUpIsDrawnWhereItsLayoutPutsIt) {
     int x, y;
     bool green;  // a watch-ad or OK button; otherwise a pop-up's blue-grey body
   };
-  for (const Probe& p :
-       {Probe{"DailyRewardPanel", 790, 540, true},
-        Probe{"ContinueGameByWatchAdPanel", 640, 520, true},
-        Probe{"ContinueGameByWatchAdPanel", 380, 300, false},
-        Probe{"GetCoinByADPanel", 360, 300, false}, Probe{"GetNewWeaponPanel", 640, 625, true}}) {
+  for (const Probe& p : {
+           Probe{"DailyRewardPanel", 790, 540, true},
+           Probe{"ContinueGameByWatchAdPanel", 640, 520, true},
+           Probe{"ContinueGameByWatchAdPanel", 380, 300, false},
+           Probe{"GetCoinByADPanel", 360, 300, false},
+           Probe{"GetNewWeaponPanel", 640, 625, true},
+           Probe{"WatchADRewardPanel", 315, 543, true},
+           Probe{"WatchADRewardPanel", 315, 460, false},
+#ifdef FPS_DEVELOPER
+           Probe{"TestSetPanel", 670, 160, true},
+           Probe{"TestSetPanel", 250, 640, false},
+#endif
+       }) {
     const auto shot = engine::Sprite::FromFile(out / (std::string(p.picture) + ".png"));
     ASSERT_TRUE(shot) << p.picture;
     ASSERT_EQ(shot->width, 1280);

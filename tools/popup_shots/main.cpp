@@ -20,6 +20,7 @@
 #include "engine/ui/UILayer.h"
 #include "engine/window/GameWindow.h"
 #include "framework/mvc/HxMVCApplication.h"
+#include "menu/AdRewardBoxItem.h"
 #include "menu/ContinueGameByWatchAdPanel.h"
 #include "menu/DailyRewardPanel.h"
 #include "menu/GetCoinByADPanel.h"
@@ -28,11 +29,15 @@
 #include "menu/GiftBoxPreviewShowPanel.h"
 #include "menu/ObtainItemPopPanel.h"
 #include "menu/PromptPopPanel.h"
+#include "menu/WatchADRewardPanel.h"
 #include "modes/MountainSnipePanel.h"
 #include "modes/PVEPanel.h"
 #include "profile/MountainSnipeChapterProxy.h"
 #include "profile/PVELevelProxy.h"
 #include "profile/WeaponProxy.h"
+#ifdef FPS_DEVELOPER
+#include "menu/TestSetPanel.h"
+#endif
 
 namespace {
 
@@ -148,6 +153,17 @@ std::vector<Shot> Shots() {
          QM01::MountainSnipeChapterProxy::Instance().ChapterList[0].SetLastLevelId(5);
          engine::PanelManager::Open<QM01::MountainSnipePanel>();
        }},
+      {"WatchADRewardPanel", 1.0f,
+       [] { engine::PanelManager::Open<QM01::WatchADRewardPanel>(engine::UILayer::Common); }},
+      {"WatchADRewardPanel_Preview", 1.0f,
+       [] {
+         const auto page =
+             engine::PanelManager::Open<QM01::WatchADRewardPanel>(engine::UILayer::Common);
+         page->BoxItemShowUIList.at(1)->OnItemImgBtnClick();
+       }},
+#ifdef FPS_DEVELOPER
+      {"TestSetPanel", 0.1f, [] { Open<QM01::TestSetPanel>(nullptr); }},
+#endif
       {"ObtainItemPopPanel", 1.3f,
        [] {
          Open<QM01::ObtainItemPopPanel>(QM01::ObtainItemPopPanel::OpenData::Create(
