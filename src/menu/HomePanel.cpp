@@ -151,9 +151,6 @@ void HomePanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
     bg->material = bg->material ? std::make_shared<engine::Material>(*bg->material)
                                 : std::make_shared<engine::Material>();
   }
-  // The layout format cannot name an image's kind, so the bar says it here.
-  if (const Ref<engine::Image> cup = widgets_.Get<engine::Image>("ImgWeaponCup"))
-    cup->type = engine::ImageType::Filled;
   SetFixedTexts();
   InitMapSize = UIMapSize;
   SetUpModeGrid();

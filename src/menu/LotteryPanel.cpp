@@ -119,11 +119,6 @@ void LotteryPanel::BindWidgets() {
   LotteryPanelGiftBoxRoot = widgets_.Find("LotteryPanelGiftBoxRoot");
   GiftBoxLotteryCntText = widgets_.Get<engine::Text>("GiftBoxLotteryCntText");
   LotteryGiftBpxProcess = widgets_.Get<engine::Image>("LotteryGiftBpxProcess");
-  // A template cannot set an image's kind: its "type" key names the component.
-  if (LotteryGiftBpxProcess) {
-    LotteryGiftBpxProcess->type = engine::ImageType::Filled;
-    LotteryGiftBpxProcess->fillMethod = engine::FillMethod::Horizontal;
-  }
   GiftBoxOne = widgets_.Get<LotteryGiftBox>("GiftBoxOne");
   GiftBoxTwo = widgets_.Get<LotteryGiftBox>("GiftBoxTwo");
   GiftBoxThree = widgets_.Get<LotteryGiftBox>("GiftBoxThree");

@@ -92,10 +92,6 @@ void PVEPanel::OnInit(const std::shared_ptr<engine::PanelData>& data) {
   if (const Ref<engine::Image> bg = widgets_.Get<engine::Image>("BgImg"))
     bg->material = bg->material ? std::make_shared<engine::Material>(*bg->material)
                                 : std::make_shared<engine::Material>();
-  // The layout format cannot name an image's kind, so the bars say it here.
-  for (std::string_view bar : {"GiftBoxProcess", "ImgProgressValue", "WeaponProcessImg"})
-    if (const Ref<engine::Image> image = widgets_.Get<engine::Image>(bar))
-      image->type = engine::ImageType::Filled;
   SetFixedTexts();
   if (const Ref<engine::RectTransform> content =
           widgets_.Get<engine::RectTransform>("LevelContent")) {

@@ -24,6 +24,7 @@
 #include "engine/ui/TweenSequence.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILayer.h"
+#include "engine/window/ScreenClear.h"
 #include "framework/CommandDispatcher.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "match/GameAudioControl.h"
@@ -92,7 +93,6 @@ void PVPMatchPanel::PrepareWidgets() {
     vs->gameObject().SetActive(false);
   }
   widgets_.Show("VSEffectRoot", false);
-  widgets_.Show("ImgBlack", false);
   for (std::string_view side : {"BlueCampRoot", "RedCampRoot"}) {
     if (const Ref<engine::Transform> root = widgets_.Find(side)) root->SetLocalScale({1, 0, 1});
   }
@@ -271,7 +271,7 @@ engine::Sequence PVPMatchPanel::ClosingSequence() {
   widgets_.SetText("TxtCoinL", "0");
   widgets_.SetText("TxtCoinR", "0");
   co_await engine::WaitSeconds(3.0f);
-  widgets_.Show("ImgBlack", true);
+  engine::ScreenClear::ToBlack();
   co_await engine::EndOfFrame();
   AudioControl::StopRSMucic();
   HxFramework::MVC::CommandDispatcher::Instance().Dispatch(

@@ -197,8 +197,6 @@ void VORXPanel::FillCard(UIMap& card, PVPMapModel& map, int index) {
   setText(card.TxtLostCup, "-" + std::to_string(map.LoseCup));
   setText(card.TxtStart, Text(LanguageKey::Play));
   if (card.ImgProgress) {
-    // The card template cannot name an image's kind, so the bar says it here.
-    card.ImgProgress->type = engine::ImageType::Filled;
     // Trophies won since the last visit fill in; a loss shows at once.
     if (map.LastCup < map.CurCup()) {
       card.ImgProgress->SetFillAmount(CupShare(map.LastCup, map.MaxCup));

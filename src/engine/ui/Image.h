@@ -67,7 +67,8 @@ class Image : public Graphic {
   static void Describe(Fields& f) {
     Graphic::Describe(f);
     f("sprite", &Image::sprite);
-    f("type", &Image::type);
+    // "type" names the component itself in a template.
+    f("imageType", &Image::type);
     f("fillMethod", &Image::fillMethod);
     f("fillOrigin", &Image::fillOrigin);
     f("fillAmount", &Image::fillAmount_);

@@ -220,6 +220,19 @@ class LayoutPanels : public EngineTest {
   }
 };
 
+// An image's kind is a field of its own: the component's "type" key already names the component.
+TEST_F(LayoutPanels, AnImageKindReachesTheImage) {
+  const auto tree = PanelLayout::ToTemplate(
+      "TestLayoutPanel Panel\n  Bar Image imageType=Filled fillMethod=Horizontal\n",
+      "UI/TestLayoutPanel.layout");
+  const Ref<SceneObject> bar = Instantiate(ObjectTemplate::FromJson(tree["children"][0], "Bar"));
+  ASSERT_TRUE(bar);
+  const Ref<Image> image = bar->GetComponent<Image>();
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->type, ImageType::Filled);
+  EXPECT_EQ(image->fillMethod, FillMethod::Horizontal);
+}
+
 TEST_F(LayoutPanels, ShorthandsSetTheWidgetsTheyName) {
   Text::SetTranslator([](std::string_view key) { return "<" + std::string(key) + ">"; });
   const Ref<TestLayoutPanel> panel = Open();
