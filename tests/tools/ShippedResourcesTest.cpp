@@ -101,7 +101,7 @@ std::vector<std::string> Column(const std::string& (Table::*field)(std::string_v
 
 template <class Table>
 std::vector<std::string> MapNames() {
-  return Column(&Table::GetMapName);
+  return Column<Table>(&Table::GetMapName);
 }
 
 // The weapons of the weapon table with a model and a picture, or the consumables.
