@@ -10,7 +10,8 @@ namespace QM01 {
 // services for one and launch in its continuation, which runs once whatever the ad does.
 class EntryInterstitial {
  public:
-  // True when an ad was asked for and `launch` runs later; false when `launch` already ran.
+  // True when an ad was asked for and `launch` runs later, or when an earlier start still waits
+  // for its ad and this one is dropped; false when `launch` already ran.
   static bool StartMatch(HxSDK::Ad::InterstitialPos pos, const std::function<void()>& launch);
 };
 

@@ -56,6 +56,17 @@ TEST_F(EntryInterstitialTest, LaterStartsLaunchOnceTheAdEnds) {
   EXPECT_EQ(launches, 2);
 }
 
+TEST_F(EntryInterstitialTest, ASecondStartWhileTheAdIsUpIsDropped) {
+  StartMatch(HxSDK::Ad::InterstitialPos::PVEPanel);
+  StartMatch(HxSDK::Ad::InterstitialPos::PVEPanel);
+  EXPECT_TRUE(StartMatch(HxSDK::Ad::InterstitialPos::PVEPanel));
+  ASSERT_EQ(ads.positions.size(), 1u);
+  ads.held();
+  EXPECT_EQ(launches, 2);
+  StartMatch(HxSDK::Ad::InterstitialPos::PVEPanel);
+  EXPECT_EQ(ads.positions.size(), 2u) << "the next match asks again";
+}
+
 TEST_F(EntryInterstitialTest, NoAdWhileTheHudForbidsOne) {
   engine::KeyValueStore::Current().SetInt("StartInterstitial", 0);
   QM05::GamePanel::IsShowAdToPlayGame() = false;
