@@ -193,7 +193,10 @@ engine::Sequence LotteryScrollView::StartRolling(float rollTime, int stopId, flo
 }
 
 void LotteryScrollView::StopRoll(int stopId) {
-  if (stopId == -1 || !Content) return;
+  if (stopId == -1 || !Content) {
+    ReportEnd();
+    return;
+  }
   if (currentCoroutine) StopSequence(currentCoroutine);
   currentCoroutine = StartSequence(StopRolling(stopId));
 }
@@ -211,7 +214,10 @@ float LotteryScrollView::CellYInWindow(const LotteryItem& cell) const {
 
 engine::Sequence LotteryScrollView::StopRolling(int stopId) {
   const Ref<LotteryItem> stopCell = StopCell(stopId);
-  if (!stopCell || !Viewport) co_return;
+  if (!stopCell || !Viewport) {
+    ReportEnd();
+    co_return;
+  }
   const float cell = CellHeight();
   const float centre = CentreY();
   const float target = CellYInWindow(*stopCell);
@@ -248,6 +254,11 @@ engine::Sequence LotteryScrollView::StopRolling(int stopId) {
     }
     SetStripY(y);
   }
+  ReportEnd();
+}
+
+// Also a reel that cannot stop on its symbol reports, so the draw ends and pays.
+void LotteryScrollView::ReportEnd() {
   // A copy, so an end action that starts the next spin does not replace itself mid-call.
   if (const std::function<void()> end = OnRollEndCallBack) end();
 }

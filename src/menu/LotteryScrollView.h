@@ -79,6 +79,7 @@ class LotteryScrollView : public engine::UIElement {
   engine::Sequence SlowRolling(float wait);
   engine::Sequence StartRolling(float rollTime, int stopId, float wait);
   engine::Sequence StopRolling(int stopId);
+  void ReportEnd();
 
   void InitRollingData(float cellHeight, int cells);
   void ReflashContent();

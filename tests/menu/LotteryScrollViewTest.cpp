@@ -170,6 +170,14 @@ TEST_F(LotteryReel, AStopOntoTheCentredCellEndsThere) {
   EXPECT_EQ(CentreId(), 7);
 }
 
+// A reel with nothing to stop on still reports, so the draw ends and pays.
+TEST_F(LotteryReel, AStopWithNoCellToStopOnStillEnds) {
+  int ends = 0;
+  reel->OnRollEndCallBack = [&ends] { ++ends; };
+  reel->StopRoll(-1);
+  EXPECT_EQ(ends, 1);
+}
+
 // The re-lay before a spin keeps the last stop at the end, so the strip starts from it.
 TEST_F(LotteryReel, DrawingTheSameCellTwiceStartsTheSecondSpinFromIt) {
   int ends = 0;
