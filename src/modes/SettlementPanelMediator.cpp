@@ -100,7 +100,8 @@ void SettlementPanelMediator::ScorePve(const PVEInfoModel& record, SettlementPag
   PVELevelModel* levelRecord = LevelRecord(record.CurrentLevelId);
   GameLevelData& level = page.LevelData;
   TakeRecord(record, level);
-  // A level id outside the table scores against the match's own enemy count and saves nothing.
+  // A level id outside the table scores against the match's own enemy count, saves nothing and
+  // is never a first clear.
   level.EnemyNumber = levelRecord ? levelRecord->EnemyNum : record.EnemyNum;
   level.IsFirstComplete = levelRecord && levelRecord->PassLevelCnt() < 2;
   if (record.IsClearance) {
@@ -113,7 +114,7 @@ void SettlementPanelMediator::ScorePve(const PVEInfoModel& record, SettlementPag
       ++level.GetStartNum;
       level.GetTimeCoinNum = kTimeCoins;
     }
-    const bool firstClear = passes < 2;
+    const bool firstClear = levelRecord && passes < 2;
     level.GetWinCoinNum = firstClear ? kFirstClearCoins : kLaterClearCoins;
     level.GetFragmentNumber = firstClear ? kFirstClearFragments : 0;
   }

@@ -421,6 +421,9 @@ void VORXPanel::EnterMatch(int fee, int id) {
 
 // Runs after the panel may have gone, so it holds only what it was given.
 void VORXPanel::Launch(::GameMode mode, int fee, int id) {
+  // A map outside the list is never paid for nor saved as the current one.
+  const std::vector<PVPMapModel*>& maps = ModeMaps::MapList(mode);
+  if (id < 0 || id >= static_cast<int>(maps.size())) return;
   PlayerModel& player = Player();
   player.SetCurCoin(player.CurCoin() - fee);
   auto& commands = HxFramework::MVC::CommandDispatcher::Instance();
@@ -431,8 +434,6 @@ void VORXPanel::Launch(::GameMode mode, int fee, int id) {
     commands.Dispatch(static_cast<int>(CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
     player.SetCurPVPMapId(id + 1);
   }
-  const std::vector<PVPMapModel*>& maps = ModeMaps::MapList(mode);
-  if (id < 0 || id >= static_cast<int>(maps.size())) return;
   const std::string scene = maps[static_cast<std::size_t>(id)]->MapName;
   if (const Ref<UIController> root = UIController::Existing()) {
     root->LoadPVPScene(scene);

@@ -112,6 +112,22 @@ TEST_F(LevelResultsFixture, NoWeaponDataOnceEveryFragmentWeaponIsWon) {
   EXPECT_EQ(PayloadsOf(QM01::CmdEnum::PlayerObtainCoin), std::vector<int>{1520});
 }
 
+TEST_F(LevelResultsFixture, AWonLevelOutsideTheTableIsNeverAFirstClearAndSavesNothing) {
+  FinishPve(kLevel, {true, 6, 3, 45});
+  QM01::GameInfoProxy::Instance().PVEInfo->CurrentLevelId = 999;
+  for (int win = 0; win < 2; ++win) {
+    const engine::Ref<QM01::SettlementPanel> panel = OpenResults();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->PageData->LevelData.GetWinCoinNum, 500) << win;
+    EXPECT_EQ(panel->PageData->LevelData.GetFragmentNumber, 0) << win;
+    EXPECT_FALSE(panel->PageData->LevelData.IsFirstComplete) << win;
+    engine::PanelManager::Close(*panel);
+    FinishPve(kLevel, {true, 6, 3, 45});
+    QM01::GameInfoProxy::Instance().PVEInfo->CurrentLevelId = 999;
+  }
+  EXPECT_EQ(store().GetInt("PVELevelModel_PassLevelCnt_19", 0), 0);
+}
+
 // Headshots against the count they are measured by, without a division that could be by zero.
 struct Third {
   int headKills;
