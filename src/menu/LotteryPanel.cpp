@@ -18,7 +18,6 @@
 #include "engine/ui/UILayer.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "framework/ui/ZRCommonUIData.h"
-#include "hud/HudMenuLink.h"
 #include "match/OPEN_SETTING_POS.h"
 #include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
@@ -172,7 +171,7 @@ void LotteryPanel::InitReels() {
 
 void LotteryPanel::OnOpen(const std::shared_ptr<engine::PanelData>&) {
   if (lotteryPanelMediator) lotteryPanelMediator->OpenPanelOption();
-  QM05::HudMenuLink::Current().SetCurMenuUIPanel(this);
+  MenuPanel::CurMenuUIPanel() = engine::Ref<engine::UIPanel>(*this);
 }
 
 void LotteryPanel::OnShow() {
@@ -193,7 +192,7 @@ void LotteryPanel::OnHide() {
 void LotteryPanel::OnClose() {
   if (const auto root = HxFramework::MVC::HxApplicationBasse::Instance())
     root->RemoveMediator(std::string(LotteryPanelMediator::NAME));
-  QM05::HudMenuLink::Current().ClearCurMenuUIPanelIf(this);
+  if (MenuPanel::CurMenuUIPanel().get() == this) MenuPanel::CurMenuUIPanel() = {};
 }
 
 void LotteryPanel::ClearUIComponents() {

@@ -40,7 +40,7 @@ class PopupWidgets {
   // shows the ad-failure text and runs nothing.
   static void ShowReward(std::function<void()> paid, std::string_view placement);
   // A menu command with its payload.
-  static void Send(CmdEnum command, engine::Payload payload);
+  static void Send(CmdEnum command, engine::Payload payload = {});
   // A panel-opening request with its open data.
   static void Request(int viewInteraction, std::shared_ptr<engine::PanelData> data);
   // The text with every "{0}" replaced by `value`.

@@ -35,11 +35,11 @@
 #include "framework/CommandDispatcher.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/mvc/HxApplicationBasse.h"
-#include "hud/HudMenuLink.h"
 #include "match/OPEN_SETTING_POS.h"
 #include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
 #include "menu/FlyCoinManager.h"
+#include "menu/MenuPanel.h"
 #include "menu/PanelProtocol.h"
 #include "menu/WeaponItemData.h"
 #include "menu/WeaponItemUI.h"
@@ -269,7 +269,7 @@ void WeaponPanel::OnOpen(const std::shared_ptr<engine::PanelData>& uiData) {
   ChangeSelectToLockWeapon();
   if (mediator) ChangePlayerCoin(mediator->PageData.CurCoin);
   Show(PlayBtn, zrData && zrData->Data);
-  QM05::HudMenuLink::Current().SetCurMenuUIPanel(this);
+  MenuPanel::CurMenuUIPanel() = engine::Ref<engine::UIPanel>(*this);
 }
 
 void WeaponPanel::OnShow() {
@@ -292,7 +292,7 @@ void WeaponPanel::OnHide() {
 void WeaponPanel::OnClose() {
   if (const auto root = HxFramework::MVC::HxApplicationBasse::Instance())
     root->RemoveMediator(std::string(WeaponPanelMediator::NAME));
-  QM05::HudMenuLink::Current().ClearCurMenuUIPanelIf(this);
+  if (MenuPanel::CurMenuUIPanel().get() == this) MenuPanel::CurMenuUIPanel() = {};
   if (previewStage_) engine::Destroy(previewStage_);
 }
 

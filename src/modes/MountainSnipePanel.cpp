@@ -24,13 +24,13 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILayer.h"
-#include "framework/CommandDispatcher.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "match/OPEN_SETTING_POS.h"
 #include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
 #include "menu/FlyCoinManager.h"
 #include "menu/PanelProtocol.h"
+#include "menu/PopupWidgets.h"
 #include "menu/UIController.h"
 #include "modes/EntryInterstitial.h"
 #include "modes/MapPanel.h"
@@ -54,11 +54,6 @@ using engine::Ref;
 const bool kMethods = engine::PanelMethodNames::Declare("MountainSnipePanel", {"OnPlayBtnClick"});
 const engine::TweenId kTweenId = engine::TweenId::Of<MountainSnipePanel>();
 constexpr float kPageSlideSeconds = 0.3f;
-
-void SendCommand(CmdEnum id, engine::Payload payload = {}) {
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(id),
-                                                           std::move(payload));
-}
 
 Ref<engine::SceneObject> CloneUnder(const Ref<engine::Transform>& model,
                                     const Ref<engine::Transform>& parent, std::string name) {
@@ -249,7 +244,7 @@ void MountainSnipePanel::OnPlayBtnClick() {
       root->LoadMountainSnipeScene(mapName);
     else
       engine::Log::Error("MountainSnipePanel: no menu root to load " + mapName);
-    SendCommand(CmdEnum::ReduceEquippedWeaponTryUseCnt);
+    PopupWidgets::Send(CmdEnum::ReduceEquippedWeaponTryUseCnt);
   };
   *afterAd = EntryInterstitial::StartMatch(HxSDK::Ad::InterstitialPos::MountaninSniePanel, launch);
 }
@@ -262,7 +257,7 @@ void MountainSnipePanel::OpenCoinsByAd() {
                                     if (got <= 0) return;
                                     const int before =
                                         PlayerModelProxy::Instance().PlayerModel().CurCoin();
-                                    SendCommand(CmdEnum::PlayerObtainCoin, got);
+                                    PopupWidgets::Send(CmdEnum::PlayerObtainCoin, got);
                                     const Ref<FlyCoinManager> fly = FlyCoinManager::Instance();
                                     if (self && fly)
                                       fly->FlyCoin(self->widgets_.Get<engine::Text>("CoinCntText"),

@@ -24,7 +24,6 @@
 #include "engine/ui/TweenId.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILayer.h"
-#include "framework/CommandDispatcher.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "match/OPEN_SETTING_POS.h"
@@ -60,11 +59,6 @@ constexpr float kStripMoveSeconds = 0.5f;
 constexpr float kBackgroundParallax = 40000.0f;
 // Content wide enough for every level before the strip is first laid out.
 constexpr float kInitialContentWidth = 32863.0f;
-
-void SendCommand(CmdEnum id, engine::Payload payload = {}) {
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(id),
-                                                           std::move(payload));
-}
 
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -312,14 +306,14 @@ void PVEPanel::OnPVELevelModified(int levelId) {
 void PVEPanel::OnLevelBtnClick(int levelId) {
   const PVELevelData* level = mediator->PageData.Level(levelId);
   if (!level || !level->Unlocked || levelId == mediator->PageData.CurLevelId) return;
-  SendCommand(CmdEnum::PVESwitchLevel, levelId);
+  PopupWidgets::Send(CmdEnum::PVESwitchLevel, levelId);
 }
 
 void PVEPanel::OnRewardCoinClick(int levelId) {
   const PVELevelData* level = mediator->PageData.Level(levelId);
   if (!level || level->IsReceiveCoin) return;
   CreditCoins(level->CoinCnt);
-  SendCommand(CmdEnum::PVELevelIsReceiveCoin, levelId);
+  PopupWidgets::Send(CmdEnum::PVELevelIsReceiveCoin, levelId);
 }
 
 // The star boxes --------------------------------------------------------------------------------
@@ -375,7 +369,7 @@ void PVEPanel::OnGiftBoxBtnClick(const PVEGiftBoxData& box) {
     PopupWidgets::Request(static_cast<int>(ViewInteractionEnum::OpenGiftBoxObtainItemListPopPanel),
                           ZRCommonUIData<GiftBoxRewardCarrier>::Create(std::move(*carrier)));
   }
-  SendCommand(CmdEnum::PVEPanelOpenMapGiftBox, box.GiftBoxEnum);
+  PopupWidgets::Send(CmdEnum::PVEPanelOpenMapGiftBox, box.GiftBoxEnum);
 }
 
 // Play, coins, settings and home ----------------------------------------------------------------
@@ -399,7 +393,7 @@ void PVEPanel::OnPlayBtnClick() {
       root->LoadPVEScene(mapName);
     else
       engine::Log::Error("PVEPanel: no menu root to load " + mapName);
-    SendCommand(CmdEnum::ReduceEquippedWeaponTryUseCnt);
+    PopupWidgets::Send(CmdEnum::ReduceEquippedWeaponTryUseCnt);
   };
   *afterAd = EntryInterstitial::StartMatch(HxSDK::Ad::InterstitialPos::PVEPanel, launch);
 }
@@ -408,7 +402,7 @@ void PVEPanel::CreditCoins(int coins) {
   if (coins <= 0) return;
   int& shown = mediator->PageData.CurCoinCnt;
   const int before = shown;
-  SendCommand(CmdEnum::PlayerObtainCoin, coins);
+  PopupWidgets::Send(CmdEnum::PlayerObtainCoin, coins);
   if (const Ref<FlyCoinManager> fly = FlyCoinManager::Instance())
     fly->FlyCoin(widgets_.Get<engine::Text>("CoinCntText"), widgets_.Find("CoinImg"), before,
                  coins);

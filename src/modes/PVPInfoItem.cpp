@@ -49,7 +49,7 @@ void PVPInfoItem::Show(std::string_view path, bool shown) const {
 
 void PVPInfoItem::InitOrReflashUI(PVPMatchPanel* owner, const AIPVPData* ai,
                                   const PlayerPVPData* player, bool isPlayer) {
-  panel = owner;
+  panel = owner ? engine::Ref<PVPMatchPanel>(*owner) : engine::Ref<PVPMatchPanel>();
   IsPlayer = isPlayer;
   mLoadComplete = false;
   Show("LoadingShow", true);

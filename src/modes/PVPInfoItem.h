@@ -24,7 +24,7 @@ class PVPInfoItem : public engine::Component {
   static void Describe(engine::Fields&) {}
 
   bool IsPlayer = false;
-  PVPMatchPanel* panel = nullptr;
+  engine::Ref<PVPMatchPanel> panel;
   float matchingTime = 0.0f;
 
   bool LoadComplete() const { return mLoadComplete; }

@@ -11,11 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UILayer.h"
-#include "framework/CommandDispatcher.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "menu/PanelProtocol.h"
+#include "menu/PopupWidgets.h"
 #include "menu/UIController.h"
 #include "menu/ViewInteractionEnum.h"
 #include "modes/EntryInterstitial.h"
@@ -32,14 +32,7 @@ namespace QM01 {
 
 using engine::Ref;
 
-namespace {
-
-void Send(CmdEnum command, engine::Payload payload = {}) {
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(command),
-                                                           std::move(payload));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void PVPPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
   mPrivateData = PanelProtocol::OwnData<PVPPanelData>(uiData);
@@ -58,10 +51,8 @@ void PVPPanel::BindButtons() {
     list->onValueChanged.AddListener([this](engine::Vector2 p) { OnMapSVValueChanged(p); });
   MapPageControls::Bind(widgets_, "HomeBtn", [this] { OnHomeBtnClick(); });
   MapPageControls::Bind(widgets_, "PlayBtn", [this] { OnPlayBtnClick(); });
-  MapPageControls::Bind(widgets_, "LeftArrowBtn",
-                        [this] { MapPageControls::PageList(widgets_, -1); });
-  MapPageControls::Bind(widgets_, "RightArrowBtn",
-                        [this] { MapPageControls::PageList(widgets_, 1); });
+  MapPageControls::Bind(widgets_, "LeftArrowBtn", [this] { OnLeftArrowBtnClick(); });
+  MapPageControls::Bind(widgets_, "RightArrowBtn", [this] { OnRightArrowBtnClick(); });
   for (std::string_view coins : {"AdObtainCoinBtn", "CoinImg", "CoinCntText"})
     MapPageControls::Bind(widgets_, coins, [this] { OnAdObtainCoinBtnClick(); });
   MapPageControls::Bind(widgets_, "SettingBtn", [this] { OnSettingBtnClick(); });
@@ -111,7 +102,7 @@ Ref<SwitchMapButton> PVPPanel::Card(int mapId) const {
 void PVPPanel::OnSwitchMapBtnClick(const PVPPageMapData& map) {
   if (map.MapId == mediator->PageData.CurPVPMapId) return;
   if (map.UnLocked) {
-    Send(CmdEnum::PVPSwitchMap, engine::Payload(map.MapId));
+    PopupWidgets::Send(CmdEnum::PVPSwitchMap, engine::Payload(map.MapId));
     return;
   }
   MapPageControls::ShowUnlockPrompt(map.MapUnlockLevel);
@@ -126,7 +117,7 @@ void PVPPanel::OnMapGiftBoxBtnClick(const PVPPageMapData& map) {
         engine::Payload(std::shared_ptr<engine::PanelData>(
             ZRCommonUIData<GiftBoxRewardCarrier>::Create(*carrier))));
   }
-  Send(CmdEnum::PVPPanelOpenMapGiftBox, engine::Payload(mapId));
+  PopupWidgets::Send(CmdEnum::PVPPanelOpenMapGiftBox, engine::Payload(mapId));
 }
 
 void PVPPanel::OnPlayBtnClick() {
@@ -136,7 +127,7 @@ void PVPPanel::OnPlayBtnClick() {
 // Runs after the ad, when the page may be gone: it reads only the profile.
 void PVPPanel::Launch() {
   GameInfoProxy::Instance().GameMode = ::GameMode::Team;
-  Send(CmdEnum::GameInfoGameModeToPVPAndCreatePVP);
+  PopupWidgets::Send(CmdEnum::GameInfoGameModeToPVPAndCreatePVP);
   const std::string scene = PVPPanelMediator::GetCurMapName();
   const Ref<UIController> root = UIController::Existing();
   if (!root) {
@@ -147,6 +138,10 @@ void PVPPanel::Launch() {
 }
 
 void PVPPanel::OnHomeBtnClick() { MapPageControls::GoHome(*this, true); }
+
+void PVPPanel::OnLeftArrowBtnClick() { MapPageControls::PageList(widgets_, -1); }
+
+void PVPPanel::OnRightArrowBtnClick() { MapPageControls::PageList(widgets_, 1); }
 
 void PVPPanel::OnSettingBtnClick() {
   const Ref<PVPPanel> self(*this);

@@ -48,6 +48,8 @@ class PVPPanel : public engine::UIPanel {
   void OnMapGiftBoxBtnClick(const PVPPageMapData& map);
   void OnPlayBtnClick();
   void OnHomeBtnClick();
+  void OnLeftArrowBtnClick();
+  void OnRightArrowBtnClick();
   void OnSettingBtnClick();
   void OnAdObtainCoinBtnClick();
   void GetCoinByAdCallBack(int addCoinCnt);

@@ -17,7 +17,6 @@
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILayer.h"
-#include "framework/CommandDispatcher.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "framework/ui/ZRCommonUIData.h"
@@ -27,6 +26,7 @@
 #include "menu/AudioControl.h"
 #include "menu/FlyCoinManager.h"
 #include "menu/InsertAdPanel.h"
+#include "menu/PopupWidgets.h"
 #include "menu/ViewInteractionEnum.h"
 #include "modes/SettlementPanelMediator.h"
 #include "profile/CmdEnum.h"
@@ -46,11 +46,6 @@ namespace {
 constexpr int kTrialChoices = 5;
 
 void PlayButtonSound() { AudioControl::PlayRSSound("btn"); }
-
-void Send(CmdEnum command, engine::Payload payload = {}) {
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(command),
-                                                           std::move(payload));
-}
 
 // Most expensive first by bubble passes from the back; equal prices swap too.
 void SortByPriceDescending(std::vector<WeaponModel*>& weapons) {
@@ -282,7 +277,7 @@ void SettlementPanel::TryWeapon() {
       [self] {
         if (!self || !self->m_TestWeapon) return;
         const WeaponModel& weapon = *self->m_TestWeapon;
-        Send(CmdEnum::TryUseWeapon, weapon.Id);
+        PopupWidgets::Send(CmdEnum::TryUseWeapon, weapon.Id);
         RewardItemCarrier item;
         item.RewardType = RewardItemTypeEnum::Weapon;
         item.RewardCnt = 1;
@@ -322,7 +317,7 @@ void SettlementPanel::OpenCoinAd() {
         if (coins <= 0) return;
         // From the balance as it stands: the reveal may have credited the match already.
         const int before = PlayerModelProxy::Instance().PlayerModel().CurCoin();
-        Send(CmdEnum::PlayerObtainCoin, coins);
+        PopupWidgets::Send(CmdEnum::PlayerObtainCoin, coins);
         if (!self) return;
         if (const Ref<FlyCoinManager> fly = FlyCoinManager::Instance())
           fly->FlyCoin(self->widgets_.Get<engine::Text>("CoinCntText"),

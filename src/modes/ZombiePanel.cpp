@@ -48,10 +48,8 @@ void ZombiePanel::BindButtons() {
     list->onValueChanged.AddListener([this](engine::Vector2 p) { OnMapSVValueChanged(p); });
   MapPageControls::Bind(widgets_, "HomeBtn", [this] { OnHomeBtnClick(); });
   MapPageControls::Bind(widgets_, "PlayBtn", [this] { OnPlayBtnClick(); });
-  MapPageControls::Bind(widgets_, "LeftArrowBtn",
-                        [this] { MapPageControls::PageList(widgets_, -1); });
-  MapPageControls::Bind(widgets_, "RightArrowBtn",
-                        [this] { MapPageControls::PageList(widgets_, 1); });
+  MapPageControls::Bind(widgets_, "LeftArrowBtn", [this] { OnLeftArrowBtnClick(); });
+  MapPageControls::Bind(widgets_, "RightArrowBtn", [this] { OnRightArrowBtnClick(); });
   for (std::string_view coins : {"AdObtainCoinBtn", "CoinImg", "CoinCntText"})
     MapPageControls::Bind(widgets_, coins, [this] { OnAdObtainCoinBtnClick(); });
   MapPageControls::Bind(widgets_, "SettingBtn", [this] { OnSettingBtnClick(); });
@@ -130,6 +128,10 @@ void ZombiePanel::Launch() {
 }
 
 void ZombiePanel::OnHomeBtnClick() { MapPageControls::GoHome(*this, true); }
+
+void ZombiePanel::OnLeftArrowBtnClick() { MapPageControls::PageList(widgets_, -1); }
+
+void ZombiePanel::OnRightArrowBtnClick() { MapPageControls::PageList(widgets_, 1); }
 
 void ZombiePanel::OnSettingBtnClick() {
   const Ref<ZombiePanel> self(*this);

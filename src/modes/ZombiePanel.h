@@ -46,6 +46,8 @@ class ZombiePanel : public engine::UIPanel {
   void OnSwitchMapBtnClick(const ZombiePageMapData& map);
   void OnPlayBtnClick();
   void OnHomeBtnClick();
+  void OnLeftArrowBtnClick();
+  void OnRightArrowBtnClick();
   void OnSettingBtnClick();
   void OnAdObtainCoinBtnClick();
   void GetCoinByAdCallBack(int addCoinCnt);

@@ -212,6 +212,8 @@ std::map<std::string, std::vector<std::string>> Families() {
       {"Portrait/Head/Avatar", TwoDigits(1, 11)},
       {"Portrait/UpperPart/Avatar", TwoDigits(1, 11)},
       {"SelfAds/Image/", BuiltInSelfAdPictures()},
+      // The zombie scoreboard's rank badges, over both camps' ten places.
+      {"Settlement/", Numbers(1, 10)},
   };
 }
 
