@@ -7,10 +7,16 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PanelManager.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UILayer.h"
 #include "framework/CommandDispatcher.h"
 #include "framework/ViewInteractionDispacher.h"
+#include "framework/ui/ZRCommonUIData.h"
+#include "match/OPEN_SETTING_POS.h"
+#include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
+#include "menu/FlyCoinManager.h"
 #include "sdk/SDKMgr.h"
 
 namespace QM01 {
@@ -57,6 +63,29 @@ void PopupWidgets::ShowReward(std::function<void()> paid, std::string_view place
 void PopupWidgets::Send(CmdEnum command, engine::Payload payload) {
   HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(command),
                                                            std::move(payload));
+}
+
+void PopupWidgets::OpenCoinsByAd(int shownCoins, std::function<void(int)> credited) {
+  engine::PanelManager::OpenPanel(
+      "GetCoinByADPanel", engine::UILayer::PopUp,
+      ZRCommonUIData<int, int>::Create(shownCoins, std::move(credited)));
+}
+
+void PopupWidgets::CreditCoins(const WidgetIndex& widgets, int shownBefore, int added) {
+  if (added < 1) return;
+  Send(CmdEnum::PlayerObtainCoin, added);
+  if (const engine::Ref<FlyCoinManager> fly = FlyCoinManager::Instance())
+    fly->FlyCoin(widgets.Get<engine::Text>("CoinCntText"), widgets.Find("CoinImg"), shownBefore,
+                 added);
+}
+
+void PopupWidgets::OpenSetting(std::function<void()> home) {
+  engine::PanelManager::OpenPanel(
+      "SettingPanel", engine::UILayer::PopUp,
+      ZRCommonUIData<OPEN_SETTING_POS, SETTING_BTN>::Create(
+          OPEN_SETTING_POS::Other, [home = std::move(home)](SETTING_BTN result) {
+            if (result == SETTING_BTN::Home && home) home();
+          }));
 }
 
 void PopupWidgets::Request(int viewInteraction, std::shared_ptr<engine::PanelData> data) {

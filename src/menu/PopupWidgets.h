@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/PanelData.h"
+#include "framework/ui/WidgetIndex.h"
 #include "profile/CmdEnum.h"
 
 namespace QM01 {
@@ -41,6 +42,13 @@ class PopupWidgets {
   static void ShowReward(std::function<void()> paid, std::string_view placement);
   // A menu command with its payload.
   static void Send(CmdEnum command, engine::Payload payload = {});
+  // The coins-by-ad pop-up over a page that shows `shownCoins`; `credited` gets the coins won.
+  static void OpenCoinsByAd(int shownCoins, std::function<void(int)> credited);
+  // Credits `added` coins and flies them onto the page's "CoinCntText" by its "CoinImg",
+  // counting up from `shownBefore`; nothing for 0 or less.
+  static void CreditCoins(const WidgetIndex& widgets, int shownBefore, int added);
+  // The settings pop-up over a menu page; `home` runs when it closes on its Home button.
+  static void OpenSetting(std::function<void()> home);
   // A panel-opening request with its open data.
   static void Request(int viewInteraction, std::shared_ptr<engine::PanelData> data);
   // The text with every "{0}" replaced by `value`.

@@ -16,13 +16,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILayer.h"
-#include "framework/CommandDispatcher.h"
-#include "framework/ui/ZRCommonUIData.h"
 #include "hud/MapPanelMode.h"
-#include "match/OPEN_SETTING_POS.h"
-#include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
-#include "menu/FlyCoinManager.h"
 #include "menu/MenuPanel.h"
 #include "menu/PopupWidgets.h"
 #include "menu/PromptPopPanel.h"
@@ -82,20 +77,6 @@ void MapPageControls::ShowTopRow(const WidgetIndex& widgets) {
   widgets.Show("TopRoot", !engine::PanelManager::IsOpen<MenuPanel>());
 }
 
-void MapPageControls::OpenCoinsByAd(int curCoin, std::function<void(int)> credited) {
-  engine::PanelManager::OpenPanel("GetCoinByADPanel", engine::UILayer::PopUp,
-                                  ZRCommonUIData<int, int>::Create(curCoin, std::move(credited)));
-}
-
-void MapPageControls::CreditCoins(const WidgetIndex& widgets, int added) {
-  if (added < 1) return;
-  const int before = PlayerModelProxy::Instance().PlayerModel().CurCoin();
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
-      static_cast<int>(CmdEnum::PlayerObtainCoin), engine::Payload(added));
-  if (const Ref<FlyCoinManager> fly = FlyCoinManager::Instance())
-    fly->FlyCoin(widgets.Get<engine::Text>("CoinCntText"), widgets.Find("CoinImg"), before, added);
-}
-
 void MapPageControls::GoHome(engine::UIPanel& page, bool withBar) {
   page.Hide();
   if (const Ref<engine::UIPanel> host = engine::PanelManager::Get("MapPanel");
@@ -103,15 +84,6 @@ void MapPageControls::GoHome(engine::UIPanel& page, bool withBar) {
     engine::PanelManager::Hide(*host);
   engine::PanelManager::OpenPanel("HomePanel", engine::UILayer::Common, nullptr);
   if (withBar) engine::PanelManager::OpenPanel("MenuPanel", engine::UILayer::PopUp, nullptr);
-}
-
-void MapPageControls::OpenSetting(std::function<void()> home) {
-  engine::PanelManager::OpenPanel(
-      "SettingPanel", engine::UILayer::PopUp,
-      ZRCommonUIData<OPEN_SETTING_POS, SETTING_BTN>::Create(
-          OPEN_SETTING_POS::Other, [home = std::move(home)](SETTING_BTN result) {
-            if (result == SETTING_BTN::Home && home) home();
-          }));
 }
 
 void MapPageControls::ShowArrows(const WidgetIndex& widgets, engine::Vector2 position) {

@@ -32,16 +32,9 @@ class MapPageControls {
 
   // The page's own top row gives way to the menu bar when the bar is over it.
   static void ShowTopRow(const WidgetIndex& widgets);
-  // The coins pop-up; `credited` gets the coins an ad paid.
-  static void OpenCoinsByAd(int curCoin, std::function<void(int)> credited);
-  // Credits `added` coins and flies them into the coin label from the balance before; nothing
-  // for a count below 1.
-  static void CreditCoins(const WidgetIndex& widgets, int added);
   // Back to the home page, with the menu bar when `withBar`. The tab host the page sits in goes
   // too, or its tabs would stay over the home page.
   static void GoHome(engine::UIPanel& page, bool withBar);
-  // The settings pop-up; `home` runs when it closes with its home choice.
-  static void OpenSetting(std::function<void()> home);
 
   // The arrows follow the list's normalised position.
   static void ShowArrows(const WidgetIndex& widgets, engine::Vector2 position);

@@ -25,10 +25,7 @@
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILayer.h"
 #include "framework/ui/ZRCommonUIData.h"
-#include "match/OPEN_SETTING_POS.h"
-#include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
-#include "menu/FlyCoinManager.h"
 #include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 #include "menu/UIController.h"
@@ -252,29 +249,20 @@ void MountainSnipePanel::OnPlayBtnClick() {
 void MountainSnipePanel::OpenCoinsByAd() {
   const Ref<MountainSnipePanel> self(*this);
   const int coins = PlayerModelProxy::Instance().PlayerModel().CurCoin();
-  engine::PanelManager::OpenPanel("GetCoinByADPanel", engine::UILayer::PopUp,
-                                  ZRCommonUIData<int, int>::Create(coins, [self](int got) {
-                                    if (got <= 0) return;
-                                    const int before =
-                                        PlayerModelProxy::Instance().PlayerModel().CurCoin();
-                                    PopupWidgets::Send(CmdEnum::PlayerObtainCoin, got);
-                                    const Ref<FlyCoinManager> fly = FlyCoinManager::Instance();
-                                    if (self && fly)
-                                      fly->FlyCoin(self->widgets_.Get<engine::Text>("CoinCntText"),
-                                                   self->widgets_.Find("CoinImg"), before, got);
-                                  }));
+  PopupWidgets::OpenCoinsByAd(coins, [self](int got) {
+    if (self)
+      PopupWidgets::CreditCoins(self->widgets_,
+                                PlayerModelProxy::Instance().PlayerModel().CurCoin(), got);
+  });
 }
 
 void MountainSnipePanel::OpenSetting() {
   const Ref<MountainSnipePanel> self(*this);
-  engine::PanelManager::OpenPanel("SettingPanel", engine::UILayer::PopUp,
-                                  ZRCommonUIData<OPEN_SETTING_POS, SETTING_BTN>::Create(
-                                      OPEN_SETTING_POS::Other, [self](SETTING_BTN pressed) {
-                                        if (pressed != SETTING_BTN::Home || !self) return;
-                                        engine::PanelManager::Hide(*self);
-                                        engine::PanelManager::OpenPanel(
-                                            "HomePanel", engine::UILayer::Common, nullptr);
-                                      }));
+  PopupWidgets::OpenSetting([self] {
+    if (!self) return;
+    engine::PanelManager::Hide(*self);
+    engine::PanelManager::OpenPanel("HomePanel", engine::UILayer::Common, nullptr);
+  });
 }
 
 void MountainSnipePanel::GoToWeapons() {

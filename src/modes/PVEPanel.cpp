@@ -26,10 +26,7 @@
 #include "engine/ui/UILayer.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "framework/ui/ZRCommonUIData.h"
-#include "match/OPEN_SETTING_POS.h"
-#include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
-#include "menu/FlyCoinManager.h"
 #include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 #include "menu/UIController.h"
@@ -399,36 +396,25 @@ void PVEPanel::OnPlayBtnClick() {
 }
 
 void PVEPanel::CreditCoins(int coins) {
-  if (coins <= 0) return;
-  int& shown = mediator->PageData.CurCoinCnt;
-  const int before = shown;
-  PopupWidgets::Send(CmdEnum::PlayerObtainCoin, coins);
-  if (const Ref<FlyCoinManager> fly = FlyCoinManager::Instance())
-    fly->FlyCoin(widgets_.Get<engine::Text>("CoinCntText"), widgets_.Find("CoinImg"), before,
-                 coins);
+  PopupWidgets::CreditCoins(widgets_, mediator->PageData.CurCoinCnt, coins);
 }
 
 void PVEPanel::OpenCoinsByAd() {
   AudioControl::PlayRSSound("btn");
   const Ref<PVEPanel> self(*this);
-  engine::PanelManager::OpenPanel(
-      "GetCoinByADPanel", engine::UILayer::PopUp,
-      ZRCommonUIData<int, int>::Create(mediator->PageData.CurCoinCnt, [self](int got) {
-        if (self && got > 0) self->CreditCoins(got);
-      }));
+  PopupWidgets::OpenCoinsByAd(mediator->PageData.CurCoinCnt, [self](int got) {
+    if (self) self->CreditCoins(got);
+  });
 }
 
 void PVEPanel::OpenSetting() {
   AudioControl::PlayRSSound("btn");
   const Ref<PVEPanel> self(*this);
-  engine::PanelManager::OpenPanel("SettingPanel", engine::UILayer::PopUp,
-                                  ZRCommonUIData<OPEN_SETTING_POS, SETTING_BTN>::Create(
-                                      OPEN_SETTING_POS::Other, [self](SETTING_BTN pressed) {
-                                        if (pressed != SETTING_BTN::Home || !self) return;
-                                        engine::PanelManager::Hide(*self);
-                                        engine::PanelManager::OpenPanel(
-                                            "HomePanel", engine::UILayer::Common, nullptr);
-                                      }));
+  PopupWidgets::OpenSetting([self] {
+    if (!self) return;
+    engine::PanelManager::Hide(*self);
+    engine::PanelManager::OpenPanel("HomePanel", engine::UILayer::Common, nullptr);
+  });
 }
 
 void PVEPanel::GoHome() {

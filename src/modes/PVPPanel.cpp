@@ -25,6 +25,7 @@
 #include "modes/SwitchMapButton.h"
 #include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/PlayerModelProxy.h"
 
 ENGINE_COMPONENT(QM01::PVPPanel)
 
@@ -145,20 +146,21 @@ void PVPPanel::OnRightArrowBtnClick() { MapPageControls::PageList(widgets_, 1); 
 
 void PVPPanel::OnSettingBtnClick() {
   const Ref<PVPPanel> self(*this);
-  MapPageControls::OpenSetting([self] {
+  PopupWidgets::OpenSetting([self] {
     if (self) MapPageControls::GoHome(*self, false);
   });
 }
 
 void PVPPanel::OnAdObtainCoinBtnClick() {
   const Ref<PVPPanel> self(*this);
-  MapPageControls::OpenCoinsByAd(mediator->PageData.CurCoin, [self](int coins) {
+  PopupWidgets::OpenCoinsByAd(mediator->PageData.CurCoin, [self](int coins) {
     if (self) self->GetCoinByAdCallBack(coins);
   });
 }
 
 void PVPPanel::GetCoinByAdCallBack(int addCoinCnt) {
-  MapPageControls::CreditCoins(widgets_, addCoinCnt);
+  PopupWidgets::CreditCoins(widgets_, PlayerModelProxy::Instance().PlayerModel().CurCoin(),
+                            addCoinCnt);
 }
 
 void PVPPanel::UnLockMap(int mapId) {

@@ -30,10 +30,7 @@
 #include "framework/mvc/HxApplicationBasse.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "hud/CampSelectPanel.h"
-#include "match/OPEN_SETTING_POS.h"
-#include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
-#include "menu/FlyCoinManager.h"
 #include "menu/GetCoinByADPanel.h"
 #include "menu/HomePanel.h"
 #include "menu/MenuPanel.h"
@@ -358,34 +355,21 @@ void VORXPanel::OnAdObtainCoinBtnClick() {
   AudioControl::PlayRSSound("btn");
   const Ref<VORXPanel> self(*this);
   const int coins = mediator ? mediator->PageData->CurCoin : 0;
-  engine::PanelManager::Open<GetCoinByADPanel>(
-      engine::UILayer::PopUp, ZRCommonUIData<int, int>::Create(coins, [self](int got) {
-        if (self) self->GetCoinCallBack(got);
-      }));
+  PopupWidgets::OpenCoinsByAd(coins, [self](int got) {
+    if (self) self->GetCoinCallBack(got);
+  });
 }
 
 void VORXPanel::OnSettingBtnClick() {
   AudioControl::PlayRSSound("btn");
-  engine::PanelManager::Open<SettingPanel>(
-      engine::UILayer::PopUp,
-      ZRCommonUIData<OPEN_SETTING_POS, SETTING_BTN>::Create(
-          OPEN_SETTING_POS::Other, [](SETTING_BTN pressed) {
-            if (pressed == SETTING_BTN::Home)
-              engine::PanelManager::Open<HomePanel>(engine::UILayer::Common);
-          }));
+  PopupWidgets::OpenSetting([] { engine::PanelManager::Open<HomePanel>(engine::UILayer::Common); });
 }
 
 void VORXPanel::GetCoinCallBack(int addCoinCnt) { FlyCoins(addCoinCnt); }
 void VORXPanel::GetCoinByAdCallBack(int addCoinCnt) { FlyCoins(addCoinCnt); }
 
 void VORXPanel::FlyCoins(int addCoinCnt) {
-  if (addCoinCnt < 1 || !mediator) return;
-  const int before = mediator->PageData->CurCoin;
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
-      static_cast<int>(CmdEnum::PlayerObtainCoin), engine::Payload(addCoinCnt));
-  if (const Ref<FlyCoinManager> fly = FlyCoinManager::Instance())
-    fly->FlyCoin(widgets_.Get<engine::Text>("CoinCntText"), widgets_.Find("CoinImg"), before,
-                 addCoinCnt);
+  if (mediator) PopupWidgets::CreditCoins(widgets_, mediator->PageData->CurCoin, addCoinCnt);
 }
 
 // Starting a match -----------------------------------------------------------------------------

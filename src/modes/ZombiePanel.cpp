@@ -15,6 +15,7 @@
 #include "framework/CommandDispatcher.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "menu/PanelProtocol.h"
+#include "menu/PopupWidgets.h"
 #include "menu/UIController.h"
 #include "modes/EntryInterstitial.h"
 #include "modes/MapPageControls.h"
@@ -23,6 +24,7 @@
 #include "modes/ZombiePanelMediator.h"
 #include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
+#include "profile/PlayerModelProxy.h"
 
 ENGINE_COMPONENT(QM01::ZombiePanel)
 
@@ -135,20 +137,21 @@ void ZombiePanel::OnRightArrowBtnClick() { MapPageControls::PageList(widgets_, 1
 
 void ZombiePanel::OnSettingBtnClick() {
   const Ref<ZombiePanel> self(*this);
-  MapPageControls::OpenSetting([self] {
+  PopupWidgets::OpenSetting([self] {
     if (self) MapPageControls::GoHome(*self, false);
   });
 }
 
 void ZombiePanel::OnAdObtainCoinBtnClick() {
   const Ref<ZombiePanel> self(*this);
-  MapPageControls::OpenCoinsByAd(mediator->PageData.CurCoin, [self](int coins) {
+  PopupWidgets::OpenCoinsByAd(mediator->PageData.CurCoin, [self](int coins) {
     if (self) self->GetCoinByAdCallBack(coins);
   });
 }
 
 void ZombiePanel::GetCoinByAdCallBack(int addCoinCnt) {
-  MapPageControls::CreditCoins(widgets_, addCoinCnt);
+  PopupWidgets::CreditCoins(widgets_, PlayerModelProxy::Instance().PlayerModel().CurCoin(),
+                            addCoinCnt);
 }
 
 void ZombiePanel::UnLockMap(int mapId) {
