@@ -18,8 +18,6 @@
 #include "engine/ui/UILayer.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "framework/ui/ZRCommonUIData.h"
-#include "match/OPEN_SETTING_POS.h"
-#include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
 #include "menu/FlyCoinManager.h"
 #include "menu/LotteryGiftBox.h"
@@ -550,10 +548,9 @@ void LotteryPanel::OnAdObtainCoinBtnClick() {
 
 void LotteryPanel::OpenCoinsByAd(int coins) {
   const Ref<LotteryPanel> self(*this);
-  engine::PanelManager::OpenPanel("GetCoinByADPanel", engine::UILayer::PopUp,
-                                  ZRCommonUIData<int, int>::Create(coins, [self](int got) {
-                                    if (self) self->GetCoinByAdCallBack(got);
-                                  }));
+  PopupWidgets::OpenCoinsByAd(coins, [self](int got) {
+    if (self) self->GetCoinByAdCallBack(got);
+  });
 }
 
 // The coins fly into the menu bar's counter, which stands over the page.
@@ -576,12 +573,9 @@ void LotteryPanel::GetCoinByAdCallBack(int coins) {
 void LotteryPanel::OnSettingBtnClick() {
   AudioControl::PlayRSSound("btn");
   const Ref<LotteryPanel> self(*this);
-  engine::PanelManager::OpenPanel("SettingPanel", engine::UILayer::PopUp,
-                                  ZRCommonUIData<OPEN_SETTING_POS, SETTING_BTN>::Create(
-                                      OPEN_SETTING_POS::Other, [self](SETTING_BTN result) {
-                                        if (self && result == SETTING_BTN::Home)
-                                          self->OpenHomePanel();
-                                      }));
+  PopupWidgets::OpenSetting([self] {
+    if (self) self->OpenHomePanel();
+  });
 }
 
 void LotteryPanel::OnCloseBtnClick() {

@@ -35,12 +35,11 @@
 #include "framework/CommandDispatcher.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/mvc/HxApplicationBasse.h"
-#include "match/OPEN_SETTING_POS.h"
-#include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
 #include "menu/FlyCoinManager.h"
 #include "menu/MenuPanel.h"
 #include "menu/PanelProtocol.h"
+#include "menu/PopupWidgets.h"
 #include "menu/WeaponItemData.h"
 #include "menu/WeaponItemUI.h"
 #include "menu/WeaponPanelMediator.h"
@@ -599,10 +598,9 @@ void WeaponPanel::OnCoinsByAdClick() {
 
 void WeaponPanel::OpenCoinsByAd(int coins) {
   const Ref<WeaponPanel> self(*this);
-  engine::PanelManager::OpenPanel("GetCoinByADPanel", engine::UILayer::PopUp,
-                                  ZRCommonUIData<int, int>::Create(coins, [self](int got) {
-                                    if (self) self->GetCoinByAdCallBack(got);
-                                  }));
+  PopupWidgets::OpenCoinsByAd(coins, [self](int got) {
+    if (self) self->GetCoinByAdCallBack(got);
+  });
 }
 
 // The counter climbs from the balance shown before the coins were added.
@@ -615,12 +613,9 @@ void WeaponPanel::GetCoinByAdCallBack(int coins) {
 void WeaponPanel::OnSettingClick() {
   AudioControl::PlayRSSound("btn");
   const Ref<WeaponPanel> self(*this);
-  engine::PanelManager::OpenPanel("SettingPanel", engine::UILayer::PopUp,
-                                  ZRCommonUIData<OPEN_SETTING_POS, SETTING_BTN>::Create(
-                                      OPEN_SETTING_POS::Other, [self](SETTING_BTN result) {
-                                        if (self && result == SETTING_BTN::Home)
-                                          self->OpenHomePanel();
-                                      }));
+  PopupWidgets::OpenSetting([self] {
+    if (self) self->OpenHomePanel();
+  });
 }
 
 void WeaponPanel::OnBackClick() {
