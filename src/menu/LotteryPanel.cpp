@@ -560,10 +560,8 @@ void LotteryPanel::GetCoinByAdCallBack(int coins) {
   Ref<engine::Text> text = CoinCntText;
   Ref<Transform> icon = CoinImg;
   if (const Ref<MenuPanel> bar = engine::PanelManager::Get<MenuPanel>()) {
-    WidgetIndex barWidgets;
-    barWidgets.Build(bar->transform());
-    text = barWidgets.Get<engine::Text>("CoinCntText");
-    icon = barWidgets.Find("CoinImg");
+    text = bar->widgets().Get<engine::Text>("CoinCntText");
+    icon = bar->widgets().Find("CoinImg");
   }
   FlyCoinManager::Instance()->FlyCoin(text, icon, shown, coins);
 }
