@@ -9,13 +9,13 @@
 #include "engine/ui/TweenSequence.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILayer.h"
-#include "framework/CommandDispatcher.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "hud/HudMenuLink.h"
 #include "hud/SettlementRewardPanel.h"
 #include "menu/InsertAdPanel.h"
 #include "menu/PanelProtocol.h"
+#include "menu/PopupWidgets.h"
 #include "modes/PVPSettleMentPanelMediator.h"
 #include "modes/PvpSettleMentAllPlayerInfo.h"
 #include "modes/PvpSettleMentPlayerInfo.h"
@@ -114,10 +114,32 @@ int PVPSettleMentPanel::MatchCoins() const {
   return player ? player->GetCoinNumber : 0;
 }
 
-void PVPSettleMentPanel::CreditCoins(int coins) {
-  credited_ += coins;
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
-      static_cast<int>(CmdEnum::PlayerObtainCoin), coins);
+void PVPSettleMentPanel::CreditMatchCoins() {
+  const auto& settled = mediator->Settled();
+  if (!settled || settled->coinsCredited) return;
+  settled->coinsCredited = true;
+  PopupWidgets::Send(CmdEnum::PlayerObtainCoin, MatchCoins());
+}
+
+bool PVPSettleMentPanel::CreditTripledCoins() {
+  const auto& settled = mediator->Settled();
+  if (!settled || settled->extraCredited) return false;
+  settled->extraCredited = true;
+  PopupWidgets::Send(CmdEnum::PlayerObtainCoin, 2 * MatchCoins());
+  return true;
+}
+
+void PVPSettleMentPanel::CreditCoins(const WidgetIndex& page, int coins) {
+  if (coins < 1) return;
+  PopupWidgets::CreditCoins(page, PageData().CurCoinCnt + CreditedCoins(), coins);
+  offerCoins_ += coins;
+}
+
+int PVPSettleMentPanel::CreditedCoins() const {
+  const auto& settled = mediator->Settled();
+  if (!settled) return offerCoins_;
+  return (settled->coinsCredited ? MatchCoins() : 0) +
+         (settled->extraCredited ? 2 * MatchCoins() : 0) + offerCoins_;
 }
 
 void PVPSettleMentPanel::AllPlayerViewContinueOption() {
@@ -141,6 +163,12 @@ void PVPSettleMentPanel::PlayerInfoViewOnContinueOption() { HandOver(); }
 void PVPSettleMentPanel::HandOver() {
   if (handedOver_) return;
   handedOver_ = true;
+  const auto& settled = mediator->Settled();
+  if (settled && settled->handedOver) {
+    ReturnToMenu();
+    return;
+  }
+  if (settled) settled->handedOver = true;
   const PVPSettleMentPageData& page = PageData();
   if (page.PlayerPVPData) {
     const PVPCamp playerCamp = page.PlayerPVPData->Camp;

@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/WidgetIndex.h"
 #include "modes/PVPSettleMentPageData.h"
 
 namespace QM01 {
@@ -53,11 +54,18 @@ class PVPSettleMentPanel : public engine::UIPanel {
   // The placement of this panel's interstitial and rewarded ads.
   virtual std::string_view AdPlacement() const { return "PVPSettlementPanel"; }
 
-  // The coin command, with a tally of everything this panel has credited.
-  void CreditCoins(int coins);
-  int CreditedCoins() const { return credited_; }
+  // The match coins, credited once per match however often its board opens.
+  void CreditMatchCoins();
+  // The tripling ad's two further match coins, once per match; false when they were paid.
+  bool CreditTripledCoins();
+  // Coins won on the player page's offer, flown onto that page's counter from what this
+  // screen has credited so far; nothing for 0 or less.
+  void CreditCoins(const WidgetIndex& page, int coins);
+  // What the match and this panel's offers have credited since the page's `CurCoinCnt`.
+  int CreditedCoins() const;
   // Both camps to the settlement reward panel, then this panel closes. Only the first call
-  // counts: a second would settle the trophies twice.
+  // counts: a second would settle the trophies twice. A board shown again for a match handed
+  // over before goes back to the menu instead.
   void HandOver();
   bool HasHandedOver() const { return handedOver_; }
   // Leaves for the menu scene without the hand-over.
@@ -73,7 +81,7 @@ class PVPSettleMentPanel : public engine::UIPanel {
  private:
   void ShowScoreboard();
 
-  int credited_ = 0;
+  int offerCoins_ = 0;
   bool handedOver_ = false;
 };
 

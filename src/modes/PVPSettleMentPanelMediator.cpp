@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 #include "engine/core/Log.h"
 #include "framework/CommandDispatcher.h"
@@ -20,6 +21,26 @@ void SortByScore(QM05::SettlementTables::Rows& rows) {
                    [](const auto& a, const auto& b) { return a->Experience > b->Experience; });
 }
 
+// A page with rows of its own, so one board's likes never show on another; the player's row
+// still stands in its camp's list.
+PVPSettleMentPageData Copy(const PVPSettleMentPageData& page) {
+  PVPSettleMentPageData copy;
+  copy.CurCoinCnt = page.CurCoinCnt;
+  if (page.PlayerPVPData)
+    copy.PlayerPVPData = std::make_shared<QM05::PlayerPVPSettleMentData>(*page.PlayerPVPData);
+  const auto rows = [&](const QM05::SettlementTables::Rows& from) {
+    QM05::SettlementTables::Rows to;
+    for (const auto& row : from) {
+      to.push_back(row == page.PlayerPVPData ? copy.PlayerPVPData
+                                             : std::make_shared<QM05::AIPVPSettleMentData>(*row));
+    }
+    return to;
+  };
+  copy.AIBlueCampPVPDataList = rows(page.AIBlueCampPVPDataList);
+  copy.AIRedCampPVPDataList = rows(page.AIRedCampPVPDataList);
+  return copy;
+}
+
 }  // namespace
 
 PVPSettleMentPanelMediator::PVPSettleMentPanelMediator(engine::Ref<engine::Component> panel)
@@ -30,12 +51,28 @@ PVPSettleMentPanelMediator::PVPSettleMentPanelMediator(std::string name,
     : Mediator(std::move(name), std::move(panel)) {}
 
 void PVPSettleMentPanelMediator::Init() {
-  if (!BuildCamps()) return;
+  if (ShowSettledMatch() || !BuildCamps()) return;
+  NumberRows();
+  SendMvp();
+  settled_ = SettledMatch::Remember(GameInfoProxy::Instance().PVPInfo, Copy(PageData));
+}
+
+void PVPSettleMentPanelMediator::NumberRows() {
   for (auto* camp : {&PageData.AIBlueCampPVPDataList, &PageData.AIRedCampPVPDataList}) {
     for (int i = 0; i < kOrderedRows && i < static_cast<int>(camp->size()); ++i)
       (*camp)[static_cast<std::size_t>(i)]->TeamOrder = i;
   }
-  SendMvp();
+}
+
+bool PVPSettleMentPanelMediator::ShowSettledMatch() {
+  settled_ = SettledMatch::Find(GameInfoProxy::Instance().PVPInfo);
+  const auto* page = settled_ ? std::get_if<PVPSettleMentPageData>(&settled_->page) : nullptr;
+  if (!page) {
+    settled_ = nullptr;
+    return false;
+  }
+  PageData = Copy(*page);
+  return true;
 }
 
 bool PVPSettleMentPanelMediator::BuildCamps() {

@@ -168,7 +168,7 @@ void PvpSettleMentAllPlayerInfo::ShowCoins() {
   widgets_.SetText("TxtGetCoin", std::to_string(coins));
   widgets_.SetText("TxtGetCoinX3", std::to_string(coins * 3));
   widgets_.SetText("CoinCntText", std::to_string(pageData->CurCoinCnt + coins));
-  panel->CreditCoins(coins);
+  panel->CreditMatchCoins();
 }
 
 std::shared_ptr<engine::TweenSequence> PvpSettleMentAllPlayerInfo::ShowAni(
@@ -273,11 +273,10 @@ void PvpSettleMentAllPlayerInfo::GetCoinByAdCallBack() {
   const Ref<PvpSettleMentAllPlayerInfo> self(*this);
   sdk->ShowReward(
       [self] {
-        // A second ad watched before the buttons went pays nothing more.
-        if (!self || !self->panel || self->tripled_) return;
-        self->tripled_ = true;
+        // A second ad watched before the buttons went, or on a board shown again, pays nothing
+        // more.
+        if (!self || !self->panel || !self->panel->CreditTripledCoins()) return;
         const int coins = self->panel->MatchCoins();
-        self->panel->CreditCoins(coins * 2);
         if (const auto fly = FlyCoinManager::Instance())
           fly->FlyCoin(self->widgets_.Get<engine::Text>("CoinCntText"),
                        self->widgets_.Find("CoinImg"), self->pageData->CurCoinCnt, coins * 3);

@@ -82,7 +82,6 @@ class PvpSettleMentAllPlayerInfo : public engine::UIElement {
   engine::Sequence IECointinue();
 
   bool continuing_ = false;
-  bool tripled_ = false;
 };
 
 }  // namespace QM01

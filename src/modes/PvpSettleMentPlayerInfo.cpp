@@ -16,14 +16,12 @@
 #include "engine/ui/Ease.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/Tweens.h"
-#include "engine/ui/UILayer.h"
 #include "framework/CommandDispatcher.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/ui/ZRCommonUIData.h"
-#include "match/OPEN_SETTING_POS.h"
-#include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
 #include "menu/FlyCoinManager.h"
+#include "menu/PopupWidgets.h"
 #include "menu/ViewInteractionEnum.h"
 #include "modes/PVPSettleMentPanel.h"
 #include "profile/CmdEnum.h"
@@ -246,32 +244,21 @@ void PvpSettleMentPlayerInfo::OpenCoinsByAd() {
   AudioControl::PlayRSSound("btn");
   if (!panel) return;
   const Ref<PvpSettleMentPlayerInfo> self(*this);
-  engine::PanelManager::OpenPanel(
-      "GetCoinByADPanel", engine::UILayer::PopUp,
-      ZRCommonUIData<int, int>::Create(panel->PageData().CurCoinCnt, [self](int coins) {
-        if (self) self->GetCoinByAdCallBack(coins);
-      }));
+  PopupWidgets::OpenCoinsByAd(panel->PageData().CurCoinCnt, [self](int coins) {
+    if (self) self->GetCoinByAdCallBack(coins);
+  });
 }
 
 void PvpSettleMentPlayerInfo::GetCoinByAdCallBack(int addCoinCnt) {
-  if (addCoinCnt <= 0 || !panel) return;
-  // The counter flies on from what this screen already credited.
-  const int before = panel->PageData().CurCoinCnt + panel->CreditedCoins();
-  panel->CreditCoins(addCoinCnt);
-  if (const auto fly = FlyCoinManager::Instance())
-    fly->FlyCoin(widgets_.Get<engine::Text>("CoinCntText"), widgets_.Find("CoinImg"), before,
-                 addCoinCnt);
+  if (panel) panel->CreditCoins(widgets_, addCoinCnt);
 }
 
 void PvpSettleMentPlayerInfo::ShowSettingPanel() {
   AudioControl::PlayRSSound("btn");
   const Ref<PVPSettleMentPanel> owner = panel;
-  engine::PanelManager::OpenPanel("SettingPanel", engine::UILayer::PopUp,
-                                  ZRCommonUIData<OPEN_SETTING_POS, SETTING_BTN>::Create(
-                                      OPEN_SETTING_POS::Other, [owner](SETTING_BTN result) {
-                                        if (owner && result == SETTING_BTN::Home)
-                                          owner->ReturnToMenu();
-                                      }));
+  PopupWidgets::OpenSetting([owner] {
+    if (owner) owner->ReturnToMenu();
+  });
 }
 
 void PvpSettleMentPlayerInfo::OnContinueBtnClick() {

@@ -1,27 +1,33 @@
 #pragma once
 #include <memory>
+#include <variant>
 
+#include "modes/PVPSettleMentPageData.h"
 #include "modes/SettlementPageData.h"
-#include "profile/PVEInfoModel.h"
 
 namespace QM01 {
 
-// The level match scored last and what of it was paid out. A match's result is written and
-// credited once however often its results panel opens: a later panel for the same match record
-// shows the same page and pays only what is still owed.
+// The match settled last and what of it was paid out. A match's result is written and credited
+// once however often its results open: a later panel for the same match record (a level's or a
+// camp match's roster) shows the same page and pays or hands over only what is still owed.
 struct SettledMatch {
-  std::weak_ptr<const PVEInfoModel> record;
-  SettlementPageData page;
+  // The page as it was scored: a level's results or a scoreboard's camps.
+  using Page = std::variant<SettlementPageData, PVPSettleMentPageData>;
+
+  std::weak_ptr<const void> record;
+  Page page;
   bool coinsCredited = false;
   bool fragmentsSent = false;
-  // The wheel's extra coins.
+  // The extra coins of the level results' wheel or of the scoreboard's tripling ad.
   bool extraCredited = false;
+  // The scoreboard's hand-over to the settlement reward panel, which settles the trophies.
+  bool handedOver = false;
 
   // The entry of that match record; empty when it was not scored yet.
-  static std::shared_ptr<SettledMatch> Find(const std::shared_ptr<PVEInfoModel>& record);
+  static std::shared_ptr<SettledMatch> Find(const std::shared_ptr<const void>& record);
   // Keeps the page as the record's result; it replaces the match scored before.
-  static std::shared_ptr<SettledMatch> Remember(const std::shared_ptr<PVEInfoModel>& record,
-                                                const SettlementPageData& page);
+  static std::shared_ptr<SettledMatch> Remember(const std::shared_ptr<const void>& record,
+                                                Page page);
 };
 
 }  // namespace QM01

@@ -1,6 +1,7 @@
 #include "modes/SettlementPanelMediator.h"
 
 #include <utility>
+#include <variant>
 
 #include "framework/Handler.h"
 #include "modes/SettlementPanel.h"
@@ -75,8 +76,10 @@ void SettlementPanelMediator::InitAndRelashPageData() {
   const std::shared_ptr<PVEInfoModel> record = MatchRecord();
   // The same match shown again: its page as it was scored, and nothing written twice.
   if ((settled_ = SettledMatch::Find(record))) {
-    *panel->PageData = settled_->page;
-    return;
+    if (const auto* page = std::get_if<SettlementPageData>(&settled_->page)) {
+      *panel->PageData = *page;
+      return;
+    }
   }
   PlayerModel& player = PlayerModelProxy::Instance().PlayerModel();
   player.SetBattleNum(player.BattleNum() + 1);

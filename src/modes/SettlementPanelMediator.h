@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "framework/mvc/Mediator.h"
 #include "modes/SettledMatch.h"
+#include "profile/PVEInfoModel.h"
 
 namespace QM01 {
 

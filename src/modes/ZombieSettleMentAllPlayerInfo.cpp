@@ -31,7 +31,7 @@ void ZombieSettleMentAllPlayerInfo::ShowCoins() {
   auto* zombie = dynamic_cast<ZombieSettleMentPanel*>(panel.get());
   if (zombie && PlayerUIItem && PlayerUIItem->data) {
     zombie->rewardCoin = ZombieSettleMentInfoItem::Gold(PlayerUIItem->data->KillNumber);
-    zombie->CreditCoins(zombie->rewardCoin);
+    zombie->CreditMatchCoins();
   }
   for (const char* score : {"RedScoreTxt", "BlueScoreTxt"})
     widgets_.SetText(score, Language::GetLanguage(LanguageKey::Score));

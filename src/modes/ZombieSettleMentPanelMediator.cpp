@@ -8,8 +8,4 @@ namespace QM01 {
 ZombieSettleMentPanelMediator::ZombieSettleMentPanelMediator(engine::Ref<engine::Component> panel)
     : PVPSettleMentPanelMediator(std::string(NAME), std::move(panel)) {}
 
-void ZombieSettleMentPanelMediator::Init() {
-  if (BuildCamps()) SendMvp();
-}
-
 }  // namespace QM01

@@ -13,7 +13,8 @@ class ZombieSettleMentPanelMediator : public PVPSettleMentPanelMediator {
 
   explicit ZombieSettleMentPanelMediator(engine::Ref<engine::Component> panel);
 
-  void Init() override;
+ protected:
+  void NumberRows() override {}
 };
 
 }  // namespace QM01

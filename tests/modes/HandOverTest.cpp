@@ -75,3 +75,96 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct AgainCase {
+  const char* name;
+  ::GameMode mode;
+  // What the board credits at once for the player's 6 kills, a won match and the MVP.
+  int coins;
+};
+
+void PrintTo(const AgainCase& c, std::ostream* os) { *os << c.name; }
+
+class BoardOpenedAgain : public ScoreboardFixture, public ::testing::WithParamInterface<AgainCase> {
+ protected:
+  engine::Ref<QM01::PVPSettleMentPanel> OpenBoard() {
+    return GetParam().mode == ::GameMode::Zombie
+               ? engine::Ref<QM01::PVPSettleMentPanel>(Open<QM01::ZombieSettleMentPanel>())
+               : Open<QM01::PVPSettleMentPanel>();
+  }
+  static void FinishWon() {
+    Finish(GetParam().mode, {PVPCamp::BLUE,
+                             {6, 1},
+                             {{2, 1}, {2, 1}, {2, 1}, {2, 1}},
+                             {{2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}}});
+    QM01::GameInfoProxy::Instance().PVPInfo->PlayerInfo->SetIsWin(true);
+  }
+  static int SettlementPanels() {
+    int n = 0;
+    for (const auto& panel : engine::PanelManager::panels())
+      n += panel->panelName() == QM05::SettlementRewardPanel::Name;
+    return n;
+  }
+};
+
+// The board shown a second time for the same match shows the same page, but counts the battle,
+// the MVP, the win streak and the coins once, pays its tripling ad once and never hands the
+// match over again: it goes back to the menu. The next match is counted afresh.
+TEST_P(BoardOpenedAgain, CountsPaysAndHandsOverTheMatchOnce) {
+  const AgainCase& c = GetParam();
+  FinishWon();
+  auto panel = OpenBoard();
+  ASSERT_TRUE(panel);
+  Seconds(kUntilCountdown);
+  panel->AllPlayerInfoRoot->GetCoinByAdCallBack();
+  ads.Pay();
+  Seconds(6.0f);
+  ASSERT_FALSE(panel) << "handed over";
+  ASSERT_EQ(SettlementPanels(), 1);
+  engine::PanelManager::CloseAll();
+  Step();
+  const int battles = player().BattleNum();
+  const int streak = player().CurWinningStreak();
+  const std::vector<int> paid{c.coins, 2 * c.coins};
+  ASSERT_EQ(PayloadsOf(QM01::CmdEnum::PlayerObtainCoin), paid);
+  ASSERT_EQ(PayloadsOf(QM01::CmdEnum::PVPMapObtainMVP), std::vector<int>{kTownlet});
+  const int streakCommands = CountOf(QM01::CmdEnum::SetPlayerWinsStreak);
+  const int cups = player().CurCup();
+  const int loads = menuLink().menuLoads;
+
+  panel = OpenBoard();
+  ASSERT_TRUE(panel);
+  const WidgetIndex& board = panel->AllPlayerInfoRoot->widgets();
+  EXPECT_EQ(Text(board, "TxtGetCoin"), std::to_string(c.coins));
+  EXPECT_EQ(Text(board, "CoinCntText"), std::to_string(1000 + c.coins));
+  EXPECT_EQ(panel->AllPlayerInfoRoot->PlayerUIItem->NameText->text, player().CurName());
+  EXPECT_EQ(player().BattleNum(), battles);
+  EXPECT_EQ(player().CurWinningStreak(), streak);
+  EXPECT_EQ(CountOf(QM01::CmdEnum::SetPlayerWinsStreak), streakCommands);
+  EXPECT_EQ(PayloadsOf(QM01::CmdEnum::PVPMapObtainMVP), std::vector<int>{kTownlet});
+  Seconds(kUntilCountdown);
+  panel->AllPlayerInfoRoot->GetCoinByAdCallBack();
+  ads.Pay();
+  EXPECT_EQ(PayloadsOf(QM01::CmdEnum::PlayerObtainCoin), paid);
+  Seconds(6.0f);
+  EXPECT_FALSE(panel);
+  EXPECT_EQ(SettlementPanels(), 0) << "handed over once";
+  EXPECT_EQ(player().CurCup(), cups);
+  EXPECT_EQ(menuLink().menuLoads, loads + 1);
+
+  FinishWon();
+  panel = OpenBoard();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(player().BattleNum(), battles + 1);
+  EXPECT_EQ(PayloadsOf(QM01::CmdEnum::PlayerObtainCoin),
+            (std::vector<int>{c.coins, 2 * c.coins, c.coins}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardOpenedAgain,
+                         ::testing::Values(AgainCase{"Team", ::GameMode::Team, 6 + 200 + 100 + 50},
+                                           AgainCase{"Zombie", ::GameMode::Zombie, 600}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
