@@ -1,7 +1,6 @@
 #include "hud/SettlementRewardPanel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "data/Language.h"
@@ -11,7 +10,6 @@
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/ObjectCloner.h"
@@ -52,10 +50,7 @@ constexpr float kFragmentRise = 100.0f;
 constexpr int kMaxCups = 99999;
 // Canvas units per unit of the coin scatter, whose spread is given at the interface's 0.0138 scale.
 constexpr float kScatterUnits = 1.0f / 0.0138f;
-constexpr float kWheelSpeed = 40.0f;
 constexpr int kPopUpLayer = 2;
-constexpr std::string_view kLabels[] = {"TxtX2L", "TxtX3L", "TxtX4L", "TxtX5",
-                                        "TxtX4R", "TxtX3R", "TxtX2R"};
 
 engine::TweenId TweenTag() { return engine::TweenId::Of<SettlementRewardPanel>(); }
 
@@ -105,6 +100,9 @@ void SettlementRewardPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiD
   fee_ = map.fee;
   winCup_ = map.winCup;
   loseCup_ = map.loseCup;
+  wheel = gameObject().AddComponent<MultiplierWheel>();
+  wheel->Setup(
+      widgets_, [this] { return Coins(); }, [this] { GetReward(); });
   BindButtons();
   widgets_.SetText("TxtAllCoin", std::to_string(10 * fee_));
   widgets_.SetText("TxtCoinL", "0");
@@ -404,20 +402,6 @@ engine::Sequence SettlementRewardPanel::IEGetWeaponFragment(int old, int gain, i
 
 // The wheel --------------------------------------------------------------------------------
 
-float SettlementRewardPanel::GetAngle(float f) { return f <= 180.0f ? f : 360.0f - f; }
-
-int SettlementRewardPanel::MultiplierAt(float distance) {
-  if (distance <= 1.1f) return 5;
-  if (distance <= 4.8f) return 4;
-  if (distance <= 10.65f) return 3;
-  return 2;
-}
-
-int SettlementRewardPanel::LabelIndexAt(float distance, float rotation) {
-  const int fromMiddle = 5 - MultiplierAt(distance);
-  return rotation <= 180.0f ? 3 - fromMiddle : 3 + fromMiddle;
-}
-
 void SettlementRewardPanel::Update() {
   if (const Ref<Transform> vs = widgets_.Find("VSImg")) {
     if (const Ref<Transform> parent = vs->parent()) {
@@ -425,61 +409,11 @@ void SettlementRewardPanel::Update() {
         UIUtil::SetBannerSize(*rect, 0.0f, 0.0f);
     }
   }
-  if (RewardDoubling <= 1) TurnWheel(engine::Time::unscaledDeltaTime());
-}
-
-void SettlementRewardPanel::TurnWheel(float dt) {
-  const float before = GetAngle(pointerRotation_);
-  const float factor = before < 8.0f     ? 1.2f
-                       : before <= 15.0f ? 1.2f - (before - 8.0f) / 7.0f
-                                         : 0.2f;
-  pointerRotation_ = std::fmod(
-      pointerRotation_ + factor * dt * static_cast<float>(pointerDir) * kWheelSpeed + 360.0f,
-      360.0f);
-  if (pointerDir > 0 && pointerRotation_ >= 15.0f && pointerRotation_ <= 180.0f) {
-    pointerDir = -1;
-  } else if (pointerDir < 0 && pointerRotation_ >= 180.0f && pointerRotation_ <= 345.0f) {
-    pointerDir = 1;
-  }
-  if (const Ref<Transform> pointer = widgets_.Find("ImgPointer"))
-    pointer->SetLocalEulerAngles({0.0f, 0.0f, pointerRotation_});
-  const float d = GetAngle(pointerRotation_);
-  SelectDbIndex = LabelIndexAt(d, pointerRotation_);
-  ShowPreview(MultiplierAt(d));
-  const float blend = std::min(dt * 10.0f, 1.0f);
-  for (int i = 0; i < 7; ++i) {
-    const Ref<Transform> label = widgets_.Find(kLabels[i]);
-    if (!label) continue;
-    const float goal = i == SelectDbIndex ? 1.6f : 1.0f;
-    const float now = label->localScale().x;
-    label->SetLocalScale(engine::Vector3::one() * (now + (goal - now) * blend));
-  }
-}
-
-void SettlementRewardPanel::ShowPreview(int multiplier) {
-  widgets_.SetText("TxtGetCoinX3", std::to_string(multiplier * Coins()));
 }
 
 void SettlementRewardPanel::StopGetReward() {
   PlaySound("btn");
-  if (RewardDoubling <= 1) {
-    RewardDoubling = MultiplierAt(GetAngle(pointerRotation_));
-    ShowPreview(RewardDoubling);
-  }
-  if (WaitRewardTime == -1.0f) {
-    StartSequence(IEGetReward());
-  } else if (WaitRewardTime <= 0.0f) {
-    GetReward();
-  }
-}
-
-engine::Sequence SettlementRewardPanel::IEGetReward() {
-  WaitRewardTime = 0.5f;
-  while (WaitRewardTime > 0.0f) {
-    co_await engine::WaitRealSeconds(0.02f);
-    WaitRewardTime -= engine::Time::unscaledDeltaTime();
-  }
-  GetReward();
+  if (wheel) wheel->Stop();
 }
 
 void SettlementRewardPanel::GetReward() {
@@ -488,7 +422,7 @@ void SettlementRewardPanel::GetReward() {
   const Ref<SettlementRewardPanel> self(*this);
   sdk->ShowReward(
       [self] {
-        if (self) self->Continue(self->RewardDoubling);
+        if (self && self->wheel) self->Continue(self->wheel->RewardDoubling);
       },
       InterPos, true, kAdTimeOut);
 }

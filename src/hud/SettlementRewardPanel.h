@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPanel.h"
 #include "framework/ui/WidgetIndex.h"
+#include "hud/MultiplierWheel.h"
 #include "hud/SettlementData.h"
 #include "hud/SettlementTables.h"
 #include "profile/GameMode.h"
@@ -41,15 +42,13 @@ class SettlementRewardPanel : public engine::UIPanel {
 
   std::vector<engine::Ref<SettlementData>> BlueCampDataList;
   std::vector<engine::Ref<SettlementData>> RedCampDataList;
-  int RewardDoubling = 1;
-  int pointerDir = 1;
+  // The multiplier wheel, with the multiplier it stopped at.
+  engine::Ref<MultiplierWheel> wheel;
   int RewardCoin = 0;
   int FailCoin = 0;
-  int SelectDbIndex = 0;
   int PCup = 0;
   int TCup = 0;
   std::string InterPos;
-  float WaitRewardTime = -1.0f;
   int Bonus = 0;
   int AddNum = 30;
   int curAddNum = 0;
@@ -69,12 +68,6 @@ class SettlementRewardPanel : public engine::UIPanel {
   void StopGetReward();
   void NoThanks();
 
-  // The pointer's distance from the top, in degrees, for a rotation of 0 to 360.
-  static float GetAngle(float f);
-  // The multiplier under the pointer at a distance, and the label it lights (0 to 6) for a
-  // rotation on the left (at most 180) or the right.
-  static int MultiplierAt(float distance);
-  static int LabelIndexAt(float distance, float rotation);
   static QM01::RewardItemCarrier TypeChange(const QM01::WeaponModel& weapon);
   // The placement of the settlement's ads for a game mode.
   static std::string PlacementFor(::GameMode mode);
@@ -100,8 +93,6 @@ class SettlementRewardPanel : public engine::UIPanel {
                 const SettlementTables::Rows& camp, int& sum);
   void SettleFragments(bool won);
   void PrepareReveal();
-  void TurnWheel(float dt);
-  void ShowPreview(int multiplier);
   void Scale(std::string_view name, float to, float seconds, engine::Ease ease);
   void PlaySound(const std::string& name) const;
 
@@ -110,7 +101,6 @@ class SettlementRewardPanel : public engine::UIPanel {
                             int current, int change, bool sound);
   engine::Sequence IEMatchOver(PVPCamp winCamp);
   engine::Sequence IEGetWeaponFragment(int old, int gain, int needed);
-  engine::Sequence IEGetReward();
   void AddCoin(engine::Ref<engine::Text> target, int worth);
 
   WidgetIndex widgets_;
@@ -123,8 +113,6 @@ class SettlementRewardPanel : public engine::UIPanel {
   engine::Vector2 rectPHome_;
   engine::Vector2 rectTHome_;
   engine::Vector2 weaponBgHome_;
-  // The wheel pointer's rotation, 0 to 360; 0 points straight up.
-  float pointerRotation_ = 0.0f;
   bool continued_ = false;
 };
 

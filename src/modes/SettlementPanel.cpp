@@ -21,10 +21,7 @@
 #include "framework/mvc/HxApplicationBasse.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "hud/HudMenuLink.h"
-#include "match/OPEN_SETTING_POS.h"
-#include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
-#include "menu/FlyCoinManager.h"
 #include "menu/InsertAdPanel.h"
 #include "menu/PopupWidgets.h"
 #include "menu/ViewInteractionEnum.h"
@@ -72,6 +69,9 @@ void SettlementPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
   if (const auto app = HxFramework::MVC::HxApplicationBasse::Instance())
     app->RegisterMediator(mediator);
   widgets_.Build(transform());
+  wheel = gameObject().AddComponent<QM05::MultiplierWheel>();
+  wheel->Setup(
+      widgets_, [this] { return RewardCoin; }, [this] { GetReward(); });
   BindButtons();
   PrepareWidgets();
   SetTexts();
@@ -298,31 +298,23 @@ void SettlementPanel::TryWeapon() {
 void SettlementPanel::OpenSettings() {
   PlayButtonSound();
   const Ref<SettlementPanel> self(*this);
-  engine::PanelManager::OpenPanel("SettingPanel", engine::UILayer::PopUp,
-                                  ZRCommonUIData<OPEN_SETTING_POS, SETTING_BTN>::Create(
-                                      OPEN_SETTING_POS::Other, [self](SETTING_BTN pressed) {
-                                        if (pressed != SETTING_BTN::Home || !self || !self->Leave())
-                                          return;
-                                        self->Close();
-                                        self->LoadMenu({});
-                                      }));
+  PopupWidgets::OpenSetting([self] {
+    if (!self || !self->Leave()) return;
+    self->Close();
+    self->LoadMenu({});
+  });
 }
 
 void SettlementPanel::OpenCoinAd() {
   PlayButtonSound();
   const Ref<SettlementPanel> self(*this);
-  engine::PanelManager::OpenPanel(
-      "GetCoinByADPanel", engine::UILayer::PopUp,
-      ZRCommonUIData<int, int>::Create(PageData->CurCoinCnt, [self](int coins) {
-        if (coins <= 0) return;
-        // From the balance as it stands: the reveal may have credited the match already.
-        const int before = PlayerModelProxy::Instance().PlayerModel().CurCoin();
-        PopupWidgets::Send(CmdEnum::PlayerObtainCoin, coins);
-        if (!self) return;
-        if (const Ref<FlyCoinManager> fly = FlyCoinManager::Instance())
-          fly->FlyCoin(self->widgets_.Get<engine::Text>("CoinCntText"),
-                       self->widgets_.Find("CoinImg"), before, coins);
-      }));
+  PopupWidgets::OpenCoinsByAd(PageData->CurCoinCnt, [self](int coins) {
+    // From the balance as it stands: the reveal may have credited the match already. Coins won
+    // after the panel went are still credited.
+    const int before = PlayerModelProxy::Instance().PlayerModel().CurCoin();
+    const WidgetIndex gone;
+    PopupWidgets::CreditCoins(self ? self->widgets_ : gone, before, coins);
+  });
 }
 
 // Leaving -------------------------------------------------------------------------------------

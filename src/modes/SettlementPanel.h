@@ -12,6 +12,7 @@
 #include "engine/ui/TweenSequence.h"
 #include "engine/ui/UIPanel.h"
 #include "framework/ui/WidgetIndex.h"
+#include "hud/MultiplierWheel.h"
 #include "modes/SettledMatch.h"
 #include "modes/SettlementPageData.h"
 #include "profile/RewardItemCarrier.h"
@@ -37,17 +38,12 @@ class SettlementPanel : public engine::UIPanel {
 
   std::shared_ptr<SettlementPanelMediator> mediator;
   std::shared_ptr<SettlementPageData> PageData;
-  // 1 while the wheel turns; the multiplier it stopped at, 2 to 5, afterwards.
-  int RewardDoubling = 1;
-  int pointerDir = 1;
+  // The multiplier wheel, with the multiplier it stopped at.
+  engine::Ref<QM05::MultiplierWheel> wheel;
   // The total as counted up on screen; the wheel multiplies it.
   int RewardCoin = 0;
-  // The highlighted label, 0 to 6 from "TxtX2L" to "TxtX2R".
-  int SelectDbIndex = 0;
   // The locked weapon offered for a trial; none when every weapon is owned.
   WeaponModel* m_TestWeapon = nullptr;
-  // -1 until the wheel is first stopped, then what is left of the wait before its ad.
-  float WaitRewardTime = -1.0f;
   std::shared_ptr<SettlementPanelData> mPrivateData;
 
   static void Describe(engine::Fields&) {}
@@ -65,9 +61,6 @@ class SettlementPanel : public engine::UIPanel {
   void Continue(int m);
   // The wheel's button: stops the pointer, then asks for the rewarded ad after a short wait.
   void StopGetReward();
-  // The pointer's rotation, 0 to 360 degrees; 0 is the middle of the wheel.
-  float PointerRotation() const { return pointerRotation_; }
-  void SetPointerRotation(float degrees) { pointerRotation_ = degrees; }
 
   const WidgetIndex& widgets() const { return widgets_; }
 
@@ -95,8 +88,6 @@ class SettlementPanel : public engine::UIPanel {
   // Whatever the reveal had not paid yet, paid as the panel goes.
   void SettleOwed();
 
-  void TurnWheel(float dt);
-  engine::Sequence WaitThenGetReward();
   void GetReward();
   void NoThanks();
   void TryWeapon();
@@ -112,7 +103,6 @@ class SettlementPanel : public engine::UIPanel {
 
   WidgetIndex widgets_;
   std::shared_ptr<SettledMatch> settled_;
-  float pointerRotation_ = 0.0f;
   float lastRollCoin_ = -1.0f;
   bool revealed_ = false;
   bool leaving_ = false;

@@ -12,9 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
-#include "framework/CommandDispatcher.h"
 #include "menu/AudioControl.h"
-#include "menu/FlyCoinManager.h"
+#include "menu/PopupWidgets.h"
 #include "modes/SettlementPanel.h"
 #include "player/weapons/PlayerWeapons.h"
 #include "profile/CmdEnum.h"
@@ -150,14 +149,12 @@ void SettlementPanel::CreditCoins(bool withFly) {
   if (!settled_ || settled_->coinsCredited) return;
   settled_->coinsCredited = true;
   const int coins = PageData->LevelData.GetCoinNum;
-  const int before = PlayerModelProxy::Instance().PlayerModel().CurCoin();
   if (withFly) {
-    if (const Ref<FlyCoinManager> fly = FlyCoinManager::Instance())
-      fly->FlyCoin(widgets_.Get<engine::Text>("CoinCntText"), widgets_.Find("CoinImg"), before,
-                   coins);
+    PopupWidgets::CreditCoins(widgets_, PlayerModelProxy::Instance().PlayerModel().CurCoin(),
+                              coins);
+  } else {
+    PopupWidgets::Send(CmdEnum::PlayerObtainCoin, coins);
   }
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
-      static_cast<int>(CmdEnum::PlayerObtainCoin), coins);
 }
 
 bool SettlementPanel::CountsFragments() const {
@@ -237,8 +234,7 @@ void SettlementPanel::SendFragments() {
   if (gain + weapon.CurFragment > weapon.FragmentsNumber)
     gain = weapon.FragmentsNumber - weapon.CurFragment;
   const bool completes = CompletesWeapon();
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
-      static_cast<int>(CmdEnum::WeaponObtainFragment), std::vector<int>{weapon.WeaponId, gain});
+  PopupWidgets::Send(CmdEnum::WeaponObtainFragment, std::vector<int>{weapon.WeaponId, gain});
   if (completes && leaving_) PlayerWeapons::firstWeapon = -1;
 }
 

@@ -137,7 +137,7 @@ TEST_F(Settlement, APaidAdMultipliesTheCoinsByTheWheel) {
   Seconds(kRevealSeconds);
   ASSERT_TRUE(WheelShows(*panel, 600)) << "the wheel never passed x3";
   panel->StopGetReward();
-  EXPECT_EQ(panel->RewardDoubling, 3);
+  EXPECT_EQ(panel->wheel->RewardDoubling, 3);
   Seconds(kAdDelaySeconds);
   ASSERT_EQ(ads.Count("Reward:PVPSettlementPanel"), 1);
   ads.Pay();
@@ -261,9 +261,9 @@ struct WheelCase {
 class SettlementWheel : public ::testing::TestWithParam<WheelCase> {};
 
 TEST_P(SettlementWheel, ReadsTheMultiplierUnderThePointer) {
-  const float d = SettlementRewardPanel::GetAngle(GetParam().rotation);
-  EXPECT_EQ(SettlementRewardPanel::MultiplierAt(d), GetParam().multiplier);
-  EXPECT_EQ(SettlementRewardPanel::LabelIndexAt(d, GetParam().rotation), GetParam().label);
+  const float d = QM05::MultiplierWheel::GetAngle(GetParam().rotation);
+  EXPECT_EQ(QM05::MultiplierWheel::MultiplierAt(d), GetParam().multiplier);
+  EXPECT_EQ(QM05::MultiplierWheel::LabelIndexAt(d, GetParam().rotation), GetParam().label);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettlementWheel,

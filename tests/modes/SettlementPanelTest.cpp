@@ -88,9 +88,9 @@ TEST_P(ResultsToTheMenu, TheWheelsAdMultipliesTheCreditedTotal) {
   }
 
   // Frames pass during the tap: 7.5 degrees stays on x3 whichever way the pointer swings.
-  panel->SetPointerRotation(7.5f);
+  panel->wheel->SetPointerRotation(7.5f);
   TapResult(*panel, "BtnRewardX2");
-  EXPECT_EQ(panel->RewardDoubling, 3);
+  EXPECT_EQ(panel->wheel->RewardDoubling, 3);
   Seconds(kAdWaitSeconds);
   ASSERT_EQ(Asked("ShowReward:SettlementRewardPanel"), 1);
   ads.PayOut();
@@ -111,18 +111,18 @@ TEST_F(Results, TheAdButtonWaitsHalfASecondThenAsksOnEveryPress) {
   FinishPve(kLevel, {true, 6, 3, 45});
   const Ref<SettlementPanel> panel = OpenResults();
   Seconds(kRevealSeconds);
-  panel->SetPointerRotation(12.0f);
+  panel->wheel->SetPointerRotation(12.0f);
   panel->StopGetReward();
-  EXPECT_EQ(panel->RewardDoubling, 2);
+  EXPECT_EQ(panel->wheel->RewardDoubling, 2);
   Seconds(0.2f);
-  panel->SetPointerRotation(0.0f);
+  panel->wheel->SetPointerRotation(0.0f);
   panel->StopGetReward();
   EXPECT_EQ(Asked("ShowReward:SettlementRewardPanel"), 0) << "still in the wait";
   Seconds(kAdWaitSeconds);
   EXPECT_EQ(Asked("ShowReward:SettlementRewardPanel"), 1);
   panel->StopGetReward();
   EXPECT_EQ(Asked("ShowReward:SettlementRewardPanel"), 2) << "after the wait each press asks";
-  EXPECT_EQ(panel->RewardDoubling, 2) << "the first stop holds";
+  EXPECT_EQ(panel->wheel->RewardDoubling, 2) << "the first stop holds";
   EXPECT_EQ(TextOf(panel->widgets(), "TxtGetCoinX3"), std::to_string(2 * 1520));
 }
 
