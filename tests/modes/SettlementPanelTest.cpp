@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LevelResultsFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "match/SETTING_BTN.h"
 #include "menu/MenuPanel.h"
@@ -151,6 +152,29 @@ TEST_F(Results, ALossCreditsAndShowsTheContinueButtonLate) {
   for (std::string_view star : {"ImgFallingStart_BG", "ImgFallingStart1_BG", "ImgFallingStart2_BG"})
     EXPECT_FALSE(Shown(*panel, star)) << star;
   EXPECT_EQ(PayloadsOf(CmdEnum::PlayerObtainCoin), std::vector<int>{300});
+}
+
+// The banner of either result comes in by its animator's "GameOver" state and settles at full
+// size and colour.
+TEST_F(Results, TheBannerPlaysItsGameOverState) {
+  for (const bool win : {true, false}) {
+    SCOPED_TRACE(win ? "victory" : "defeat");
+    engine::PanelManager::Close<SettlementPanel>();
+    Step();
+    FinishPve(kLevel, {win, 6, 3, 45});
+    const Ref<SettlementPanel> panel = OpenResults();
+    ASSERT_TRUE(panel);
+    Seconds(3.0f);
+    const std::string_view banner = win ? "VictoryImage" : "DefeatImage";
+    ASSERT_TRUE(Shown(*panel, banner));
+    const auto animator = panel->widgets().Get<engine::Animator>(banner);
+    ASSERT_TRUE(animator);
+    const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(state.IsName("GameOver")) << state.name;
+    EXPECT_GE(state.normalizedTime, 1.0f) << "played through";
+    EXPECT_FLOAT_EQ(ScaleOf(*panel, banner), 1.0f);
+    EXPECT_FLOAT_EQ(panel->widgets().Get<engine::Image>(banner)->color.a, 1.0f);
+  }
 }
 
 TEST_F(Results, UpToLevelThreeTheContinueButtonTakesTheAdButtonsPlaceAtOnce) {
