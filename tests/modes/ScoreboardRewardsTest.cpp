@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "ScoreboardFixture.h"
+#include "engine/ui/Button.h"
+#include "hud/SettlementRewardPanel.h"
+#include "match/SETTING_BTN.h"
 #include "menu/InsertAdPanel.h"
+#include "menu/SettingPanel.h"
 #include "modes/ZombieSettleMentPanel.h"
 #include "profile/WeaponProxy.h"
 
@@ -95,6 +99,25 @@ TEST_F(PlayerPage, AWatchedTrialAdLendsTheWeapon) {
   EXPECT_EQ(PayloadsOf(QM01::CmdEnum::TryUseWeapon), std::vector<int>{offered->Id});
   EXPECT_EQ(interactions, std::vector<int>{1});
   EXPECT_FALSE(panel->PlayerInfoRoot->widgets().Shown("BtnTestWeapon"));
+}
+
+// The settings' Home on the player page leaves for the menu without the hand-over; the other
+// answers stay.
+TEST_F(PlayerPage, TheSettingsHomeLeavesForTheMenuWithoutTheHandOver) {
+  const auto panel = OpenOnThePage();
+  const int loads = menuLink().menuLoads;
+  TapOn(*panel, *panel->PlayerInfoRoot->widgets().Get<engine::Button>("SettingBtn"));
+  const auto settings = engine::PanelManager::Get<QM01::SettingPanel>();
+  ASSERT_TRUE(settings && settings->openData && settings->openData->OnPanelHideCallBack);
+  for (const SETTING_BTN answer : {SETTING_BTN::Continue, SETTING_BTN::Replay, SETTING_BTN::Home}) {
+    settings->openData->OnPanelHideCallBack(answer);
+    Step();
+    if (answer != SETTING_BTN::Home) EXPECT_TRUE(panel) << "stays for any other answer";
+  }
+  EXPECT_FALSE(panel);
+  EXPECT_EQ(menuLink().menuLoads, loads + 1);
+  EXPECT_FALSE(engine::PanelManager::Get<QM05::SettlementRewardPanel>());
+  EXPECT_EQ(player().CurCup(), 100) << "no hand-over, no trophies";
 }
 
 TEST_F(PlayerPage, NoLockedWeaponLeavesNoTrialOffer) {
