@@ -6,7 +6,6 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Sequence.h"
 #include "engine/ui/Ease.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/TweenSequence.h"
