@@ -178,8 +178,8 @@ int StartGame(const fs::path& dataHome) {
 class SaveDurability : public GameTest {};
 
 // A burst of menu commands is killed at seeded moments, fifty times on one save: after each kill
-// every write the save acknowledged, in this run or an earlier one, reads back, and every tenth
-// save starts the game and keeps the player's coins.
+// every write the save acknowledged, in this run or an earlier one, reads back, and the game
+// starts on a copy of the save and keeps the player's coins.
 TEST_F(SaveDurability, EveryAcknowledgedWriteOutlivesAKill) {
   const fs::path save = tempDir() / "save" / "save.db";
   std::mt19937 random(41);
@@ -217,7 +217,8 @@ TEST_F(SaveDurability, EveryAcknowledgedWriteOutlivesAKill) {
     }
     expected.underWay.reset();
 
-    if (run % 10 == 9) {
+    // The game plays on a copy, so its own writes leave the burst's save to the burst.
+    {
       const fs::path dataHome = tempDir() / ("game" + std::to_string(run));
       CopySave(save, dataHome / "fps");
       ASSERT_EQ(StartGame(dataHome), 0);
