@@ -125,6 +125,7 @@ std::string LongPlayMatch::SetUp(GameMode mode) {
     return QM01::ZombieMapProxy::Instance().GetCurMapName();
   }
   Send(QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP);
+  // The nine modes come round in turn; each round plays the team modes on the next map.
   return TeamMapAt(index_ / 9);
 }
 
