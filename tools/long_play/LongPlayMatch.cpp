@@ -1,0 +1,195 @@
+#include "LongPlayMatch.h"
+
+#include <utility>
+
+#include "BattleRoyalePilot.h"
+#include "HudFeed.h"
+#include "LevelPilot.h"
+#include "LevelSetup.h"
+#include "MatchRunner.h"
+#include "MenuActions.h"
+#include "PlayerPilot.h"
+#include "RunnerHud.h"
+#include "TouchControls.h"
+#include "data/tables/PVPMapData.h"
+#include "engine/content/SceneFiles.h"
+#include "engine/core/EngineError.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/FixedClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Payload.h"
+#include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/PanelManager.h"
+#include "framework/CommandDispatcher.h"
+#include "hud/GamePanel.h"
+#include "hud/SettlementRewardPanel.h"
+#include "modes/SettlementPanel.h"
+#include "profile/CmdEnum.h"
+#include "profile/GameInfoProxy.h"
+#include "profile/MountainSnipeChapterProxy.h"
+#include "profile/PVELevelModel.h"
+#include "profile/PVELevelProxy.h"
+#include "profile/PVPInfoModel.h"
+#include "profile/PlayerModel.h"
+#include "profile/PlayerModelProxy.h"
+#include "profile/ZombieMapProxy.h"
+
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+// Past the clock's end: the settlement comes 3 s after, the plane's crossing before it.
+constexpr float kCampMarginSeconds = 70.0f;
+constexpr float kLevelMaxSeconds = 900.0f;
+// The result screens score the match as they open; this lets them.
+constexpr int kResultFrames = 120;
+// Noon of 1 January 2027, UTC: later than any real day a fresh save has seen.
+constexpr std::int64_t kFirstDay = 1798804800;
+constexpr int kMatchesADay = 3;
+
+void Send(QM01::CmdEnum command, const engine::Payload& payload = {}) {
+  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(command), payload);
+}
+
+std::string TeamMapAt(int index) {
+  const PVPMapData table;
+  return table.GetMapName(std::to_string(index % table.GetDataNum()));
+}
+
+// The first level not yet cleared: the highest one unlocked.
+int NextPveLevel() {
+  int level = 1;
+  const auto& levels = QM01::PVELevelProxy::Instance().LeveList();
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (levels[i]->Unlocked()) level = static_cast<int>(i) + 1;
+  }
+  return level;
+}
+
+}  // namespace
+
+LongPlayMatch::LongPlayMatch(std::shared_ptr<engine::KeyValueStore> save, int index)
+    : save_(std::move(save)), index_(index) {}
+
+void LongPlayMatch::Start() {
+  const bool logging = engine::Log::IsEnabled();
+  engine::StaticState::ResetAll();
+  engine::Log::SetEnabled(logging);
+  engine::KeyValueStore::Install(save_);
+  engine::Clock::Install(std::make_shared<engine::FixedClock>(
+      kFirstDay + std::int64_t{86400} * (index_ / kMatchesADay), 0));
+  engine::SceneFiles::Install();
+  engine::Random::InitState(static_cast<std::uint32_t>(1000 + index_));
+  engine::Runtime::SetFrameTime(kFrameTime);
+}
+
+// What a player does on the way to the next match: the day's sign-in and ad rewards, a weapon
+// when the coins allow, a lottery draw.
+std::string LongPlayMatch::VisitMenu() {
+  MenuActions menu(static_cast<std::uint32_t>(index_));
+  std::string done;
+  const auto note = [&done](const char* what, bool sent) {
+    if (sent) done += (done.empty() ? "" : ",") + std::string(what);
+  };
+  note("refill", menu.RefillAdRewards());
+  note("daily", menu.ClaimDailyReward());
+  for (int claim = 0; claim < 2; ++claim) note("ad", menu.ClaimAdReward());
+  note("buy", menu.BuyWeapon());
+  note("equip", menu.EquipWeapon());
+  note("lottery", menu.DrawLottery());
+  return done;
+}
+
+// The mode pages' set-up, as the match runner makes it; returns the map to load.
+std::string LongPlayMatch::SetUp(GameMode mode) {
+  if (mode == GameMode::PVE) return SetUpPveLevel(NextPveLevel());
+  if (mode == GameMode::MountainSnipe) {
+    auto& chapters = QM01::MountainSnipeChapterProxy::Instance();
+    return SetUpChapter(0, chapters.ChapterList.at(0).LastLevelId());
+  }
+  auto& info = QM01::GameInfoProxy::Instance();
+  info.GameMode = mode;
+  info.TeamCampCount = 5;
+  if (mode == GameMode::BattleGrounds) {
+    const auto [map, id] = RoyaleMap("");
+    QM01::PlayerModelProxy::Instance().PlayerModel().SetCurVORXMapId(id);
+    Send(QM01::CmdEnum::GameInfoGameModeToCreateBattleGrounds);
+    return map;
+  }
+  if (mode == GameMode::Zombie) {
+    Send(QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie);
+    Send(QM01::CmdEnum::ZombieSwitchMap, ZombieMapId(""));
+    return QM01::ZombieMapProxy::Instance().GetCurMapName();
+  }
+  Send(QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP);
+  // The nine modes come round in turn; each round plays the team modes on the next map.
+  return TeamMapAt(index_ / 9);
+}
+
+// The result screens score the match as they open. Leaving the level results pays what the
+// match earned; the camp result's coins are credited by the menu on the way back.
+int LongPlayMatch::CreditResult(GameMode mode) {
+  for (int frame = 0; frame < kResultFrames; ++frame) engine::Runtime::Step();
+  const QM01::PlayerModel& player = QM01::PlayerModelProxy::Instance().PlayerModel();
+  const int before = player.CurCoin();
+  if (IsLevelMode(mode)) {
+    engine::PanelManager::Close<QM01::SettlementPanel>();
+    engine::Runtime::Step();
+  } else if (const auto panel = engine::PanelManager::Get<QM05::SettlementRewardPanel>()) {
+    Send(QM01::CmdEnum::PlayerObtainCoin, panel->Coins());
+  }
+  return player.CurCoin() - before;
+}
+
+LongPlayMatch::Outcome LongPlayMatch::Play(GameMode mode, const std::function<void()>& inspect) {
+  Start();
+  Outcome outcome;
+  outcome.mode = std::string(engine::EnumNames<GameMode>::Name(mode));
+  const engine::Ref<RunnerHud> hud = OpenMenuAndHud(ReviveAnswer::Choice::Take);
+  outcome.menu = VisitMenu();
+  outcome.map = SetUp(mode);
+
+  HudFeed feed(QM01::PlayerModelProxy::Instance().PlayerModel().CurName());
+  PlayerPilot pilot(mode == GameMode::Annihilate);
+  LevelPilot levelPilot(LevelPilot::Plan::Fight, mode == GameMode::MountainSnipe);
+  BattleRoyalePilot royalePilot;
+  const auto load = engine::SceneManager::LoadSceneAsync(outcome.map);
+  load->allowSceneActivation = false;
+  while (load->progress() < 0.9f) engine::Runtime::Step();
+  const engine::Ref<QM05::GamePanel> gameHud = OpenGameHud();
+  if (!gameHud) throw engine::EngineError("the HUD's layout did not load");
+  load->allowSceneActivation = true;
+  while (!load->isDone()) engine::Runtime::Step();
+  TouchControls touches(gameHud);
+  pilot.SetControls(touches);
+  levelPilot.SetControls(touches);
+  royalePilot.SetControls(touches);
+
+  const float limit =
+      IsLevelMode(mode)
+          ? kLevelMaxSeconds
+          : static_cast<float>(QM01::PVPInfoModel::PvpGameMin() * 60) + kCampMarginSeconds;
+  const float start = engine::Time::time();
+  while (!feed.settled && engine::Time::time() - start < limit) {
+    if (IsLevelMode(mode)) {
+      levelPilot.Step(feed, *hud);
+    } else if (mode == GameMode::BattleGrounds) {
+      royalePilot.Step(feed, *hud);
+    } else {
+      pilot.Step(feed, *hud);
+    }
+    touches.Flush();
+    engine::Runtime::Step();
+  }
+  outcome.result = !feed.settled ? "none" : feed.isWin.value_or(false) ? "win" : "lose";
+  if (feed.settled) outcome.coinsWon = CreditResult(mode);
+  inspect();
+  // Every object goes before the program's statics do.
+  const bool logging = engine::Log::IsEnabled();
+  engine::StaticState::ResetAll();
+  engine::Log::SetEnabled(logging);
+  return outcome;
+}
