@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "RewardFixture.h"
+#include "data/DateTime.h"
+#include "data/DateTimeUtil.h"
 #include "engine/ui/Button.h"
 #include "menu/ContinueGameByWatchAdPanel.h"
 #include "menu/DailyRewardPanel.h"
 #include "menu/GetCoinByADPanel.h"
 #include "menu/GetNewWeaponPanel.h"
 #include "menu/GiftBoxObtainItemsPanel.h"
+#include "menu/LotteryPanel.h"
 #include "menu/ObtainItemPopPanel.h"
 #include "menu/PopupWidgets.h"
 #include "profile/CmdEnum.h"
@@ -35,8 +38,9 @@ RewardItemCarrier Gold(int count) {
 
 class RewardHandOver;
 
-// One reward pop-up: how its opener opens it, the button that hands the reward over (and, for
-// the ad-paid ones, the other way out), and what a single hand-over leaves behind.
+// One reward pop-up: how its opener opens it (for a reward source, how the source's own double
+// tap opens the gift box pop-up), the button that hands the reward over (and, for the ad-paid
+// ones, the other way out), and what a single hand-over leaves behind.
 struct HandOverCase {
   const char* name;
   std::function<engine::Ref<engine::UIPanel>(RewardHandOver&)> open;
@@ -44,11 +48,11 @@ struct HandOverCase {
   const char* otherButton;  // pressed during the close as well; nullptr when there is none
   bool paidByAd;
   int command;  // the command the hand-over sends once, or -1
-  int coins;    // coins the single hand-over leaves the player
+  int coins;    // coins the single hand-over leaves the player; below 0 when the box decides
 };
 
 class RewardHandOver : public RewardFixture, public ::testing::WithParamInterface<HandOverCase> {
- protected:
+ public:
   void SetUp() override {
     RewardFixture::SetUp();
     for (const CmdEnum id : {CmdEnum::ObtainRewardItemListCmd, CmdEnum::ObtainRewardItemCmd,
@@ -67,7 +71,13 @@ class RewardHandOver : public RewardFixture, public ::testing::WithParamInterfac
   }
   static int Coins() { return QM01::PlayerModelProxy::Instance().PlayerModel().CurCoin(); }
 
- public:
+  // The gift box pop-up grants as it opens: each grant is what reached the player.
+  void HearGrants() {
+    HxFramework::MVC::CommandDispatcher::Instance().AddEventListener(
+        static_cast<int>(CmdEnum::ObtainRewardItemListCmd),
+        HxFramework::Handler([this](const engine::Payload&) { told.push_back("granted"); }));
+  }
+
   // What reached the opener: one entry per callback run.
   std::vector<std::string> told;
 };
@@ -95,7 +105,9 @@ TEST_P(RewardHandOver, RunsOnceWhateverTheTapsDuringItsClose) {
   if (c.command >= 0) {
     EXPECT_EQ(SentCount(c.command), 1);
   }
-  EXPECT_EQ(Coins() - coins, c.coins);
+  if (c.coins >= 0) {
+    EXPECT_EQ(Coins() - coins, c.coins);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +171,24 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "RewardContent/AdObtainRewardBtnRoot/AdObtainRewardBtn",
                      "RewardContent/BtnCancel", true, static_cast<int>(CmdEnum::DailyRewardSinged),
-                     500}),
+                     500},
+        // A source handing over: the lottery's copper box, tapped twice, then its pop-up.
+        HandOverCase{
+            "LotteryBox",
+            [](RewardHandOver& t)
+                -> engine::
+                    Ref<engine::UIPanel> {
+                      QM01::PlayerModel& player = QM01::PlayerModelProxy::Instance().PlayerModel();
+                      player.SetLotteryCnt(5);
+                      player.SetLastLotteryDateTime(
+                          DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now()));
+                      t.HearGrants();
+                      const auto lottery = engine::PanelManager::Open<QM01::LotteryPanel>();
+                      RewardHandOver::Press(lottery, "LotteryPanelGiftBoxRoot/GiftBoxOne");
+                      RewardHandOver::Press(lottery, "LotteryPanelGiftBoxRoot/GiftBoxOne");
+                      return engine::PanelManager::Get<QM01::GiftBoxObtainItemsPanel>();
+                    },
+            "ConfirmBtn", nullptr, false, static_cast<int>(CmdEnum::ObtainRewardItemListCmd), -1}),
     [](const ::testing::TestParamInfo<HandOverCase>& info) {
       return std::string(info.param.name);
     });
