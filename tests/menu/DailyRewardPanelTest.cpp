@@ -298,6 +298,7 @@ TEST_F(DailyRewardTest, EachRoundNamesItsSevenDayItemsInDayOrder) {
       PopupWidgets::Find<QM01::DailyRewardRoundUI>(*panel, "RewardContent/FirstRound");
   ASSERT_EQ(shown->DayDataList.size(), 7u);
   EXPECT_EQ(shown->Day4Item->Data, shown->DayDataList[3]) << "row four went to the fourth cell";
+  EXPECT_EQ(shown->Day4Item->Panel.get(), panel.get());
 }
 
 // A table that cannot serve every day is refused when the calendar first opens, with the
