@@ -30,11 +30,13 @@ void DailyRewardItemUI::OnCreate() {
 void DailyRewardItemUI::Clear() {
   DayText = {};
   RewardCntText = {};
+  Panel = {};
 }
 
 void DailyRewardItemUI::SetDataAndInitUI(std::shared_ptr<DailyRewardDayData> day,
                                          DailyRewardPanel& panel) {
   Data = std::move(day);
+  Panel = engine::Ref<DailyRewardPanel>(panel);
   const std::string dayNum = Language::GetLanguage(LanguageKey::DayNum);
   if (DayText && dayNum.find("{0}") != std::string::npos)
     DayText->SetText(PopupWidgets::Fill(dayNum, std::to_string(Data->Day + 1)));

@@ -31,6 +31,7 @@ class DailyRewardItemUI : public engine::UIElement {
   static std::string RewardText(const DailyRewardDayData& day);
 
   std::shared_ptr<DailyRewardDayData> Data;
+  engine::Ref<DailyRewardPanel> Panel;
   engine::Ref<engine::Text> DayText;
   engine::Ref<engine::Text> RewardCntText;
 

@@ -34,6 +34,8 @@ void GetNewWeaponPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData)
 }
 
 void GetNewWeaponPanel::OnOpen(const std::shared_ptr<engine::PanelData>& uiData) {
+  // Opened again before it hid: the earlier opener waits for the same hide.
+  if (openData_) replacedOpeners_.push_back(std::move(openData_));
   openData_ = std::dynamic_pointer_cast<OpenData>(uiData);
   InitUI();
   if (openData_)
@@ -86,15 +88,20 @@ void GetNewWeaponPanel::Update() {
 
 void GetNewWeaponPanel::OnHide() {
   engine::Tweens::Kill(engine::TweenId(kTweenId));
-  // Once per opening: a hidden pop-up that a scene load later closes has told its opener.
-  const std::shared_ptr<OpenData> data = std::exchange(openData_, nullptr);
-  if (data && data->OnPanelHideCallBack) data->OnPanelHideCallBack();
+  // Once per opening, in opening order: a hidden pop-up that a scene load later closes has told
+  // its openers.
+  std::vector<std::shared_ptr<OpenData>> openers = std::exchange(replacedOpeners_, {});
+  if (openData_) openers.push_back(std::exchange(openData_, nullptr));
+  for (const std::shared_ptr<OpenData>& data : openers) {
+    if (data->OnPanelHideCallBack) data->OnPanelHideCallBack();
+  }
 }
 
 void GetNewWeaponPanel::ClearUIComponents() {
   UIPanel::ClearUIComponents();
   mPrivateData.reset();
   openData_.reset();
+  replacedOpeners_.clear();
 }
 
 void GetNewWeaponPanel::ProcessMsg(int, const engine::Payload&) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
@@ -43,6 +44,8 @@ class GetNewWeaponPanel : public engine::UIPanel {
   void CloseNewWeaponPanel();
 
   std::shared_ptr<OpenData> openData_;
+  // Openers of a showing that a later opening replaced: they still hear the pop-up hide.
+  std::vector<std::shared_ptr<OpenData>> replacedOpeners_;
 };
 
 }  // namespace QM01

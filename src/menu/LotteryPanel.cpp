@@ -374,9 +374,9 @@ void LotteryPanel::LotteryIsProp(const RewardItemCarrier& item) {
   const auto sequence = engine::Tweens::NewSequence();
   sequence->SetId(PanelTweens());
   sequence->AppendInterval(0.2f);
-  const float punchAt = sequence->duration();
+  // Each reel joins its punch to what the sequence placed last, so the three punch together.
   for (const Ref<LotteryScrollView>& reel : LotteryScrollViews)
-    if (reel) reel->PlayLotterySuccessAni(*sequence, punchAt);
+    if (reel) reel->PlayLotterySuccessAni(*sequence);
   sequence->AppendInterval(0.5f);
   PlayerLotteryWindowResetAni(*sequence);
   const Ref<LotteryPanel> self(*this);

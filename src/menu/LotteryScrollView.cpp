@@ -293,13 +293,13 @@ void LotteryScrollView::OnDisable() {
   StopIdle();
 }
 
-void LotteryScrollView::PlayLotterySuccessAni(engine::TweenSequence& sequence, float at) {
+void LotteryScrollView::PlayLotterySuccessAni(engine::TweenSequence& sequence) {
   const Ref<LotteryItem> cell = StopCell(currentStopId);
   if (!cell || !cell->ItemImg) return;
   const auto punch =
       engine::Tweens::PunchScale(cell->ItemImg->transform(), {0.2f, 0.2f, 0.2f}, 1.0f, 6, 0.5f);
   punch->SetEase(engine::Ease::Linear).SetId(sequence.id());
-  sequence.Insert(at, punch);
+  sequence.Join(punch);
 }
 
 }  // namespace QM01

@@ -63,8 +63,8 @@ class LotteryScrollView : public engine::UIElement {
   void StopRoll(int stopId);
   // Drops a running spin or stop without its end action; the strip stays where it is.
   void StopRollAni();
-  // A punch of the stopped cell's picture, placed in `sequence` at `at` seconds.
-  void PlayLotterySuccessAni(engine::TweenSequence& sequence, float at);
+  // A punch of the stopped cell's picture, joined to what `sequence` placed last.
+  void PlayLotterySuccessAni(engine::TweenSequence& sequence);
 
   // The strip's height over its cells; 0 for an empty strip.
   float CellHeight() const;

@@ -210,7 +210,7 @@ void ObtainItemPopPanel::FragmentsAnimation() {
     TurnLight(shown->CoinLightImg);
     const auto done = [this, total, weapon] {
       PopupWidgets::SetInteractable(*this, kConfirm, true);
-      if (total >= weapon.UnlockFragmentCnt)
+      if (weapon.LockedBeforeGrant && total >= weapon.UnlockFragmentCnt)
         PopupWidgets::Request(kOpenGetWeaponPopPanel, OpenData::Create(PageData->RewardItem));
     };
     if (!shown->ProgressImg) {

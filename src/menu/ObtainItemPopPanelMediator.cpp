@@ -19,7 +19,7 @@ void ObtainItemPopPanelMediator::CreateRewardWeaponFragmentData(const RewardItem
     return;
   }
   PageData->RewardWeaponData =
-      RewardFragmentWeaponData{weapon->CurFragment(), weapon->FragmentsNumber};
+      RewardFragmentWeaponData{weapon->CurFragment(), weapon->FragmentsNumber, !weapon->UnLocked()};
 }
 
 }  // namespace QM01

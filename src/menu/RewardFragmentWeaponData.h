@@ -6,6 +6,8 @@ namespace QM01 {
 struct RewardFragmentWeaponData {
   int PreFragmentCnt = 0;
   int UnlockFragmentCnt = 0;
+  // Only a weapon still locked is new when the fragments complete it.
+  bool LockedBeforeGrant = true;
 };
 
 }  // namespace QM01

@@ -20,6 +20,7 @@
 #include "framework/ui/ZRCommonUIData.h"
 #include "menu/DailyRewardItemUI.h"
 #include "menu/DailyRewardPanelMediator.h"
+#include "menu/DailyRewardRoundUI.h"
 #include "menu/GetNewWeaponPanel.h"
 #include "menu/GiftBoxObtainItemsPanel.h"
 #include "menu/PopupWidgets.h"
@@ -273,6 +274,31 @@ TEST_F(DailyRewardTest, CellTextsShowCountsOfALonePropAlwaysAndOfSeveralFromTwo)
   const auto dayText =
       PopupWidgets::Find<engine::Text>(*panel, "RewardContent/FirstRound/Day3/DayText");
   EXPECT_EQ(dayText->text, "Day 3");
+}
+
+// Each round's day items are its template cells one to seven, the same cells, in the same order,
+// that the round hands its rows to.
+TEST_F(DailyRewardTest, EachRoundNamesItsSevenDayItemsInDayOrder) {
+  const auto panel = Open();
+  for (const std::string round : {"FirstRound", "SecondRound"}) {
+    const auto ui = PopupWidgets::Find<QM01::DailyRewardRoundUI>(*panel, "RewardContent/" + round);
+    ASSERT_TRUE(ui) << round;
+    const std::vector<engine::Ref<QM01::DailyRewardItemUI>> items = {
+        ui->Day1Item, ui->Day2Item, ui->Day3Item, ui->Day4Item,
+        ui->Day5Item, ui->Day6Item, ui->Day7Item};
+    EXPECT_EQ(ui->RewardItemUIList, items) << round;
+    for (int day = 1; day <= 7; ++day) {
+      EXPECT_EQ(items[day - 1],
+                PopupWidgets::Find<QM01::DailyRewardItemUI>(
+                    *panel, "RewardContent/" + round + "/Day" + std::to_string(day)))
+          << round << " day " << day;
+    }
+  }
+  const auto shown =
+      PopupWidgets::Find<QM01::DailyRewardRoundUI>(*panel, "RewardContent/FirstRound");
+  ASSERT_EQ(shown->DayDataList.size(), 7u);
+  EXPECT_EQ(shown->Day4Item->Data, shown->DayDataList[3]) << "row four went to the fourth cell";
+  EXPECT_EQ(shown->Day4Item->Panel.get(), panel.get());
 }
 
 // A table that cannot serve every day is refused when the calendar first opens, with the

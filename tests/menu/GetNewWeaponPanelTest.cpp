@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RewardFixture.h"
 #include "engine/core/Time.h"
@@ -65,6 +66,32 @@ TEST_F(GetNewWeaponTest, TellsItsOpenerOnceWhenItHidesEvenIfASceneLoadClosesItLa
   engine::PanelManager::CloseAll();
   Step();
   EXPECT_EQ(told, 1);
+}
+
+TEST_F(GetNewWeaponTest, OpenedAgainWhileShownEveryOpenerHearsTheOneHideOnceInOrder) {
+  std::vector<std::string> told;
+  const auto open = [&told](WeaponEnum weapon, std::string opener) {
+    QM01::RewardItemCarrier carrier;
+    carrier.WeaponNameEnum = weapon;
+    return engine::PanelManager::Open<GetNewWeaponPanel>(
+        engine::UILayer::PopUp,
+        GetNewWeaponPanel::OpenData::Create(carrier, [&told, opener] { told.push_back(opener); }));
+  };
+  open(WeaponEnum::M4A1, "first");
+  Step();
+  const auto panel = open(WeaponEnum::P90, "second");
+  EXPECT_TRUE(told.empty()) << "the first weapon's showing ends with the pop-up, not before";
+  EXPECT_EQ(Equipped(Weapon(WeaponEnum::P90)), Weapon(WeaponEnum::P90).Id);
+  StepSeconds(1.0f);
+  Tap(*panel, "BG/BtnOk");
+  EXPECT_EQ(told, (std::vector<std::string>{"first", "second"}));
+  // Reused hidden, then closed by a scene load: nobody hears it twice.
+  open(WeaponEnum::MP5, "third");
+  StepSeconds(1.0f);
+  Tap(*panel, "BG/BtnOk");
+  engine::PanelManager::CloseAll();
+  Step();
+  EXPECT_EQ(told, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST_F(GetNewWeaponTest, ItsOkButtonComesUpOverAStoppedGame) {

@@ -10,10 +10,12 @@
 #include "data/DateTimeUtil.h"
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UILayer.h"
 #include "menu/FlyCoinManager.h"
+#include "menu/GiftBoxObtainItemsPanel.h"
 #include "menu/LotteryFixture.h"
 #include "menu/LotteryGiftBox.h"
 #include "menu/LotteryRuleIntruducePop.h"
@@ -127,6 +129,113 @@ TEST_P(LotteryPrize, ThreeAlikePayTripleThroughTheBadgeOrTheRewardPopUp) {
 
 INSTANTIATE_TEST_SUITE_P(Reels, LotteryPrize,
                          ::testing::Values(Prize{kGoldReels, 300, 0}, Prize{kGrenadeReels, 0, 6}));
+
+// A prop win: the three stopped pictures punch together from the moment the win starts, for a
+// second; half a second after the punch the window settles back, and then the prize is handed
+// over.
+TEST_F(Lottery, APropWinPunchesTheThreeStoppedPicturesTogetherThenResetsTheWindow) {
+  UseReels(kGrenadeReels);
+  player().SetCurCoin(1000);
+  OpenLottery();
+  TapLottery("LotteryCoinBtn");
+  for (int frame = 0; frame < 900 && !widgets.Shown("LottorySuccessParticle"); ++frame) Step();
+  ASSERT_TRUE(widgets.Shown("LottorySuccessParticle")) << "no prop win";
+  std::vector<engine::Transform*> pictures;
+  for (const auto& reel : lottery->LotteryScrollViews)
+    pictures.push_back(&reel->LotteryItemDic.at(reel->currentStopId)->ItemImg->transform());
+  int firstPunch = -1;
+  int lastPunch = -1;
+  int resetStart = -1;
+  for (int frame = 1; frame <= 150 && lottery->IsDrawing(); ++frame) {
+    Step();
+    const float scale = pictures[0]->localScale().x;
+    for (const engine::Transform* picture : pictures)
+      EXPECT_FLOAT_EQ(picture->localScale().x, scale) << "frame " << frame;
+    if (std::fabs(scale - 1.0f) > 1e-4f) {
+      if (firstPunch < 0) firstPunch = frame;
+      lastPunch = frame;
+    }
+    if (resetStart < 0 && lottery->MaskPanelImg->color.a < 0.799f) resetStart = frame;
+  }
+  EXPECT_EQ(firstPunch, 1) << "the punch joins the win's first interval";
+  EXPECT_NEAR(lastPunch, 60, 2) << "a one-second punch";
+  EXPECT_NEAR(resetStart, 91, 2) << "the reset follows the punch after half a second";
+  EXPECT_FALSE(lottery->IsDrawing());
+  EXPECT_TRUE(engine::PanelManager::IsOpen<QM01::GiftBoxObtainItemsPanel>());
+}
+
+// Each reel's window is three cells high: the centre cell between its two neighbours. The strip
+// keeps the centre slot filled at every moment; its neighbours' slots fill as it moves (at rest it
+// ends with the centre cell, and a wrap is due only once the first cell reaches the centre). A
+// prize pop-up opened over the page draws over the window.
+TEST_F(Lottery, EachReelShowsThreeCellsAndThePrizePopUpDrawsOverTheWindow) {
+  OpenLottery();
+  Step();
+  const auto box = [](const engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return std::pair{corners[0].y, corners[2].y};
+  };
+  struct View {
+    int whole = 0;
+    int seen = 0;
+    float centre = 0.0f;  // share of the centre slot covered by cells
+  };
+  const auto view = [&box](const QM01::LotteryScrollView& reel) {
+    const auto [low, high] = box(*reel.Viewport);
+    const float slot = (high - low) / 3.0f;
+    View v;
+    for (const auto& [id, cell] : reel.LotteryItemDic) {
+      const auto [from, to] = box(engine::RectTransform::Of(cell->gameObject()));
+      if (std::min(to, high) - std::max(from, low) < 0.5f) continue;
+      ++v.seen;
+      v.whole += from >= low - 0.5f && to <= high + 0.5f;
+      v.centre += std::max(0.0f, std::min(to, high - slot) - std::max(from, low + slot)) / slot;
+    }
+    return v;
+  };
+  for (const auto& reel : lottery->LotteryScrollViews) {
+    EXPECT_NEAR(reel->Viewport->rect().height, 3.0f * reel->CellHeight(), 0.01f);
+    EXPECT_NE(CentreId(*reel), -1) << "a cell sits on the centre line";
+    EXPECT_EQ(view(*reel).whole, 2) << "the centre cell and the one above it";
+  }
+  std::vector<int> mostWhole(3, 0);
+  for (int frame = 0; frame < 300; ++frame) {
+    Step();
+    for (std::size_t i = 0; i < 3; ++i) {
+      const View v = view(*lottery->LotteryScrollViews[i]);
+      EXPECT_NEAR(v.centre, 1.0f, 0.01f) << "reel " << i << " frame " << frame;
+      EXPECT_GE(v.seen, 2);
+      EXPECT_LE(v.seen, 4);
+      mostWhole[i] = std::max(mostWhole[i], v.whole);
+    }
+  }
+  EXPECT_TRUE(lottery->LotteryScrollViews[2]->IsIdling());
+  EXPECT_EQ(mostWhole, (std::vector<int>{3, 3, 3}));
+  QM01::RewardItemCarrier grenades;
+  grenades.PropType = PropEnum::Grenade;
+  grenades.RewardCnt = 6;
+  const auto popUp = engine::PanelManager::Open<QM01::GiftBoxObtainItemsPanel>(
+      engine::UILayer::PopUp,
+      QM01::GiftBoxObtainItemsPanel::OpenData::Create({QM01::GiftBoxEnum::GoldBox, {grenades}}));
+  Step();
+  ASSERT_TRUE(popUp);
+  std::vector<engine::CanvasItem> drawn;
+  for (engine::Canvas* canvas : engine::Canvas::SortedCanvases()) canvas->Collect(drawn);
+  const auto within = [](const engine::CanvasItem& item, const engine::Transform& root) {
+    for (const engine::Transform* t = &item.graphic->transform(); t; t = t->parent().get())
+      if (t == &root) return true;
+    return false;
+  };
+  std::size_t lastOfWindow = 0;
+  std::size_t firstOfPopUp = drawn.size();
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    if (!drawn[i].graphic) continue;
+    if (within(drawn[i], *lottery->LotteryPanelScrollWIndow)) lastOfWindow = i;
+    if (within(drawn[i], popUp->transform())) firstOfPopUp = std::min(firstOfPopUp, i);
+  }
+  EXPECT_GT(lastOfWindow, 0u);
+  EXPECT_LT(lastOfWindow, firstOfPopUp);
+}
 
 // Leaving by the bar's home tab (which hides the page) or by a close in the middle of a paid
 // spin still hands the prize over, once; so does an open of the page over its own draw, which

@@ -59,6 +59,7 @@ TEST_F(ObtainItemTest, APlainItemShowsItsCountAndIsGrantedOnce) {
 }
 
 struct FragmentCase {
+  bool owned;
   int before;
   int added;
   float fill;
@@ -71,6 +72,7 @@ class ObtainFragments : public ObtainItemTest,
 TEST_P(ObtainFragments, FillTheBarAndCompleteTheWeapon) {
   QM01::WeaponModel& m4 =
       *QM01::WeaponProxy::Instance().FindWeaponByWeaponNameEnum(WeaponEnum::M4A1);
+  m4.SetUnLocked(GetParam().owned);
   m4.SetCurFragment(GetParam().before);
   const auto panel = Show(Fragments(WeaponEnum::M4A1, GetParam().added));
   StepSeconds(1.5f);
@@ -79,12 +81,16 @@ TEST_P(ObtainFragments, FillTheBarAndCompleteTheWeapon) {
   EXPECT_FLOAT_EQ(Fill(*panel), GetParam().fill);
   EXPECT_TRUE(CanConfirm(*panel));
   EXPECT_EQ(engine::PanelManager::IsOpen<QM01::GetNewWeaponPanel>(), GetParam().newWeapon);
-  EXPECT_EQ(m4.UnLocked(), GetParam().newWeapon);
+  EXPECT_EQ(m4.UnLocked(), GetParam().owned || GetParam().newWeapon);
+  EXPECT_EQ(m4.CurFragment(), GetParam().before + GetParam().added);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ObtainFragments,
-                         ::testing::Values(FragmentCase{20, 5, 25.0f / 60.0f, false},
-                                           FragmentCase{20, 40, 1.0f, true}));
+                         ::testing::Values(FragmentCase{false, 20, 5, 25.0f / 60.0f, false},
+                                           FragmentCase{false, 20, 40, 1.0f, true},
+                                           // Completing fragments of a weapon already owned
+                                           // announce no new weapon.
+                                           FragmentCase{true, 20, 40, 1.0f, false}));
 
 TEST_F(ObtainItemTest, FragmentsOfNoKnownWeaponAreGrantedAsAPlainItemAndCanBeConfirmed) {
   const auto panel = Show(Fragments(WeaponEnum::None, 5));

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "RewardFixture.h"
+#include "data/DateTime.h"
+#include "data/DateTimeUtil.h"
+#include "engine/ui/Button.h"
+#include "menu/ContinueGameByWatchAdPanel.h"
+#include "menu/DailyRewardPanel.h"
+#include "menu/GetCoinByADPanel.h"
+#include "menu/GetNewWeaponPanel.h"
+#include "menu/GiftBoxObtainItemsPanel.h"
+#include "menu/LotteryPanel.h"
+#include "menu/ObtainItemPopPanel.h"
+#include "menu/PopupWidgets.h"
+#include "profile/CmdEnum.h"
+#include "profile/PlayerModelProxy.h"
+
+namespace {
+
+using QM01::CmdEnum;
+using QM01::PopupWidgets;
+using QM01::RewardItemCarrier;
+
+RewardItemCarrier Gold(int count) {
+  RewardItemCarrier gold;
+  gold.PropType = PropEnum::Gold;
+  gold.RewardCnt = count;
+  gold.DisplayName = "Gold";
+  gold.SpritePath = "Props/Gold";
+  return gold;
+}
+
+class RewardHandOver;
+
+// One reward pop-up: how its opener opens it (for a reward source, how the source's own double
+// tap opens the gift box pop-up), the button that hands the reward over (and, for the ad-paid
+// ones, the other way out), and what a single hand-over leaves behind.
+struct HandOverCase {
+  const char* name;
+  std::function<engine::Ref<engine::UIPanel>(RewardHandOver&)> open;
+  const char* button;
+  const char* otherButton;  // pressed during the close as well; nullptr when there is none
+  bool paidByAd;
+  int command;  // the command the hand-over sends once, or -1
+  int coins;    // coins the single hand-over leaves the player; below 0 when the box decides
+};
+
+class RewardHandOver : public RewardFixture, public ::testing::WithParamInterface<HandOverCase> {
+ public:
+  void SetUp() override {
+    RewardFixture::SetUp();
+    for (const CmdEnum id : {CmdEnum::ObtainRewardItemListCmd, CmdEnum::ObtainRewardItemCmd,
+                             CmdEnum::EquipWeaponByWeaponEnum, CmdEnum::DailyRewardSinged})
+      Record(static_cast<int>(id));
+  }
+
+  // A press reaches the button's listeners straight, as two taps landing in one frame do.
+  static void Press(const engine::Ref<engine::UIPanel>& panel, std::string_view path) {
+    if (!panel || !panel->isShown()) return;
+    if (const auto button = PopupWidgets::Find<engine::Button>(*panel, path))
+      button->onClick.Invoke();
+  }
+  void PayIfAsked() {
+    if (ads.pending) ads.Pay();
+  }
+  static int Coins() { return QM01::PlayerModelProxy::Instance().PlayerModel().CurCoin(); }
+
+  // The gift box pop-up grants as it opens: each grant is what reached the player.
+  void HearGrants() {
+    HxFramework::MVC::CommandDispatcher::Instance().AddEventListener(
+        static_cast<int>(CmdEnum::ObtainRewardItemListCmd),
+        HxFramework::Handler([this](const engine::Payload&) { told.push_back("granted"); }));
+  }
+
+  // What reached the opener: one entry per callback run.
+  std::vector<std::string> told;
+};
+
+TEST_P(RewardHandOver, RunsOnceWhateverTheTapsDuringItsClose) {
+  const HandOverCase& c = GetParam();
+  const int coins = Coins();
+  const engine::Ref<engine::UIPanel> panel = c.open(*this);
+  ASSERT_TRUE(panel) << c.name;
+  StepSeconds(6.0f);
+  Press(panel, c.button);
+  if (c.paidByAd) PayIfAsked();
+  Press(panel, c.button);
+  Step(4);
+  // Again while the close animation runs, and by its other way out.
+  Press(panel, c.button);
+  if (c.paidByAd) PayIfAsked();
+  if (c.otherButton) {
+    Press(panel, c.otherButton);
+    Press(panel, c.otherButton);
+  }
+  StepSeconds(1.0f);
+  EXPECT_TRUE(!panel || !panel->isShown()) << "the pop-up is gone";
+  EXPECT_EQ(told.size(), 1u) << "the opener hears the pop-up once";
+  if (c.command >= 0) {
+    EXPECT_EQ(SentCount(c.command), 1);
+  }
+  if (c.coins >= 0) {
+    EXPECT_EQ(Coins() - coins, c.coins);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PopUps, RewardHandOver,
+    ::testing::Values(
+        HandOverCase{
+            "GiftBox",
+            [](RewardHandOver& t) -> engine::Ref<engine::UIPanel> {
+              return engine::PanelManager::Open<QM01::GiftBoxObtainItemsPanel>(
+                  engine::UILayer::PopUp, QM01::GiftBoxObtainItemsPanel::OpenData::Create(
+                                              {QM01::GiftBoxEnum::SilverBox, {Gold(100), Gold(50)}},
+                                              [&t] { t.told.push_back("hidden"); }));
+            },
+            "ConfirmBtn", nullptr, false, static_cast<int>(CmdEnum::ObtainRewardItemListCmd), 150},
+        HandOverCase{
+            "RewardPopUp",
+            [](RewardHandOver& t) -> engine::Ref<engine::UIPanel> {
+              // It runs no hide callback: the grant is what it hands over.
+              HxFramework::MVC::CommandDispatcher::Instance().AddEventListener(
+                  static_cast<int>(CmdEnum::ObtainRewardItemCmd),
+                  HxFramework::Handler(
+                      [&t](const engine::Payload&) { t.told.push_back("granted"); }));
+              return engine::PanelManager::Open<QM01::ObtainItemPopPanel>(
+                  engine::UILayer::PopUp, QM01::ObtainItemPopPanel::OpenData::Create(Gold(70)));
+            },
+            "ConfirmBtn", nullptr, false, static_cast<int>(CmdEnum::ObtainRewardItemCmd), 70},
+        HandOverCase{
+            "NewWeapon",
+            [](RewardHandOver& t) -> engine::Ref<engine::UIPanel> {
+              RewardItemCarrier weapon;
+              weapon.RewardType = QM01::RewardItemTypeEnum::Weapon;
+              weapon.WeaponNameEnum = WeaponEnum::M4A1;
+              weapon.SpritePath = "WeaponUI/M4A1";
+              return engine::PanelManager::Open<QM01::GetNewWeaponPanel>(
+                  engine::UILayer::PopUp, QM01::GetNewWeaponPanel::OpenData::Create(
+                                              weapon, [&t] { t.told.push_back("hidden"); }));
+            },
+            "BG/BtnOk", nullptr, false, static_cast<int>(CmdEnum::EquipWeaponByWeaponEnum), 0},
+        HandOverCase{"CoinsByAd",
+                     [](RewardHandOver& t) -> engine::Ref<engine::UIPanel> {
+                       return engine::PanelManager::Open<QM01::GetCoinByADPanel>(
+                           engine::UILayer::PopUp,
+                           QM01::GetCoinByADPanel::OpenData::Create(
+                               0, [&t](int coins) { t.told.push_back(std::to_string(coins)); }));
+                     },
+                     "ImgBG/BtnWatchAD", "ImgBG/BtnCancel", true, -1, 0},
+        HandOverCase{"ContinueByAd",
+                     [](RewardHandOver& t) -> engine::Ref<engine::UIPanel> {
+                       return engine::PanelManager::Open<QM01::ContinueGameByWatchAdPanel>(
+                           engine::UILayer::PopUp,
+                           QM01::ContinueGameByWatchAdPanel::OpenData::Create(
+                               engine::Payload(),
+                               [&t](bool on) { t.told.push_back(on ? "continue" : "give up"); }));
+                     },
+                     "ImgBG/BtnWatchAD", "ImgBG/CloseBtn", true, -1, 0},
+        HandOverCase{"DailyReward",
+                     [](RewardHandOver& t) -> engine::Ref<engine::UIPanel> {
+                       return engine::PanelManager::Open<QM01::DailyRewardPanel>(
+                           engine::UILayer::PopUp, QM01::DailyRewardPanel::OpenData::Create(
+                                                       0, [&t] { t.told.push_back("hidden"); }));
+                     },
+                     "RewardContent/AdObtainRewardBtnRoot/AdObtainRewardBtn",
+                     "RewardContent/BtnCancel", true, static_cast<int>(CmdEnum::DailyRewardSinged),
+                     500},
+        // A source handing over: the lottery's copper box, tapped twice, then its pop-up.
+        HandOverCase{
+            "LotteryBox",
+            [](RewardHandOver& t)
+                -> engine::
+                    Ref<engine::UIPanel> {
+                      QM01::PlayerModel& player = QM01::PlayerModelProxy::Instance().PlayerModel();
+                      player.SetLotteryCnt(5);
+                      player.SetLastLotteryDateTime(
+                          DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now()));
+                      t.HearGrants();
+                      const auto lottery = engine::PanelManager::Open<QM01::LotteryPanel>();
+                      RewardHandOver::Press(lottery, "LotteryPanelGiftBoxRoot/GiftBoxOne");
+                      RewardHandOver::Press(lottery, "LotteryPanelGiftBoxRoot/GiftBoxOne");
+                      return engine::PanelManager::Get<QM01::GiftBoxObtainItemsPanel>();
+                    },
+            "ConfirmBtn", nullptr, false, static_cast<int>(CmdEnum::ObtainRewardItemListCmd), -1}),
+    [](const ::testing::TestParamInfo<HandOverCase>& info) {
+      return std::string(info.param.name);
+    });
+
+}  // namespace
