@@ -202,6 +202,11 @@ TEST_F(Carousel, DraggedBackToTheFirstCardTheCarouselRestsOnItAndPlayStartsIt) {
   Step(60);
   EXPECT_EQ(carousel->SelectedIndex, 0);
   EXPECT_NEAR(offCentre(0), 0.0f, 1.0f);
+  const float leftEnd =
+      engine::RectTransform::Find(carousel->HorBtnGrid->transform())->anchoredPosition().x +
+      carousel->SvSizeX * 0.5f;
+  EXPECT_GE(leftEnd, 0.0f);
+  EXPECT_LT(leftEnd, 1.0f);
   EXPECT_EQ(carousel->SelectedMap, QM01::PVPMapProxy::Instance().MapList()[0]);
   // Pulled past the first card and let go, the row comes back to it.
   Centre(-1);
