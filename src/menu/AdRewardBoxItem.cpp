@@ -52,7 +52,6 @@ void AdRewardBoxItem::OnCreate() {
   if (WatchAdBtn) WatchAdBtn->onClick.AddListener([this] { OnWatchAdBtnClick(); });
   if (const auto imageButton = FindWidget<engine::Button>("ItemRoot/ItemImg"))
     imageButton->onClick.AddListener([this] { OnItemImgBtnClick(); });
-  if (ItemRoot) itemRootPosition = ItemRoot->transform().localPosition();
   PopupWidgets::SetText(*this, std::string(kWatchAdBtn) + "/WatchAdText",
                         Language::GetLanguage(LanguageKey::WatchAd));
   if (FreeText) FreeText->SetText(Language::GetLanguage(LanguageKey::Free));
@@ -75,6 +74,12 @@ void AdRewardBoxItem::Init(WatchADRewardPanel& owner, std::shared_ptr<IWatchAdRe
                            bool isFree) {
   panel = engine::Ref<WatchADRewardPanel>(owner);
   rewardData = std::move(data);
+  // The root's place is read here, not on creation: the root's own rect takes its place from the
+  // layout only once it wakes, after the card's binder.
+  if (ItemRoot && !itemRootRemembered_) {
+    itemRootPosition = ItemRoot->transform().localPosition();
+    itemRootRemembered_ = true;
+  }
   if (ItemImg)
     if (auto sprite = engine::ResourceFolder::Load<engine::Sprite>(rewardData->SpritePath()))
       ItemImg->sprite = sprite;
@@ -125,16 +130,21 @@ engine::TweenPtr AdRewardBoxItem::ShowAni(float delay) {
   ItemRoot->transform().SetLocalPosition(itemRootPosition);
   engine::Vector3 raised = itemRootPosition;
   raised.y = 0.0f;
-  auto tween = engine::Tweens::LocalMove(ItemRoot->transform(), raised, 0.2f);
-  tween->SetEase(engine::Ease::Linear)
+  if (showTween_) showTween_->Kill();
+  showTween_ = engine::Tweens::LocalMove(ItemRoot->transform(), raised, 0.2f);
+  showTween_->SetEase(engine::Ease::Linear)
       .SetDelay(delay)
       .SetId(engine::TweenId::Of<AdRewardBoxItem>());
-  return tween;
+  return showTween_;
 }
 
 void AdRewardBoxItem::OnDisable() {
+  if (showTween_) std::exchange(showTween_, nullptr)->Kill();
   if (ItemRoot) engine::Tweens::KillTarget(&ItemRoot->transform());
 }
+
+// A card whose binder goes shows nothing that no longer answers.
+void AdRewardBoxItem::OnRelease() { gameObject().SetActive(false); }
 
 void AdRewardBoxItem::OnFreeObtainBtnClick() {
   PopupWidgets::PlayButtonSound();

@@ -55,11 +55,16 @@ class AdRewardBoxItem : public engine::UIElement {
  protected:
   void OnCreate() override;
   void OnDisable() override;
+  void OnRelease() override;
 
  private:
   void OnFreeObtainBtnClick();
   void OnWatchAdBtnClick();
   void Claim();
+
+  // The slide of the last show; it plays inside the page's sequence, so only this handle stops it.
+  engine::TweenPtr showTween_;
+  bool itemRootRemembered_ = false;
 };
 
 }  // namespace QM01

@@ -3,6 +3,8 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/StaticState.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/PanelManager.h"
+#include "engine/ui/UILayer.h"
 #include "hud/GamePanel.h"
 #include "sdk/SDKMgr.h"
 
@@ -24,7 +26,7 @@ bool& AdPending() {
 }  // namespace
 
 bool EntryInterstitial::StartMatch(HxSDK::Ad::InterstitialPos pos,
-                                   const std::function<void()>& launch) {
+                                   const std::function<void()>& launch, Veil veil) {
   // A second start while the first waits for its ad would launch the match twice.
   if (AdPending()) return true;
   auto& store = engine::KeyValueStore::Current();
@@ -33,8 +35,10 @@ bool EntryInterstitial::StartMatch(HxSDK::Ad::InterstitialPos pos,
     AdPending() = true;
     sdk->ShowInterstitial(
         engine::EnumNames<HxSDK::Ad::InterstitialPos>::Name(pos),
-        [launch] {
+        [launch, veil] {
           AdPending() = false;
+          if (veil == Veil::AfterAd)
+            engine::PanelManager::OpenPanel("InsertAdPanel", engine::UILayer::Common, nullptr);
           launch();
         },
         false, 0.0f);

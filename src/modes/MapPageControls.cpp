@@ -111,12 +111,12 @@ void MapPageControls::PageList(const WidgetIndex& widgets, int direction) {
       ->SetTarget(key);
 }
 
-void MapPageControls::FitListContent(const WidgetIndex& widgets, int cards) {
+void MapPageControls::FitListContent(const WidgetIndex& widgets, std::string_view cardTemplate,
+                                     int cards) {
   const Ref<engine::RectTransform> content = widgets.Get<engine::RectTransform>("MapSVContent");
   const Ref<engine::HorizontalLayoutGroup> row =
       widgets.Get<engine::HorizontalLayoutGroup>("MapSVContent");
-  Ref<engine::RectTransform> card = widgets.Get<engine::RectTransform>("SwitchMapButton");
-  if (!card) card = widgets.Get<engine::RectTransform>("SwitchZombieMapButton");
+  const Ref<engine::RectTransform> card = widgets.Get<engine::RectTransform>(cardTemplate);
   if (!content || !row || !card || cards < 1) return;
   const float width = static_cast<float>(row->padding.horizontal()) +
                       static_cast<float>(cards) * card->sizeDelta().x +

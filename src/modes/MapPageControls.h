@@ -17,8 +17,8 @@
 
 namespace QM01 {
 
-// What the team and zombie map pages share: the coins with their top-up by ad, the settings, the
-// arrows beside the map list, the card pool and the look of a map card.
+// The map pages' helpers: the coins with their top-up by ad, the settings, the arrows beside the
+// map list, the card pool and the look of a map card.
 class MapPageControls {
  public:
   // The name of the current map on its card.
@@ -40,8 +40,9 @@ class MapPageControls {
   static void ShowArrows(const WidgetIndex& widgets, engine::Vector2 position);
   // An arrow stops the list's glide and pages it one view width that way.
   static void PageList(const WidgetIndex& widgets, int direction);
-  // The content's width fits `cards` cards of the row, so the list scrolls over all of them.
-  static void FitListContent(const WidgetIndex& widgets, int cards);
+  // The content's width fits `cards` cards like `cardTemplate`, so the list scrolls over all of
+  // them.
+  static void FitListContent(const WidgetIndex& widgets, std::string_view cardTemplate, int cards);
 
   // A card's picture and name, and its lock label when the text takes the trophies.
   static void DrawMapFace(const engine::Ref<engine::Image>& icon,

@@ -231,19 +231,16 @@ void MountainSnipePanel::SlideToPage() {
 void MountainSnipePanel::OnPlayBtnClick() {
   AudioControl::StopRSMucic();
   const std::string mapName = MountainSnipeChapterProxy::Instance().GetLastChapter().MapName;
-  // The veil goes up only over an interstitial that was asked for.
-  auto afterAd = std::make_shared<bool>(false);
-  const auto launch = [mapName, afterAd] {
+  const auto launch = [mapName] {
     GameInfoProxy::Instance().GameMode = ::GameMode::MountainSnipe;
-    if (*afterAd)
-      engine::PanelManager::OpenPanel("InsertAdPanel", engine::UILayer::Common, nullptr);
     if (const Ref<UIController> root = UIController::Existing())
       root->LoadMountainSnipeScene(mapName);
     else
       engine::Log::Error("MountainSnipePanel: no menu root to load " + mapName);
     PopupWidgets::Send(CmdEnum::ReduceEquippedWeaponTryUseCnt);
   };
-  *afterAd = EntryInterstitial::StartMatch(HxSDK::Ad::InterstitialPos::MountaninSniePanel, launch);
+  EntryInterstitial::StartMatch(HxSDK::Ad::InterstitialPos::MountaninSniePanel, launch,
+                                EntryInterstitial::Veil::AfterAd);
 }
 
 void MountainSnipePanel::OpenCoinsByAd() {

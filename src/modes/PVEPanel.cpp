@@ -380,19 +380,16 @@ void PVEPanel::OnPlayBtnClick() {
   }
   AudioControl::StopRSMucic();
   const std::string mapName = level->MapName;
-  // The veil goes up only over an interstitial that was asked for.
-  auto afterAd = std::make_shared<bool>(false);
-  const auto launch = [mapName, afterAd] {
+  const auto launch = [mapName] {
     GameInfoProxy::Instance().GameMode = ::GameMode::PVE;
-    if (*afterAd)
-      engine::PanelManager::OpenPanel("InsertAdPanel", engine::UILayer::Common, nullptr);
     if (const Ref<UIController> root = UIController::Existing())
       root->LoadPVEScene(mapName);
     else
       engine::Log::Error("PVEPanel: no menu root to load " + mapName);
     PopupWidgets::Send(CmdEnum::ReduceEquippedWeaponTryUseCnt);
   };
-  *afterAd = EntryInterstitial::StartMatch(HxSDK::Ad::InterstitialPos::PVEPanel, launch);
+  EntryInterstitial::StartMatch(HxSDK::Ad::InterstitialPos::PVEPanel, launch,
+                                EntryInterstitial::Veil::AfterAd);
 }
 
 void PVEPanel::CreditCoins(int coins) {

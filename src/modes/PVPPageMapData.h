@@ -1,21 +1,15 @@
 #pragma once
 #include <optional>
-#include <string>
 
+#include "modes/MapCardData.h"
 #include "modes/MapGiftBoxData.h"
 
 namespace QM01 {
 
-// One card of the team-map page.
-struct PVPPageMapData {
-  int MapId = 0;
-  // The map's name: its text key, its scene and its icon under "ChapterIcon/".
-  std::string Name;
-  bool UnLocked = false;
+// One card of the team-map page: the map with the player's MVP progress on it and its box.
+struct PVPPageMapData : MapCardData {
   int MVPCnt = 0;
   int MVPTopCnt = 0;
-  // The trophy total that opens the map.
-  int MapUnlockLevel = 0;
   // None for a map without a box.
   std::optional<MapGiftBoxData> GiftBoxData;
 };

@@ -7,7 +7,6 @@
 #include "engine/ui/TweenSequence.h"
 #include "engine/ui/Tweens.h"
 #include "menu/AudioControl.h"
-#include "modes/MapPageControls.h"
 #include "modes/PVPPanel.h"
 
 ENGINE_COMPONENT(QM01::SwitchMapButton)
@@ -16,8 +15,8 @@ namespace QM01 {
 
 namespace {
 
-void Show(const engine::Ref<engine::Transform>& t, bool shown) {
-  if (t) t->gameObject().SetActive(shown);
+void Show(const engine::Ref<engine::Image>& image, bool shown) {
+  if (image) image->gameObject().SetActive(shown);
 }
 
 void ShowBoxImage(const engine::Ref<engine::Image>& image, const std::string* path) {
@@ -32,15 +31,12 @@ const std::string* BoxPath(const ResourceConstPath::GiftBoxPathMap& paths, GiftB
 }  // namespace
 
 void SwitchMapButton::Awake() {
-  if (SwitchBtn)
-    SwitchBtn->onClick.AddListener([this] {
-      AudioControl::PlayRSSound("btn");
-      if (pvpPanel && mapData) pvpPanel->OnSwitchMapBtnClick(*mapData);
-    });
+  MapCard::Awake();
   if (GiftBoxBtn)
     GiftBoxBtn->onClick.AddListener([this] {
       AudioControl::PlayRSSound("btn");
-      if (pvpPanel && mapData) pvpPanel->OnMapGiftBoxBtnClick(*mapData);
+      const engine::Ref<PVPPanel> pvpPanel = engine::RefCast<PVPPanel>(page);
+      if (pvpPanel && mapData) pvpPanel->OnMapGiftBoxBtnClick(*Map());
     });
 }
 
@@ -50,45 +46,37 @@ std::string SwitchMapButton::PunchTweenId() const {
   return "SwitchMapButtonCloseImgPunch" + std::to_string(GetInstanceID());
 }
 
-void SwitchMapButton::Init(engine::Ref<PVPPanel> panel, const PVPPageMapData& data, int curMapId) {
-  gameObject().SetActive(true);
-  pvpPanel = std::move(panel);
-  mapData = &data;
-  if (data.GiftBoxData) {
-    const GiftBoxEnum box = data.GiftBoxData->GiftBoxEnum;
+void SwitchMapButton::Init(engine::Ref<MapPage> owner, const MapCardData& data, int curMapId) {
+  const auto& map = static_cast<const PVPPageMapData&>(data);
+  if (map.GiftBoxData) {
+    const GiftBoxEnum box = map.GiftBoxData->GiftBoxEnum;
     ShowBoxImage(OpenImg, BoxPath(ResourceConstPath::GiftBoxOpenSpritePathDic(), box));
     ShowBoxImage(CloseImg, BoxPath(ResourceConstPath::GiftBoxCloseSpritePathDic(), box));
   }
-  MapPageControls::DrawMapFace(IconImg, NameText, data.Name);
-  if (!data.UnLocked) MapPageControls::DrawLockText(LockText, data.MapUnlockLevel);
-  RelashUI(curMapId);
+  MapCard::Init(std::move(owner), data, curMapId);
 }
 
 void SwitchMapButton::RelashUI(int curMapId) {
+  MapCard::RelashUI(curMapId);
   if (!mapData) return;
-  const bool current = mapData->MapId == curMapId;
-  Show(NoneSelectFrame, !current);
-  Show(SelectedRoot, current);
-  if (NameText)
-    NameText->color = current ? MapPageControls::kCurrentMapColor : engine::Color::white();
-  Show(LockRoot, !mapData->UnLocked);
   if (ProgressText)
-    ProgressText->SetText("<color=#FFFFFF>" + std::to_string(mapData->MVPCnt) + "</color>/" +
-                          std::to_string(mapData->MVPTopCnt));
+    ProgressText->SetText("<color=#FFFFFF>" + std::to_string(Map()->MVPCnt) + "</color>/" +
+                          std::to_string(Map()->MVPTopCnt));
   ReflashGiftBoxUI();
 }
 
 bool SwitchMapButton::BoxClaimable() const {
-  return mapData && mapData->GiftBoxData && !mapData->GiftBoxData->IsOpened &&
-         mapData->MVPCnt >= mapData->MVPTopCnt;
+  const PVPPageMapData* map = Map();
+  return map && map->GiftBoxData && !map->GiftBoxData->IsOpened && map->MVPCnt >= map->MVPTopCnt;
 }
 
 // A map without a box shows its box closed and never pulses.
 void SwitchMapButton::ReflashGiftBoxUI() {
-  if (!mapData) return;
-  const bool opened = mapData->GiftBoxData && mapData->GiftBoxData->IsOpened;
-  if (OpenImg) Show(engine::Ref<engine::Transform>(OpenImg->transform()), opened);
-  if (CloseImg) Show(engine::Ref<engine::Transform>(CloseImg->transform()), !opened);
+  const PVPPageMapData* map = Map();
+  if (!map) return;
+  const bool opened = map->GiftBoxData && map->GiftBoxData->IsOpened;
+  Show(OpenImg, opened);
+  Show(CloseImg, !opened);
   const bool claimable = BoxClaimable();
   if (GiftBoxBtn) GiftBoxBtn->interactable = claimable;
   engine::Tweens::Kill(PunchTweenId());

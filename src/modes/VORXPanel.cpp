@@ -57,6 +57,8 @@ using engine::Ref;
 constexpr float kWorldPerReference = 0.01f;
 constexpr float kGrowDistance = 3.5f;
 constexpr float kSnapSpeed = 100.0f;
+// What a card shows, inside its frame.
+constexpr std::string_view kCardContent = "Content";
 
 const engine::TweenId& PanelId() {
   static const engine::TweenId id = engine::TweenId::Of<VORXPanel>();
@@ -317,12 +319,21 @@ void VORXPanel::UpDateSelectUiMap() {
         1.0f + (Amplification - 1.0f) * std::clamp((kGrowDistance - d) / kGrowDistance, 0.0f, 1.0f);
     if (engine::RectTransform* rect = engine::RectTransform::Find(card->transform()))
       rect->SetSizeDelta({w * f, UIMapSize.y * f});
+    FitCardContent(*card, f);
     if (card->BtnStart) card->BtnStart->gameObject().SetActive(false);
     const bool locked = card->ImgLock && card->ImgLock->gameObject().activeSelf();
     if (k == SelectedMapID && !locked && k < static_cast<int>(maps.size()))
       SelectedMap = maps[static_cast<std::size_t>(k)];
   }
   TrackDrag();
+}
+
+// The card's texts and pictures are laid out at the card's first size and grow with its frame.
+void VORXPanel::FitCardContent(UIMap& card, float grown) const {
+  const Ref<engine::Transform> content = card.transform().Find(kCardContent);
+  if (!content || InitMapSize.x <= 0.0f || InitMapSize.y <= 0.0f) return;
+  content->SetLocalScale(
+      {UIMapSize.x * grown / InitMapSize.x, UIMapSize.y * grown / InitMapSize.y, 1.0f});
 }
 
 void VORXPanel::TrackDrag() {

@@ -78,6 +78,8 @@ class VORXPanel : public engine::UIPanel {
   void SetTexts();
   void FillCard(UIMap& card, PVPMapModel& map, int index);
   void FitCards();
+  // Scales the card's contents by how far its frame has grown from the card's first size.
+  void FitCardContent(UIMap& card, float grown) const;
   void LayOutRow();
   void TrackDrag();
   void FlyCoins(int addCoinCnt);

@@ -39,7 +39,7 @@ void ZombiePanelMediator::InitPageData() {
   PageData.CurZombieMapId = player.CurZombieMapId();
   PageData.MapList.clear();
   for (const PVPMapModel* map : ZombieMapProxy::Instance().MapList())
-    PageData.MapList.push_back({map->MapId, map->MapName, map->Unlocked(), map->MapUnlockLevel});
+    PageData.MapList.push_back({{map->MapId, map->MapName, map->Unlocked(), map->MapUnlockLevel}});
 }
 
 std::optional<std::string> ZombiePanelMediator::GetCurMapName() {

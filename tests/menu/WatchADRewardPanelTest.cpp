@@ -12,6 +12,8 @@
 #include "MenuFixture.h"
 #include "RewardFixture.h"
 #include "data/BaseData.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/Text.h"
@@ -279,6 +281,26 @@ TEST_F(WatchADRewardPanelTest, TheCloseButtonHidesThePageAndStopsItsClock) {
   EXPECT_FALSE(panel->gameObject().activeSelf());
   EXPECT_TRUE(engine::PanelManager::Get<WatchADRewardPanel>()) << "hidden, not closed";
   EXPECT_FALSE(panel->CutDownTimeCoroutine);
+}
+
+TEST_F(WatchADRewardPanelTest, ACardTurnedOffMidShowStopsItsSlideAndAReleasedCardHides) {
+  panel = engine::PanelManager::Open<WatchADRewardPanel>(engine::UILayer::Common);
+  ASSERT_TRUE(panel);
+  Step(3);
+  const auto height = [&](int position) {
+    return Card(position)->ItemRoot->transform().localPosition().y;
+  };
+  const float stopped = height(0);
+  ASSERT_LT(stopped, 0.0f) << "still sliding up";
+  Card(0)->gameObject().SetActive(false);
+  StepSeconds(1.0f);
+  EXPECT_FLOAT_EQ(height(0), stopped);
+  EXPECT_FLOAT_EQ(height(1), 0.0f) << "the other cards finish the show";
+
+  const engine::Ref<engine::SceneObject> card(Card(2)->gameObject());
+  engine::DestroyImmediate(engine::Ref<engine::Component>(Card(2)));
+  ASSERT_TRUE(card);
+  EXPECT_FALSE(card->activeSelf());
 }
 
 // Ids are table rows: a row left out of the table leaves a gap, so an entry's id is not its

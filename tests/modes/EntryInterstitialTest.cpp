@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/PanelManager.h"
 #include "hud/GamePanel.h"
 #include "modes/EntryInterstitial.h"
 #include "sdk/SDKMgr.h"
@@ -75,5 +76,33 @@ TEST_F(EntryInterstitialTest, NoAdWhileTheHudForbidsOne) {
   EXPECT_EQ(launches, 1);
   EXPECT_TRUE(ads.positions.empty());
 }
+
+struct VeilCase {
+  const char* name;
+  QM01::EntryInterstitial::Veil veil;
+  bool adAsked;
+  bool covered;
+};
+
+class EntryVeil : public EntryInterstitialTest, public ::testing::WithParamInterface<VeilCase> {};
+
+// The cover is up by the time the launch runs, and only over an ad that was asked for.
+TEST_P(EntryVeil, TheCoverGoesUpOnlyOverAnAdThatWasAskedFor) {
+  if (GetParam().adAsked) engine::KeyValueStore::Current().SetInt("StartInterstitial", 0);
+  bool coveredAtLaunch = false;
+  QM01::EntryInterstitial::StartMatch(
+      HxSDK::Ad::InterstitialPos::PVEPanel,
+      [&] { coveredAtLaunch = static_cast<bool>(engine::PanelManager::Get("InsertAdPanel")); },
+      GetParam().veil);
+  if (GetParam().adAsked) ads.held();
+  EXPECT_EQ(coveredAtLaunch, GetParam().covered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, EntryVeil,
+    ::testing::Values(VeilCase{"AfterAnAd", QM01::EntryInterstitial::Veil::AfterAd, true, true},
+                      VeilCase{"WithoutAnAd", QM01::EntryInterstitial::Veil::AfterAd, false, false},
+                      VeilCase{"NotAsked", QM01::EntryInterstitial::Veil::None, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

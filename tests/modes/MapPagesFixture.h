@@ -11,14 +11,18 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/PanelManager.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UIPanel.h"
 #include "framework/Handler.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "menu/LoadingCarrier.h"
 #include "menu/MenuFixture.h"
+#include "menu/PromptPopPanel.h"
 #include "menu/UIController.h"
 #include "menu/ViewInteractionEnum.h"
+#include "modes/MapPageControls.h"
+#include "profile/CmdEnum.h"
 #include "sdk/SDKMgr.h"
 #include "support/PanelGestures.h"
 #include "support/StubAdLayer.h"
@@ -93,4 +97,51 @@ class MapPagesFixture : public MenuFixture {
   HeldEntryAds ads;
   engine::Ref<QM01::UIController> menuRoot;
   std::vector<std::string> matchScenes;
+};
+
+// A tap on one card of a map page: the trophies the player has, the card tapped, the current
+// map after it and whether the unlock prompt shows.
+struct MapChoiceCase {
+  const char* name;
+  int cups;
+  int tapped;
+  int savedAfter;
+  bool prompt;
+};
+
+// One map page opened straight onto the menu, with its cards by map id.
+template <class Page, class CardType>
+class MapPageTest : public MapPagesFixture {
+ protected:
+  void Open() {
+    page = OpenPage<Page>();
+    ASSERT_TRUE(page);
+  }
+  engine::Ref<CardType> Card(int mapId) const {
+    return engine::RefCast<CardType>(page->mapBtnList.at(static_cast<std::size_t>(mapId - 1)));
+  }
+  void TapCard(int mapId) {
+    TapAt(engine::Ref<engine::Transform>(Card(mapId)->SwitchBtn->transform()));
+  }
+  bool Marked(int mapId) const { return Shown(Card(mapId)->SelectedRoot); }
+  bool Locked(int mapId) const { return Shown(Card(mapId)->LockRoot); }
+
+  // Taps the case's card; the saved current map, the switch command, the marks on the first
+  // three cards and the prompt follow.
+  void ExpectChoice(const MapChoiceCase& c, const std::string& savedKey, QM01::CmdEnum command) {
+    player().SetCurCup(c.cups);
+    Open();
+    commands.clear();
+    TapCard(c.tapped);
+    Step();
+    EXPECT_EQ(store().GetInt(savedKey, 1), c.savedAfter);
+    EXPECT_EQ(PayloadsOf(command).size(), c.savedAfter == 1 ? 0u : 1u);
+    for (int id = 1; id <= 3; ++id) EXPECT_EQ(Marked(id), id == c.savedAfter) << "map " << id;
+    EXPECT_EQ(Card(c.savedAfter)->NameText->color, QM01::MapPageControls::kCurrentMapColor);
+    const engine::Ref<QM01::PromptPopPanel> prompt =
+        engine::PanelManager::Get<QM01::PromptPopPanel>();
+    EXPECT_EQ(prompt && prompt->isShown(), c.prompt);
+  }
+
+  engine::Ref<Page> page;
 };

@@ -13,6 +13,7 @@
 #include "menu/PromptPopPanel.h"
 #include "modes/MapPagesFixture.h"
 #include "modes/MapPanel.h"
+#include "modes/MountainSnipePanel.h"
 #include "modes/PVPPanel.h"
 #include "modes/SwitchZombieMapButton.h"
 #include "modes/ZombiePanel.h"
@@ -66,6 +67,26 @@ TEST_F(ModeTabs, BattleRoyaleOpensNoPageAndMarksNoTab) {
   Open(::GameMode::BattleGrounds);
   EXPECT_EQ(Page(), "none");
   EXPECT_TRUE(MarkedTabs().empty());
+}
+
+TEST_F(ModeTabs, MountainSnipeOpensItsPageWithNoTabMarkedAndATabLeavesIt) {
+  Open(::GameMode::MountainSnipe);
+  EXPECT_EQ(Page(), "MountainSnipePanel");
+  const Ref<QM01::MountainSnipePanel> chapters =
+      engine::PanelManager::Get<QM01::MountainSnipePanel>();
+  ASSERT_TRUE(chapters);
+  EXPECT_EQ(chapters->layer(), engine::UILayer::Common);
+  EXPECT_TRUE(MarkedTabs().empty());
+  // No tab stands for the chapters, so the Mission tab switches away from them.
+  commands.clear();
+  const int clicks = PlaysOf("btn");
+  TapWidget(*host, "BtnPve");
+  Step();
+  EXPECT_EQ(PlaysOf("btn"), clicks + 1);
+  EXPECT_TRUE(commands.empty()) << "the mission page sets up no match";
+  EXPECT_EQ(Page(), "PVEPanel");
+  EXPECT_FALSE(chapters) << "the chapters page was closed";
+  EXPECT_EQ(MarkedTabs(), std::vector<std::string>{"Pve"});
 }
 
 TEST_F(ModeTabs, SwitchingTabsSetsUpTheirMatchAndTheShownTabDoesNothing) {

@@ -28,56 +28,21 @@ using QM01::CmdEnum;
 using QM01::PVPPanel;
 using QM01::SwitchMapButton;
 
-class PVPPage : public MapPagesFixture {
- protected:
-  void Open() {
-    page = OpenPage<PVPPanel>();
-    ASSERT_TRUE(page);
-  }
-  Ref<SwitchMapButton> Card(int mapId) const {
-    return page->mapBtnList.at(static_cast<std::size_t>(mapId - 1));
-  }
-  void TapCard(int mapId) { TapAt(Ref<engine::Transform>(Card(mapId)->SwitchBtn->transform())); }
-  bool Marked(int mapId) const { return Shown(Card(mapId)->SelectedRoot); }
-  bool Locked(int mapId) const { return Shown(Card(mapId)->LockRoot); }
+using PVPPage = MapPageTest<PVPPanel, SwitchMapButton>;
 
-  Ref<PVPPanel> page;
-};
-
-struct ChoiceCase {
-  const char* name;
-  int cups;
-  int tapped;
-  int savedAfter;
-  bool prompt;
-};
-
-class PVPPageChoices : public PVPPage, public ::testing::WithParamInterface<ChoiceCase> {};
+class PVPPageChoices : public PVPPage, public ::testing::WithParamInterface<MapChoiceCase> {};
 
 TEST_P(PVPPageChoices, OnlyAnUnlockedOtherMapBecomesCurrent) {
-  player().SetCurCup(GetParam().cups);
-  Open();
-  commands.clear();
-  TapCard(GetParam().tapped);
-  Step();
-  EXPECT_EQ(store().GetInt("PlayerModel_CurPVPMapId", 1), GetParam().savedAfter);
-  EXPECT_EQ(PayloadsOf(CmdEnum::PVPSwitchMap).size(), GetParam().savedAfter == 1 ? 0u : 1u);
-  EXPECT_TRUE(Marked(GetParam().savedAfter));
-  for (int id = 1; id <= 3; ++id) {
-    if (id != GetParam().savedAfter) {
-      EXPECT_FALSE(Marked(id)) << "map " << id;
-    }
-  }
-  const Ref<QM01::PromptPopPanel> prompt = engine::PanelManager::Get<QM01::PromptPopPanel>();
-  EXPECT_EQ(prompt && prompt->isShown(), GetParam().prompt);
+  ExpectChoice(GetParam(), "PlayerModel_CurPVPMapId", CmdEnum::PVPSwitchMap);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, PVPPageChoices,
-                         ::testing::Values(ChoiceCase{"TheCurrentMapDoesNothing", 0, 1, 1, false},
-                                           ChoiceCase{"ALockedMapShowsItsPrice", 0, 2, 1, true},
-                                           ChoiceCase{"AMapUnlockedByTrophies", 100, 2, 2, false},
-                                           ChoiceCase{"AMapStillShortOfTrophies", 240, 3, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Maps, PVPPageChoices,
+    ::testing::Values(MapChoiceCase{"TheCurrentMapDoesNothing", 0, 1, 1, false},
+                      MapChoiceCase{"ALockedMapShowsItsPrice", 0, 2, 1, true},
+                      MapChoiceCase{"AMapUnlockedByTrophies", 100, 2, 2, false},
+                      MapChoiceCase{"AMapStillShortOfTrophies", 240, 3, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PVPPage, ALockedCardShowsTheTrophiesItNeedsUntilTrophiesOpenIt) {
   Open();
@@ -102,7 +67,7 @@ TEST_F(PVPPage, EveryMapGetsACardAndReopeningReusesThem) {
   Open();
   const std::size_t maps = QM01::PVPMapProxy::Instance().MapList().size();
   ASSERT_EQ(page->mapBtnList.size(), maps);
-  const std::vector<Ref<SwitchMapButton>> first = page->MapBtnPoolList;
+  const std::vector<Ref<QM01::MapCard>> first = page->MapBtnPoolList;
   for (std::size_t k = 0; k < maps; ++k) {
     EXPECT_TRUE(page->mapBtnList[k]->gameObject().activeSelf());
     EXPECT_EQ(page->mapBtnList[k]->transform().GetSiblingIndex(), static_cast<int>(k));

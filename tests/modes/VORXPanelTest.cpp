@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "data/UIUtil.h"
 #include "engine/ui/Image.h"
@@ -184,6 +185,38 @@ INSTANTIATE_TEST_SUITE_P(Ids, StaleMapId,
                                            StaleCase{::GameMode::BattleGrounds, -3},
                                            StaleCase{::GameMode::BattleGrounds, 5}));
 
+// The row's margins are whole units, so with the first card centred the row's left end lies a
+// fraction past the view's edge, where a snap does nothing: the drag back still ends on it.
+TEST_F(Carousel, DraggedBackToTheFirstCardTheCarouselRestsOnItAndPlayStartsIt) {
+  player().SetCurCup(100);
+  player().SetCurPVPMapId(2);
+  OpenCarousel(::GameMode::Team);
+  ASSERT_EQ(carousel->SelectedIndex, 1);
+  const auto offCentre = [&](int card) {
+    const auto view = engine::RectTransform::Find(*carousel->widgets().Find("SvMap"));
+    return (carousel->MapList[card]->transform().position().x - view->transform().position().x) /
+           view->transform().lossyScale().x;
+  };
+  EXPECT_NEAR(offCentre(1), 0.0f, 1.0f);
+  Centre(0);
+  Step(60);
+  EXPECT_EQ(carousel->SelectedIndex, 0);
+  EXPECT_NEAR(offCentre(0), 0.0f, 1.0f);
+  const float leftEnd =
+      engine::RectTransform::Find(carousel->HorBtnGrid->transform())->anchoredPosition().x +
+      carousel->SvSizeX * 0.5f;
+  EXPECT_GE(leftEnd, 0.0f);
+  EXPECT_LT(leftEnd, 1.0f);
+  EXPECT_EQ(carousel->SelectedMap, QM01::PVPMapProxy::Instance().MapList()[0]);
+  // Pulled past the first card and let go, the row comes back to it.
+  Centre(-1);
+  Step(120);
+  EXPECT_EQ(carousel->SelectedIndex, 0);
+  EXPECT_NEAR(offCentre(0), 0.0f, 1.0f);
+  PlayAndChooseCamp();
+  EXPECT_EQ(player().CurPVPMapId(), 1);
+}
+
 TEST_F(Carousel, TheSavedMapIsCentredOnOpening) {
   player().SetCurCup(1000);
   player().SetCurPVPMapId(4);
@@ -206,6 +239,32 @@ TEST_F(Carousel, WithBannersTheCardsShrinkToNineTenthsAndTheCentredOneGrows) {
   EXPECT_NEAR(size(0).x, 261.0f * 1.15f, 0.5f);
   EXPECT_NEAR(size(0).y, 360.0f * 1.15f, 0.5f);
   EXPECT_NEAR(size(2).x, 261.0f, 0.5f);
+  UIUtil::SetCanSetBannerSize(false);
+}
+
+// The name, the picture and the fee are drawn as much larger as the frame around them.
+TEST_F(Carousel, TheCentredCardsTextsAndPictureGrowWithItsFrame) {
+  const auto width = [](const engine::Component& widget) {
+    const auto corners = engine::RectTransform::Find(widget.transform())->GetWorldCorners();
+    return corners[2].x - corners[0].x;
+  };
+  OpenCarousel(::GameMode::Team);
+  const QM01::UIMap& centred = *carousel->MapList[0];
+  const QM01::UIMap& side = *carousel->MapList[1];
+  const std::pair<const engine::Component*, const engine::Component*> widgets[] = {
+      {centred.ImgIcon.get(), side.ImgIcon.get()},
+      {centred.TxtChpater.get(), side.TxtChpater.get()},
+      {centred.TxtEntryFee.get(), side.TxtEntryFee.get()}};
+  for (const auto& [grown, plain] : widgets)
+    EXPECT_NEAR(width(*grown) / width(*plain), 1.15f, 0.01f);
+
+  // With banners the cards shrink, and what they show with them.
+  const float name = width(*side.TxtChpater);
+  const float card = width(side);
+  UIUtil::SetCanSetBannerSize(true);
+  Step();
+  EXPECT_NEAR(width(*side.TxtChpater) / name, width(side) / card, 1e-3f);
+  EXPECT_NEAR(width(side) / card, 0.9f, 1e-3f);
   UIUtil::SetCanSetBannerSize(false);
 }
 

@@ -29,58 +29,29 @@ using QM01::CmdEnum;
 using QM01::SwitchZombieMapButton;
 using QM01::ZombiePanel;
 
-class ZombiePage : public MapPagesFixture {
+class ZombiePage : public MapPageTest<ZombiePanel, SwitchZombieMapButton> {
  protected:
-  void Open() {
-    page = OpenPage<ZombiePanel>();
-    ASSERT_TRUE(page);
-  }
-  Ref<SwitchZombieMapButton> Card(int mapId) const {
-    return page->mapBtnList.at(static_cast<std::size_t>(mapId - 1));
-  }
-  void TapCard(int mapId) { TapAt(Ref<engine::Transform>(Card(mapId)->SwitchBtn->transform())); }
-  bool Marked(int mapId) const { return Shown(Card(mapId)->SelectedRoot); }
-  bool Locked(int mapId) const { return Shown(Card(mapId)->LockRoot); }
   static std::set<std::string> Drawable() {
     std::set<std::string> names;
     for (const QM01::PVPMapModel* map : QM01::ZombieMapProxy::Instance().MapList())
       if (map->MapName != "Random") names.insert(map->MapName);
     return names;
   }
-
-  Ref<ZombiePanel> page;
 };
 
-struct ChoiceCase {
-  const char* name;
-  int cups;
-  int tapped;
-  int savedAfter;
-  bool prompt;
-};
-
-class ZombiePageChoices : public ZombiePage, public ::testing::WithParamInterface<ChoiceCase> {};
+class ZombiePageChoices : public ZombiePage, public ::testing::WithParamInterface<MapChoiceCase> {};
 
 TEST_P(ZombiePageChoices, OnlyAnUnlockedOtherMapBecomesCurrent) {
-  player().SetCurCup(GetParam().cups);
-  Open();
-  commands.clear();
-  TapCard(GetParam().tapped);
-  Step();
-  EXPECT_EQ(store().GetInt("PlayerModel_CurZombieMapId", 1), GetParam().savedAfter);
-  EXPECT_EQ(PayloadsOf(CmdEnum::ZombieSwitchMap).size(), GetParam().savedAfter == 1 ? 0u : 1u);
-  EXPECT_TRUE(Marked(GetParam().savedAfter));
-  EXPECT_EQ(Card(GetParam().savedAfter)->NameText->color, QM01::MapPageControls::kCurrentMapColor);
-  const Ref<QM01::PromptPopPanel> prompt = engine::PanelManager::Get<QM01::PromptPopPanel>();
-  EXPECT_EQ(prompt && prompt->isShown(), GetParam().prompt);
+  ExpectChoice(GetParam(), "PlayerModel_CurZombieMapId", CmdEnum::ZombieSwitchMap);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, ZombiePageChoices,
-                         ::testing::Values(ChoiceCase{"TheCurrentMapDoesNothing", 0, 1, 1, false},
-                                           ChoiceCase{"AnOpenMap", 0, 2, 2, false},
-                                           ChoiceCase{"ALockedMapShowsItsPrice", 0, 3, 1, true},
-                                           ChoiceCase{"AMapUnlockedByTrophies", 150, 3, 3, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Maps, ZombiePageChoices,
+    ::testing::Values(MapChoiceCase{"TheCurrentMapDoesNothing", 0, 1, 1, false},
+                      MapChoiceCase{"AnOpenMap", 0, 2, 2, false},
+                      MapChoiceCase{"ALockedMapShowsItsPrice", 0, 3, 1, true},
+                      MapChoiceCase{"AMapUnlockedByTrophies", 150, 3, 3, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZombiePage, AZombieUnlockShowsAtOnceAndAnotherModesIdChangesNothing) {
   Open();
