@@ -2,30 +2,22 @@
 
 #include <utility>
 
-#include "BattleRoyalePilot.h"
 #include "HudFeed.h"
-#include "LevelPilot.h"
 #include "LevelSetup.h"
+#include "MatchPilots.h"
 #include "MatchRunner.h"
 #include "MenuActions.h"
-#include "PlayerPilot.h"
 #include "RunnerHud.h"
-#include "TouchControls.h"
 #include "data/tables/PVPMapData.h"
 #include "engine/content/SceneFiles.h"
-#include "engine/core/EngineError.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/FixedClock.h"
-#include "engine/core/Log.h"
 #include "engine/core/Payload.h"
 #include "engine/core/Random.h"
-#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/PanelManager.h"
 #include "framework/CommandDispatcher.h"
-#include "hud/GamePanel.h"
 #include "hud/SettlementRewardPanel.h"
 #include "modes/SettlementPanel.h"
 #include "profile/CmdEnum.h"
@@ -75,9 +67,7 @@ LongPlayMatch::LongPlayMatch(std::shared_ptr<engine::KeyValueStore> save, int in
     : save_(std::move(save)), index_(index) {}
 
 void LongPlayMatch::Start() {
-  const bool logging = engine::Log::IsEnabled();
-  engine::StaticState::ResetAll();
-  engine::Log::SetEnabled(logging);
+  ResetRun();
   engine::KeyValueStore::Install(save_);
   engine::Clock::Install(std::make_shared<engine::FixedClock>(
       kFirstDay + std::int64_t{86400} * (index_ / kMatchesADay), 0));
@@ -153,43 +143,20 @@ LongPlayMatch::Outcome LongPlayMatch::Play(GameMode mode, const std::function<vo
   outcome.map = SetUp(mode);
 
   HudFeed feed(QM01::PlayerModelProxy::Instance().PlayerModel().CurName());
-  PlayerPilot pilot(mode == GameMode::Annihilate);
-  LevelPilot levelPilot(LevelPilot::Plan::Fight, mode == GameMode::MountainSnipe);
-  BattleRoyalePilot royalePilot;
-  const auto load = engine::SceneManager::LoadSceneAsync(outcome.map);
-  load->allowSceneActivation = false;
-  while (load->progress() < 0.9f) engine::Runtime::Step();
-  const engine::Ref<QM05::GamePanel> gameHud = OpenGameHud();
-  if (!gameHud) throw engine::EngineError("the HUD's layout did not load");
-  load->allowSceneActivation = true;
-  while (!load->isDone()) engine::Runtime::Step();
-  TouchControls touches(gameHud);
-  pilot.SetControls(touches);
-  levelPilot.SetControls(touches);
-  royalePilot.SetControls(touches);
-
+  MatchPilots pilots(mode, LoadMapUnderHud(outcome.map));
   const float limit =
       IsLevelMode(mode)
           ? kLevelMaxSeconds
           : static_cast<float>(QM01::PVPInfoModel::PvpGameMin() * 60) + kCampMarginSeconds;
   const float start = engine::Time::time();
   while (!feed.settled && engine::Time::time() - start < limit) {
-    if (IsLevelMode(mode)) {
-      levelPilot.Step(feed, *hud);
-    } else if (mode == GameMode::BattleGrounds) {
-      royalePilot.Step(feed, *hud);
-    } else {
-      pilot.Step(feed, *hud);
-    }
-    touches.Flush();
+    pilots.Step(feed, *hud);
     engine::Runtime::Step();
   }
   outcome.result = !feed.settled ? "none" : feed.isWin.value_or(false) ? "win" : "lose";
   if (feed.settled) outcome.coinsWon = CreditResult(mode);
   inspect();
   // Every object goes before the program's statics do.
-  const bool logging = engine::Log::IsEnabled();
-  engine::StaticState::ResetAll();
-  engine::Log::SetEnabled(logging);
+  ResetRun();
   return outcome;
 }

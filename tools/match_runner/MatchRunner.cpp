@@ -8,15 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "BattleRoyalePilot.h"
 #include "EngineProbe.h"
 #include "HudFeed.h"
-#include "LevelPilot.h"
 #include "LevelSetup.h"
+#include "MatchPilots.h"
 #include "MatchWatch.h"
-#include "PlayerPilot.h"
 #include "RunnerHud.h"
-#include "TouchControls.h"
 #include "data/tables/PVPMapData.h"
 #include "data/tables/VORXMapData.h"
 #include "data/tables/ZombieMapData.h"
@@ -29,7 +26,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
@@ -134,6 +130,12 @@ engine::Ref<RunnerHud> OpenMenuAndHud(ReviveAnswer::Choice revive) {
   return reader->AddComponent<RunnerHud>();
 }
 
+void ResetRun() {
+  const bool logging = engine::Log::IsEnabled();
+  engine::StaticState::ResetAll();
+  engine::Log::SetEnabled(logging);
+}
+
 engine::Ref<QM05::GamePanel> OpenGameHud() {
   // The menu root's scaler at its reference resolution, without the banner's growth.
   if (const auto scaler =
@@ -233,9 +235,7 @@ MatchRunResult MatchRunner::Run() {
   result.seed = options_.seed;
   result.places = options_.places;
 
-  const bool logging = engine::Log::IsEnabled();
-  engine::StaticState::ResetAll();
-  engine::Log::SetEnabled(logging);
+  ResetRun();
   engine::KeyValueStore::Install(std::make_shared<engine::MemoryStore>());
   engine::SceneFiles::Install();
   engine::Random::InitState(options_.seed);
@@ -265,30 +265,12 @@ MatchRunResult MatchRunner::Run() {
     result.map = QM01::ZombieMapProxy::Instance().GetCurMapName();
   }
   HudFeed feed(QM01::PlayerModelProxy::Instance().PlayerModel().CurName());
-  PlayerPilot pilot(*mode == GameMode::Annihilate);
-  LevelPilot levelPilot(
-      options_.standStill ? LevelPilot::Plan::StandStill : LevelPilot::Plan::Fight,
-      *mode == GameMode::MountainSnipe);
-  BattleRoyalePilot royalePilot;
-
   const float limit = options_.maxSeconds > 0.0f ? options_.maxSeconds
                       : levelMode                ? kLevelMaxSeconds
                                   : static_cast<float>(QM01::PVPInfoModel::PvpGameMin() * 60) +
                                         kSettleMargin + (royale ? kFlightSeconds : 0.0f);
   const auto maxFrames = static_cast<std::size_t>(limit * kFramesPerSecondCap);
-  // The HUD opens in the step that lets the map scene activate, so the match's first events
-  // and calls find it.
-  const auto load = engine::SceneManager::LoadSceneAsync(result.map);
-  load->allowSceneActivation = false;
-  while (load->progress() < 0.9f) engine::Runtime::Step();
-  const engine::Ref<QM05::GamePanel> gameHud = OpenGameHud();
-  if (!gameHud) throw engine::EngineError("the HUD's layout did not load");
-  load->allowSceneActivation = true;
-  while (!load->isDone()) engine::Runtime::Step();
-  TouchControls touches(gameHud);
-  pilot.SetControls(touches);
-  levelPilot.SetControls(touches);
-  royalePilot.SetControls(touches);
+  MatchPilots pilots(*mode, LoadMapUnderHud(result.map), options_.standStill);
   const float start = engine::Time::time();
   engine::Ref<EngineProbe> probe;
   if (options_.probeEngine) {
@@ -301,16 +283,7 @@ MatchRunResult MatchRunner::Run() {
   MatchWatch watch;
   while (!feed.settled && engine::Time::time() - start < limit && frameMs.size() < maxFrames) {
     if (options_.beforeFrame && !options_.beforeFrame()) break;
-    if (!options_.manual) {
-      if (levelMode) {
-        levelPilot.Step(feed, *hud);
-      } else if (royale) {
-        royalePilot.Step(feed, *hud);
-      } else {
-        pilot.Step(feed, *hud);
-      }
-      touches.Flush();
-    }
+    if (!options_.manual) pilots.Step(feed, *hud);
     const auto begin = std::chrono::steady_clock::now();
     engine::Runtime::Step();
     const auto end = std::chrono::steady_clock::now();
@@ -327,8 +300,8 @@ MatchRunResult MatchRunner::Run() {
     if (options_.afterFrame) options_.afterFrame();
   }
   if (royale) {
-    result.playerJumped = royalePilot.jumped();
-    result.lootTaken = royalePilot.lootTaken();
+    result.playerJumped = pilots.royale().jumped();
+    result.lootTaken = pilots.royale().lootTaken();
     // A match that did not settle still tells how many were left.
     if (result.survivorsLeft < 0) {
       if (const auto manager = std::dynamic_pointer_cast<BattleRoyaleNpcManager>(
@@ -365,7 +338,6 @@ MatchRunResult MatchRunner::Run() {
   for (double ms : frameMs) result.frameMsTotal += ms;
   for (double ms : engineMs) result.engineMsTotal += ms;
   // Every object goes before the program's statics do.
-  engine::StaticState::ResetAll();
-  engine::Log::SetEnabled(logging);
+  ResetRun();
   return result;
 }

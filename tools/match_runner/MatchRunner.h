@@ -29,6 +29,8 @@ std::pair<std::string, int> RoyaleMap(const std::string& requested);
 // Stands in for the menu scene: the run's application root, the pilot's reading of the weapon in
 // hand and the answer to the revive offer, kept across the map load.
 engine::Ref<RunnerHud> OpenMenuAndHud(ReviveAnswer::Choice revive = ReviveAnswer::Choice::Take);
+// Destroys every object and static state of the last run; the log stays as it was switched.
+void ResetRun();
 // Stands in for the menu root letting a map scene activate: opens the HUD over the interface
 // root's scaler at the reference resolution.
 engine::Ref<QM05::GamePanel> OpenGameHud();
