@@ -373,11 +373,12 @@ void LotteryPanel::LotteryIsProp(const RewardItemCarrier& item) {
   Show(LottorySuccessParticle, true);
   const auto sequence = engine::Tweens::NewSequence();
   sequence->SetId(PanelTweens());
-  sequence->AppendInterval(0.2f);
-  // Each reel joins its punch to what the sequence placed last, so the three punch together.
+  // The three reels join their punches to one group, so they punch together after the wait.
+  const auto punches = engine::Tweens::NewSequence();
+  punches->SetId(PanelTweens());
   for (const Ref<LotteryScrollView>& reel : LotteryScrollViews)
-    if (reel) reel->PlayLotterySuccessAni(*sequence);
-  sequence->AppendInterval(0.5f);
+    if (reel) reel->PlayLotterySuccessAni(*punches);
+  sequence->AppendInterval(0.2f).Append(punches).AppendInterval(0.5f);
   PlayerLotteryWindowResetAni(*sequence);
   const Ref<LotteryPanel> self(*this);
   sequence->AppendCallback([self, item] {

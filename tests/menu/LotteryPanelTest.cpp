@@ -157,9 +157,9 @@ TEST_F(Lottery, APropWinPunchesTheThreeStoppedPicturesTogetherThenResetsTheWindo
     }
     if (resetStart < 0 && lottery->MaskPanelImg->color.a < 0.799f) resetStart = frame;
   }
-  EXPECT_EQ(firstPunch, 1) << "the punch joins the win's first interval";
-  EXPECT_NEAR(lastPunch, 60, 2) << "a one-second punch";
-  EXPECT_NEAR(resetStart, 91, 2) << "the reset follows the punch after half a second";
+  EXPECT_NEAR(firstPunch, 13, 1) << "the punches start after the win's 0.2 s wait";
+  EXPECT_NEAR(lastPunch, 72, 2) << "a one-second punch";
+  EXPECT_NEAR(resetStart, 103, 2) << "the reset follows the punch after half a second";
   EXPECT_FALSE(lottery->IsDrawing());
   EXPECT_TRUE(engine::PanelManager::IsOpen<QM01::GiftBoxObtainItemsPanel>());
 }
