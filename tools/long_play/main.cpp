@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
         "this run's match %d, %ld after its last%s\n",
         options.matches, options.from + 1, unsettled, broken, baselineKb, kBaselineMatch, lastKb,
         memoryGrew ? " (above 110 %)" : "");
-    return broken > 0 || memoryGrew ? 1 : 0;
+    // A match that never reached its result paid nothing, so its economy check proved nothing.
+    return broken > 0 || unsettled > 0 || memoryGrew ? 1 : 0;
   } catch (const std::invalid_argument& e) {
     std::fprintf(stderr, "long-play: %s\n%s", e.what(), kUsage);
     return 2;
