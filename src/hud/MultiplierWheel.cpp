@@ -87,13 +87,13 @@ void MultiplierWheel::Stop() {
     ShowPreview(RewardDoubling);
   }
   if (WaitRewardTime == -1.0f) {
-    StartSequence(WaitThenAsk());
+    StartSequence(IEGetReward());
   } else if (WaitRewardTime <= 0.0f && requestAd_) {
     requestAd_();
   }
 }
 
-engine::Sequence MultiplierWheel::WaitThenAsk() {
+engine::Sequence MultiplierWheel::IEGetReward() {
   WaitRewardTime = kAdWait;
   while (WaitRewardTime > 0.0f) {
     co_await engine::WaitRealSeconds(kAdWaitTick);

@@ -54,7 +54,7 @@ class MultiplierWheel : public engine::Component {
 
   void Turn(float dt);
   void ShowPreview(int multiplier);
-  engine::Sequence WaitThenAsk();
+  engine::Sequence IEGetReward();
 
   engine::Ref<engine::Transform> pointer_;
   engine::Ref<engine::Transform> labels_[kLabelCount];
