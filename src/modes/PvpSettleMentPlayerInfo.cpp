@@ -1,6 +1,5 @@
 #include "modes/PvpSettleMentPlayerInfo.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "data/ResourceConstPath.h"
 #include "data/UIUtil.h"
 #include "engine/core/EnumNames.h"
-#include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -24,6 +22,7 @@
 #include "menu/PopupWidgets.h"
 #include "menu/ViewInteractionEnum.h"
 #include "modes/PVPSettleMentPanel.h"
+#include "modes/TrialWeaponOffer.h"
 #include "profile/CmdEnum.h"
 #include "profile/RewardItemCarrier.h"
 #include "profile/WeaponProxy.h"
@@ -45,7 +44,6 @@ constexpr float kBlockMove = 0.5f;
 constexpr float kCountUp = 1.0f;
 constexpr float kBeforeContinue = 1.2f;
 // Past this many locked weapons only the dearest five are offered.
-constexpr int kOfferedFrom = 5;
 
 float CanvasScale() {
   const auto root = engine::PanelManager::root();
@@ -55,13 +53,6 @@ float CanvasScale() {
 const engine::TweenId& PanelTag() {
   static const engine::TweenId tag(PVPSettleMentPanel::kTweenTag);
   return tag;
-}
-
-int PriceOf(const WeaponModel& weapon) {
-  const auto named = engine::EnumNames<WeaponEnum>::Parse(weapon.Name);
-  const WeaponModel* listed =
-      named ? WeaponProxy::Instance().FindWeaponByWeaponNameEnum(*named) : nullptr;
-  return listed ? listed->Price : weapon.Price;
 }
 
 }  // namespace
@@ -189,29 +180,7 @@ std::shared_ptr<engine::TweenSequence> PvpSettleMentPlayerInfo::HideAni(
 
 void PvpSettleMentPlayerInfo::ChangeTestWeapon() {
   AudioControl::PlayRSSound("btn");
-  std::vector<WeaponModel*> candidates;
-  for (WeaponModel* weapon : WeaponProxy::Instance().WeaponList()) {
-    if (weapon && !weapon->UnLocked()) candidates.push_back(weapon);
-  }
-  const int n = static_cast<int>(candidates.size());
-  if (n == 0) {
-    m_TestWeapon = nullptr;
-    widgets_.Show("BtnTestWeapon", false);
-    return;
-  }
-  if (n > kOfferedFrom) {
-    // Dearest first; of equal prices the later one ends up in front.
-    for (int i = 0; i < n - 1; ++i) {
-      for (int j = n - 1; j > i; --j) {
-        if (PriceOf(*candidates[j]) >= PriceOf(*candidates[j - 1]))
-          std::swap(candidates[j], candidates[j - 1]);
-      }
-    }
-  }
-  m_TestWeapon =
-      candidates[static_cast<std::size_t>(engine::Random::Range(0, std::min(n, kOfferedFrom)))];
-  widgets_.ShowImage("ImgTestWeapon", "WeaponUI/" + m_TestWeapon->Name);
-  widgets_.SetText("TxtTestWeaponName", m_TestWeapon->Name);
+  m_TestWeapon = TrialWeaponOffer::Draw(widgets_);
 }
 
 void PvpSettleMentPlayerInfo::OnTestWeapon() {

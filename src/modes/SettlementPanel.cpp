@@ -1,6 +1,5 @@
 #include "modes/SettlementPanel.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -8,7 +7,6 @@
 #include "data/LanguageKey.h"
 #include "data/UIUtil.h"
 #include "engine/core/EnumNames.h"
-#include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
@@ -26,6 +24,7 @@
 #include "menu/PopupWidgets.h"
 #include "menu/ViewInteractionEnum.h"
 #include "modes/SettlementPanelMediator.h"
+#include "modes/TrialWeaponOffer.h"
 #include "profile/CmdEnum.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/WeaponProxy.h"
@@ -40,19 +39,7 @@ using engine::Transform;
 
 namespace {
 
-constexpr int kTrialChoices = 5;
-
 void PlayButtonSound() { AudioControl::PlayRSSound("btn"); }
-
-// Most expensive first by bubble passes from the back; equal prices swap too.
-void SortByPriceDescending(std::vector<WeaponModel*>& weapons) {
-  const int count = static_cast<int>(weapons.size());
-  for (int i = 0; i < count; ++i) {
-    for (int j = count - 1; j > i; --j) {
-      if (weapons[j]->Price >= weapons[j - 1]->Price) std::swap(weapons[j], weapons[j - 1]);
-    }
-  }
-}
 
 }  // namespace
 
@@ -214,19 +201,7 @@ void SettlementPanel::SetTexts() {
 
 void SettlementPanel::ChangeTestWeapon() {
   PlayButtonSound();
-  std::vector<WeaponModel*> locked;
-  for (WeaponModel* weapon : WeaponProxy::Instance().WeaponList())
-    if (weapon && !weapon->UnLocked()) locked.push_back(weapon);
-  if (locked.empty()) {
-    m_TestWeapon = nullptr;
-    widgets_.Show("BtnTestWeapon", false);
-    return;
-  }
-  if (locked.size() > static_cast<std::size_t>(kTrialChoices)) SortByPriceDescending(locked);
-  const int choices = std::min(kTrialChoices, static_cast<int>(locked.size()));
-  m_TestWeapon = locked[static_cast<std::size_t>(engine::Random::Range(0, choices))];
-  widgets_.ShowImage("ImgTestWeapon", "WeaponUI/" + m_TestWeapon->Name);
-  widgets_.SetText("TxtTestWeaponName", m_TestWeapon->Name);
+  m_TestWeapon = TrialWeaponOffer::Draw(widgets_);
 }
 
 void SettlementPanel::Scale(std::string_view name, float scale) const {

@@ -2,10 +2,8 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <charconv>
 
-#include "engine/core/Log.h"
 
 namespace {
 
@@ -43,29 +41,14 @@ std::string FloatText(float value) {
 
 }  // namespace
 
-// The store logs a failed write and goes on; this catches those lines.
-class AckingStore::FailureWatch : public engine::LogSink {
- public:
-  void Write(engine::LogLevel level, std::string_view text) override {
-    if (level == engine::LogLevel::Error && text.starts_with("store: ")) failed = true;
-  }
-  std::atomic<bool> failed = false;
-};
-
-AckingStore::AckingStore(const std::string& path)
-    : store_(path), failures_(std::make_shared<FailureWatch>()) {
-  engine::Log::AddSink(failures_);
-}
-
-AckingStore::~AckingStore() { engine::Log::RemoveSink(failures_); }
+AckingStore::AckingStore(const std::string& path) : store_(path) {}
 
 template <class Write>
 void AckingStore::Tell(std::string_view kind, std::string_view key, const std::string& value,
                        Write write) {
   PrintLine("try " + std::string(kind) + " " + Escaped(key) + " " + value);
-  failures_->failed = false;
   write();
-  PrintLine(store_.persistent() && !failures_->failed ? "ack" : "fail");
+  PrintLine(store_.persistent() && store_.lastWriteOk() ? "ack" : "fail");
 }
 
 void AckingStore::SetInt(std::string_view key, int value) {

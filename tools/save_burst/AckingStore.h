@@ -1,9 +1,7 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/core/LogSink.h"
 #include "engine/store/SqliteStore.h"
 
 // The save file, telling on stdout what it was asked to write and which writes it finished:
@@ -13,7 +11,6 @@
 class AckingStore : public engine::KeyValueStore {
  public:
   explicit AckingStore(const std::string& path);
-  ~AckingStore() override;
   AckingStore(const AckingStore&) = delete;
   AckingStore& operator=(const AckingStore&) = delete;
 
@@ -42,11 +39,8 @@ class AckingStore : public engine::KeyValueStore {
   bool persistent() const { return store_.persistent(); }
 
  private:
-  class FailureWatch;
-
   template <class Write>
   void Tell(std::string_view kind, std::string_view key, const std::string& value, Write write);
 
   engine::SqliteStore store_;
-  std::shared_ptr<FailureWatch> failures_;
 };

@@ -31,6 +31,8 @@ class SqliteStore : public KeyValueStore {
   // False when changes are not saved (no file could be opened, or it is read-only): play goes
   // on, but only in memory.
   bool persistent() const { return db_ != nullptr; }
+  // False while the latest write failed: the value is in memory only.
+  bool lastWriteOk() const { return !writesFailing_; }
 
   bool HasKey(std::string_view key) const override;
   int GetInt(std::string_view key, int defaultValue = 0) const override;
