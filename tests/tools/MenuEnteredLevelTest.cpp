@@ -8,6 +8,7 @@
 
 #include "HudFeed.h"
 #include "LevelPilot.h"
+#include "MenuEntryFixture.h"
 #include "ReviveAnswer.h"
 #include "RunnerHud.h"
 #include "TouchControls.h"
@@ -57,32 +58,8 @@ class HeldRewardAds : public StubAdLayer {
 // The first PVE level entered as a player enters it, from the home page's PVE button through
 // the level page's play button, won by the runner's level pilot, then its results: the reveal,
 // the wheel stopped and its ad paid, and the way back to the home page.
-class MenuEnteredLevel : public GameTest {
+class MenuEnteredLevel : public MenuEntryFixture<HeldRewardAds> {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    engine::Screen::SetResolution(1280, 720);
-    HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
-    SceneManager::LoadScene("UIScene");
-    Step();
-    PanelManager::Open<QM01::HomePanel>();
-    PanelManager::Open<QM01::MenuPanel>(engine::UILayer::PopUp);
-    Step(60);
-  }
-  void TearDown() override {
-    HxSDK::SDKMgr::RegisterAdLayer({});
-    GameTest::TearDown();
-  }
-
-  static void Tap(const engine::UIPanel& panel, const WidgetIndex& widgets, std::string_view name) {
-    std::string path;
-    for (engine::Ref<engine::Transform> t = widgets.Find(name); t && t.get() != &panel.transform();
-         t = t->parent())
-      path = t->gameObject().name + (path.empty() ? "" : "/" + path);
-    ASSERT_FALSE(path.empty()) << "no " << name;
-    PanelGestures::Tap(panel, path);
-  }
-
   // Steps until `done` holds, for at most `seconds` of frames; whether it did.
   bool StepUntil(const std::function<bool()>& done, float seconds) {
     for (int frame = 0; frame < Frames(seconds); ++frame) {
@@ -96,8 +73,6 @@ class MenuEnteredLevel : public GameTest {
   }
 
   static QM01::PlayerModel& player() { return QM01::PlayerModelProxy::Instance().PlayerModel(); }
-
-  HeldRewardAds ads;
 };
 
 TEST_F(MenuEnteredLevel, TheFirstLevelIsWonPaidMultipliedAndUnlocksTheSecond) {
@@ -113,11 +88,11 @@ TEST_F(MenuEnteredLevel, TheFirstLevelIsWonPaidMultipliedAndUnlocksTheSecond) {
 
   const auto home = PanelManager::Get<QM01::HomePanel>();
   ASSERT_TRUE(home);
-  Tap(*home, home->widgets(), "PveBtn2");
+  TapNamed(*home, home->widgets(), "PveBtn2");
   Step(60);
   const auto levelPage = PanelManager::Get<QM01::PVEPanel>();
   ASSERT_TRUE(levelPage && levelPage->isShown());
-  Tap(*levelPage, levelPage->widgets(), "PlayBtn");
+  TapNamed(*levelPage, levelPage->widgets(), "PlayBtn");
   const std::string map = levels[0]->MapName;
   ASSERT_TRUE(StepUntil(
       [&] {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "HudFeed.h"
+#include "MenuEntryFixture.h"
 #include "PlayerPilot.h"
 #include "ReviveAnswer.h"
 #include "RunnerHud.h"
@@ -38,33 +39,7 @@ class NoRewardAds : public StubAdLayer {
 
 // A team match entered as a player enters it, through the home page, the map carousel, the camp
 // choice and the matchmaking screen, then played to its end by the runner's pilot.
-class MenuEnteredMatch : public GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    engine::Screen::SetResolution(1280, 720);
-    HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
-    engine::SceneManager::LoadScene("UIScene");
-    Step();
-    PanelManager::Open<QM01::HomePanel>();
-    PanelManager::Open<QM01::MenuPanel>(engine::UILayer::PopUp);
-    Step(60);
-  }
-  void TearDown() override {
-    HxSDK::SDKMgr::RegisterAdLayer({});
-    GameTest::TearDown();
-  }
-
-  static std::string PathOf(const QM01::HomePanel& home, std::string_view name) {
-    std::string path;
-    for (engine::Ref<engine::Transform> t = home.widgets().Find(name);
-         t && t.get() != &home.transform(); t = t->parent())
-      path = t->gameObject().name + (path.empty() ? "" : "/" + path);
-    return path;
-  }
-
-  NoRewardAds ads;
-};
+class MenuEnteredMatch : public MenuEntryFixture<NoRewardAds> {};
 
 TEST_F(MenuEnteredMatch, TheMatchPlaysToItsEndAndTheWayLeadsBackToTheMenu) {
   QM01::PlayerModelProxy::Instance().PlayerModel().SetCurCoin(1000);
@@ -76,7 +51,7 @@ TEST_F(MenuEnteredMatch, TheMatchPlaysToItsEndAndTheWayLeadsBackToTheMenu) {
 
   const auto home = PanelManager::Get<QM01::HomePanel>();
   ASSERT_TRUE(home);
-  PanelGestures::Tap(*home, PathOf(*home, "PvpBtn2"));
+  TapNamed(*home, home->widgets(), "PvpBtn2");
   Step(60);
   const auto carousel = PanelManager::Get<QM01::VORXPanel>();
   ASSERT_TRUE(carousel);
