@@ -37,7 +37,7 @@ constexpr float kFinestAim = 0.6f;
 constexpr float kHeadRadius = 0.15f;
 // Rounds of an automatic weapon's burst, and the rest after it.
 constexpr int kBurstRounds = 4;
-constexpr float kBurstRest = 0.25f;
+constexpr float kBurstRest = 0.2f;
 // How long a press of a once-a-press weapon is held before it is tried again.
 constexpr float kPressSeconds = 0.6f;
 // Look commands per degree of error: the player scales them by frame time and sensitivity.
