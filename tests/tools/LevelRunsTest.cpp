@@ -35,9 +35,7 @@ LevelRun Play(const fs::path& runner, const std::string& args, const fs::path& o
 // One PVE level or chapter, named by FPS_LEVEL_ARGS ("--mode PVE --level 31"), played by the
 // runner in FPS_SWEEP_RUNNER or the one built here: won by a fighting player twice with the
 // same seed and the same result, and lost by a player who stands still, once taking the revive
-// offer and once refusing it. FPS_LEVEL_BEYOND_PILOT=1 marks a level the runner's player cannot
-// win yet: its fighting runs must settle alike, as a loss. CTest sets the variables; disabled in
-// the plain run.
+// offer and once refusing it. CTest sets the variables; disabled in the plain run.
 class LevelRuns : public GameTest {};
 
 TEST_F(LevelRuns, DISABLED_WonTwiceAlikeAndLostTakingAndRefusingTheRevive) {
@@ -57,14 +55,8 @@ TEST_F(LevelRuns, DISABLED_WonTwiceAlikeAndLostTakingAndRefusingTheRevive) {
   }
   EXPECT_EQ(wins[0].result, wins[1].result) << "the same seed plays the same level";
   const nlohmann::json& won = wins[0].result;
-  const char* beyond = std::getenv("FPS_LEVEL_BEYOND_PILOT");
-  if (beyond && std::string(beyond) == "1") {
-    EXPECT_EQ(won["result"], "lose");
-    EXPECT_EQ(won["revives_taken"], 1);
-  } else {
-    EXPECT_EQ(won["result"], "win");
-    EXPECT_EQ(won["player_kills"], won["kills_needed"]);
-  }
+  EXPECT_EQ(won["result"], "win");
+  EXPECT_EQ(won["player_kills"], won["kills_needed"]);
   EXPECT_LE(won["head_kills"].get<int>(), won["player_kills"].get<int>());
   EXPECT_GT(won["clearance_seconds"].get<int>(), 0);
   EXPECT_LE(won["clearance_seconds"].get<int>(), 60) << "the clock stops at 0";

@@ -13,7 +13,10 @@ class LevelPilot {
   enum class Plan { Fight, StandStill };
 
   LevelPilot(Plan plan, bool onVantagePoint) : plan_(plan), onVantagePoint_(onVantagePoint) {
-    if (!onVantagePoint_) pilot_.AimAtHeads();
+    if (!onVantagePoint_) {
+      pilot_.AimAtHeads();
+      pilot_.FightCarefully();
+    }
   }
 
   void Step(HudFeed& feed, const RunnerHud& hud);

@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Lifetime.h"
+#include "player/body/FPSPlayer.h"
 #include "player/cmd/CmdEnum.h"
 #include "player/weapons/DropWeapon.h"
 #include "profile/WeaponType.h"
@@ -31,7 +32,12 @@ using QM05::CmdEnum;
 
 constexpr int kWorldMask = static_cast<int>(1u << 31);
 const Vector3 kChest{0, PlayerPilot::kChestHeight, 0};
-constexpr float kAimedDegrees = 4.0f;
+// The finest aim the careful player waits for, and the head it aims at.
+constexpr float kFinestAim = 0.6f;
+constexpr float kHeadRadius = 0.15f;
+// Rounds of an automatic weapon's burst, and the rest after it.
+constexpr int kBurstRounds = 4;
+constexpr float kBurstRest = 0.2f;
 // How long a press of a once-a-press weapon is held before it is tried again.
 constexpr float kPressSeconds = 0.6f;
 // Look commands per degree of error: the player scales them by frame time and sensitivity.
@@ -40,6 +46,11 @@ constexpr float kMaxLook = 400.0f;
 constexpr float kFightingRange = 18.0f;
 constexpr float kShootingRange = 35.0f;
 constexpr float kArmReach = 1.5f;
+// The careful player backs away from an enemy closer than this.
+constexpr float kKeepAway = 10.0f;
+// Health below which a medkit is used; the careful player heals earlier.
+constexpr float kHealBelow = 0.35f;
+constexpr float kCarefulHealBelow = 0.55f;
 // Enemies this close together are worth a grenade.
 constexpr float kGroupRadius = 6.0f;
 // How long the grenade is held pulled before it is let go.
@@ -74,7 +85,8 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
   const Vector3 eye = camera ? camera->transform().position() : feed.player->position() + kChest;
   const Vector3 forward = camera ? camera->transform().forward() : feed.player->forward();
 
-  if (feed.hp < 0.35f && feed.medkits > 0 && now >= nextMedkit_) {
+  if (feed.hp < (careful_ ? kCarefulHealBelow : kHealBelow) && feed.medkits > 0 &&
+      now >= nextMedkit_) {
     controls().Press(CmdEnum::Medkit);
     nextMedkit_ = now + 2.0f;
   }
@@ -82,34 +94,29 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
   if (!throwing) KeepArmed(feed, hud, now);
   if (!throwing && FetchLaidWeapon(feed, hud, eye, forward, now)) return;
 
-  const Aim aim = NearestVisible(feed, eye);
+  const Aim aim = careful_ ? ChooseTarget(feed, eye) : NearestVisible(feed, eye);
   if (aim.target) {
     bool aimed = false;
     // A throw goes to the chest and up a little to carry; a shot where the pilot aims.
     const Vector3 lob{0.0f, throwing ? kChestHeight + aim.distance * 0.12f : shotHeight_, 0.0f};
-    Look(eye, forward, aim.target->position() + lob, aimed);
+    Look(eye, forward, aim.target->position() + lob, aimed,
+         careful_ && !throwing ? HeadTolerance(aim.distance) : kAimedDegrees);
     if (!throwing) {
+      if (careful_) Zoom(hud, true, now);
       // A weapon that fires once a press is let go after each shot, or when a press found it
       // not ready, and pressed again.
       const bool spentPress =
           hud.semiAuto && firing_ && (hud.clip < clipAtPress_ || now > pressedAt_ + kPressSeconds);
       // Past its reach a rifle's rounds barely scratch: close in first.
       const bool inReach = hud.type == QM01::WeaponType::Sniper || aim.distance <= kShootingRange;
-      const bool wanted = aimed && inReach && hud.clip != 0 && !spentPress;
+      const bool wanted = aimed && inReach && hud.clip != 0 && !spentPress && !Resting(hud, now);
       if (wanted && !firing_) {
         clipAtPress_ = hud.clip;
         pressedAt_ = now;
       }
       Fire(wanted);
     }
-    // Closes in on far targets, holds still at fighting range; a zombie's arm and a blade reach
-    // only arm's length.
-    const bool melee = feed.infected || hud.type == QM01::WeaponType::Knife;
-    const float range = melee ? kArmReach : kFightingRange;
-    Move(forward,
-         aim.distance > range
-             ? NextCorner(feed.player->position(), aim.target->position()) - feed.player->position()
-             : Vector3::zero());
+    Move(forward, Approach(feed, hud, aim));
     // Grenades go at groups; a lone enemy gets one only when none was thrown for long.
     const bool group = GroupAround(feed, aim.target) >= 2;
     const bool inThrowRange = aim.distance > 8.0f && aim.distance < 25.0f;
@@ -119,7 +126,13 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
     }
     return;
   }
-  if (!throwing) Fire(false);
+  if (!throwing) {
+    Fire(false);
+    if (careful_) {
+      Zoom(hud, false, now);
+      TopUp(hud, now);
+    }
+  }
   Ref<Transform> goal = errand_ ? errand_(feed.player->position()) : Ref<Transform>();
   if (!goal) goal = NearestByPath(feed, feed.player->position());
   if (!goal) {
@@ -242,18 +255,77 @@ PlayerPilot::Aim PlayerPilot::NearestVisible(const HudFeed& feed, Vector3 eye) c
   Aim best;
   best.distance = std::numeric_limits<float>::infinity();
   for (const Ref<Transform>& enemy : feed.Targets()) {
-    if (!enemy || !enemy->gameObject().activeInHierarchy()) continue;
-    const Vector3 chest = enemy->position() + kChest;
-    const float distance = Vector3::Distance(eye, chest);
-    if (distance >= best.distance || distance > 60.0f) continue;
-    if (engine::Physics::Linecast(eye, chest, kWorldMask,
-                                  engine::QueryTriggerInteraction::Ignore)) {
-      continue;
-    }
+    float distance = 0.0f;
+    if (!InSight(enemy, eye, distance) || distance >= best.distance) continue;
     best.target = enemy;
     best.distance = distance;
   }
   return best;
+}
+
+bool PlayerPilot::InSight(const Ref<Transform>& enemy, Vector3 eye, float& distance) const {
+  if (!enemy || !enemy->gameObject().activeInHierarchy()) return false;
+  const Vector3 chest = enemy->position() + kChest;
+  distance = Vector3::Distance(eye, chest);
+  return distance <= 60.0f && !engine::Physics::Linecast(eye, chest, kWorldMask,
+                                                         engine::QueryTriggerInteraction::Ignore);
+}
+
+PlayerPilot::Aim PlayerPilot::ChooseTarget(const HudFeed& feed, Vector3 eye) {
+  const auto& targets = feed.Targets();
+  Aim aim;
+  const bool listed = std::find(targets.begin(), targets.end(), target_) != targets.end();
+  if (!listed || !InSight(target_, eye, aim.distance))
+    aim = NearestVisible(feed, eye);
+  else
+    aim.target = target_;
+  target_ = aim.target;
+  return aim;
+}
+
+Vector3 PlayerPilot::Approach(const HudFeed& feed, const RunnerHud& hud, const Aim& aim) const {
+  // Closes in on far targets, holds still at fighting range; a zombie's arm and a blade reach
+  // only arm's length.
+  const bool melee = feed.infected || hud.type == QM01::WeaponType::Knife;
+  const Vector3 at = feed.player->position();
+  if (aim.distance > (melee ? kArmReach : kFightingRange))
+    return NextCorner(at, aim.target->position()) - at;
+  if (careful_ && !melee && aim.distance < kKeepAway) return at - aim.target->position();
+  return Vector3::zero();
+}
+
+float PlayerPilot::HeadTolerance(float distance) {
+  // Half the head's width as seen from here: a wider error sends the round past it.
+  return Mathf::Clamp(Mathf::Atan2(kHeadRadius, distance) * Mathf::Rad2Deg, kFinestAim,
+                      kAimedDegrees);
+}
+
+bool PlayerPilot::Resting(const RunnerHud& hud, float now) {
+  // An automatic weapon's spread grows with every round of a burst: short bursts, with a rest
+  // for the sights to settle, put more of them on target.
+  if (!careful_ || hud.semiAuto) return false;
+  if (firing_ && clipAtPress_ - hud.clip >= kBurstRounds) restUntil_ = now + kBurstRest;
+  return now < restUntil_;
+}
+
+void PlayerPilot::Zoom(const RunnerHud& hud, bool in, float now) {
+  // The sights go up for a fight and down to walk on; the aim button toggles them.
+  const FPSPlayer* player = FPSPlayer::Instance.get();
+  const bool gun = hud.type != QM01::WeaponType::Knife && hud.type != QM01::WeaponType::Prop &&
+                   hud.type != QM01::WeaponType::Zombie;
+  if (!player || player->zoomed == (in && gun) || now < nextZoom_) return;
+  nextZoom_ = now + 1.0f;
+  controls().Press(CmdEnum::Aim);
+}
+
+void PlayerPilot::TopUp(const RunnerHud& hud, float now) {
+  // Between fights a half-empty magazine is reloaded rather than run dry in the next one.
+  const bool gun = hud.type != QM01::WeaponType::Knife && hud.type != QM01::WeaponType::Zombie &&
+                   hud.type != QM01::WeaponType::Prop;
+  if (!gun || hud.ammo <= 0 || hud.clip < 0 || hud.clip * 2 > hud.magazine) return;
+  if (now < nextReload_) return;
+  controls().Press(CmdEnum::Reload);
+  nextReload_ = now + 2.0f;
 }
 
 Ref<Transform> PlayerPilot::NearestByPath(const HudFeed& feed, Vector3 from) const {
@@ -279,11 +351,11 @@ Vector3 PlayerPilot::NextCorner(Vector3 from, Vector3 to) const {
   return to;
 }
 
-void PlayerPilot::Look(Vector3 eye, Vector3 forward, Vector3 point, bool& aimed) {
+void PlayerPilot::Look(Vector3 eye, Vector3 forward, Vector3 point, bool& aimed, float tolerance) {
   const Vector3 wanted = point - eye;
   const float yawError = Mathf::DeltaAngle(Yaw(forward), Yaw(wanted));
   const float pitchError = Pitch(wanted) - Pitch(forward);
-  aimed = std::abs(yawError) < kAimedDegrees && std::abs(pitchError) < kAimedDegrees;
+  aimed = std::abs(yawError) < tolerance && std::abs(pitchError) < tolerance;
   controls().Rotate(Vector2{Mathf::Clamp(yawError * kLookGain, -kMaxLook, kMaxLook),
                             Mathf::Clamp(pitchError * kLookGain, -kMaxLook, kMaxLook)});
 }

@@ -24,6 +24,8 @@ class PlayerPilot {
   // Above a bot's feet: its chest, and the middle of its head.
   static constexpr float kChestHeight = 1.3f;
   static constexpr float kHeadHeight = 1.98f;
+  // Degrees off the aim point at which the pilot shoots.
+  static constexpr float kAimedDegrees = 4.0f;
 
   // Only annihilation lays guns out for the taking.
   explicit PlayerPilot(bool fetchesLaidWeapons = false, Errand errand = {})
@@ -38,6 +40,10 @@ class PlayerPilot {
   // Shots go to the head rather than the chest, as a player does against the levels' tough,
   // slow enemies.
   void AimAtHeads() { shotHeight_ = kHeadHeight; }
+  // Fights as a player does against a few tough enemies: stays on the enemy it is wearing
+  // down, backs off from one that comes too close, tops the magazine up between fights and
+  // heals before it is nearly dead.
+  void FightCarefully() { careful_ = true; }
 
  private:
   struct Aim {
@@ -46,9 +52,22 @@ class PlayerPilot {
   };
 
   Aim NearestVisible(const HudFeed& feed, engine::Vector3 eye) const;
+  // The careful player's target: the one it last shot at while still in sight, or else the
+  // nearest in sight.
+  Aim ChooseTarget(const HudFeed& feed, engine::Vector3 eye);
+  bool InSight(const engine::Ref<engine::Transform>& enemy, engine::Vector3 eye,
+               float& distance) const;
+  // Where to step with `target` at `distance`: nearer when far, away when too near, else stay.
+  engine::Vector3 Approach(const HudFeed& feed, const RunnerHud& hud, const Aim& aim) const;
+  void TopUp(const RunnerHud& hud, float now);
   engine::Ref<engine::Transform> NearestByPath(const HudFeed& feed, engine::Vector3 from) const;
   engine::Vector3 NextCorner(engine::Vector3 from, engine::Vector3 to) const;
-  void Look(engine::Vector3 eye, engine::Vector3 forward, engine::Vector3 point, bool& aimed);
+  void Look(engine::Vector3 eye, engine::Vector3 forward, engine::Vector3 point, bool& aimed,
+            float tolerance = kAimedDegrees);
+  static float HeadTolerance(float distance);
+  // Between the bursts of an automatic weapon.
+  bool Resting(const RunnerHud& hud, float now);
+  void Zoom(const RunnerHud& hud, bool in, float now);
   void Move(engine::Vector3 forward, engine::Vector3 direction);
   void Fire(bool on);
   // Enemies standing close around `target`, itself included.
@@ -64,6 +83,10 @@ class PlayerPilot {
 
   CommandControls commands_;
   float shotHeight_ = kChestHeight;
+  bool careful_ = false;
+  float restUntil_ = 0.0f;
+  float nextZoom_ = 0.0f;
+  engine::Ref<engine::Transform> target_;
   PilotControls* controls_ = nullptr;
   bool fetchesLaidWeapons_;
   Errand errand_;

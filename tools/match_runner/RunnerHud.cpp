@@ -19,5 +19,6 @@ void RunnerHud::LateUpdate() {
   type = weapon->WeaponType;
   clip = now;
   ammo = weapon->ammo;
+  magazine = weapon->bulletsPerClip;
   semiAuto = weapon->semiAuto;
 }

@@ -13,6 +13,8 @@ class RunnerHud : public engine::Component {
   QM01::WeaponType type = QM01::WeaponType::Assault;
   int clip = -1;
   int ammo = -1;
+  // A full magazine of the weapon in hand.
+  int magazine = 0;
   // The weapon fires once a press.
   bool semiAuto = false;
   // Rounds gone from a gun's magazine; grenades are counted by their own display.

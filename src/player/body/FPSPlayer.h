@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "match/PropType.h"
 #include "npc/NpcCamp.h"
+#include "player/body/GuidePath.h"
 
 namespace engine {
 class AudioSource;
@@ -265,6 +266,7 @@ class FPSPlayer : public engine::Component {
   engine::Ref<engine::Rigidbody> rigidbody_;
   engine::Color healthTextColor_ = engine::Color::white();
   bool wasZoomed_ = false;
+  GuidePath guidePath_;
   // Loot triggers touched, with how many of the body's colliders touch each.
   std::vector<std::pair<engine::Ref<engine::Collider>, int>> m_LootTouches;
 };

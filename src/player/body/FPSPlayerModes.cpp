@@ -9,8 +9,6 @@
 #include "engine/core/Payload.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/nav/NavMeshPath.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Lifetime.h"
@@ -286,17 +284,17 @@ void FPSPlayer::GuideArrowStep() {
   }
   const Vector3 goal = manager->NpcList.front()->transform().position();
   const Vector3 from = transform().position() + transform().forward() * 1.5f;
-  engine::NavMeshPath path;
-  if (!engine::NavMesh::CalculatePath(from, goal, engine::NavMesh::AllAreas, path)) {
+  const GuidePath::Plan plan = guidePath_.Update(from, goal);
+  if (plan == GuidePath::Plan::NoPath) {
     FaceFlat(arrow, goal);
     return;
   }
-  if (path.corners().size() < 3) {
+  if (plan == GuidePath::Plan::TooShort) {
     ArrowPath->SetActive(false);
     return;
   }
   // From the player toward the path's second corner, level.
-  Vector3 toward = path.corners()[1] - transform().position();
+  Vector3 toward = guidePath_.turn() - transform().position();
   toward.y = 0.0f;
   if (toward.sqrMagnitude() > 1e-8f)
     arrow.SetRotation(engine::Quaternion::LookRotation(toward.normalized(), Vector3::up()));
