@@ -10,6 +10,7 @@
 #include "data/Language.h"
 #include "data/UIUtil.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/MemoryStore.h"
@@ -278,6 +279,17 @@ TEST_F(MenuRoot, TheCanvasScalerGrowsByTheBannerOnlyWhenAsked) {
             engine::Vector2(1280.0f, 720.0f + UIUtil::BANNER_SIZE()));
   root->SetCanvasScaler(false);
   EXPECT_EQ(root->MyCanvasScaler->referenceResolution(), engine::Vector2(1280.0f, 720.0f));
+}
+
+// The HUD is a full page: it takes the canvas back to its reference before it measures it.
+TEST_F(MenuRoot, TheHudOpensOnTheCanvasWithoutTheBannersGrowth) {
+  root->SetCanvasScaler(true);
+  const engine::Ref<QM05::GamePanel> hud = engine::PanelManager::Open<QM05::GamePanel>();
+  ASSERT_TRUE(hud);
+  EXPECT_EQ(root->MyCanvasScaler->referenceResolution(), engine::Vector2(1280.0f, 720.0f));
+  const float w = static_cast<float>(engine::Screen::width());
+  const float h = static_cast<float>(engine::Screen::height());
+  EXPECT_FLOAT_EQ(hud->m_XProportion, w / h > 1280.0f / 720.0f ? 720.0f / h : 1280.0f / w);
 }
 
 TEST_F(MenuRoot, TheBannerFitClearsTheBannerAndGrowsTheCanvasOnlyWhileOneCanShow) {
