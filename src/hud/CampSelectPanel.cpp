@@ -15,10 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
+#include "hud/HudMenuLink.h"
 #include "hud/MapPanelMode.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
-#include "profile/MatchState.h"
 #include "profile/PVPInfoModel.h"
 
 ENGINE_COMPONENT(QM05::CampSelectPanel)
@@ -39,8 +39,8 @@ const engine::TweenId& PanelTweens() {
   return id;
 }
 
-// The menu's button sound; the match audio plays the interface sounds too.
-void PlayButtonSound() { QM01::MatchState::Current().PlaySound("btn", 1.0f); }
+// Opened from the menu, before the match: its buttons sound through the menu audio.
+void PlayButtonSound() { HudMenuLink::Current().PlayMenuSound("btn"); }
 
 void Mark(const Ref<Transform>& option, bool selected) {
   if (const Ref<Transform> mark = option ? option->Find("ImgSelected") : Ref<Transform>())
@@ -63,9 +63,7 @@ void CampSelectPanel::SetText(std::string_view path, const std::string& text) co
 }
 
 void CampSelectPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = std::dynamic_pointer_cast<CampSelectPanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<CampSelectPanelData>();
-  SetData(mPrivateData);
+  TakeOwnData(uiData);
   Bind("Root/ImgBg/BtnPoice", [this] { SelectCmap(PVPCamp::BLUE); });
   Bind("Root/ImgBg/BtnTerrorist", [this] { SelectCmap(PVPCamp::RED); });
   MinTime = QM01::GameInfoProxy::Instance().GameMode == ::GameMode::BattleGrounds ? 3 : 1;
@@ -169,6 +167,7 @@ void CampSelectPanel::Update() {
     if (const Ref<Transform> parent = frame->parent()) {
       if (const auto rect = parent->gameObject().GetComponent<engine::RectTransform>())
         UIUtil::SetBannerSize(*rect, 0.0f, 0.0f);
+      HudMenuLink::Current().SetCanvasScaler(UIUtil::CanSetBannerSize());
       const float scale = UIUtil::CanSetBannerSize() ? 0.9f : 1.0f;
       parent->SetLocalScale({scale, scale, scale});
     }

@@ -8,7 +8,7 @@
 #include "engine/scene/Sequence.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/PanelData.h"
-#include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "profile/PVPCamp.h"
 
 namespace QM05 {
@@ -19,7 +19,7 @@ struct CampSelectPanelData : engine::PanelData {};
 // The pop-up before a PVP-style match: the player picks a camp and a match length, then starts.
 // The opener sets CloseAction, which takes the fee and starts the match; closing without
 // starting takes nothing. Its layout is content/Resources/UI/CampSelectPanel.layout.
-class CampSelectPanel : public engine::UIPanel {
+class CampSelectPanel : public HxFramework::DataPanel<CampSelectPanelData> {
  public:
   static constexpr std::string_view Name = "CampSelectPanel";
 
@@ -27,7 +27,6 @@ class CampSelectPanel : public engine::UIPanel {
   // The length of the first option, in minutes.
   int MinTime = 1;
   engine::Ref<engine::Transform> GuideTf;
-  std::shared_ptr<CampSelectPanelData> mPrivateData;
 
   static void Describe(engine::Fields&) {}
 

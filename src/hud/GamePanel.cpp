@@ -123,13 +123,14 @@ void GamePanel::ShowImage(std::string_view name, const std::string& path) const 
 // Lifecycle ----------------------------------------------------------------------------------
 
 void GamePanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = std::dynamic_pointer_cast<GamePanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<GamePanelData>();
+  TakeOwnData(uiData);
   IndexWidgets();
   rocker_ = W<engine::RectTransform>("ImgRocker");
   rockerBg_ = W<engine::RectTransform>("ImgRockerBg");
   star_ = W<engine::RectTransform>("Star");
   aimFov_ = W<engine::Slider>("SldAimFov");
+  // A full page: the canvas keeps its reference without the banner's growth.
+  HudMenuLink::Current().SetCanvasScaler(false);
   ComputeCanvasScale();
   gamePageData = std::make_shared<GamePageData>();
   gamePanelMediator = std::make_shared<GamePanelMediator>(Ref<engine::Component>(*this));

@@ -19,7 +19,7 @@
 #include "engine/ui/PanelData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 #include "hud/GamePageData.h"
 #include "hud/GamePanelExpan.h"
@@ -39,7 +39,7 @@ struct GamePanelData : engine::PanelData {};
 
 // The in-match HUD: turns touches into in-match commands and the match's events into displays.
 // Its layout is content/Resources/UI/GamePanel.layout.
-class GamePanel : public engine::UIPanel, public GamePanelExpan {
+class GamePanel : public HxFramework::DataPanel<GamePanelData>, public GamePanelExpan {
  public:
   static constexpr std::string_view Name = "GamePanel";
 
@@ -72,7 +72,6 @@ class GamePanel : public engine::UIPanel, public GamePanelExpan {
   bool isShowed = false;
   std::vector<engine::Ref<BoxProp>> BoxPropList;
   engine::Vector3 BoxPos;
-  std::shared_ptr<GamePanelData> mPrivateData;
   // World markers by the object they follow; hit tips with the direction each points to.
   MarkerMap<engine::Image> m_GrenadeTip;
   std::vector<std::pair<engine::Ref<engine::Image>, engine::Vector3>> m_HitTipDic;

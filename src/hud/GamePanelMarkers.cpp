@@ -162,7 +162,7 @@ void GamePanel::AddGrenadeTip(Ref<Transform> grenade, float time) {
   const Ref<engine::Image> tip = Part<engine::Image>(CopyTemplate(templ, false));
   if (!tip) return;
   m_GrenadeTip.Add(grenade, tip);
-  const Transform* key = grenade.get();
+  const auto key = MarkerMap<engine::Image>::KeyOf(*grenade);
   const Ref<GamePanel> self(*this);
   engine::Tweens::Fill(*tip, 0.0f, time)->SetEase(engine::Ease::Linear).OnComplete([self, key] {
     if (self) self->m_GrenadeTip.Remove(key);
@@ -233,7 +233,7 @@ void GamePanel::AddPveSniperTip(Ref<Transform> npc, float time) {
   m_SniperTip.Add(npc, tip);
   const Ref<engine::Image> ring = ChildImage(tip->transform(), 0);
   if (!ring) return;
-  const Transform* key = npc.get();
+  const auto key = MarkerMap<engine::Image>::KeyOf(*npc);
   const Ref<GamePanel> self(*this);
   engine::Tweens::Fill(*ring, 0.0f, time)->SetEase(engine::Ease::Linear).OnComplete([self, key] {
     if (self) self->m_SniperTip.Remove(key);

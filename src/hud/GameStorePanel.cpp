@@ -67,9 +67,7 @@ void ShowReward(std::function<void()> paid, std::string_view placement) {
 // Lifecycle ----------------------------------------------------------------------------------
 
 void GameStorePanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = std::dynamic_pointer_cast<GameStorePanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<GameStorePanelData>();
-  SetData(mPrivateData);
+  TakeOwnData(uiData);
   widgets_.Build(transform());
   gamePanel = engine::PanelManager::Get<GamePanel>();
   inMatch_ = static_cast<bool>(gamePanel);
@@ -167,15 +165,20 @@ void GameStorePanel::Leave(const std::function<void()>& payOut) {
       true);
 }
 
+// During a match through the match audio, in the menu through the menu audio.
 void GameStorePanel::PlayButtonSound() const {
-  // The menu's interface sounds play through the same sound player as the match's.
-  QM01::MatchState::Current().PlaySound("btn", 1.0f);
+  if (inMatch_) {
+    QM01::MatchState::Current().PlaySound("btn", 1.0f);
+  } else {
+    HudMenuLink::Current().PlayMenuSound("btn");
+  }
 }
 
 // Windows ------------------------------------------------------------------------------------
 
 void GameStorePanel::SwitchStoreWindow(StoreWindowType type) {
-  PlayButtonSound();
+  // The tabs sound through the menu audio in both settings.
+  HudMenuLink::Current().PlayMenuSound("btn");
   const std::pair<std::string_view, std::string_view> tabs[] = {
       {"BtnWeaponType", "ImgWeaponWindow"},
       {"BtnGrenadeType", "ImgGrenadeWindow"},

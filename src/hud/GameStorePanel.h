@@ -10,7 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PanelData.h"
-#include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 #include "hud/GamePageData.h"
 #include "hud/StoreWindowType.h"
@@ -27,7 +27,7 @@ struct GameStorePanelData : engine::PanelData {};
 // the HUD during a match (which stops play for it) and from the menu bar's store tab; what it
 // does depends on whether a HUD was open when it was made. Its layout is
 // content/Resources/UI/GameStorePanel.layout.
-class GameStorePanel : public engine::UIPanel {
+class GameStorePanel : public HxFramework::DataPanel<GameStorePanelData> {
  public:
   static constexpr std::string_view Name = "GameStorePanel";
 
@@ -35,7 +35,6 @@ class GameStorePanel : public engine::UIPanel {
   std::shared_ptr<GamePageData> gamePageData;
   std::vector<engine::Ref<engine::SceneObject>> changeWeaponBtnList;
   std::string weaponPath = "WeaponUI/";
-  std::shared_ptr<GameStorePanelData> mPrivateData;
 
   static void Describe(engine::Fields& f) { f("weaponPath", &GameStorePanel::weaponPath); }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "profile/MatchState.h"
 
 namespace QM05 {
 
@@ -41,6 +42,14 @@ void HudMenuLink::ClearCurMenuUIPanelIf(const engine::UIPanel* page) {
 void HudMenuLink::OpenFirstGuide() {
   ++record_.firstGuides;
   engine::Log::Info("no menu to show the tutorial yet");
+}
+
+// Without a menu root there is no scaler to set: the match runner sets the reference itself.
+void HudMenuLink::SetCanvasScaler(bool grow) { record_.canvasGrow = grow ? 1 : 0; }
+
+void HudMenuLink::PlayMenuSound(const std::string& soundName) {
+  ++record_.menuSounds;
+  QM01::MatchState::Current().PlaySound(soundName, 1.0f);
 }
 
 HudMenuLink& HudMenuLink::Current() { return *Installed(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace engine {
 class UIPanel;
@@ -8,9 +9,10 @@ class UIPanel;
 namespace QM05 {
 
 // What the in-match windows ask of the menu above them: the way back to the menu scene, the
-// settlement's coins and fragments for the menu bar and the home page to credit, and the menu
-// bar's current page. The menu installs the real one at start-up; without it each call is
-// recorded and logged, so the match side can be played and tested alone.
+// settlement's coins and fragments for the menu bar and the home page to credit, the menu
+// bar's current page, the menu root's canvas scaler and the menu audio. The menu installs the real
+// one at start-up; without it each call is recorded and logged, so the match side can be played and
+// tested alone.
 class HudMenuLink {
  public:
   virtual ~HudMenuLink() = default;
@@ -27,6 +29,10 @@ class HudMenuLink {
   virtual void ClearCurMenuUIPanelIf(const engine::UIPanel* page);
   // The video tutorial's first showing, when the menu has the tutorial switched on.
   virtual void OpenFirstGuide();
+  // The canvas reference resolution, its height grown by the banner when `grow` is true.
+  virtual void SetCanvasScaler(bool grow);
+  // An interface sound through the menu audio; with no menu the match audio plays it.
+  virtual void PlayMenuSound(const std::string& soundName);
 
   // What the recording link was asked last; -1 while nothing was.
   struct Record {
@@ -35,6 +41,9 @@ class HudMenuLink {
     int settlementWeaponFragment = -1;
     const engine::UIPanel* curMenuUIPanel = nullptr;
     int firstGuides = 0;
+    // 1 grown, 0 not.
+    int canvasGrow = -1;
+    int menuSounds = 0;
   };
   const Record& record() const { return record_; }
 

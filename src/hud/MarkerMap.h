@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -12,14 +13,20 @@ namespace QM05 {
 
 // The HUD's widgets that follow scene objects, one per object. An object has at most one live
 // marker: a second add is ignored. Objects die without telling the HUD, so Sweep drops the
-// markers of the dead ones; an entry left by a dead object never blocks a new object that was
-// given the same address.
+// markers of the dead ones. Markers are kept by their object's instance id, which is never given
+// again, so a late removal for a dead object (a warning's tween ending) never reaches a new object
+// that took its address.
 template <class W>
 class MarkerMap {
  public:
+  using Key = std::uint64_t;
+
+  static Key KeyOf(const engine::Transform& target) { return target.instanceId(); }
+
   // The live marker of `target`, or null.
-  W* Find(const engine::Transform* target) const {
-    const auto found = entries_.find(target);
+  W* Find(const engine::Transform* target) const { return target ? Find(KeyOf(*target)) : nullptr; }
+  W* Find(Key key) const {
+    const auto found = entries_.find(key);
     if (found == entries_.end() || !found->second.target) return nullptr;
     return found->second.marker.get();
   }
@@ -28,14 +35,18 @@ class MarkerMap {
   // False, and the marker untouched, when `target` already has a live marker.
   bool Add(const engine::Ref<engine::Transform>& target, const engine::Ref<W>& marker) {
     if (!target || Contains(target.get())) return false;
-    Remove(target.get());
-    entries_[target.get()] = Entry{target, marker};
+    const Key key = KeyOf(*target);
+    Remove(key);
+    entries_[key] = Entry{target, marker};
     return true;
   }
 
   // Destroys the marker of `target` and forgets it; nothing when there is none.
   void Remove(const engine::Transform* target) {
-    const auto found = entries_.find(target);
+    if (target) Remove(KeyOf(*target));
+  }
+  void Remove(Key key) {
+    const auto found = entries_.find(key);
     if (found == entries_.end()) return;
     DestroyMarker(found->second.marker);
     entries_.erase(found);
@@ -78,7 +89,7 @@ class MarkerMap {
     if (marker) engine::Destroy(engine::Ref<engine::SceneObject>(marker->gameObject()));
   }
 
-  std::map<const engine::Transform*, Entry> entries_;
+  std::map<Key, Entry> entries_;
 };
 
 }  // namespace QM05

@@ -23,7 +23,8 @@ constexpr float kEndedAfterSeconds = 0.2f;
 
 }  // namespace
 
-void GuidePanel::OnInit(const std::shared_ptr<engine::PanelData>&) {
+void GuidePanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
+  TakeOwnData(uiData);
   BtnLastGuide = FindWidget<engine::Button>("BtnLastGuide");
   BtnNextGuide = FindWidget<engine::Button>("BtnNextGuide");
   BtnSkip = FindWidget<engine::Button>("BtnSkip");

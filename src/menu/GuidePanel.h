@@ -4,15 +4,18 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PanelData.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/video/VideoPlayer.h"
+#include "framework/ui/DataPanel.h"
 
 namespace QM01 {
 
+struct GuidePanelData : engine::PanelData {};
+
 // Four tutorial videos one after another, with back, forward and skip; the game stands still
 // while they play, except in team matches.
-class GuidePanel : public engine::UIPanel {
+class GuidePanel : public HxFramework::DataPanel<GuidePanelData> {
  public:
   static constexpr std::string_view Name = "GuidePanel";
   static constexpr int kPageCount = 4;

@@ -18,8 +18,7 @@ constexpr float kFadeSeconds = 0.3f;
 }  // namespace
 
 void InsertAdPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<InsertAdPanelData>(uiData);
-  SetData(mPrivateData);
+  TakeOwnData(uiData);
   BgImg = FindWidget<engine::Image>("BgImg");
 }
 

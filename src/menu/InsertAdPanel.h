@@ -6,7 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelData.h"
-#include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/ZRCommonUIData.h"
 
 namespace QM01 {
@@ -14,13 +14,12 @@ namespace QM01 {
 struct InsertAdPanelData : engine::PanelData {};
 
 // A full-screen cover around interstitials: it fades away, closes, and then lets its opener go on.
-class InsertAdPanel : public engine::UIPanel {
+class InsertAdPanel : public HxFramework::DataPanel<InsertAdPanelData> {
  public:
   static constexpr std::string_view Name = "InsertAdPanel";
 
   std::shared_ptr<ZRCommonUIData<>> zrData;
   engine::Ref<engine::Image> BgImg;
-  std::shared_ptr<InsertAdPanelData> mPrivateData;
 
   static void Describe(engine::Fields&) {}
 

@@ -23,8 +23,7 @@ constexpr float kHeldProgress = 0.9f;
 }  // namespace
 
 void LoadingPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<LoadingPanelData>(uiData);
-  SetData(mPrivateData);
+  TakeOwnData(uiData);
   ProgressBgImg = FindWidget<engine::Image>("ProgressBgImg");
   ProgressImg = FindWidget<engine::Image>("ProgressBgImg/ProgressImg");
   ProgressText = FindWidget<engine::Text>("ProgressText");

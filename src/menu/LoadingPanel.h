@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "menu/LoadingCarrier.h"
 
 namespace QM01 {
@@ -17,7 +17,7 @@ struct LoadingPanelData : engine::PanelData {};
 
 // The progress bar over a map scene that loads with its activation held; the finished load
 // goes to the opener's arrival callback, which lets the scene activate.
-class LoadingPanel : public engine::UIPanel {
+class LoadingPanel : public HxFramework::DataPanel<LoadingPanelData> {
  public:
   static constexpr std::string_view Name = "LoadingPanel";
 
@@ -29,8 +29,6 @@ class LoadingPanel : public engine::UIPanel {
   engine::Ref<engine::Text> DescText;
   engine::Ref<engine::Text> ProgressText;
   engine::Ref<engine::Image> ProgressImg;
-
-  std::shared_ptr<LoadingPanelData> mPrivateData;
 
   static void Describe(engine::Fields&) {}
 

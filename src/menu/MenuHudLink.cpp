@@ -6,6 +6,7 @@
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UIPanel.h"
+#include "menu/AudioControl.h"
 #include "menu/GuidePanel.h"
 #include "menu/HomePanel.h"
 #include "menu/MenuPanel.h"
@@ -43,6 +44,18 @@ void MenuHudLink::OpenFirstGuide() {
   if (const engine::Ref<GuidePanel> guide =
           engine::PanelManager::Open<GuidePanel>(engine::UILayer::PopUp))
     guide->first = true;
+}
+
+void MenuHudLink::SetCanvasScaler(bool grow) {
+  if (const engine::Ref<UIController> ui = UIController::Existing()) {
+    ui->SetCanvasScaler(grow);
+    return;
+  }
+  HudMenuLink::SetCanvasScaler(grow);
+}
+
+void MenuHudLink::PlayMenuSound(const std::string& soundName) {
+  AudioControl::PlayRSSound(soundName);
 }
 
 void MenuHudLink::Register() {

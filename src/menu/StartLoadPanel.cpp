@@ -8,7 +8,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UILayer.h"
-#include "menu/PanelProtocol.h"
 
 ENGINE_COMPONENT(QM01::StartLoadPanel)
 
@@ -21,8 +20,7 @@ constexpr float kHandOverSeconds = 0.5f;
 }  // namespace
 
 void StartLoadPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<StartLoadPanelData>(uiData);
-  SetData(mPrivateData);
+  TakeOwnData(uiData);
   ProgressBgImg = FindWidget<engine::Image>("ProgressBgImg");
   ProgressImg = FindWidget<engine::Image>("ProgressBgImg/ProgressImg");
   ProgressText = FindWidget<engine::Text>("ProgressText");

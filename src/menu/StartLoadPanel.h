@@ -7,14 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 
 namespace QM01 {
 
 struct StartLoadPanelData : engine::PanelData {};
 
 // A short start-up bar that hands over to the home page and the menu bar.
-class StartLoadPanel : public engine::UIPanel {
+class StartLoadPanel : public HxFramework::DataPanel<StartLoadPanelData> {
  public:
   static constexpr std::string_view Name = "StartLoadPanel";
 
@@ -26,8 +26,6 @@ class StartLoadPanel : public engine::UIPanel {
   engine::Ref<engine::Text> DescText;
   engine::Ref<engine::Text> ProgressText;
   engine::Ref<engine::Image> ProgressImg;
-
-  std::shared_ptr<StartLoadPanelData> mPrivateData;
 
   static void Describe(engine::Fields&) {}
 

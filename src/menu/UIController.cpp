@@ -235,9 +235,15 @@ void UIController::OnLanguageOrCountryChosen() {
   ApplyChosenCountry();
   // On the way back a name that does not parse is left alone without a word.
   ApplyChosenLanguage();
-  // Every text is drawn again in the new language.
+  // Every text is drawn again in the new language, by pages opened in the reloaded scene.
   engine::PanelManager::CloseAll();
   engine::SceneManager::LoadScene(kMenuScene);
+  MainThreadExecuter::Instance();
+  MainThreadExecuter::executeCoroutine(OpenPagesAfterReload());
+}
+
+engine::Sequence UIController::OpenPagesAfterReload() {
+  co_await engine::NextFrame();
   OpenFirstPages();
 }
 

@@ -63,6 +63,7 @@ class UIController : public HxFramework::SceneSingleton<UIController> {
   // False when the chosen language is not a language name.
   static bool ApplyChosenLanguage();
   static void OnLanguageOrCountryChosen();
+  static engine::Sequence OpenPagesAfterReload();
 
   bool appOpened_ = false;
 };

@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "data/UIUtil.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/Text.h"
 #include "hud/CampSelectPanel.h"
 #include "hud/HudFixture.h"
+#include "hud/HudMenuLink.h"
 #include "hud/MapPanelMode.h"
 #include "profile/PVPInfoModel.h"
 #include "support/PanelGestures.h"
@@ -19,6 +21,16 @@ using QM05::CampSelectPanel;
 
 class CampSelect : public HudFixture {
  public:
+  void SetUp() override {
+    HudFixture::SetUp();
+    previousMenu_ = &QM05::HudMenuLink::Current();
+    QM05::HudMenuLink::Install(menu);
+  }
+  void TearDown() override {
+    QM05::HudMenuLink::Install(*previousMenu_);
+    HudFixture::TearDown();
+  }
+
   void Open(::GameMode mode = ::GameMode::Team) {
     QM01::GameInfoProxy::Instance().GameMode = mode;
     panel = engine::PanelManager::Open<CampSelectPanel>(2);
@@ -37,7 +49,24 @@ class CampSelect : public HudFixture {
 
   engine::Ref<CampSelectPanel> panel;
   int starts = 0;
+  QM05::HudMenuLink menu;
+
+ private:
+  QM05::HudMenuLink* previousMenu_ = nullptr;
 };
+
+// A menu pop-up: its sounds are the menu's, and its canvas grows with the banner as pop-ups do.
+TEST_F(CampSelect, SoundsThroughTheMenuAndFitsTheCanvasToTheBanner) {
+  UIUtil::SetCanSetBannerSize(false);
+  Open();
+  EXPECT_EQ(menu.record().menuSounds, 2) << "showing chooses the camp and the length";
+  EXPECT_EQ(menu.record().canvasGrow, 0);
+  Tap("Root/ImgBg/BtnTerrorist");
+  EXPECT_EQ(menu.record().menuSounds, 3);
+  UIUtil::SetCanSetBannerSize(true);
+  Step();
+  EXPECT_EQ(menu.record().canvasGrow, 1);
+}
 
 TEST_F(CampSelect, ClosingStartsNothingAndKeepsTheChoicesUntilTheNextOpening) {
   Open();

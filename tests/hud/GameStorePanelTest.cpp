@@ -203,6 +203,18 @@ TEST_F(Store, AnAdThatDoesNotPayLeavesTheStoreUpUntilThePlayerDeclines) {
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+// In a match the buttons sound through the match audio; the tabs always through the menu's.
+TEST_F(Store, OnlyItsTabsSoundThroughTheMenuAudioInAMatch) {
+  const Ref<GameStorePanel> store = OpenFromHud();
+  const int shown = menu.record().menuSounds;
+  EXPECT_EQ(shown, 1) << "showing the weapon window is a tab's sound";
+  Tap(*store, store->widgets(), "BtnGrenadeType");
+  EXPECT_EQ(menu.record().menuSounds, shown + 1);
+  Tap(*store, store->widgets(), "BtnAdGold");
+  Tap(*store, store->widgets(), "BtnClose");
+  EXPECT_EQ(menu.record().menuSounds, shown + 1);
+}
+
 TEST_F(Store, GoldByAdOpensTheRewardPopUpAlsoInAMatch) {
   const Ref<GameStorePanel> store = OpenFromHud();
   Tap(*store, store->widgets(), "BtnAdGold");
@@ -377,6 +389,15 @@ TEST_F(MenuStore, EquippingSendsTheCommandAloneAndTheStoreStays) {
   EXPECT_EQ(equipped, std::vector<int>{WeaponNamed("M40A5").Id});
   EXPECT_TRUE(SentOf(CmdEnum::SwitchEquipWeapon).empty());
   EXPECT_FALSE(store->IsLeaving());
+}
+
+TEST_F(MenuStore, EveryButtonSoundsThroughTheMenuAudio) {
+  const Ref<GameStorePanel> store = OpenFromMenu();
+  EXPECT_EQ(menu.record().menuSounds, 0);
+  Tap(*store, store->widgets(), "BtnGrenadeType");
+  Tap(*store, store->widgets(), "BtnAdGold");
+  Tap(*store, store->widgets(), "BtnClose");
+  EXPECT_EQ(menu.record().menuSounds, 3);
 }
 
 TEST_F(MenuStore, ClosingForgetsItAsTheMenusPage) {

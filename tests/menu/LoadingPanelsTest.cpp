@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -89,6 +91,29 @@ TEST_F(LoadingPanels, TheBarCountsOnePercentPerPhysicsStepThenHandsOverTheHeldLo
   EXPECT_FLOAT_EQ(arrivals[0]->progress(), 0.9f);
   EXPECT_FALSE(arrivals[0]->isDone());
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Start");
+}
+
+// A big map is read over several frames: the bar counts towards each reading on the way.
+TEST_F(LoadingPanels, TheBarFollowsABigMapAsItIsRead) {
+  std::string objects;
+  for (int i = 0; i < 400; ++i)
+    objects += std::string(i > 0 ? "," : "") + R"({"name": "Thing)" + std::to_string(i) + "\"}";
+  std::ofstream(tempDir() / "Scenes" / "Map.json") << R"({"objects": [)" << objects << "]}";
+  std::vector<LoadPtr> arrivals;
+  const engine::Ref<LoadingPanel> panel = OpenLoading(arrivals);
+  ASSERT_TRUE(panel);
+  std::vector<int> targets;
+  for (int frame = 0; frame < 400 && arrivals.empty(); ++frame) {
+    Step();
+    if (targets.empty() || targets.back() != panel->targetProgress)
+      targets.push_back(panel->targetProgress);
+  }
+  ASSERT_EQ(arrivals.size(), 1u);
+  EXPECT_EQ(targets.back(), 100);
+  const auto between = std::count_if(targets.begin(), targets.end(),
+                                     [](int target) { return target > 0 && target < 90; });
+  EXPECT_GE(between, 1) << "the bar never saw the map partly read";
+  EXPECT_TRUE(std::is_sorted(targets.begin(), targets.end()));
 }
 
 TEST_F(LoadingPanels, UnhiddenThePanelClosesItselfASecondAfterTheArrival) {

@@ -10,6 +10,7 @@
 #include "data/Language.h"
 #include "data/UIUtil.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/MemoryStore.h"
@@ -33,6 +34,8 @@
 #include "profile/CmdEnum.h"
 #include "profile/PVPCountryProxy.h"
 #include "profile/PlayerModelProxy.h"
+#include "sdk/NoAdsLayer.h"
+#include "sdk/SDKMgr.h"
 #include "sdk/SdkTest.h"
 #include "sdk/choose/ChooseCYCanvas.h"
 #include "sdk/choose/ChooseLanguageCanvas.h"
@@ -85,6 +88,12 @@ class Launches : public SdkTest {
     store = std::make_shared<RecordingStore>();
     saved = store;
     engine::KeyValueStore::Install(saved);
+  }
+
+  // The real ad layer stays with these launches only.
+  void TearDown() override {
+    HxSDK::SDKMgr::RegisterAdLayer(nullptr);
+    SdkTest::TearDown();
   }
 
   void Launch() {
@@ -206,11 +215,20 @@ TEST_F(Launches, ReturningToTheMenuDestroysTheNewRootAndStartsNothingTwice) {
   EXPECT_EQ(store->GetString("NewPlayer", "absent"), "");
 }
 
-// The menu scene up, as after the start, with the commands the root sends recorded.
+// No ads, and the way back's language prompt held for the test to answer.
+class PromptingAds : public HxSDK::NoAdsLayer {
+ public:
+  void ShowChooseLanguageOrCY(Action action) override { languageAnswer = std::move(action); }
+  Action languageAnswer;
+};
+
+// The menu scene up, as after the start, on a build without ads (the start-up gate opens at
+// once, no language prompt shows), with the commands the root sends recorded.
 class MenuRoot : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
+    HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
     engine::SceneManager::LoadScene("UIScene");
     Step();
     root = UIController::Instance();
@@ -237,6 +255,12 @@ class MenuRoot : public MenuTest {
         }));
   }
 
+  void TearDown() override {
+    HxSDK::SDKMgr::RegisterAdLayer(nullptr);
+    MenuTest::TearDown();
+  }
+
+  PromptingAds ads;
   engine::Ref<UIController> root;
   std::vector<int> routes;
   std::shared_ptr<QM01::LoadingUIData> carried;
@@ -255,6 +279,17 @@ TEST_F(MenuRoot, TheCanvasScalerGrowsByTheBannerOnlyWhenAsked) {
             engine::Vector2(1280.0f, 720.0f + UIUtil::BANNER_SIZE()));
   root->SetCanvasScaler(false);
   EXPECT_EQ(root->MyCanvasScaler->referenceResolution(), engine::Vector2(1280.0f, 720.0f));
+}
+
+// The HUD is a full page: it takes the canvas back to its reference before it measures it.
+TEST_F(MenuRoot, TheHudOpensOnTheCanvasWithoutTheBannersGrowth) {
+  root->SetCanvasScaler(true);
+  const engine::Ref<QM05::GamePanel> hud = engine::PanelManager::Open<QM05::GamePanel>();
+  ASSERT_TRUE(hud);
+  EXPECT_EQ(root->MyCanvasScaler->referenceResolution(), engine::Vector2(1280.0f, 720.0f));
+  const float w = static_cast<float>(engine::Screen::width());
+  const float h = static_cast<float>(engine::Screen::height());
+  EXPECT_FLOAT_EQ(hud->m_XProportion, w / h > 1280.0f / 720.0f ? 720.0f / h : 1280.0f / w);
 }
 
 TEST_F(MenuRoot, TheBannerFitClearsTheBannerAndGrowsTheCanvasOnlyWhileOneCanShow) {
@@ -353,6 +388,32 @@ TEST_F(MenuRoot, TheReturnWithoutACallbackStillOpensThePages) {
   EXPECT_TRUE(Logged("UIController/OpenFirstPages()"));
   EXPECT_TRUE(engine::PanelManager::Get("HomePanel"));
   EXPECT_TRUE(engine::PanelManager::Get("MenuPanel"));
+}
+
+TEST_F(MenuRoot, ALanguageChosenOnTheWayBackReloadsTheMenuBeforeItsPagesOpenAgain) {
+  root->LoadUIScene(nullptr);
+  Step(3);
+  ASSERT_TRUE(ads.languageAnswer) << "the way back offered no language choice";
+  ASSERT_TRUE(engine::PanelManager::Get("HomePanel"));
+  int reloads = 0;
+  bool pagesBeforeReload = false;
+  const int listener = engine::SceneManager::AddSceneLoadedListener([&](const engine::Scene&) {
+    ++reloads;
+    pagesBeforeReload =
+        engine::PanelManager::Get("HomePanel") || engine::PanelManager::Get("MenuPanel");
+  });
+  log().Clear();
+  ads.languageAnswer();
+  EXPECT_FALSE(engine::PanelManager::Get("HomePanel")) << "the pages were not closed";
+  EXPECT_FALSE(engine::PanelManager::Get("MenuPanel"));
+  Step(3);
+  engine::SceneManager::RemoveSceneLoadedListener(listener);
+  EXPECT_EQ(reloads, 1);
+  EXPECT_FALSE(pagesBeforeReload) << "a page opened before the menu scene was loaded again";
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "UIScene");
+  EXPECT_TRUE(engine::PanelManager::Get("HomePanel"));
+  EXPECT_TRUE(engine::PanelManager::Get("MenuPanel"));
+  EXPECT_EQ(engine::FindObjectsOfType<UIController>(true).size(), 1u);
 }
 
 TEST_F(MenuRoot, QuittingSavesTheQuitTime) {

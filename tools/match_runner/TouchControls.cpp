@@ -59,8 +59,8 @@ void TouchControls::Press(QM05::CmdEnum command) {
       Tap("BtnAim");
       break;
     case QM05::CmdEnum::ReviveOver:
-      // The weapon-switch window ends the pause itself when its start is pressed.
-      if (!WindowUp("ImgSwitchWeapon", "Window")) commands_.Press(command);
+      // Nothing to send: the window's start is tapped once it has grown (AnswerWindows), and a
+      // window that never shows is ended by the HUD's own countdown, which sends the command.
       break;
     case QM05::CmdEnum::SwitchNextWeapon:
       // A person taps the next weapon button; modes that hide them switch by themselves.

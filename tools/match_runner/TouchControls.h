@@ -13,8 +13,7 @@
 // look finger dragged on the right of the screen, a finger held on the fire button and taps on
 // the others. A finger that goes down outside the stick's zone takes the look over, so with
 // each press the look finger is lifted and a fresh one put down after it. What the HUD has no
-// control for yet (the weapon-switch window's close, the next weapon, a slot the mode hides, the ad
-// refill) goes as the command.
+// control for (the next weapon or a slot the mode hides) goes as the command.
 class TouchControls : public PilotControls {
  public:
   explicit TouchControls(engine::Ref<QM05::GamePanel> hud);

@@ -68,28 +68,66 @@ std::vector<std::shared_ptr<ObjectTemplate>> Templates(const std::filesystem::pa
   return templates;
 }
 
+// Objects whose fields are read in one frame of an asynchronous load: a few frames for a map.
+constexpr size_t kObjectsPerStep = 64;
+
+// A scene file read a part at a time: the file, its keys, its objects' structure and its shared
+// templates at once, so that those faults throw at the call; the objects' fields, where their
+// assets load, a few objects per step.
+class SceneFileReading : public ScenePreparation {
+ public:
+  explicit SceneFileReading(const std::filesystem::path& file)
+      : file_(file.string()),
+        json_(JsonFile::Read(file)),
+        parser_(file_, TreeParser::PathStart::SceneTop) {
+    if (!json_.is_object()) throw ContentError(file_ + ": expected an object");
+    for (const auto& [key, value] : json_.items()) {
+      if (key != "objects" && key != "templates") {
+        throw ContentError(file_ + ": unknown key \"" + key + "\"");
+      }
+    }
+    if (const auto objects = json_.find("objects"); objects != json_.end()) {
+      JsonFile::Guard(file_, [&] { parser_.BeginObjects(*objects); });
+    }
+    templates_ = Templates(file, json_);
+  }
+
+  bool Step() override {
+    return !JsonFile::Guard(file_, [&] { return parser_.ReadFields(kObjectsPerStep); });
+  }
+
+  float Done() const override {
+    const size_t count = parser_.objectCount();
+    return count == 0 ? 1.0f
+                      : static_cast<float>(parser_.objectsRead()) / static_cast<float>(count);
+  }
+
+  std::function<void()> Creator() override {
+    auto tree = std::make_shared<ObjectTree>(parser_.TakeTree());
+    return [tree, templates = templates_] {
+      ObjectTree::Wake(tree->Build());
+      for (const auto& made : templates) Instantiate(*made);
+    };
+  }
+
+ private:
+  std::string file_;
+  nlohmann::json json_;
+  TreeParser parser_;
+  std::vector<std::shared_ptr<ObjectTemplate>> templates_;
+};
+
 }  // namespace
 
 std::function<void()> SceneFiles::Prepare(const std::string& name) {
-  const std::filesystem::path file = folder() / (name + ".json");
-  const nlohmann::json json = JsonFile::Read(file);
-  if (!json.is_object()) throw ContentError(file.string() + ": expected an object");
-  for (const auto& [key, value] : json.items()) {
-    if (key != "objects" && key != "templates") {
-      throw ContentError(file.string() + ": unknown key \"" + key + "\"");
-    }
+  const std::unique_ptr<ScenePreparation> reading = PrepareInSteps(name);
+  while (!reading->Step()) {
   }
-  auto tree = std::make_shared<ObjectTree>();
-  if (const auto objects = json.find("objects"); objects != json.end()) {
-    *tree = JsonFile::Guard(file.string(), [&] {
-      return TreeParser(file.string(), TreeParser::PathStart::SceneTop).ParseObjects(*objects);
-    });
-  }
-  const std::vector<std::shared_ptr<ObjectTemplate>> templates = Templates(file, json);
-  return [tree, templates] {
-    ObjectTree::Wake(tree->Build());
-    for (const auto& made : templates) Instantiate(*made);
-  };
+  return reading->Creator();
+}
+
+std::unique_ptr<ScenePreparation> SceneFiles::PrepareInSteps(const std::string& name) {
+  return std::make_unique<SceneFileReading>(folder() / (name + ".json"));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class SceneFiles : public SceneSource {
 
   std::vector<std::string> BuildList() override;
   std::function<void()> Prepare(const std::string& name) override;
+  std::unique_ptr<ScenePreparation> PrepareInSteps(const std::string& name) override;
 };
 
 }  // namespace engine

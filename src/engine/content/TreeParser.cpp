@@ -1,5 +1,6 @@
 #include "engine/content/TreeParser.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -139,12 +140,22 @@ ObjectTree TreeParser::ParseObject(const json& object) {
 }
 
 ObjectTree TreeParser::ParseObjects(const json& list) {
+  BeginObjects(list);
+  ReadFields(objectCount());
+  return TakeTree();
+}
+
+void TreeParser::BeginObjects(const json& list) {
   if (!list.is_array()) throw ContentError(file_, "", "objects", "expected an array of objects");
   for (size_t i = 0; i < list.size(); ++i) {
     ParseNode(list[i], -1, "objects[" + std::to_string(i) + "]");
   }
-  for (size_t i = 0; i < tree_.nodes.size(); ++i) ParseFields(static_cast<int>(i));
-  return std::move(tree_);
+}
+
+bool TreeParser::ReadFields(size_t count) {
+  const size_t end = std::min(objectCount(), fieldsRead_ + count);
+  for (; fieldsRead_ < end; ++fieldsRead_) ParseFields(static_cast<int>(fieldsRead_));
+  return fieldsRead_ < objectCount();
 }
 
 void TreeParser::ParseNode(const json& object, int parent, const std::string& where) {

@@ -19,6 +19,16 @@ class TreeParser {
   ObjectTree ParseObject(const nlohmann::json& object);
   ObjectTree ParseObjects(const nlohmann::json& list);
 
+  // ParseObjects in steps, for a scene read over several frames: BeginObjects reads the objects'
+  // structure, each ReadFields the fields of the next objects (where assets load, the costly
+  // part), TakeTree hands over the tree. `list` must outlive the steps.
+  void BeginObjects(const nlohmann::json& list);
+  // Reads the fields of up to `count` more objects; false once every object's are read.
+  bool ReadFields(size_t count);
+  size_t objectCount() const { return tree_.nodes.size(); }
+  size_t objectsRead() const { return fieldsRead_; }
+  ObjectTree TakeTree() { return std::move(tree_); }
+
  private:
   void ParseNode(const nlohmann::json& object, int parent, const std::string& where);
   void ParseTransform(const nlohmann::json& transform, int node);
@@ -43,6 +53,7 @@ class TreeParser {
   ObjectTree tree_;
   std::vector<std::string> paths_;
   std::vector<std::vector<const nlohmann::json*>> componentJson_;
+  size_t fieldsRead_ = 0;
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/AsyncOperation.h"
 
 namespace engine {
 
-// An asynchronous scene load: progress reaches 0.9 once the scene is read and holds there while
-// allowSceneActivation is false; activation at the start of a later frame makes it done.
+// An asynchronous scene load: progress climbs as the scene is read, reaches 0.9 once all of it is
+// and holds there while allowSceneActivation is false; activation at the start of a later frame
+// makes it done.
 class SceneLoadOperation : public AsyncOperation {
  public:
   explicit SceneLoadOperation(std::string sceneName) : sceneName_(std::move(sceneName)) {}
@@ -19,6 +21,8 @@ class SceneLoadOperation : public AsyncOperation {
   static constexpr float kLoadedProgress = 0.9f;
 
   bool loaded() const { return progress() >= kLoadedProgress; }
+  // A share of the scene read: progress below 0.9 until all of it is.
+  void MarkRead(float share) { SetProgress(std::clamp(share, 0.0f, 0.99f) * kLoadedProgress); }
   void MarkLoaded() { SetProgress(kLoadedProgress); }
   void MarkActivated() { MarkDone(); }
 

@@ -18,7 +18,39 @@ struct PendingLoad {
   Scene scene;
   std::function<void()> create;
   std::shared_ptr<SceneLoadOperation> operation;  // empty for a synchronous load
+  // An asynchronous load's reading, until it is done and `create` is set.
+  std::unique_ptr<ScenePreparation> reading;
 };
+
+// A scene read whole at the call.
+class ReadAtOnce : public ScenePreparation {
+ public:
+  explicit ReadAtOnce(std::function<void()> create) : create_(std::move(create)) {}
+  bool Step() override { return true; }
+  float Done() const override { return 1.0f; }
+  std::function<void()> Creator() override { return create_; }
+
+ private:
+  std::function<void()> create_;
+};
+
+// One frame's part of an asynchronous load's reading; true once all of it is read. A read that
+// fails drops its load before the error goes on.
+bool ReadOn(std::deque<PendingLoad>& pending) {
+  PendingLoad& load = pending.front();
+  if (!load.reading) return true;
+  bool finished = false;
+  try {
+    finished = load.reading->Step();
+  } catch (...) {
+    pending.pop_front();
+    throw;
+  }
+  if (!finished) return false;
+  load.create = load.reading->Creator();
+  load.reading.reset();
+  return true;
+}
 
 struct State {
   std::shared_ptr<SceneSource> source;
@@ -102,15 +134,25 @@ Scene SceneManager::ByIndex(int buildIndex) {
   return {scenes[buildIndex], buildIndex};
 }
 
+std::unique_ptr<ScenePreparation> SceneSource::PrepareInSteps(const std::string& name) {
+  return std::make_unique<ReadAtOnce>(Prepare(name));
+}
+
 std::shared_ptr<SceneLoadOperation> SceneManager::Request(Scene scene, bool async) {
   State& s = state();
-  std::function<void()> create = source().Prepare(scene.name);
+  PendingLoad load{std::move(scene), {}, nullptr, nullptr};
+  if (async) {
+    load.reading = source().PrepareInSteps(load.scene.name);
+    load.operation = std::make_shared<SceneLoadOperation>(load.scene.name);
+  } else {
+    load.create = source().Prepare(load.scene.name);
+  }
   if (!s.hooked) {
     FrameLoop::AddHook(FramePhase::SceneLoad, [] { CarryOutDueLoads(); });
     s.hooked = true;
   }
-  auto operation = async ? std::make_shared<SceneLoadOperation>(scene.name) : nullptr;
-  s.pending.push_back({std::move(scene), std::move(create), operation});
+  std::shared_ptr<SceneLoadOperation> operation = load.operation;
+  s.pending.push_back(std::move(load));
   return operation;
 }
 
@@ -121,7 +163,14 @@ void SceneManager::CarryOutDueLoads() {
   for (; due > 0 && !s.pending.empty(); --due) {
     PendingLoad& next = s.pending.front();
     if (next.operation) {
-      if (!next.operation->loaded()) next.operation->MarkLoaded();
+      // A load still being read also holds every load requested after it.
+      if (!next.operation->loaded()) {
+        if (!ReadOn(s.pending)) {
+          next.operation->MarkRead(next.reading->Done());
+          return;
+        }
+        next.operation->MarkLoaded();
+      }
       // A held activation also holds every load requested after it.
       if (!next.operation->allowSceneActivation) return;
     }

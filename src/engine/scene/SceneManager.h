@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/SceneLoadOperation.h"
+#include "engine/scene/ScenePreparation.h"
 
 namespace engine {
 
@@ -23,16 +24,21 @@ class SceneSource {
   // Reads and checks a scene now (throwing for a bad file); the returned function creates its
   // objects when the load is carried out.
   virtual std::function<void()> Prepare(const std::string& name) = 0;
+  // The same for an asynchronous load, read over the frames that follow; what fails cheaply
+  // still throws at the call. By default the whole scene is read at the call.
+  virtual std::unique_ptr<ScenePreparation> PrepareInSteps(const std::string& name);
 };
 
 // Scene loads by name or build index, carried out at the start of a frame: the objects of every
 // scene but the persistent one are destroyed, the new scene's objects created, the level time
-// restarted and the scene-loaded listeners called.
+// restarted and the scene-loaded listeners called. An asynchronous load is read a part each
+// frame first, its progress climbing to 0.9 as it is read.
 class SceneManager {
  public:
   using SceneLoadedListener = std::function<void(const Scene&)>;
 
-  // A name or index missing from the build list, or a bad scene file, throws at the call.
+  // A name or index missing from the build list, or a bad scene file, throws at the call; a bad
+  // field met while an asynchronous load reads on throws in the frame that reads it.
   static void LoadScene(const std::string& name);
   static void LoadScene(int buildIndex);
   static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);

@@ -129,6 +129,46 @@ TEST_F(SceneLoading, AnAsynchronousLoadHoldsAtNinetyPercentUntilActivationIsAllo
   EXPECT_EQ(loaded, std::vector<std::string>{"Level2#2"});
 }
 
+// A map of many objects is read over several frames, and its progress tells how far.
+TEST_F(SceneLoading, AnAsynchronousLoadClimbsAsTheSceneIsRead) {
+  std::string objects;
+  for (int i = 0; i < 300; ++i) {
+    objects += std::string(i > 0 ? "," : "") + R"({"name": "Crate)" + std::to_string(i) +
+               R"(", "components": [{"type": "TestGun", "owner": "@Crate0"}]})";
+  }
+  Write("Level2", R"({"objects": [)" + objects + "]}");
+  auto operation = SceneManager::LoadSceneAsync("Level2");
+  operation->allowSceneActivation = false;
+  std::vector<float> readings;
+  for (int frame = 0; frame < 30 && operation->progress() < 0.9f; ++frame) {
+    Step();
+    readings.push_back(operation->progress());
+  }
+  ASSERT_GE(readings.size(), 3u) << "the scene was read in one frame";
+  EXPECT_FLOAT_EQ(readings.back(), 0.9f);
+  for (size_t i = 1; i < readings.size(); ++i) EXPECT_GT(readings[i], readings[i - 1]) << i;
+  EXPECT_EQ(watcher->seen.back(), "BootObject");
+
+  operation->allowSceneActivation = true;
+  Step();
+  const Ref<SceneObject> last = SceneObject::Find("Crate299");
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->GetComponent<TestGun>()->owner, SceneObject::Find("Crate0"));
+}
+
+TEST_F(SceneLoading, ABadFieldReadAfterTheCallThrowsInItsFrameAndTheSceneStays) {
+  Write("Level2", R"({"objects": [{"name": "Rack", "components": [
+      {"type": "TestGun", "ammo": "many"}]}]})");
+  SceneManager::LoadSceneAsync("Level2");
+  try {
+    Step();
+    ADD_FAILURE() << "the bad field was read without a word";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("TestGun.ammo"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Boot");
+}
+
 TEST_F(SceneLoading, AHeldLoadAlsoHoldsTheLoadsRequestedAfterIt) {
   auto held = SceneManager::LoadSceneAsync("Level1");
   held->allowSceneActivation = false;
