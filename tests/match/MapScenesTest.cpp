@@ -301,6 +301,42 @@ TEST_P(RoyaleMapScene, TheNavigationMeshJoinsEveryLandingPoint) {
   }
 }
 
+// Buildings have upper floors with landing points of their own: open to the sky for the drop,
+// floor under the loot on every side, and a path up from the ground that ends on that floor
+// rather than under it.
+TEST_P(RoyaleMapScene, UpperFloorsAreLandedOnLootedAndWalkedUpTo) {
+  const std::vector<Ref<Transform>> points = ChildrenOf("PathPoint");
+  const auto onGround = std::find_if(
+      points.begin(), points.end(), [](const Ref<Transform>& p) { return p->position().y < 0.5f; });
+  ASSERT_NE(onGround, points.end());
+  const Vector3 ground = (*onGround)->position();
+  int upstairs = 0;
+  for (const Ref<Transform>& point : points) {
+    const Vector3 at = point->position();
+    if (at.y < 2.0f) continue;
+    ++upstairs;
+    const std::string name = point->gameObject().name;
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(at + Vector3(0, 100, 0), Vector3::down(), hit, 200.0f,
+                                         1 << kWorldLayer))
+        << name;
+    EXPECT_NEAR(hit.point.y, at.y, 0.05f) << name << " is roofed over";
+    for (const Vector3 side :
+         {Vector3(0, 0, 2), Vector3(0, 0, -2), Vector3(2, 0, 0), Vector3(-2, 0, 0)}) {
+      ASSERT_TRUE(engine::Physics::Raycast(at + side + Vector3(0, 2, 0), Vector3::down(), hit, 3.0f,
+                                           1 << kWorldLayer))
+          << name << " has no floor for its loot";
+      EXPECT_NEAR(hit.point.y, at.y, 0.05f) << name;
+    }
+    engine::NavMeshPath path;
+    ASSERT_TRUE(engine::NavMesh::CalculatePath(ground, at, 1, path)) << name;
+    EXPECT_EQ(path.status(), engine::NavMeshPathStatus::PathComplete) << name;
+    ASSERT_FALSE(path.corners().empty()) << name;
+    EXPECT_NEAR(path.corners().back().y, at.y, 0.3f) << name << " is reached from below only";
+  }
+  EXPECT_GE(upstairs, 10) << "upper floors across the map";
+}
+
 INSTANTIATE_TEST_SUITE_P(RoyaleMaps, RoyaleMapScene, ::testing::ValuesIn(RoyaleMaps()),
                          [](const auto& info) { return info.param.name; });
 

@@ -25,6 +25,8 @@ south, columns west to east):
                              flight starts, one over the middle of each edge heading across
     grid
     ####...
+    upper                    optional: a second grid of the same size, the upper storey
+    ....##w##...
 
 Cells:
     #  wall (4 m)             H  crate stack (2.4 m)      C  low wall (1.2 m, full cell)
@@ -34,10 +36,21 @@ Cells:
     D  door in a wall line (a trigger the player opens; bots walk through); two side by side
        make a double door
     ^  raised deck (1.2 m)    q  raised deck with a path point
+    >  ramp rising to the east, <  ramp rising to the west: a run of them climbs to the upper
+       floor, which must lie just past its top end, open sky above it
     a  floor with an avoid point (PVE)
     M  mesa (chapter)         v  mesa with a vantage point for the player (chapter)
     e  floor with an enemy point (chapter)
 Each deck region gets jump links to the floor next to it (at most two).
+
+Upper-storey cells (the "upper" grid; anything else is open sky):
+    F  upper floor (3 m up, the ground-floor walls standing 1 m above it)
+    P  upper floor with a path point
+    #  upper wall (on a ground-floor wall or door, up to 6 m)
+    w  an opening: only a lintel over the ground-floor wall's top, a gap to shoot through
+Each upper floor region must be reached by a ramp, and no upper floor lies beside a ramp (the
+mesh would join them sideways where they are nearly level); the slab is on the world layer, so
+loot and landings find it as they find the ground.
 
 Annihilation lays guns on the map: every spawn's nearest path point carries one (the group
 "WeaponPoint", each child named after the weapon laid there), so each laid weapon is the nearest
@@ -54,6 +67,7 @@ RenderSettings object gives each map its sky gradient, fog and exposure.
 """
 
 import json
+import math
 import os
 import sys
 from collections import deque
@@ -79,6 +93,19 @@ BLOCKING = {"#": WALL_HEIGHT, "H": CRATE_HEIGHT, "C": LOW_HEIGHT}
 FLOOR = set(".pRBcDae")
 DECK = set("^q")
 MESA = set("Mv")
+RAMP = {">": 1, "<": -1}  # the way each ramp rises along x
+# The upper storey: its floor lies under the ground-floor walls' tops, which stand up round it
+# as the sills of its openings; its own walls stand on them.
+UPPER_FLOOR = 3.0
+SLAB_THICKNESS = 0.4
+UPPER_TOP = 6.0
+LINTEL = 5.2  # an opening runs from the sill to here: a standing body shows in it
+RAMP_THICKNESS = 0.3
+# Gentle: on a steeper ramp the floor at its top is nearer a walker's middle than the ramp under
+# its feet, and a path asked for from there leads back up.
+MAX_RAMP_SLOPE = 20.0
+UPPER_SLAB = set("FP")
+UPPER_WALLS = set("#w")
 MIN_SPAWNS = 5
 MIN_PATH_POINTS = 20
 MIN_AVOID_POINTS = 6
@@ -125,7 +152,8 @@ WINDOW_SIZE = (1.6, 1.3)
 FRAME_MARGIN = 0.12
 PANE_PROUD = 0.04  # metres in front of the wall
 
-# Per map: materials by surface kind (walls cycle through their list), then fog density,
+# Per map: materials by surface kind (walls cycle through their list; "upper" is the upper floors'
+# and ramps', the deck's where a map names none), then fog density,
 # exposure and, where the sun is weak, a dimmer ambient so the sun still shapes the faces. The map's sky colour (its layout's "sky") sets the horizon; the zenith is deeper.
 LOOKS = {
     "Cargoship": {"ground": "Concrete", "wall": ["ContainerRed", "ContainerBlue", "ContainerGreen"],
@@ -165,16 +193,16 @@ LOOKS = {
                  "fog": 0.008, "exposure": 1.0},
     "CityCenter": {"ground": "Asphalt", "wall": ["Brick", "Plaster", "Concrete"],
                    "crate": "Wood", "low": "Concrete", "deck": "Concrete", "cover": "Wood",
-                   "fog": 0.004, "exposure": 1.0},
+                   "upper": "Concrete", "fog": 0.004, "exposure": 1.0},
     "CityPark": {"ground": "Grass", "wall": ["Brick", "Plaster"], "crate": "DarkWood",
                  "low": "Concrete", "deck": "Wood", "cover": "Wood",
-                 "fog": 0.003, "exposure": 1.0},
+                 "upper": "Wood", "fog": 0.003, "exposure": 1.0},
     "Bridge": {"ground": "Concrete", "wall": ["Brick", "Metal"], "crate": "Wood",
                "low": "Metal", "deck": "Asphalt", "cover": "DarkWood",
-               "fog": 0.003, "exposure": 1.0},
+               "upper": "Concrete", "fog": 0.003, "exposure": 1.0},
     "OilStorage": {"ground": "DarkSand", "wall": ["OliveMetal", "Metal"], "crate": "BlueMetal",
                    "low": "Metal", "deck": "Metal", "cover": "Wood",
-                   "fog": 0.003, "exposure": 0.95},
+                   "upper": "Metal", "fog": 0.003, "exposure": 0.95},
     "SnowBase": {"ground": "Snow", "wall": ["Concrete", "OliveMetal"], "crate": "DarkWood",
                  "low": "OliveMetal", "deck": "Metal", "cover": "Concrete",
                  "fog": 0.01, "exposure": 0.9},
@@ -210,13 +238,16 @@ class LayoutError(Exception):
 
 
 def read_layout(path):
-    header, grid, in_grid = {}, [], False
+    header, grid, upper, in_grid = {}, [], [], False
+    rows = grid
     with open(path, encoding="utf-8") as f:
         for raw in f:
             line = raw.rstrip("\n")
             if in_grid:
-                if line.strip():
-                    grid.append(line)
+                if line.strip() == "upper":
+                    rows = upper
+                elif line.strip():
+                    rows.append(line)
                 continue
             if not line.strip() or line.startswith(";"):
                 continue
@@ -228,9 +259,12 @@ def read_layout(path):
     for key in ("name", "cell", "sky", "sun"):
         if key not in header:
             raise LayoutError(f"{path}: missing '{key}'")
-    widths = {len(row) for row in grid}
+    widths = {len(row) for row in grid + upper}
     if len(widths) != 1:
         raise LayoutError(f"{path}: rows differ in width {sorted(widths)}")
+    if upper and len(upper) != len(grid):
+        raise LayoutError(f"{path}: the upper grid has {len(upper)} rows, the ground {len(grid)}")
+    header["upper"] = upper
     return header, grid
 
 
@@ -251,6 +285,7 @@ class Map:
         self.royale = self.mode == "royale"
         self.mesa_height = float(header.get("mesa", ["8"])[0])
         self.grid = grid
+        self.upper = header.get("upper") or ["." * len(grid[0])] * len(grid)
         self.rows = len(grid)
         self.cols = len(grid[0])
         self.width = self.cols * self.cell
@@ -267,25 +302,35 @@ class Map:
         z = self.depth / 2 - (r + 0.5) * self.cell
         return x, z
 
+    def up(self, r, c):
+        if 0 <= r < self.rows and 0 <= c < self.cols:
+            return self.upper[r][c]
+        return "."
+
     def cells(self, chars):
         return [(r, c) for r in range(self.rows) for c in range(self.cols)
                 if self.grid[r][c] in chars]
 
+    def upper_cells(self, chars):
+        return [(r, c) for r in range(self.rows) for c in range(self.cols)
+                if self.upper[r][c] in chars]
 
-def merge_rects(m, chars):
+
+def merge_rects(m, chars, grid=None):
     """Greedy rectangles over the cells whose character is in `chars`."""
+    grid = m.grid if grid is None else grid
     used = [[False] * m.cols for _ in range(m.rows)]
     rects = []
     for r in range(m.rows):
         for c in range(m.cols):
-            if used[r][c] or m.grid[r][c] not in chars:
+            if used[r][c] or grid[r][c] not in chars:
                 continue
             w = 1
-            while c + w < m.cols and not used[r][c + w] and m.grid[r][c + w] in chars:
+            while c + w < m.cols and not used[r][c + w] and grid[r][c + w] in chars:
                 w += 1
             h = 1
             while r + h < m.rows and all(
-                    not used[r + h][c + i] and m.grid[r + h][c + i] in chars for i in range(w)):
+                    not used[r + h][c + i] and grid[r + h][c + i] in chars for i in range(w)):
                 h += 1
             for dr in range(h):
                 for dc in range(w):
@@ -350,7 +395,6 @@ def rnd(values):
 
 
 def yaw_towards_centre(x, z):
-    import math
     return round(math.degrees(math.atan2(-x, -z)), 1) + 0.0
 
 
@@ -428,7 +472,7 @@ def check_layout(m):
             edge = r in (0, m.rows - 1) or c in (0, m.cols - 1)
             if edge and ch != "#":
                 raise LayoutError(f"{m.source}: the border must be wall, '{ch}' at {r},{c}")
-            if ch not in FLOOR | DECK | MESA and ch not in BLOCKING:
+            if ch not in FLOOR | DECK | MESA and ch not in BLOCKING and ch not in RAMP:
                 raise LayoutError(f"{m.source}: unknown cell '{ch}' at {r},{c}")
     own = {"pve": "a", "chapter": "Mve"}.get(m.mode, "")
     for ch in "aMve":
@@ -449,6 +493,116 @@ def check_layout(m):
         along = m.at(r - 1, c) in "#D" and m.at(r + 1, c) in "#D"
         if not (across or along):
             raise LayoutError(f"{m.source}: door at {r},{c} is not in a wall line")
+
+
+def ramp_runs(m):
+    """Each run of ramp cells along a row: (row, first column, last column, rise)."""
+    runs = []
+    for r in range(m.rows):
+        c = 0
+        while c < m.cols:
+            ch = m.grid[r][c]
+            if ch not in RAMP:
+                c += 1
+                continue
+            end = c
+            while m.at(r, end + 1) == ch:
+                end += 1
+            runs.append((r, c, end, RAMP[ch]))
+            c = end + 1
+    return runs
+
+
+def check_upper(m):
+    """The upper storey stands on the ground floor's walls, and every part of its floor is
+    reached by a ramp with open sky over it."""
+    for r in range(m.rows):
+        for c in range(m.cols):
+            ch, below = m.up(r, c), m.at(r, c)
+            if ch not in UPPER_SLAB | UPPER_WALLS | {"."}:
+                raise LayoutError(f"{m.source}: unknown upper cell '{ch}' at {r},{c}")
+            if ch in UPPER_WALLS and below not in "#D":
+                raise LayoutError(f"{m.source}: upper wall at {r},{c} stands on '{below}'")
+            if ch in UPPER_SLAB and (below == "#" or below in RAMP):
+                raise LayoutError(f"{m.source}: upper floor at {r},{c} lies on '{below}'")
+    tops = set()
+    for r, first, last, rise in ramp_runs(m):
+        top, bottom = (last, first) if rise > 0 else (first, last)
+        slope = math.degrees(math.atan2(UPPER_FLOOR, (last - first + 1) * m.cell))
+        if slope > MAX_RAMP_SLOPE:
+            raise LayoutError(f"{m.source}: ramp at {r},{first} climbs {slope:.0f} degrees")
+        if m.up(r, top + rise) not in UPPER_SLAB:
+            raise LayoutError(f"{m.source}: ramp at {r},{first} leads to no upper floor")
+        if m.at(r, bottom - rise) not in FLOOR or m.at(r, bottom - rise) == "D":
+            raise LayoutError(f"{m.source}: ramp at {r},{first} starts at no floor")
+        if any(m.up(r, c) != "." for c in range(first, last + 1)):
+            raise LayoutError(f"{m.source}: ramp at {r},{first} runs under the upper storey")
+        if any(m.up(r + side, c) in UPPER_SLAB for side in (-1, 1)
+               for c in range(first, last + 1)):
+            raise LayoutError(f"{m.source}: ramp at {r},{first} has upper floor beside it")
+        tops.add((r, top + rise))
+    seen = set()
+    for start in m.upper_cells(UPPER_SLAB):
+        if start in seen:
+            continue
+        region, queue = [], deque([start])
+        seen.add(start)
+        while queue:
+            r, c = queue.popleft()
+            region.append((r, c))
+            for n in ((r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)):
+                if n not in seen and m.up(*n) in UPPER_SLAB:
+                    seen.add(n)
+                    queue.append(n)
+        if not tops.intersection(region):
+            raise LayoutError(f"{m.source}: upper floor at {start} has no ramp up to it")
+
+
+def ramp(m, index, run, material):
+    """A slab from the floor at the run's low end to the upper floor's edge at its top end."""
+    r, first, last, rise = run
+    length = (last - first + 1) * m.cell
+    angle = math.atan2(UPPER_FLOOR, length)
+    x = (m.centre(r, first)[0] + m.centre(r, last)[0]) / 2
+    z = m.centre(r, first)[1]
+    # The top face runs through both ends; the slab hangs below it.
+    half = RAMP_THICKNESS / 2
+    return {
+        "name": f"Ramp{index}", "layer": WORLD,
+        "transform": {"position": rnd([x + rise * math.sin(angle) * half,
+                                       UPPER_FLOOR / 2 - math.cos(angle) * half, z]),
+                      "rotation": rnd([0, 0, rise * math.degrees(angle)]),
+                      "scale": rnd([math.hypot(length, UPPER_FLOOR), RAMP_THICKNESS, m.cell])},
+        "components": [{"type": "BoxCollider"}, mesh(material)],
+    }
+
+
+def wall_material_at(m, wall_rects, look, r, c):
+    """The material of the ground-floor wall under a cell, or beside it over a door."""
+    for dr, dc in ((0, 0), (0, -1), (0, 1), (-1, 0), (1, 0)):
+        for i, (rr, cc, w, h) in enumerate(wall_rects):
+            if rr <= r + dr < rr + h and cc <= c + dc < cc + w:
+                return look["wall"][i % len(look["wall"])]
+    return look["wall"][0]
+
+
+def upper_storey(m, look):
+    """Upper floors, their walls with openings, and the ramps up to them."""
+    if not m.upper_cells(UPPER_SLAB | UPPER_WALLS):
+        return []
+    floor = look.get("upper", look["deck"])
+    parts = [box(f"UpperFloor{i}", m, rect, UPPER_FLOOR - SLAB_THICKNESS, SLAB_THICKNESS, floor)
+             for i, rect in enumerate(merge_rects(m, UPPER_SLAB, m.upper))]
+    walls = merge_rects(m, "#")
+    for i, rect in enumerate(merge_rects(m, "#", m.upper)):
+        material = wall_material_at(m, walls, look, rect[0], rect[1])
+        parts.append(box(f"UpperWall{i}", m, rect, WALL_HEIGHT, UPPER_TOP - WALL_HEIGHT,
+                         material))
+    for i, rect in enumerate(merge_rects(m, "w", m.upper)):
+        material = wall_material_at(m, walls, look, rect[0], rect[1])
+        parts.append(box(f"Lintel{i}", m, rect, LINTEL, UPPER_TOP - LINTEL, material))
+    parts += [ramp(m, i, run, floor) for i, run in enumerate(ramp_runs(m))]
+    return parts
 
 
 def sq_distance(a, b):
@@ -525,7 +679,6 @@ def link_object(m, index, deck_cell, floor_cell, direction):
 def plane_points(m, landing):
     """A flight start over the middle of each edge, heading across; every flight must pass every
     landing point before the plane is gone."""
-    import math
     starts = []
     half_x, half_z = m.width / 2, m.depth / 2
     for i, (x, z) in enumerate(((-half_x, 0.0), (half_x, 0.0), (0.0, half_z), (0.0, -half_z))):
@@ -566,6 +719,7 @@ def render_settings(m, look):
 
 def build(m):
     check_layout(m)
+    check_upper(m)
     look = LOOKS[m.name]
     label, regions = walkable_regions(m)
     links = deck_links(m, label, regions)
@@ -596,6 +750,7 @@ def build(m):
         geometry.append(box(f"Deck{i}", m, rect, 0, DECK_HEIGHT, look["deck"]))
     for i, rect in enumerate(merge_rects(m, MESA)):
         geometry.append(box(f"Mesa{i}", m, rect, 0, m.mesa_height, look["mesa"]))
+    geometry += upper_storey(m, look)
     for i, (r, c) in enumerate(m.cells("c")):
         x, z = m.centre(r, c)
         geometry.append({
@@ -627,6 +782,10 @@ def build(m):
         y = DECK_HEIGHT if m.at(r, c) == "q" else 0
         # Free-for-all and zombie matches spawn at the path points: they face the middle too.
         path.append(point(f"Point{i}", x, y + POINT_LIFT, z, yaw_towards_centre(x, z)))
+    for r, c in m.upper_cells("P"):
+        x, z = m.centre(r, c)
+        path.append(point(f"Point{len(path)}", x, UPPER_FLOOR + POINT_LIFT, z,
+                          yaw_towards_centre(x, z)))
     if path:
         objects.append({"name": "PathPoint", "children": path})
     if m.mode == "pve":

@@ -4,7 +4,8 @@
 Run from anywhere: python3 tools/maps/make_royale_layouts.py, then make_maps.py for the scenes.
 The maps are too large to draw by hand, so they are laid out here from a seeded plan: the map is
 cut into square blocks divided by streets; a block holds a building (walls, double doors, a
-landing point inside, some crates, sometimes a raised floor) or open ground with cover and a
+landing point inside, some crates, sometimes a raised floor, often an upper storey reached by a
+ramp, with openings in its walls and landing points of its own) or open ground with cover and a
 landing point. Each map's style sets how built-up it is and what its open ground holds. The
 output is committed; change a style or a seed and run both scripts again.
 """
@@ -15,6 +16,12 @@ import random
 HERE = os.path.dirname(os.path.abspath(__file__))
 LAYOUTS = os.path.join(HERE, "layouts")
 CELL = 2.5
+
+# Share of the buildings large enough for a ramp that get an upper storey.
+STOREYS = 0.7
+RAMP_CELLS = 4
+# Every third cell of an upper wall is an opening.
+OPENING_EVERY = 3
 
 # file, name, metres across, block size in cells, share of blocks built on, open-ground style,
 # sky, sun, seed.
@@ -31,10 +38,13 @@ MAPS = [
 
 
 class Plan:
-    def __init__(self, cells, rng):
+    def __init__(self, cells, rng, storeys):
         self.n = cells
         self.rng = rng
+        # Upper storeys draw from their own stream, so the ground plan stays as it was.
+        self.storeys = storeys
         self.grid = [["." for _ in range(cells)] for _ in range(cells)]
+        self.upper = [["." for _ in range(cells)] for _ in range(cells)]
         for i in range(cells):
             for edge in (0, cells - 1):
                 self.grid[edge][i] = "#"
@@ -51,6 +61,9 @@ class Plan:
 
     def text(self):
         return "\n".join("".join(row) for row in self.grid)
+
+    def upper_text(self):
+        return "\n".join("".join(row) for row in self.upper)
 
 
 def building(plan, r0, c0, h, w):
@@ -92,6 +105,53 @@ def building(plan, r0, c0, h, w):
                 for lr, lc in leaves:
                     plan.put(lr, lc, "D")
                 break
+    if inner_h >= 5 and inner_w >= RAMP_CELLS + 2 and plan.storeys.random() < STOREYS:
+        upper_storey(plan, r0, c0, h, w)
+
+
+def ramp_place(plan, r0, c0, h, w):
+    """A free run along the north or south inner wall: the ramp and the floor at its foot clear
+    of doors, crates and points."""
+    for row in (r0 + 1, r0 + h - 2):
+        for rise in (1, -1):
+            foot = c0 + 1 if rise > 0 else c0 + w - 2
+            cols = [foot + rise * i for i in range(RAMP_CELLS + 1)]
+            if all(plan.grid[row][c] == "." for c in cols):
+                return row, cols[1:], rise
+    return None
+
+
+def upper_storey(plan, r0, c0, h, w):
+    """An upper floor over the whole building but the stairwell (the ramp and the row beside
+    it), walls with openings round it and landing points upstairs, away from the walls and the
+    stairwell so loot lies on the floor."""
+    # The corner deck would sit under the slab: the upper floor takes its place.
+    deck = [(r, c, plan.grid[r][c]) for r in range(r0 + 1, r0 + h - 1)
+            for c in range(c0 + 1, c0 + w - 1) if plan.grid[r][c] in "^q"]
+    for r, c, _ in deck:
+        plan.grid[r][c] = "."
+    place = ramp_place(plan, r0, c0, h, w)
+    if place is None:
+        for r, c, ch in deck:
+            plan.grid[r][c] = ch
+        return
+    row, cols, rise = place
+    beside = row + 1 if row == r0 + 1 else row - 1
+    for c in cols:
+        plan.grid[row][c] = ">" if rise > 0 else "<"
+    for r in range(r0, r0 + h):
+        for c in range(c0, c0 + w):
+            edge = r in (r0, r0 + h - 1) or c in (c0, c0 + w - 1)
+            if not edge:
+                plan.upper[r][c] = "." if (r in (row, beside) and c in cols) else "F"
+                continue
+            along = c - c0 if r in (r0, r0 + h - 1) else r - r0
+            corner = r in (r0, r0 + h - 1) and c in (c0, c0 + w - 1)
+            plan.upper[r][c] = "w" if not corner and along % OPENING_EVERY == 2 else "#"
+    point_row = r0 + h - 3 if row == r0 + 1 else r0 + 2
+    point_cols = [c0 + 3, c0 + w - 4] if w - 2 >= 10 else [c0 + 3]
+    for c in point_cols:
+        plan.upper[point_row][c] = "P"
 
 
 def open_block(plan, r0, c0, size, style):
@@ -137,7 +197,7 @@ def layout(name, metres, block, built, style, seed):
     cells = int(round(metres / CELL))
     if abs(cells * CELL - metres) > 1e-6:
         raise ValueError(f"{name}: {metres} m is not a whole number of {CELL} m cells")
-    plan = Plan(cells, random.Random(seed))
+    plan = Plan(cells, random.Random(seed), random.Random(seed * 7919))
     rng = plan.rng
     street = 3
     count = (cells - 2 - street) // block
@@ -173,6 +233,7 @@ def main():
             f.write(f"; Battle royale, {metres} m across: made by make_royale_layouts.py\n")
             f.write(f"name {name}\nmode royale\ncell {CELL}\nsky {sky}\nsun {sun}\ngrid\n")
             f.write(plan.text() + "\n")
+            f.write("upper\n" + plan.upper_text() + "\n")
     print(f"wrote {len(MAPS)} layouts")
 
 
