@@ -11,10 +11,9 @@ class HudFeed;
 class RunnerHud;
 
 // Plays the player as a person would, through controls that send the HUD's commands or touch the
-// HUD itself: turns to and
-// shoots at the nearest enemy it can see (a bow drawn full and aimed over the target by its
-// bolt's drop), walks the navigation path towards the nearest one
-// otherwise, reloads, switches away from an empty weapon, throws grenades at groups, picks up
+// HUD itself: turns to and shoots at the nearest enemy it can see (a bow drawn full and aimed over
+// the target by its bolt's drop), walks the navigation path towards the nearest one otherwise,
+// reloads, switches away from an empty weapon, throws grenades at groups, picks up
 // weapons laid on the ground when its own run low (and fetches one where guns lie ready and it
 // holds none), heals and closes the weapon-switch window.
 class PlayerPilot {
