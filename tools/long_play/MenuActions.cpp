@@ -163,13 +163,10 @@ bool MenuActions::ChangeName() {
   return true;
 }
 
-// Not a drawn weapon: the runner's pilot aims straight at the head, and a bolt drops metres over a
-// sniping chapter's range, so with a bow in hand a chapter would never end.
 bool MenuActions::EquipWeapon() {
   std::vector<int> owned;
   for (const QM01::WeaponModel* weapon : QM01::WeaponProxy::Instance().WeaponList()) {
-    const bool drawn = weapon->Name == "BOW" || weapon->Name == "CROSSBOW";
-    if (weapon->UnLocked() && !drawn) owned.push_back(weapon->Id);
+    if (weapon->UnLocked()) owned.push_back(weapon->Id);
   }
   if (owned.empty()) return false;
   Send(CmdEnum::EquipWeapon,

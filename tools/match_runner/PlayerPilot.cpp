@@ -40,6 +40,8 @@ constexpr int kBurstRounds = 4;
 constexpr float kBurstRest = 0.2f;
 // How long a press of a once-a-press weapon is held before it is tried again.
 constexpr float kPressSeconds = 0.6f;
+// How long a let-go bow gets to send its bolt off before it is drawn again.
+constexpr float kLooseSeconds = 1.0f;
 // Look commands per degree of error: the player scales them by frame time and sensitivity.
 constexpr float kLookGain = 6.0f;
 constexpr float kMaxLook = 400.0f;
@@ -60,6 +62,20 @@ constexpr float kFetchSeconds = 10.0f;
 
 float Yaw(Vector3 v) { return Mathf::Atan2(v.x, v.z) * Mathf::Rad2Deg; }
 float Pitch(Vector3 v) { return Mathf::Atan2(v.y, Vector2{v.x, v.z}.magnitude()) * Mathf::Rad2Deg; }
+
+// Where to look for a bolt launched at `speed` to fall onto `point`: above it by the drop over
+// the distance, on the flatter of the two arcs.
+Vector3 Lofted(Vector3 eye, Vector3 point, float speed) {
+  const Vector3 to = point - eye;
+  const float across = Vector2{to.x, to.z}.magnitude();
+  const float g = -engine::Physics::gravity.y;
+  if (speed <= 0.0f || across < 0.01f || g <= 0.0f) return point;
+  const float v2 = speed * speed;
+  const float root = v2 * v2 - g * (g * across * across + 2.0f * to.y * v2);
+  // Out of reach the farthest arc, at 45 degrees, falls nearest.
+  const float slope = root < 0.0f ? 1.0f : (v2 - std::sqrt(root)) / (g * across);
+  return eye + Vector3{to.x, across * slope, to.z};
+}
 
 }  // namespace
 
@@ -99,22 +115,28 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
     bool aimed = false;
     // A throw goes to the chest and up a little to carry; a shot where the pilot aims.
     const Vector3 lob{0.0f, throwing ? kChestHeight + aim.distance * 0.12f : shotHeight_, 0.0f};
-    Look(eye, forward, aim.target->position() + lob, aimed,
+    const bool bow = !throwing && hud.drawnWeapon;
+    const Vector3 point = aim.target->position() + lob;
+    Look(eye, forward, bow ? Lofted(eye, point, hud.boltSpeed) : point, aimed,
          careful_ && !throwing ? HeadTolerance(aim.distance) : kAimedDegrees);
     if (!throwing) {
       if (careful_) Zoom(hud, true, now);
-      // A weapon that fires once a press is let go after each shot, or when a press found it
-      // not ready, and pressed again.
-      const bool spentPress =
-          hud.semiAuto && firing_ && (hud.clip < clipAtPress_ || now > pressedAt_ + kPressSeconds);
       // Past its reach a rifle's rounds barely scratch: close in first.
       const bool inReach = hud.type == QM01::WeaponType::Sniper || aim.distance <= kShootingRange;
-      const bool wanted = aimed && inReach && hud.clip != 0 && !spentPress && !Resting(hud, now);
-      if (wanted && !firing_) {
-        clipAtPress_ = hud.clip;
-        pressedAt_ = now;
+      if (bow) {
+        Draw(hud, aimed && inReach, now);
+      } else {
+        // A weapon that fires once a press is let go after each shot, or when a press found it
+        // not ready, and pressed again.
+        const bool spentPress = hud.semiAuto && firing_ &&
+                                (hud.clip < clipAtPress_ || now > pressedAt_ + kPressSeconds);
+        const bool wanted = aimed && inReach && hud.clip != 0 && !spentPress && !Resting(hud, now);
+        if (wanted && !firing_) {
+          clipAtPress_ = hud.clip;
+          pressedAt_ = now;
+        }
+        Fire(wanted);
       }
-      Fire(wanted);
     }
     Move(forward, Approach(feed, hud, aim));
     // Grenades go at groups; a lone enemy gets one only when none was thrown for long.
@@ -298,6 +320,21 @@ float PlayerPilot::HeadTolerance(float distance) {
   // Half the head's width as seen from here: a wider error sends the round past it.
   return Mathf::Clamp(Mathf::Atan2(kHeadRadius, distance) * Mathf::Rad2Deg, kFinestAim,
                       kAimedDegrees);
+}
+
+void PlayerPilot::Draw(const RunnerHud& hud, bool aimed, float now) {
+  // A bow shoots when let go and flies true only at full draw: it is drawn while the aim
+  // settles, and a fresh draw would swallow the release before the bolt is off.
+  if (loosing_ && (hud.clip < clipAtLoose_ || now > loosedAt_ + kLooseSeconds)) loosing_ = false;
+  if (firing_) {
+    if (hud.draw < 1.0f || !aimed) return;
+    Fire(false);
+    loosing_ = true;
+    clipAtLoose_ = hud.clip;
+    loosedAt_ = now;
+    return;
+  }
+  Fire(hud.clip != 0 && !loosing_);
 }
 
 bool PlayerPilot::Resting(const RunnerHud& hud, float now) {

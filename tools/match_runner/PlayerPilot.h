@@ -11,9 +11,9 @@ class HudFeed;
 class RunnerHud;
 
 // Plays the player as a person would, through controls that send the HUD's commands or touch the
-// HUD itself: turns to and
-// shoots at the nearest enemy it can see, walks the navigation path towards the nearest one
-// otherwise, reloads, switches away from an empty weapon, throws grenades at groups, picks up
+// HUD itself: turns to and shoots at the nearest enemy it can see (a bow drawn full and aimed over
+// the target by its bolt's drop), walks the navigation path towards the nearest one otherwise,
+// reloads, switches away from an empty weapon, throws grenades at groups, picks up
 // weapons laid on the ground when its own run low (and fetches one where guns lie ready and it
 // holds none), heals and closes the weapon-switch window.
 class PlayerPilot {
@@ -65,6 +65,8 @@ class PlayerPilot {
   void Look(engine::Vector3 eye, engine::Vector3 forward, engine::Vector3 point, bool& aimed,
             float tolerance = kAimedDegrees);
   static float HeadTolerance(float distance);
+  // Draws a bow to the full and lets it go on the aim; the next draw waits for the bolt to leave.
+  void Draw(const RunnerHud& hud, bool aimed, float now);
   // Between the bursts of an automatic weapon.
   bool Resting(const RunnerHud& hud, float now);
   void Zoom(const RunnerHud& hud, bool in, float now);
@@ -94,6 +96,10 @@ class PlayerPilot {
   // The magazine when the fire button last went down.
   int clipAtPress_ = 0;
   float pressedAt_ = 0.0f;
+  // A bow let go at loosedAt_ with clipAtLoose_ rounds, until its bolt leaves.
+  bool loosing_ = false;
+  int clipAtLoose_ = 0;
+  float loosedAt_ = 0.0f;
   bool tookLaidWeapon_ = false;
   // A grenade throw under way: asked for at throwStart_, pulled from pullStart_ (0: not yet).
   float throwStart_ = -1.0f;

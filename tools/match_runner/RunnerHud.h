@@ -17,6 +17,12 @@ class RunnerHud : public engine::Component {
   int magazine = 0;
   // The weapon fires once a press.
   bool semiAuto = false;
+  // A bow: it shoots a bolt when the press is let go, the harder the longer it was drawn.
+  bool drawnWeapon = false;
+  // How far it is drawn, from 0 to 1 at full draw.
+  float draw = 0.0f;
+  // The bolt's launch speed at full draw, in metres a second; 0 when unknown.
+  float boltSpeed = 0.0f;
   // Rounds gone from a gun's magazine; grenades are counted by their own display.
   int roundsFired = 0;
 
