@@ -222,9 +222,16 @@ void PlaySession::Check(const PlayStep& step) const {
   const std::string& op = step.args[1];
   std::string expected = step.args[2];
   if (expected == "kept") {
-    const std::optional<std::string> kept = key.Kept(KeptFile());
+    const auto kept = key.Kept(KeptFile());
     if (!kept) Fail(step, "no value of " + step.args[0] + " was kept");
-    expected = *kept;
+    if (!*kept) {
+      // Kept while absent: the key is compared with its absence.
+      if (op != "=" && op != "!=") Fail(step, step.args[0] + " was absent when it was kept");
+      if ((op == "=") == value.has_value())
+        Fail(step, step.args[0] + " is " + seen + ", expected " + op + " absent, as kept");
+      return;
+    }
+    expected = **kept;
   }
   try {
     if (!key.Compare(op, expected))

@@ -18,13 +18,20 @@ std::optional<double> Number(const std::string& text) {
   return value;
 }
 
-std::map<std::string, std::string> ReadKept(const std::filesystem::path& file) {
-  std::map<std::string, std::string> kept;
+// One line a key: the key, then a tab and the value, or the key alone when it was absent.
+using KeptValues = std::map<std::string, std::optional<std::string>>;
+
+KeptValues ReadKept(const std::filesystem::path& file) {
+  KeptValues kept;
   std::ifstream in(file);
   std::string line;
   while (std::getline(in, line)) {
     const std::size_t tab = line.find('\t');
-    if (tab != std::string::npos) kept[line.substr(0, tab)] = line.substr(tab + 1);
+    if (tab == std::string::npos) {
+      kept[line] = std::nullopt;
+    } else {
+      kept[line.substr(0, tab)] = line.substr(tab + 1);
+    }
   }
   return kept;
 }
@@ -65,19 +72,15 @@ bool SavedKey::Compare(const std::string& op, const std::string& expected) const
 }
 
 void SavedKey::Keep(const std::filesystem::path& file) const {
-  std::map<std::string, std::string> kept = ReadKept(file);
-  if (const auto value = Text()) {
-    kept[key_] = *value;
-  } else {
-    kept.erase(key_);
-  }
+  KeptValues kept = ReadKept(file);
+  kept[key_] = Text();
   std::ofstream out(file, std::ios::trunc);
-  for (const auto& [key, value] : kept) out << key << '\t' << value << '\n';
+  for (const auto& [key, value] : kept) out << key << (value ? "\t" + *value : "") << '\n';
   if (!out) throw std::runtime_error("cannot write the kept values to " + file.string());
 }
 
-std::optional<std::string> SavedKey::Kept(const std::filesystem::path& file) const {
-  const std::map<std::string, std::string> kept = ReadKept(file);
+std::optional<std::optional<std::string>> SavedKey::Kept(const std::filesystem::path& file) const {
+  const KeptValues kept = ReadKept(file);
   const auto found = kept.find(key_);
   if (found == kept.end()) return std::nullopt;
   return found->second;

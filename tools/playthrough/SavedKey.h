@@ -18,8 +18,8 @@ class SavedKey {
   bool Compare(const std::string& op, const std::string& expected) const;
 
   void Keep(const std::filesystem::path& file) const;
-  // The value kept under this key; none when nothing was.
-  std::optional<std::string> Kept(const std::filesystem::path& file) const;
+  // What was kept under this key: none when nothing was, an empty value when the key was absent.
+  std::optional<std::optional<std::string>> Kept(const std::filesystem::path& file) const;
 
  private:
   std::string key_;
