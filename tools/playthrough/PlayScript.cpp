@@ -22,7 +22,7 @@ const std::map<std::string, Arity, std::less<>>& Verbs() {
       {"keep", {1, 1}},      {"screenshot", {1, 1}},  {"restart", {0, 0}},
       {"days", {1, 1}},      {"ads", {1, 1}},         {"open", {1, 2}},
       {"never", {1, 1}},     {"type", {1, 1}},        {"key", {1, 1}},
-      {"dump", {1, 1}},      {"wait-shown", {2, 3}},
+      {"dump", {1, 1}},      {"wait-shown", {2, 3}},  {"wait-key", {3, 4}},
   };
   return verbs;
 }

@@ -207,6 +207,15 @@ void PlaySession::Wait(const PlayStep& step) {
 
 std::filesystem::path PlaySession::KeptFile() const { return options_.save.string() + ".kept"; }
 
+bool PlaySession::Holds(const PlayStep& step) const {
+  try {
+    const SavedKey key(step.args[0]);
+    return key.Compare(step.args[1], step.args[2]);
+  } catch (const std::invalid_argument& e) {
+    Fail(step, e.what());
+  }
+}
+
 void PlaySession::Check(const PlayStep& step) const {
   const SavedKey key(step.args[0]);
   const std::optional<std::string> value = key.Text();
@@ -347,6 +356,15 @@ void PlaySession::Do(const PlayStep& step) {
     const engine::Vector2 at = Centre(step);
     Touch(engine::TouchPhase::Began, at, {});
     Touch(engine::TouchPhase::Ended, at, {});
+  } else if (verb == "dismiss") {
+    // A pop-up that shows only on some runs, such as a prize of the draw's luck.
+    if (Target(step.args[0])) {
+      const engine::Vector2 at = Centre(step);
+      Touch(engine::TouchPhase::Began, at, {});
+      Touch(engine::TouchPhase::Ended, at, {});
+      WaitUntil(
+          step, [&] { return !Target(step.args[0]); }, step.args[0] + " did not close", 2);
+    }
   } else if (verb == "hold") {
     const engine::Vector2 at = Centre(step);
     const auto seconds = Parse<float>(step.args[2]);
@@ -388,6 +406,10 @@ void PlaySession::Do(const PlayStep& step) {
           return widget && widget->gameObject().activeInHierarchy();
         },
         name + "/" + path + " did not show", 2);
+  } else if (verb == "wait-key") {
+    WaitUntil(
+        step, [&] { return Holds(step); },
+        step.args[0] + " did not come to " + step.args[1] + " " + step.args[2], 3);
   } else if (verb == "wait-scene") {
     const std::string& name = step.args[0];
     WaitUntil(

@@ -44,6 +44,8 @@ class PlaySession {
   void WaitUntil(const PlayStep& step, const std::function<bool()>& done, const std::string& what,
                  std::size_t capArg);
   void Wait(const PlayStep& step);
+  // The saved key compares with the step's value as its words say.
+  bool Holds(const PlayStep& step) const;
   void Check(const PlayStep& step) const;
   void Screenshot(const PlayStep& step);
   void Ads(const PlayStep& step);
