@@ -23,6 +23,7 @@ const std::map<std::string, Arity, std::less<>>& Verbs() {
       {"days", {1, 1}},      {"ads", {1, 1}},         {"open", {1, 2}},
       {"never", {1, 1}},     {"type", {1, 1}},        {"key", {1, 1}},
       {"dump", {1, 1}},      {"wait-shown", {2, 3}},  {"wait-key", {3, 4}},
+      {"dismiss", {2, 2}},
   };
   return verbs;
 }
