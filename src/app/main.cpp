@@ -2,28 +2,18 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "ads/AdLayer.h"
+#include "app/boot/GameBoot.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/platform/Application.h"
-#include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/PanelManager.h"
 #include "engine/window/DesktopUrlOpener.h"
 #include "engine/window/GameWindow.h"
-#include "framework/mvc/HxMVCApplication.h"
-#include "hud/GamePanel.h"
 
 namespace {
 
@@ -106,52 +96,20 @@ void CheckScene(const Options& options) {
                    "\" is not a scene of the game; the scenes are " + names};
 }
 
-// A map scene started on its own stands in for the menu: the MVC root, and the HUD opened over
-// the interface root's scaler at its reference resolution before the scene's objects start.
-void OpenMatchStandIns() {
-  engine::SceneObject::Create("HxMVCApplication")
-      ->AddComponent<HxFramework::MVC::HxMVCApplication>();
-  if (const auto scaler =
-          engine::PanelManager::root()->gameObject().GetComponent<engine::CanvasScaler>())
-    scaler->SetReferenceResolution({1280.0f, 720.0f});
-  engine::PanelManager::Open<QM05::GamePanel>();
-}
-
-void LoadFirstScene(const Options& options) {
-  engine::SceneFiles::Install();
-  if (!options.scene) {
-    engine::SceneManager::LoadScene(0);
-    return;
-  }
-  // The build list starts with the boot scene and the menu; the maps follow.
-  const std::vector<std::string> scenes = engine::SceneFiles().BuildList();
-  const auto at = std::find(scenes.begin(), scenes.end(), *options.scene);
-  if (at - scenes.begin() >= 2) OpenMatchStandIns();
-  engine::SceneManager::LoadScene(*options.scene);
-}
-
 // Headless runs and screenshots leave the player's save alone; the window plays on it.
 void InstallStore(bool throwaway) {
   if (throwaway) {
-    engine::KeyValueStore::Install(std::make_shared<engine::MemoryStore>());
+    GameBoot::InstallStore(std::nullopt);
   } else {
-    engine::KeyValueStore::Install(std::make_shared<engine::SqliteStore>(
-        engine::SqliteStore::DefaultPath(engine::Application::productName())));
+    GameBoot::InstallStore(engine::SqliteStore::DefaultPath(engine::Application::productName()));
   }
-}
-
-// Components say goodbye to the modules they use while those still exist, not during the
-// unordered teardown of static state at exit.
-void DestroyAllObjects() {
-  engine::ObjectRegistry::DestroyNonPersistent();
-  engine::ObjectRegistry::DestroyScene(engine::ObjectRegistry::kPersistentScene);
 }
 
 void RunHeadless(const Options& options) {
   InstallStore(true);
-  LoadFirstScene(options);
+  GameBoot::LoadFirstScene(options.scene);
   engine::Runtime::Run(options.frames);
-  DestroyAllObjects();
+  GameBoot::DestroyAllObjects();
 }
 
 void RunWindow(const Options& options) {
@@ -160,13 +118,13 @@ void RunWindow(const Options& options) {
   InstallStore(options.screenshot.has_value());
   engine::Application::SetUrlOpener(engine::DesktopUrlOpener::Open);
   engine::GameWindow window(settings);
-  LoadFirstScene(options);
+  GameBoot::LoadFirstScene(options.scene);
   if (options.screenshot) {
     window.RenderToFile(*options.screenshot, options.frames);
   } else {
     window.Run(options.frames);
   }
-  DestroyAllObjects();
+  GameBoot::DestroyAllObjects();
 }
 
 }  // namespace
@@ -179,7 +137,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     CheckScene(options);
-    HxSDK::Ad::AdLayer::Register();
+    GameBoot::RegisterAdLayer();
     if (options.headless) {
       RunHeadless(options);
     } else {
