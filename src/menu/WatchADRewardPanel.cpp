@@ -20,10 +20,12 @@
 #include "engine/ui/Ease.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/PanelManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TweenId.h"
 #include "engine/ui/TweenSequence.h"
 #include "engine/ui/Tweens.h"
+#include "engine/ui/UILayer.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "framework/ui/PopupTweens.h"
 #include "framework/ui/ZRCommonUIData.h"
@@ -247,10 +249,17 @@ void WatchADRewardPanel::OnCloseBtnClick() {
   HideItemPreViews();
   const engine::Ref<engine::Transform> group = widgets_.Find("BoxGroup");
   if (!group) {
-    Hide();
+    LeaveForHome();
     return;
   }
-  PopupTweens::Close(*group, PanelId(), [this] { Hide(); });
+  PopupTweens::Close(*group, PanelId(), [this] { LeaveForHome(); });
+}
+
+// The page only hides itself; without the home page under the bar the player would look at an
+// empty screen.
+void WatchADRewardPanel::LeaveForHome() {
+  Hide();
+  engine::PanelManager::OpenPanel("HomePanel", engine::UILayer::Common, nullptr);
 }
 
 void WatchADRewardPanel::StopSequences() {

@@ -71,6 +71,7 @@ class WatchADRewardPanel : public engine::UIPanel {
   void StartObtainRewardTimeCutDown();
   void StopSequences();
   void OnCloseBtnClick();
+  void LeaveForHome();
   engine::Sequence CutDownTime();
   engine::Sequence ObtainRewardTimeCutDown();
 

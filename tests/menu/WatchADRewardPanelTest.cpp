@@ -22,6 +22,7 @@
 #include "framework/ui/ZRCommonUIData.h"
 #include "menu/AdRewardBoxItem.h"
 #include "menu/GiftBoxObtainItemsPanel.h"
+#include "menu/HomePanel.h"
 #include "menu/MenuPanel.h"
 #include "menu/WatchADRewardPanelMediator.h"
 #include "profile/CmdEnum.h"
@@ -274,13 +275,14 @@ TEST_F(WatchADRewardPanelTest, TappingABoxShowsOnlyItsPreviewAndTheBackgroundHid
   EXPECT_FALSE(preview(1));
 }
 
-TEST_F(WatchADRewardPanelTest, TheCloseButtonHidesThePageAndStopsItsClock) {
+TEST_F(WatchADRewardPanelTest, TheCloseButtonHidesThePageStopsItsClockAndShowsTheHomePage) {
   Open();
   Tap(*panel, "BoxGroupRoot/BoxGroup/CloseBtn");
   StepSeconds(0.5f);
   EXPECT_FALSE(panel->gameObject().activeSelf());
   EXPECT_TRUE(engine::PanelManager::Get<WatchADRewardPanel>()) << "hidden, not closed";
   EXPECT_FALSE(panel->CutDownTimeCoroutine);
+  EXPECT_TRUE(engine::PanelManager::IsOpen<QM01::HomePanel>()) << "the page under the bar";
 }
 
 TEST_F(WatchADRewardPanelTest, ACardTurnedOffMidShowStopsItsSlideAndAReleasedCardHides) {

@@ -44,7 +44,9 @@ TEST_F(LevelRuns, DISABLED_WonTwiceAlikeAndLostTakingAndRefusingTheRevive) {
   const char* given = std::getenv("FPS_SWEEP_RUNNER");
   const fs::path runner = given && *given ? fs::path(given) : BuiltRunner();
   ASSERT_TRUE(fs::exists(runner)) << runner;
-  const std::string args = std::string(level) + " --seed 7";
+  // A seed every level and chapter of the list is won with: the last level is hard enough that
+  // some seeds lose it.
+  const std::string args = std::string(level) + " --seed 2";
 
   LevelRun wins[2];
   for (int i = 0; i < 2; ++i) {

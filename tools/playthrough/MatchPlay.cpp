@@ -1,9 +1,6 @@
 #include "MatchPlay.h"
 
-#include "BattleRoyalePilot.h"
-#include "LevelPilot.h"
-#include "PlayerPilot.h"
-#include "TouchControls.h"
+#include "MatchPilots.h"
 #include "app/boot/GameBoot.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Lifetime.h"
@@ -66,27 +63,12 @@ void MatchPlay::Play(const Frame& frame, ReviveAnswer::Choice revive, int waitFr
 
 void MatchPlay::PlayToResult(const Frame& frame) {
   const engine::Ref<QM05::GamePanel> gamePanel = engine::PanelManager::Get<QM05::GamePanel>();
-  const GameMode mode = QM01::GameInfoProxy::Instance().GameMode;
-  TouchControls touches(gamePanel);
-  PlayerPilot pilot(mode == GameMode::Annihilate);
-  LevelPilot levelPilot(LevelPilot::Plan::Fight, mode == GameMode::MountainSnipe);
-  BattleRoyalePilot royalePilot;
-  pilot.SetControls(touches);
-  levelPilot.SetControls(touches);
-  royalePilot.SetControls(touches);
-  const bool level = mode == GameMode::PVE || mode == GameMode::MountainSnipe;
+  MatchPilots pilots(QM01::GameInfoProxy::Instance().GameMode, gamePanel);
   const float start = engine::Time::time();
   for (int frames = 0; !feed_->settled && engine::Time::time() - start < kMatchMaxSeconds &&
                        frames < kMatchMaxFrames && InMatch();
        ++frames) {
-    if (level) {
-      levelPilot.Step(*feed_, *hud_);
-    } else if (mode == GameMode::BattleGrounds) {
-      royalePilot.Step(*feed_, *hud_);
-    } else {
-      pilot.Step(*feed_, *hud_);
-    }
-    touches.Flush();
+    pilots.Step(*feed_, *hud_);
     frame();
   }
 }

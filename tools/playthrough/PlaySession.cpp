@@ -28,6 +28,7 @@ namespace {
 // Panels open within seconds; a match start waits for its matchmaking and its scene load.
 constexpr int kDefaultWaitFrames = 1800;
 constexpr int kMatchStartFrames = 3600;
+constexpr int kMatchDrawEvery = 6;
 
 template <class T>
 std::optional<T> Parse(const std::string& text) {
@@ -420,11 +421,15 @@ void PlaySession::Do(const PlayStep& step) {
   } else if (verb == "play-match") {
     const auto revive = ReviveAnswer::ParseChoice(step.args.empty() ? "take" : step.args[0]);
     if (!revive) Fail(step, "answers the revive offer with take, retry or refuse");
+    // The pilot's match is drawn one frame in a few: in the sanitizer build drawing is most of
+    // a match's time, and no step looks at the screen until it ends.
+    window_->DrawEvery(kMatchDrawEvery);
     try {
       match_.Play([this] { Frame(); }, *revive, kMatchStartFrames);
     } catch (const MatchPlay::Failure& failure) {
       Fail(step, failure.message);
     }
+    window_->DrawEvery(1);
   } else if (verb == "check") {
     Check(step);
   } else if (verb == "keep") {

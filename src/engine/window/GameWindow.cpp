@@ -15,8 +15,16 @@ namespace engine {
 
 GameWindow::GameWindow(const WindowSettings& settings)
     : window_(std::make_unique<Window>(settings)), renderer_(std::make_unique<FrameRenderer>()) {
-  renderHook_ = FrameLoop::AddHook(
-      FramePhase::Render, [this] { renderer_->Render(window_->width(), window_->height()); });
+  renderHook_ = FrameLoop::AddHook(FramePhase::Render, [this] {
+    if (++sinceDrawn_ < drawEvery_) return;
+    sinceDrawn_ = 0;
+    renderer_->Render(window_->width(), window_->height());
+  });
+}
+
+void GameWindow::DrawEvery(int frames) {
+  drawEvery_ = std::max(1, frames);
+  sinceDrawn_ = drawEvery_ - 1;
 }
 
 GameWindow::~GameWindow() {

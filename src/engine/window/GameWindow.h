@@ -26,6 +26,9 @@ class GameWindow {
   void RenderToFile(const std::filesystem::path& file, int frames);
 
   Window& window() { return *window_; }
+  // Draws one frame in `frames` (at least 1): a long stretch nobody watches need not draw every
+  // frame. The frames run all the same.
+  void DrawEvery(int frames);
 
  private:
   void StartAudio();
@@ -33,6 +36,8 @@ class GameWindow {
   std::unique_ptr<Window> window_;
   std::unique_ptr<FrameRenderer> renderer_;
   FrameHookId renderHook_ = 0;
+  int drawEvery_ = 1;
+  int sinceDrawn_ = 0;
 };
 
 }  // namespace engine
