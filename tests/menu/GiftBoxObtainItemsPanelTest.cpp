@@ -31,15 +31,6 @@ using QM01::RewardItemCarrier;
 
 constexpr int kOpenGiftBoxObtainItemListPopPanel = 0;
 
-RewardItemCarrier Gold(int count) {
-  RewardItemCarrier gold;
-  gold.PropType = PropEnum::Gold;
-  gold.RewardCnt = count;
-  gold.DisplayName = "Gold";
-  gold.SpritePath = "Props/Gold";
-  return gold;
-}
-
 RewardItemCarrier Fragments(WeaponEnum weapon, int count) {
   RewardItemCarrier fragments;
   fragments.PropType = PropEnum::Fragments;

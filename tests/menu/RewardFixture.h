@@ -21,10 +21,22 @@
 #include "framework/Handler.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/mvc/HxMVCApplication.h"
+#include "profile/PropEnum.h"
+#include "profile/RewardItemCarrier.h"
 #include "sdk/SDKMgr.h"
 #include "support/GameTest.h"
 #include "support/PanelGestures.h"
 #include "support/StubAdLayer.h"
+
+// A coin prize as the reward tables hand them out.
+inline QM01::RewardItemCarrier Gold(int count) {
+  QM01::RewardItemCarrier gold;
+  gold.PropType = PropEnum::Gold;
+  gold.RewardCnt = count;
+  gold.DisplayName = "Gold";
+  gold.SpritePath = "Props/Gold";
+  return gold;
+}
 
 // Rewarded ads that wait for the test: each request is held until the test pays it out or
 // lets it fail. Nothing else is offered, so banners and interstitials go past.

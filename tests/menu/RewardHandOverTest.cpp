@@ -27,15 +27,6 @@ using QM01::CmdEnum;
 using QM01::PopupWidgets;
 using QM01::RewardItemCarrier;
 
-RewardItemCarrier Gold(int count) {
-  RewardItemCarrier gold;
-  gold.PropType = PropEnum::Gold;
-  gold.RewardCnt = count;
-  gold.DisplayName = "Gold";
-  gold.SpritePath = "Props/Gold";
-  return gold;
-}
-
 class RewardHandOver;
 
 // One reward pop-up: how its opener opens it (for a reward source, how the source's own double
