@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -9,6 +8,7 @@
 
 #include "app/boot/GameBoot.h"
 #include "engine/content/SceneFiles.h"
+#include "engine/core/TextFormat.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SqliteStore.h"
@@ -41,13 +41,12 @@ struct UsageError {
 };
 
 int ParseCount(std::string_view arg, std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+  const std::optional<int> value = engine::TextFormat::ParseWhole<int>(text);
+  if (!value || *value < 0) {
     throw UsageError{std::string(arg) + " needs a whole number from 0 to 2147483647, got \"" +
                      std::string(text) + "\""};
   }
-  return value;
+  return *value;
 }
 
 Options Parse(int argc, char** argv) {

@@ -1,7 +1,6 @@
 #include "menu/TestSetPanel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "data/DateTimeUtil.h"
 #include "data/Language.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/TextFormat.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ObjectCloner.h"
 #include "engine/scene/SceneObject.h"
@@ -58,14 +58,7 @@ void RaiseDailyRewardSinged() {
 }  // namespace
 
 std::optional<int> TestSetPanel::WholeNumber(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  if (text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return engine::TextFormat::ParseInt(text);
 }
 
 void TestSetPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {

@@ -112,7 +112,9 @@ TEST_F(PlayerPage, TheSettingsHomeLeavesForTheMenuWithoutTheHandOver) {
   for (const SETTING_BTN answer : {SETTING_BTN::Continue, SETTING_BTN::Replay, SETTING_BTN::Home}) {
     settings->openData->OnPanelHideCallBack(answer);
     Step();
-    if (answer != SETTING_BTN::Home) EXPECT_TRUE(panel) << "stays for any other answer";
+    if (answer != SETTING_BTN::Home) {
+      EXPECT_TRUE(panel) << "stays for any other answer";
+    }
   }
   EXPECT_FALSE(panel);
   EXPECT_EQ(menuLink().menuLoads, loads + 1);

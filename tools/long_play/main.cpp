@@ -1,6 +1,5 @@
 // long-play: plays matches of every mode one after another on one save file, with the menu's
 // economy between them, checking the profile's bounds and the resident memory after each.
-#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "EconomyCheck.h"
 #include "LongPlayMatch.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
 #include "engine/store/SqliteStore.h"
 #include "profile/GameMode.h"
 #include "profile/PlayerModel.h"
@@ -45,12 +45,11 @@ struct Options {
 };
 
 int ParseCount(std::string_view arg, std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || number < 0)
+  const std::optional<int> number = engine::TextFormat::ParseWhole<int>(text);
+  if (!number || *number < 0)
     throw std::invalid_argument(std::string(arg) + " needs a whole number from 0, got \"" +
                                 std::string(text) + "\"");
-  return number;
+  return *number;
 }
 
 Options Parse(int argc, char** argv) {

@@ -1,6 +1,5 @@
 // match-runner: plays one headless match and prints its result as one JSON line.
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "data/tables/VORXMapData.h"
 #include "data/tables/ZombieMapData.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
 
 namespace {
 
@@ -85,8 +85,9 @@ std::vector<std::string> ZombieMaps() {
 
 template <class Number>
 bool ParseWhole(std::string_view text, Number& number) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size();
+  const std::optional<Number> parsed = engine::TextFormat::ParseWhole<Number>(text);
+  if (parsed) number = *parsed;
+  return parsed.has_value();
 }
 
 void CheckChoice(std::string_view arg, const std::string& value,

@@ -1,10 +1,12 @@
 #include "PlayScript.h"
 
-#include <charconv>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string_view>
+
+#include "engine/core/TextFormat.h"
 
 namespace {
 
@@ -91,10 +93,8 @@ PlayScript PlayScript::Parse(const std::string& text, const std::string& name) {
                            : " to " + std::to_string(verb->second.most)) +
                       " words, got " + std::to_string(step.args.size()));
     if (step.verb == "days") {
-      int days = 0;
-      const std::string& text = step.args.front();
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), days);
-      if (error != std::errc() || end != text.data() + text.size() || days < 0 || days > 3650)
+      const std::optional<int> days = engine::TextFormat::ParseWhole<int>(step.args.front());
+      if (!days || *days < 0 || *days > 3650)
         throw PlayError(where + "\"days\" takes a whole number of days from 0 to 3650");
     }
     if (step.verb == "restart") {

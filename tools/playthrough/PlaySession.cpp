@@ -1,7 +1,6 @@
 #include "PlaySession.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -12,6 +11,7 @@
 #include "SavedKey.h"
 #include "app/boot/GameBoot.h"
 #include "engine/core/Clock.h"
+#include "engine/core/TextFormat.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -29,14 +29,6 @@ namespace {
 constexpr int kDefaultWaitFrames = 1800;
 constexpr int kMatchStartFrames = 3600;
 constexpr int kMatchDrawEvery = 6;
-
-template <class T>
-std::optional<T> Parse(const std::string& text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // Every second pixel of every second row, averaged: a gallery picture at half size.
 engine::Screenshot HalfSize(const engine::Screenshot& full) {
@@ -69,7 +61,7 @@ engine::Ref<engine::Transform> FindPath(engine::Transform& root, const std::stri
     std::string name = path.substr(begin, end - begin);
     std::optional<int> index;
     if (const std::size_t open = name.find('['); open != std::string::npos && name.back() == ']') {
-      index = Parse<int>(name.substr(open + 1, name.size() - open - 2));
+      index = engine::TextFormat::ParseWhole<int>(name.substr(open + 1, name.size() - open - 2));
       if (!index) return {};
       name.resize(open);
     }
@@ -180,7 +172,7 @@ void PlaySession::WaitUntil(const PlayStep& step, const std::function<bool()>& d
                             const std::string& what, std::size_t capArg) {
   int cap = kDefaultWaitFrames;
   if (step.args.size() > capArg) {
-    const auto frames = Parse<int>(step.args[capArg]);
+    const auto frames = engine::TextFormat::ParseWhole<int>(step.args[capArg]);
     if (!frames || *frames < 1) Fail(step, "the frame cap must be a whole number above 0");
     cap = *frames;
   }
@@ -192,7 +184,7 @@ void PlaySession::WaitUntil(const PlayStep& step, const std::function<bool()>& d
 }
 
 void PlaySession::Wait(const PlayStep& step) {
-  const auto amount = Parse<float>(step.args[0]);
+  const auto amount = engine::TextFormat::ParseWhole<float>(step.args[0]);
   const std::string& unit = step.args[1];
   if (!amount || *amount < 0.0f) Fail(step, "needs a number from 0 up, got " + step.args[0]);
   int frames = 0;
@@ -368,7 +360,7 @@ void PlaySession::Do(const PlayStep& step) {
     }
   } else if (verb == "hold") {
     const engine::Vector2 at = Centre(step);
-    const auto seconds = Parse<float>(step.args[2]);
+    const auto seconds = engine::TextFormat::ParseWhole<float>(step.args[2]);
     if (!seconds || *seconds < 0.0f) Fail(step, "holds for a number of seconds from 0 up");
     const int frames = static_cast<int>(std::ceil(*seconds / engine::Runtime::frameTime()));
     Touch(engine::TouchPhase::Began, at, {});
@@ -376,9 +368,10 @@ void PlaySession::Do(const PlayStep& step) {
     Touch(engine::TouchPhase::Ended, at, {});
   } else if (verb == "drag") {
     engine::Vector2 at = Centre(step);
-    const auto dx = Parse<float>(step.args[2]);
-    const auto dy = Parse<float>(step.args[3]);
-    const auto steps = step.args.size() > 4 ? Parse<int>(step.args[4]) : std::optional<int>(5);
+    const auto dx = engine::TextFormat::ParseWhole<float>(step.args[2]);
+    const auto dy = engine::TextFormat::ParseWhole<float>(step.args[3]);
+    const auto steps = step.args.size() > 4 ? engine::TextFormat::ParseWhole<int>(step.args[4])
+                                            : std::optional<int>(5);
     if (!dx || !dy) Fail(step, "drags by two numbers of pixels");
     if (!steps || *steps < 1) Fail(step, "drags in a whole number of steps above 0");
     const engine::Vector2 by{*dx / static_cast<float>(*steps), *dy / static_cast<float>(*steps)};

@@ -1,21 +1,18 @@
 #include "SavedKey.h"
 
-#include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <stdexcept>
 
+#include "engine/core/TextFormat.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
 
 std::optional<double> Number(const std::string& text) {
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return engine::TextFormat::ParseWhole<double>(text);
 }
 
 // One line a key: the key, then a tab and the value, or the key alone when it was absent.

@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "PlayScript.h"
 #include "PlaySession.h"
 #include "app/boot/GameBoot.h"
+#include "engine/core/TextFormat.h"
 
 namespace {
 
@@ -91,12 +91,9 @@ Options Parse(int argc, char** argv) {
       } else if (arg == "--shots") {
         options.shots = value;
       } else {
-        std::size_t section = 0;
-        const auto [end, error] =
-            std::from_chars(value.data(), value.data() + value.size(), section);
-        if (error != std::errc() || end != value.data() + value.size())
-          throw UsageError{"--section needs a whole number"};
-        options.section = section;
+        const auto section = engine::TextFormat::ParseWhole<std::size_t>(value);
+        if (!section) throw UsageError{"--section needs a whole number"};
+        options.section = *section;
       }
       continue;
     }

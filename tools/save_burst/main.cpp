@@ -1,6 +1,5 @@
 // save-burst: opens the game's profile on a save file and sends a burst of menu commands, telling
 // on stdout each write the save finished (see AckingStore), for the kill test of the save.
-#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "AckingStore.h"
 #include "MenuActions.h"
+#include "engine/core/TextFormat.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/mvc/HxMVCApplication.h"
 
@@ -31,12 +31,11 @@ struct Options {
 
 template <class Number>
 Number ParseNumber(std::string_view arg, std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || number < 0)
+  const std::optional<Number> number = engine::TextFormat::ParseWhole<Number>(text);
+  if (!number || *number < Number{0})
     throw std::invalid_argument(std::string(arg) + " needs a whole number, got \"" +
                                 std::string(text) + "\"");
-  return number;
+  return *number;
 }
 
 Options Parse(int argc, char** argv) {

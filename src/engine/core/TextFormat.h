@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,14 @@ struct TextFormat {
   static std::string FormatFloat(double value);
   // Decimal digits with an optional leading sign and optional surrounding white space.
   static std::optional<int> ParseInt(std::string_view text);
+  // The number alone, as a command line or a script writes it: no white space, no "+".
+  template <class Number>
+  static std::optional<Number> ParseWhole(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+  }
   // "." as decimal point, "," as thousands separator in the whole part, optional leading sign,
   // exponent and surrounding white space; also "Infinity", "-Infinity" and "NaN".
   // Out-of-range magnitudes give infinity or zero.
