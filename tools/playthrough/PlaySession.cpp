@@ -29,6 +29,8 @@ namespace {
 constexpr int kDefaultWaitFrames = 1800;
 constexpr int kMatchStartFrames = 3600;
 constexpr int kMatchDrawEvery = 6;
+constexpr int kDismissTaps = 10;
+constexpr int kDismissWaitFrames = 90;
 
 // Every second pixel of every second row, averaged: a gallery picture at half size.
 engine::Screenshot HalfSize(const engine::Screenshot& full) {
@@ -350,14 +352,15 @@ void PlaySession::Do(const PlayStep& step) {
     Touch(engine::TouchPhase::Began, at, {});
     Touch(engine::TouchPhase::Ended, at, {});
   } else if (verb == "dismiss") {
-    // A pop-up that shows only on some runs, such as a prize of the draw's luck.
-    if (Target(step.args[0])) {
+    // A pop-up that shows only on some runs, such as a prize of the draw's luck. A button that
+    // does not take taps yet (its pop-up still opening) gets another, as a player would tap again.
+    for (int tap = 0; tap < kDismissTaps && Target(step.args[0]); ++tap) {
       const engine::Vector2 at = Centre(step);
       Touch(engine::TouchPhase::Began, at, {});
       Touch(engine::TouchPhase::Ended, at, {});
-      WaitUntil(
-          step, [&] { return !Target(step.args[0]); }, step.args[0] + " did not close", 2);
+      for (int frame = 0; frame < kDismissWaitFrames && Target(step.args[0]); ++frame) Frame();
     }
+    if (Target(step.args[0])) Fail(step, step.args[0] + " did not close");
   } else if (verb == "hold") {
     const engine::Vector2 at = Centre(step);
     const auto seconds = engine::TextFormat::ParseWhole<float>(step.args[2]);
