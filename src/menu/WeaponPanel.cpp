@@ -13,6 +13,7 @@
 #include "engine/core/EngineError.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -68,9 +69,24 @@ constexpr int kOpenGiftBoxObtainItemListPopPanel = 0;
 constexpr int kOpenGetWeaponPopPanel = 1;
 constexpr std::string_view kRewardPos = "WeaponPanel";
 constexpr float kCanvasScale = 0.0138f;
-// The stage's interface units per world unit: the banner lift of 130 units raises the model
-// by 1.3 world units in front of the preview camera.
+// The stage's interface units per world unit.
 constexpr float kStageUnitsPerWorldUnit = 100.0f;
+// The preview camera stands this far from the models, in stage units, and draws what it sees
+// into a picture this many interface units high.
+constexpr float kPreviewDistance = 2.0f * kStageUnitsPerWorldUnit;
+constexpr float kPreviewFieldOfView = 40.0f;
+constexpr int kPreviewWidth = 512;
+constexpr int kPreviewHeight = 432;
+// While a banner shows, the model rises this many interface units in its picture.
+constexpr float kBannerLift = 130.0f;
+
+// The banner lift in stage units: the stage is seen through the picture, so 130 stage units
+// would lift the model out of the camera's view altogether.
+float BannerLiftOnStage() {
+  const float seenHeight =
+      2.0f * kPreviewDistance * std::tan(kPreviewFieldOfView * 0.5f * engine::Mathf::Deg2Rad);
+  return kBannerLift * seenHeight / static_cast<float>(kPreviewHeight);
+}
 
 const engine::TweenId& PanelTweens() {
   static const engine::TweenId id = engine::TweenId::Of<WeaponPanel>();
@@ -250,14 +266,15 @@ void WeaponPanel::BuildPreviewStage() {
 
   const Ref<engine::SceneObject> eye = engine::SceneObject::Create("WeaponPreviewCamera");
   eye->transform().SetParent(Ref<Transform>(stage), false);
-  eye->transform().SetLocalPosition({0.0f, 0.0f, -2.0f * kStageUnitsPerWorldUnit});
+  eye->transform().SetLocalPosition({0.0f, 0.0f, -kPreviewDistance});
   previewCamera_ = eye->AddComponent<engine::Camera>();
   previewCamera_->cullingMask = 1 << kPreviewLayer;
-  previewCamera_->fieldOfView = 40.0f;
+  previewCamera_->fieldOfView = kPreviewFieldOfView;
   previewCamera_->nearClipPlane = 0.1f;
   previewCamera_->farClipPlane = 20.0f;
   previewCamera_->backgroundColor = {0.0f, 0.0f, 0.0f, 0.0f};
-  previewCamera_->targetTexture = std::make_shared<engine::RenderTexture>(512, 432);
+  previewCamera_->targetTexture =
+      std::make_shared<engine::RenderTexture>(kPreviewWidth, kPreviewHeight);
   previewCamera_->depth = -10.0f;
   if (const Ref<engine::RawImage> view = FindWidget<engine::RawImage>("WeaponView"))
     view->texture = previewCamera_->targetTexture;
@@ -328,8 +345,8 @@ void WeaponPanel::Update() {
     PanelProtocol::FitBanner(*rect, size, size, false);
   }
   if (Weapon3DRoot)
-    Weapon3DRoot->SetLocalPosition(UIUtil::CanSetBannerSize() ? Vector3{0.0f, 130.0f, 0.0f}
-                                                              : Vector3{});
+    Weapon3DRoot->SetLocalPosition(
+        UIUtil::CanSetBannerSize() ? Vector3{0.0f, BannerLiftOnStage(), 0.0f} : Vector3{});
 }
 
 // Tabs and cards -----------------------------------------------------------------------------

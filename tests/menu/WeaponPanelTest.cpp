@@ -527,10 +527,11 @@ TEST_F(WeaponShop, SelectingShowsTheWeaponsModelOnTheInterfaceLayerTurningInFrom
   EXPECT_FALSE(model->transform().parent()->gameObject().activeSelf());
   Pick(kM4A1);
   EXPECT_EQ(shop->ShownModel(), model) << "a model is made once and shown again";
-  // A shown banner lifts the model above it.
+  // A shown banner lifts the model above it, within its picture (the shop's window test draws it).
   UIUtil::SetCanSetBannerSize(true);
   Step();
-  EXPECT_FLOAT_EQ(shop->Weapon3DRoot->localPosition().y, 130.0f);
+  EXPECT_GT(shop->Weapon3DRoot->localPosition().y, 30.0f);
+  EXPECT_LT(shop->Weapon3DRoot->localPosition().y, 60.0f);
   UIUtil::SetCanSetBannerSize(false);
   Step();
   EXPECT_FLOAT_EQ(shop->Weapon3DRoot->localPosition().y, 0.0f);
