@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/LifetimeKeys.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
 
@@ -23,22 +24,6 @@ bool TouchesComponent(const Component& target, Vector3 point, float radius) {
        Physics::OverlapSphere(point, radius, Physics::AllLayers, QueryTriggerInteraction::Collide))
     if (hit.get() == collider) return true;
   return false;
-}
-
-// How far through its life the particle is, 0 at birth and 1 at death.
-float Age(const Particle& particle) {
-  if (particle.startLifetime <= 0.0f) return 1.0f;
-  return std::clamp(1.0f - particle.remainingLifetime / particle.startLifetime, 0.0f, 1.0f);
-}
-
-// The evenly spaced keys read at `t` in 0..1; `keys` is not empty.
-template <class V>
-V AlongKeys(const std::vector<V>& keys, float t) {
-  const float at = t * static_cast<float>(keys.size() - 1);
-  const std::size_t i = std::min(static_cast<std::size_t>(at), keys.size() - 1);
-  if (i + 1 == keys.size()) return keys[i];
-  const float f = at - static_cast<float>(i);
-  return keys[i] * (1.0f - f) + keys[i + 1] * f;
 }
 
 }  // namespace
@@ -63,12 +48,12 @@ void ParticleSystem::Describe(Fields& f) {
 
 Color ParticleSystem::ColorOf(const Particle& particle) const {
   if (colorOverLifetime.empty()) return particle.startColor;
-  return particle.startColor * AlongKeys(colorOverLifetime, Age(particle));
+  return particle.startColor * AlongKeys(colorOverLifetime, LifeFraction(particle));
 }
 
 float ParticleSystem::SizeOf(const Particle& particle) const {
   if (sizeOverLifetime.empty()) return particle.startSize;
-  return particle.startSize * AlongKeys(sizeOverLifetime, Age(particle));
+  return particle.startSize * AlongKeys(sizeOverLifetime, LifeFraction(particle));
 }
 
 void ParticleSystem::OnEnable() {

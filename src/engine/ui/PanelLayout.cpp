@@ -12,7 +12,8 @@
 // make (every kind has a RectTransform first; the last component the kind lists is the main one):
 //   Rect, Image, Text, Button (Image, Button), Toggle (Image, Toggle), Slider,
 //   ScrollView (Image, ScrollRect), InputField (Image, InputField), Dropdown (Image, Dropdown),
-//   Group (CanvasGroup), Canvas, HorizontalLayout, VerticalLayout, GridLayout.
+//   Group (CanvasGroup), Canvas, HorizontalLayout, VerticalLayout, GridLayout,
+//   Particles (ParticleEffect).
 // Attributes:
 //   anchor=<preset>|x0,y0,x1,y1  presets: center (default), stretch, top, bottom, left, right,
 //                                top-left, top-right, bottom-left, bottom-right, top-stretch,
@@ -20,8 +21,8 @@
 //                                right-stretch; a stretched axis fills its parent unless a size
 //                                is given
 //   pos=x,y  size=w,h  pivot=x,y the rect transform's anchored position, size delta, pivot
-//   sprite=<path>                the image's sprite (resource path)
-//   color=#RRGGBB[AA]|r,g,b[,a]  the colour of the widget's image or text
+//   sprite=<path>                the image's or particles' sprite (resource path)
+//   color=#RRGGBB[AA]|r,g,b[,a]  the colour of the widget's image, text or particles
 //   raycast=false                the image or text does not catch pointers
 //   text="..."  key=<LanguageKey>  font=<size>  align=<TextAnchor>   the text
 //   active=false  tag=<tag>  layer=<0..31>                            the object
@@ -81,6 +82,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& Kinds() {
       {"HorizontalLayout", {"HorizontalLayoutGroup"}},
       {"VerticalLayout", {"VerticalLayoutGroup"}},
       {"GridLayout", {"GridLayoutGroup"}},
+      {"Particles", {"ParticleEffect"}},
   };
   return kinds;
 }
@@ -320,7 +322,7 @@ class LayoutReader {
     } else if (key == "pivot") {
       Field(w, "RectTransform", "pivot", value, key);
     } else if (key == "sprite") {
-      Field(w, Require(w, "Image", key), "sprite", value, key);
+      Field(w, SpriteOwner(w, key), "sprite", value, key);
     } else if (key == "color" || key == "raycast") {
       Field(w, GraphicOf(w, key), key == "color" ? "color" : "raycastTarget", value, key);
     } else if (key == "text" || key == "key" || key == "font" || key == "align") {
@@ -410,9 +412,16 @@ class LayoutReader {
 
   const std::string& GraphicOf(const Widget& w, const std::string& key) {
     for (const std::string& type : w.types) {
-      if (type == "Image" || type == "Text") return type;
+      if (type == "Image" || type == "Text" || type == "ParticleEffect") return type;
     }
     Fail(w.path, key, "the widget has no image or text");
+  }
+
+  const std::string& SpriteOwner(const Widget& w, const std::string& key) {
+    for (const std::string& type : w.types) {
+      if (type == "Image" || type == "ParticleEffect") return type;
+    }
+    Fail(w.path, key, "the widget has no Image");
   }
 
   void Field(Widget& w, const std::string& type, const std::string& name, const std::string& text,

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ParticleEffect.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -100,9 +101,11 @@ Color CanvasRenderer::Tinted(const Graphic& graphic, Color color, float alpha) c
   return color;
 }
 
-// Rows scrolled out of a mask cost nothing: no mesh, no text layout.
+// Rows scrolled out of a mask cost nothing: no mesh, no text layout. Particles fly past their
+// widget's rectangle, so only the clip itself cuts them.
 bool CanvasRenderer::Shows(const CanvasItem& item) const {
-  return !item.clipped || !item.graphic || item.clip.Overlaps(ScreenBounds(*item.graphic, item));
+  return !item.clipped || !item.graphic || dynamic_cast<const ParticleEffect*>(item.graphic) ||
+         item.clip.Overlaps(ScreenBounds(*item.graphic, item));
 }
 
 // The glyphs new to the atlas this frame are rasterised in one batch before any text is drawn.
@@ -136,6 +139,8 @@ void CanvasRenderer::DrawItem(const CanvasItem& item) {
     }
   } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
     DrawRawImage(*raw, item);
+  } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(item.graphic)) {
+    DrawParticleEffect(*effect, item);
   }
 }
 
@@ -220,6 +225,25 @@ void CanvasRenderer::DrawParticles(const ParticleSystem& system, const CanvasIte
     const float half = system.SizeOf(p) * scale / 2.0f;
     batch_.Quad(*particleDot_, {p.position.x - half, p.position.y - half},
                 {p.position.x + half, p.position.y + half}, {0, 0}, {1, 1}, color);
+  }
+}
+
+// Particle effects live in their widget's space: each picture is a square there, carried to the
+// screen with the widget, so it turns and scales with the panel.
+void CanvasRenderer::DrawParticleEffect(const ParticleEffect& effect, const CanvasItem& item) {
+  const GlTexture& texture = effect.sprite ? sprites_.Get(effect.sprite) : *particleDot_;
+  for (const Particle& p : effect.particles()) {
+    Color color = effect.ColorOf(p);
+    color.a *= item.alpha;
+    if (color.a <= 0.0f) continue;
+    const float half = effect.SizeOf(p) / 2.0f;
+    const Vector2 at{p.position.x, p.position.y};
+    fan_.clear();
+    fan_.push_back({ToScreen(item.world, at + Vector2{-half, -half}), {0, 1}, color});
+    fan_.push_back({ToScreen(item.world, at + Vector2{half, -half}), {1, 1}, color});
+    fan_.push_back({ToScreen(item.world, at + Vector2{half, half}), {1, 0}, color});
+    fan_.push_back({ToScreen(item.world, at + Vector2{-half, half}), {0, 0}, color});
+    batch_.Fan(texture, fan_);
   }
 }
 

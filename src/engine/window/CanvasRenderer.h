@@ -15,12 +15,14 @@ namespace engine {
 
 class Image;
 class InputField;
+class ParticleEffect;
 class RawImage;
 
 // Draws every canvas over the 3D view, lowest sorting order first: images with their sprite,
 // colour, fill, slicing and texture offset, texts through the glyph atlas, the caret of the field
-// being edited and the particle systems on the canvas, each faded by the canvas groups above it,
-// tinted by the state of the widget it belongs to and cut to the rect masks above it.
+// being edited, the particle systems and particle effects on the canvas, each faded by the canvas
+// groups above it, tinted by the state of the widget it belongs to and cut to the rect masks above
+// it.
 class CanvasRenderer {
  public:
   CanvasRenderer();
@@ -43,6 +45,7 @@ class CanvasRenderer {
   void DrawText(const Text& text, const CanvasItem& item);
   void DrawCaret(const InputField& field, const Text& text, const CanvasItem& item);
   void DrawParticles(const ParticleSystem& system, const CanvasItem& item);
+  void DrawParticleEffect(const ParticleEffect& effect, const CanvasItem& item);
   void DrawRawImage(const RawImage& image, const CanvasItem& item);
 
   QuadBatch batch_;
