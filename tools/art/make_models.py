@@ -197,6 +197,19 @@ def ui_picture(name, sprite, stretch):
                                                 "raycastTarget": False}]}
 
 
+def versus_effect():
+    """The versus picture with sparks thrown from it while the search runs."""
+    effect = ui_picture("VS", "Effect/VSPicture", False)
+    # The cards cover both sides, so the sparks rise up the gap between them and fall back.
+    sparks = {"type": "ParticleEffect", "sprite": "UI/Effect/Spark", "color": [1, 0.85, 0.45, 1],
+              "burstCount": 30, "emissionRate": 24, "lifetime": [0.8, 1.4], "direction": 90,
+              "spread": 50, "startSpeed": [320, 620], "startSize": [20, 40], "gravity": 520,
+              "sizeOverLifetime": [1, 0.6, 0.2], "colorOverLifetime": [[1, 1, 1, 1], [1, 1, 1, 0]]}
+    effect["children"] = [{"name": "Sparks", "components": [
+        {"type": "RectTransform", "sizeDelta": [200, 100]}, sparks]}]
+    return effect
+
+
 # resource path: object tree
 MODELS = {
     "Props3D/Helmet": helmet(),
@@ -213,7 +226,7 @@ MODELS = {
     "Plane": plane(),
     "Effect/Poison": poison(),
     "Effect/SpriteBg": ui_picture("SpriteBg", "Effect/SpriteBgPicture", True),
-    "Effect/VS": ui_picture("VS", "Effect/VSPicture", False),
+    "Effect/VS": versus_effect(),
 }
 
 CLIPS = {"GiftBox3D/BoxOpen": BOX_OPEN}
