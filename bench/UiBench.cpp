@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelManager.h"
+#include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Tweens.h"
 
 using namespace engine;
@@ -93,6 +94,41 @@ void BM_RouteEvent500(benchmark::State& state) {
   benchmark::DoNotOptimize(clicks);
 }
 BENCHMARK(BM_RouteEvent500)->Unit(benchmark::kMicrosecond);
+
+// Ten victory-banner effects at once (bursts of eighty sparks every 1.8 s, a trickle between),
+// one frame of their simulation. Target: <= 20 us.
+void BM_ParticleEffects10(benchmark::State& state) {
+  Clean();
+  Ref<SceneObject> root = SceneObject::Create("Canvas");
+  root->AddComponent<RectTransform>();
+  root->AddComponent<Canvas>();
+  std::vector<ParticleEffect*> effects;
+  for (int i = 0; i < 10; ++i) {
+    Ref<SceneObject> w = SceneObject::Create("Sparks" + std::to_string(i));
+    w->transform().SetParent(Ref<Transform>(root->transform()), false);
+    w->AddComponent<RectTransform>()->SetSizeDelta({520, 150});
+    ParticleEffect& effect = *w->AddComponent<ParticleEffect>();
+    effect.seed = i + 1;
+    effect.burstCount = 80;
+    effect.burstInterval = 1.8f;
+    effect.emissionRate = 12.0f;
+    effect.lifetime = {0.9f, 1.8f};
+    effect.gravity = 420.0f;
+    effect.sizeOverLifetime = {1.0f, 0.7f, 0.2f};
+    effect.Play();
+    effects.push_back(&effect);
+  }
+  int live = 0;
+  for (auto _ : state) {
+    live = 0;
+    for (ParticleEffect* effect : effects) {
+      effect->Simulate(1.0f / 60.0f);
+      live += effect->particleCount();
+    }
+  }
+  state.counters["live_particles"] = live;
+}
+BENCHMARK(BM_ParticleEffects10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
