@@ -86,14 +86,15 @@ void ParticleEffect::Emit(int count) {
                                   life,
                                   life,
                                   Between(startSize),
-                                  color,
+                                  Color::white(),
                                   nextId_++});
   }
 }
 
 Color ParticleEffect::ColorOf(const Particle& particle) const {
-  if (colorOverLifetime.empty()) return particle.startColor;
-  return particle.startColor * AlongKeys(colorOverLifetime, LifeFraction(particle));
+  const Color tinted = color * particle.startColor;
+  if (colorOverLifetime.empty()) return tinted;
+  return tinted * AlongKeys(colorOverLifetime, LifeFraction(particle));
 }
 
 float ParticleEffect::SizeOf(const Particle& particle) const {

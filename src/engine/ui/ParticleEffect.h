@@ -20,9 +20,10 @@ namespace engine {
 // again every burstInterval seconds when that is above 0; after `duration` seconds (0: never)
 // it stops emitting and the live particles run out their lives. Each particle draws its
 // lifetime, speed and size between the two numbers of the pair, and its direction within
-// `spread` degrees around `direction` (0 to the right, 90 up). The widget's colour is the start
-// colour. Interface effects usually run on real time, so pop-ups over a stopped match still
-// sparkle; unscaledTime=false follows the game's clock instead.
+// `spread` degrees around `direction` (0 to the right, 90 up). The widget's colour tints every
+// particle, live ones too, so a colour fade of the widget fades its sparks. Interface effects
+// usually run on real time, so pop-ups over a stopped match still sparkle; unscaledTime=false
+// follows the game's clock instead.
 class ParticleEffect : public Graphic {
  public:
   std::shared_ptr<Sprite> sprite;  // none: a soft round dot

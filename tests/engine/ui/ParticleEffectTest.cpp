@@ -95,7 +95,8 @@ TEST_F(ParticleEffectTest, ParticlesDieAtTheEndOfTheirDrawnLifetime) {
   EXPECT_EQ(effect.particleCount(), 0);
 }
 
-// Size and colour follow their keys over a life; gravity bends a path downwards.
+// Size and colour follow their keys over a life and the widget's colour; gravity bends a path
+// downwards.
 TEST_F(ParticleEffectTest, SizeColourAndPathFollowTheSettings) {
   ParticleEffect& effect = Effect();
   effect.lifetime = {2.0f, 2.0f};
@@ -110,6 +111,9 @@ TEST_F(ParticleEffectTest, SizeColourAndPathFollowTheSettings) {
   const engine::Particle& p = effect.particles().front();
   EXPECT_FLOAT_EQ(effect.SizeOf(p), 20.0f);
   EXPECT_NEAR(effect.ColorOf(p).a, 0.5f, 1e-5f);
+  effect.color = Color{1, 0, 0, 0.5f};
+  EXPECT_NEAR(effect.ColorOf(p).g, 0.0f, 1e-5f) << "the widget's colour tints live particles";
+  EXPECT_NEAR(effect.ColorOf(p).a, 0.25f, 1e-5f) << "a fade of the widget fades them";
   EXPECT_FLOAT_EQ(p.position.x, 0.0f);
   EXPECT_NEAR(p.position.y, -62.5f, 1e-3f);  // four steps of a quarter second from rest
 }
