@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Mathf.h"
-#include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/render/LifetimeKeys.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -51,10 +50,22 @@ void ParticleEffect::Update() {
   Simulate(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
+namespace {
+
+// Unseeded plays take their seeds from a count of their own, reset with the rest of the static
+// state, so runs repeat without drawing from the game's stream.
+std::uint32_t NextUnseededPlay() {
+  static std::uint32_t plays = [] {
+    StaticState::Register([] { plays = 0; });
+    return 0u;
+  }();
+  return ++plays * 2654435761u;
+}
+
+}  // namespace
+
 void ParticleEffect::Play() {
-  const auto drawn =
-      seed != 0 ? static_cast<std::uint32_t>(seed)
-                : static_cast<std::uint32_t>(Random::Range(1, std::numeric_limits<int>::max()));
+  const std::uint32_t drawn = seed != 0 ? static_cast<std::uint32_t>(seed) : NextUnseededPlay();
   random_.seed(drawn);
   playing_ = true;
   playedFor_ = 0.0f;

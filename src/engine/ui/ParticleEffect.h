@@ -45,7 +45,8 @@ class ParticleEffect : public Graphic {
   std::vector<Color> colorOverLifetime;
   bool playOnShow = true;
   bool unscaledTime = true;
-  // Not 0: every Play draws the same particles. 0: drawn from the game's random stream.
+  // Not 0: every Play draws the same particles. 0: each Play draws others, the same from run to
+  // run; the game's own random stream is never touched, so sparks cannot shift a match.
   int seed = 0;
 
   ParticleEffect() { raycastTarget = false; }

@@ -9,6 +9,7 @@
 #include "UiFixture.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/PanelLayout.h"
 
@@ -251,6 +252,21 @@ TEST_F(ParticleEffectTest, TheSameSeedDrawsTheSameParticles) {
     differs = differs || !(pa.position == pc.position);
   }
   EXPECT_TRUE(differs) << "another seed draws other particles";
+}
+
+// Sparks are looks only: however often they play, the match's random draws stay the same.
+TEST_F(ParticleEffectTest, UnseededPlaysDifferAndLeaveTheGameRandomStreamAlone) {
+  ParticleEffect& effect = Effect();
+  effect.burstCount = 5;
+  engine::Random::InitState(5);
+  const float untouched = engine::Random::value();
+  engine::Random::InitState(5);
+  effect.Play();
+  const engine::Particle first = effect.particles().front();
+  effect.Clear();
+  effect.Play();
+  EXPECT_FALSE(effect.particles().front().velocity == first.velocity) << "each play draws anew";
+  EXPECT_EQ(engine::Random::value(), untouched);
 }
 
 TEST_F(ParticleEffectTest, ALayoutNodeOfKindParticlesMakesAConfiguredEffect) {
