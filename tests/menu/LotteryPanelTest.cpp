@@ -165,8 +165,7 @@ TEST_F(Lottery, APropWinPunchesTheThreeStoppedPicturesTogetherThenResetsTheWindo
 }
 
 // Each reel's window is three cells high: the centre cell between its two neighbours. The strip
-// keeps the centre slot filled at every moment; its neighbours' slots fill as it moves (at rest it
-// ends with the centre cell, and a wrap is due only once the first cell reaches the centre). A
+// keeps all three slots filled at every moment, at rest and while it idles through its wraps. A
 // prize pop-up opened over the page draws over the window.
 TEST_F(Lottery, EachReelShowsThreeCellsAndThePrizePopUpDrawsOverTheWindow) {
   OpenLottery();
@@ -196,7 +195,7 @@ TEST_F(Lottery, EachReelShowsThreeCellsAndThePrizePopUpDrawsOverTheWindow) {
   for (const auto& reel : lottery->LotteryScrollViews) {
     EXPECT_NEAR(reel->Viewport->rect().height, 3.0f * reel->CellHeight(), 0.01f);
     EXPECT_NE(CentreId(*reel), -1) << "a cell sits on the centre line";
-    EXPECT_EQ(view(*reel).whole, 2) << "the centre cell and the one above it";
+    EXPECT_EQ(view(*reel).whole, 3) << "the centre cell and one on each side";
   }
   std::vector<int> mostWhole(3, 0);
   for (int frame = 0; frame < 300; ++frame) {
@@ -204,7 +203,7 @@ TEST_F(Lottery, EachReelShowsThreeCellsAndThePrizePopUpDrawsOverTheWindow) {
     for (std::size_t i = 0; i < 3; ++i) {
       const View v = view(*lottery->LotteryScrollViews[i]);
       EXPECT_NEAR(v.centre, 1.0f, 0.01f) << "reel " << i << " frame " << frame;
-      EXPECT_GE(v.seen, 2);
+      EXPECT_GE(v.seen, 3) << "no slot of the window is empty";
       EXPECT_LE(v.seen, 4);
       mostWhole[i] = std::max(mostWhole[i], v.whole);
     }
