@@ -15,6 +15,7 @@
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UILayer.h"
 #include "menu/FlyCoinManager.h"
+#include "menu/GetCoinByADPanel.h"
 #include "menu/GiftBoxObtainItemsPanel.h"
 #include "menu/LotteryFixture.h"
 #include "menu/LotteryGiftBox.h"
@@ -502,6 +503,33 @@ TEST_F(Lottery, CoinsByAdFlyIntoTheBarsCounter) {
   EXPECT_EQ(fly->coinCntText.get(), barWidgets().Get<engine::Text>("CoinCntText").get());
   EXPECT_EQ(fly->preCoinCount, 300);
   EXPECT_EQ(fly->aimCoinCount, 1500);
+}
+
+// The coins of a paid ad are the player's even when the lottery closed while the ad played; they
+// fly in only while it is there.
+TEST_F(Lottery, CoinsByAdAreCreditedOnceAlsoWhenThePageClosedBeforeThePayout) {
+  for (const bool closeFirst : {false, true}) {
+    player().SetCurCoin(300);
+    OpenLottery();
+    TapLottery("LotteryCoinBtn");  // short of the price
+    const auto popUp = engine::PanelManager::Get<QM01::GetCoinByADPanel>();
+    ASSERT_TRUE(popUp);
+    Step(60);
+    if (closeFirst) {
+      engine::PanelManager::Close<QM01::LotteryPanel>();
+      Step();
+      ASSERT_FALSE(lottery);
+    }
+    const auto fly = QM01::FlyCoinManager::Instance();
+    fly->aimCoinCount = 0;
+    PanelGestures::Tap(*popUp, "ImgBG/BtnWatchAD");
+    Step(60);
+    EXPECT_FALSE(popUp) << "the pop-up closed";
+    EXPECT_EQ(player().CurCoin(), 1500) << "lottery closed first: " << closeFirst;
+    EXPECT_EQ(fly->aimCoinCount, closeFirst ? 0 : 1500) << "lottery closed first: " << closeFirst;
+    engine::PanelManager::CloseAll();
+    Step();
+  }
 }
 
 }  // namespace
