@@ -43,6 +43,10 @@ class SettingOverMenu : public MenuFixture {
 
 TEST_F(SettingOverMenu, TheTestRowShowsOnlyWhileAStartedSwitchIsOn) {
   OpenMenu();
+  OpenSettings();
+  EXPECT_FALSE(ui.Active("TestABParent")) << "no scene object carries the switch";
+  engine::PanelManager::Close<SettingPanel>();
+  Step();
   for (const bool on : {false, true}) {
     StartTestSwitch(on);
     OpenSettings();
