@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/Language.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,6 +18,10 @@ namespace QM01 {
 bool GuidePanel::isAddGuide = false;
 
 namespace {
+
+// Off again after a reset of the run's static state.
+const bool kGuideSwitchResets =
+    (engine::StaticState::Register([] { GuidePanel::isAddGuide = false; }), true);
 
 // A player whose clock stands this long has reached the end of its video.
 constexpr float kEndedAfterSeconds = 0.2f;

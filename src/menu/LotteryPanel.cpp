@@ -549,9 +549,7 @@ void LotteryPanel::OnAdObtainCoinBtnClick() {
 
 void LotteryPanel::OpenCoinsByAd(int coins) {
   const Ref<LotteryPanel> self(*this);
-  PopupWidgets::OpenCoinsByAd(coins, [self](int got) {
-    if (self) self->GetCoinByAdCallBack(got);
-  });
+  PopupWidgets::OpenCoinsByAd(self, coins, [self](int got) { self->GetCoinByAdCallBack(got); });
 }
 
 // The coins fly into the menu bar's counter, which stands over the page.
@@ -583,8 +581,7 @@ void LotteryPanel::OnCloseBtnClick() {
 }
 
 void LotteryPanel::OpenHomePanel() {
-  Close();
-  engine::PanelManager::OpenPanel("HomePanel", engine::UILayer::Common, nullptr);
+  PopupWidgets::LeaveForHome(*this, PopupWidgets::PageExit::Close);
 }
 
 void LotteryPanel::OnLotteryRuleBtnClick() {

@@ -67,16 +67,22 @@ void LotteryScrollView::OnInit(int reel, engine::Transform& cellTemplate,
     cell->Id = item.Id;
     LotteryItemDic[item.Id] = cell;
   }
-  if (!items.empty()) lastStopId = items.back().Id;
+  // The cell on the centre line at rest counts as the last stop.
+  if (!items.empty()) lastStopId = items[items.size() - 1 - CellsBelowCentre(items.size())].Id;
   InitRollingData(h, Content->transform().childCount());
 }
+
+// A strip of two or more keeps one cell below its centre line, so the window above, on and
+// below the line is full at rest and through every wrap.
+std::size_t LotteryScrollView::CellsBelowCentre(std::size_t cells) { return cells >= 2 ? 1 : 0; }
 
 void LotteryScrollView::InitRollingData(float cellHeight, int cells) {
   cellHeight_ = cellHeight;
   const float height = cellHeight * static_cast<float>(cells);
   Content->SetSizeDelta({Content->sizeDelta().x, height});
   LayCells();
-  const float rest = height / 2.0f - cellHeight / 2.0f;
+  const float below = static_cast<float>(CellsBelowCentre(static_cast<std::size_t>(cells)));
+  const float rest = height / 2.0f - cellHeight / 2.0f - below * cellHeight;
   Vector3 at = Content->transform().localPosition();
   at.y = rest;
   Content->transform().SetLocalPosition(at);
@@ -265,8 +271,8 @@ void LotteryScrollView::ReportEnd() {
 
 // Re-lay --------------------------------------------------------------------------------------
 
-// The cells go back to table order with the last stop's cell at the end, so the strip at rest
-// shows the symbol it last stopped on.
+// The cells go back to table order with the last stop's cell on the centre line at rest, so the
+// strip shows the symbol it last stopped on.
 void LotteryScrollView::ReflashContent() {
   if (!Content) return;
   int place = 0;
@@ -274,8 +280,10 @@ void LotteryScrollView::ReflashContent() {
     if (!cell || id == lastStopId) continue;
     cell->transform().SetSiblingIndex(place++);
   }
+  const int cells = Content->transform().childCount();
   if (const Ref<LotteryItem> last = StopCell(lastStopId))
-    last->transform().SetSiblingIndex(Content->transform().childCount() - 1);
+    last->transform().SetSiblingIndex(
+        cells - 1 - static_cast<int>(CellsBelowCentre(static_cast<std::size_t>(cells))));
   LayCells();
   lastStopId = currentStopId;
   Content->transform().SetLocalPosition(contentInitPos);

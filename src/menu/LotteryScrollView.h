@@ -22,8 +22,8 @@ struct LotteryItemData;
 
 // One reel of the lottery: an endless strip of cells that idles slowly, spins fast when a draw
 // starts and stops with the drawn cell on its centre line. The cells are stacked from the top
-// in child order; at rest the last child sits on the centre line, and a cell that leaves at the
-// bottom comes back at the top.
+// in child order; at rest the last but one child sits on the centre line with the last below it,
+// and a cell that leaves at the bottom comes back at the top.
 class LotteryScrollView : public engine::UIElement {
  public:
   // Units a second at curve value 1.
@@ -81,6 +81,7 @@ class LotteryScrollView : public engine::UIElement {
   engine::Sequence StopRolling(int stopId);
   void ReportEnd();
 
+  static std::size_t CellsBelowCentre(std::size_t cells);
   void InitRollingData(float cellHeight, int cells);
   void ReflashContent();
   // Places the cells by their order, from the top down.

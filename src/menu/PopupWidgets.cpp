@@ -71,6 +71,17 @@ void PopupWidgets::OpenCoinsByAd(int shownCoins, std::function<void(int)> credit
       ZRCommonUIData<int, int>::Create(shownCoins, std::move(credited)));
 }
 
+void PopupWidgets::OpenCoinsByAd(engine::Ref<engine::Component> page, int shownCoins,
+                                 std::function<void(int)> credited) {
+  OpenCoinsByAd(shownCoins, [page = std::move(page), credited = std::move(credited)](int coins) {
+    if (page && credited) {
+      credited(coins);
+    } else if (coins > 0) {
+      Send(CmdEnum::PlayerObtainCoin, coins);
+    }
+  });
+}
+
 void PopupWidgets::CreditCoins(const WidgetIndex& widgets, int shownBefore, int added) {
   if (added < 1) return;
   Send(CmdEnum::PlayerObtainCoin, added);
@@ -86,6 +97,15 @@ void PopupWidgets::OpenSetting(std::function<void()> home) {
           OPEN_SETTING_POS::Other, [home = std::move(home)](SETTING_BTN result) {
             if (result == SETTING_BTN::Home && home) home();
           }));
+}
+
+void PopupWidgets::LeaveForHome(engine::UIPanel& page, PageExit exit) {
+  if (exit == PageExit::Close) {
+    page.Close();
+  } else {
+    page.Hide();
+  }
+  engine::PanelManager::OpenPanel("HomePanel", engine::UILayer::Common, nullptr);
 }
 
 void PopupWidgets::Request(int viewInteraction, std::shared_ptr<engine::PanelData> data) {

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/PanelData.h"
+#include "engine/ui/UIPanel.h"
 #include "framework/ui/WidgetIndex.h"
 #include "profile/CmdEnum.h"
 
@@ -44,11 +45,19 @@ class PopupWidgets {
   static void Send(CmdEnum command, engine::Payload payload = {});
   // The coins-by-ad pop-up over a page that shows `shownCoins`; `credited` gets the coins won.
   static void OpenCoinsByAd(int shownCoins, std::function<void(int)> credited);
+  // The same over `page`: while the page is there `credited` gets the coins won, to add them and
+  // fly them in; a page gone before the ad pays out leaves the crediting here, without a fly.
+  static void OpenCoinsByAd(engine::Ref<engine::Component> page, int shownCoins,
+                            std::function<void(int)> credited);
   // Credits `added` coins and flies them onto the page's "CoinCntText" by its "CoinImg",
   // counting up from `shownBefore`; nothing for 0 or less.
   static void CreditCoins(const WidgetIndex& widgets, int shownBefore, int added);
   // The settings pop-up over a menu page; `home` runs when it closes on its Home button.
   static void OpenSetting(std::function<void()> home);
+  // How a menu page goes when the player leaves it for the home page.
+  enum class PageExit { Hide, Close };
+  // Takes the page away and shows the home page in its place, so no empty screen is left.
+  static void LeaveForHome(engine::UIPanel& page, PageExit exit);
   // A panel-opening request with its open data.
   static void Request(int viewInteraction, std::shared_ptr<engine::PanelData> data);
   // The text with every "{0}" replaced by `value`.

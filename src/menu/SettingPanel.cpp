@@ -10,7 +10,6 @@
 #include "data/LanguageKey.h"
 #include "data/UIUtil.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticState.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -25,8 +24,11 @@
 #include "framework/CommandDispatcher.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "menu/AudioControl.h"
+#include "menu/GuidePanel.h"
+#include "menu/MenuPanel.h"
 #include "menu/PanelProtocol.h"
 #include "menu/SettingPanelMediator.h"
+#include "menu/TestAB.h"
 #include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
@@ -136,23 +138,6 @@ void Send(CmdEnum command, engine::Payload payload = {}) {
 
 }  // namespace
 
-// Each switch is off again after a reset of the run's static state.
-bool& SettingPanel::isAddGuide() {
-  static bool value = [] {
-    engine::StaticState::Register([] { isAddGuide() = false; });
-    return false;
-  }();
-  return value;
-}
-
-bool& SettingPanel::OpenTestAB() {
-  static bool value = [] {
-    engine::StaticState::Register([] { OpenTestAB() = false; });
-    return false;
-  }();
-  return value;
-}
-
 // Lookups --------------------------------------------------------------------------------------
 
 Ref<Transform> SettingPanel::W(std::string_view name) const { return widgets_.Find(name); }
@@ -209,7 +194,7 @@ void SettingPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
   }
   SetFixedTexts();
   OnClick("BtnGuide", &SettingPanel::OnGuideClick);
-  Show("BtnGuide", isAddGuide());
+  Show("BtnGuide", GuidePanel::isAddGuide);
   for (int config = 0; config < 4; ++config) {
     const std::string name = "BtnTest" + std::to_string(config);
     if (const Ref<engine::Button> b = C<engine::Button>(name)) {
@@ -234,7 +219,7 @@ void SettingPanel::OnShow() {
   SelectLanguage();
   Show("DdLanguage", !HudExists());
   PlaceWindow(UIUtil::BANNER_SIZE() / 2.0f);
-  Show("TestABParent", OpenTestAB());
+  Show("TestABParent", TestAB::OpenTestAB());
   const Ref<HxSDK::SDKMgr> sdk = HxSDK::SDKMgr::Instance();
   if (!sdk) return;
   if (HudExists()) sdk->ShowBanner("GamePanel");
@@ -573,21 +558,22 @@ void SettingPanel::OnResetClick() {
 }
 
 void SettingPanel::OnGuideClick() {
-  PlayButtonSound();
   engine::PanelManager::OpenPanel("GuidePanel", engine::UILayer::PopUp, nullptr);
 }
 
-// The menu's own refresh is not ours to call: reopening the menu bar by name runs its redraw.
+// A new configuration can change the home page's look, so the home page is drawn again.
 void SettingPanel::OnTestClick(int config) {
-  PlayButtonSound();
   SDKImp::ChooseABTestConfigs(std::to_string(config));
-  if (!engine::PanelManager::Get("MenuPanel")) return;
-  if (const Ref<engine::UIPanel> home = engine::PanelManager::Get("HomePanel");
-      home && home->isShown()) {
-    engine::PanelManager::Hide(*home);
+  const Ref<MenuPanel> menu = engine::PanelManager::Get<MenuPanel>();
+  if (!menu) return;
+  const Ref<engine::UIPanel>& page = MenuPanel::CurMenuUIPanel();
+  if (!page || page->panelName() != "HomePanel") {
+    menu->OpenHomePanel();
+    return;
   }
+  engine::PanelManager::Hide(*page);
   engine::PanelManager::OpenPanel("HomePanel", engine::UILayer::Common, nullptr);
-  engine::PanelManager::OpenPanel("MenuPanel", engine::UILayer::PopUp, nullptr);
+  menu->RefreshPanel();
 }
 
 }  // namespace QM01

@@ -44,10 +44,6 @@ class SettingPanel : public engine::UIPanel {
 
   static void Describe(engine::Fields& f) { f("SliderAddValue", &SettingPanel::SliderAddValue); }
 
-  // Whether the tutorial button and the A/B row show; their owners switch them on.
-  static bool& isAddGuide();
-  static bool& OpenTestAB();
-
   std::shared_ptr<SettingPanelMediator> mediator;
   std::shared_ptr<SettingOpenData> openData;
   std::shared_ptr<SettingPanelData> mPrivateData;

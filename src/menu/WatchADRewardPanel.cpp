@@ -258,8 +258,7 @@ void WatchADRewardPanel::OnCloseBtnClick() {
 // The page only hides itself; without the home page under the bar the player would look at an
 // empty screen.
 void WatchADRewardPanel::LeaveForHome() {
-  Hide();
-  engine::PanelManager::OpenPanel("HomePanel", engine::UILayer::Common, nullptr);
+  PopupWidgets::LeaveForHome(*this, PopupWidgets::PageExit::Hide);
 }
 
 void WatchADRewardPanel::StopSequences() {

@@ -87,6 +87,7 @@ float BannerLiftOnStage() {
       2.0f * kPreviewDistance * std::tan(kPreviewFieldOfView * 0.5f * engine::Mathf::Deg2Rad);
   return kBannerLift * seenHeight / static_cast<float>(kPreviewHeight);
 }
+const float kBannerLiftOnStage = BannerLiftOnStage();
 
 const engine::TweenId& PanelTweens() {
   static const engine::TweenId id = engine::TweenId::Of<WeaponPanel>();
@@ -346,7 +347,7 @@ void WeaponPanel::Update() {
   }
   if (Weapon3DRoot)
     Weapon3DRoot->SetLocalPosition(
-        UIUtil::CanSetBannerSize() ? Vector3{0.0f, BannerLiftOnStage(), 0.0f} : Vector3{});
+        UIUtil::CanSetBannerSize() ? Vector3{0.0f, kBannerLiftOnStage, 0.0f} : Vector3{});
 }
 
 // Tabs and cards -----------------------------------------------------------------------------
@@ -615,9 +616,7 @@ void WeaponPanel::OnCoinsByAdClick() {
 
 void WeaponPanel::OpenCoinsByAd(int coins) {
   const Ref<WeaponPanel> self(*this);
-  PopupWidgets::OpenCoinsByAd(coins, [self](int got) {
-    if (self) self->GetCoinByAdCallBack(got);
-  });
+  PopupWidgets::OpenCoinsByAd(self, coins, [self](int got) { self->GetCoinByAdCallBack(got); });
 }
 
 // The counter climbs from the balance shown before the coins were added.
@@ -641,8 +640,7 @@ void WeaponPanel::OnBackClick() {
 }
 
 void WeaponPanel::OpenHomePanel() {
-  Close();
-  engine::PanelManager::OpenPanel("HomePanel", engine::UILayer::Common, nullptr);
+  PopupWidgets::LeaveForHome(*this, PopupWidgets::PageExit::Close);
 }
 
 void WeaponPanel::OnPlayClick() {

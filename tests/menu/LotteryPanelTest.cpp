@@ -15,6 +15,7 @@
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UILayer.h"
 #include "menu/FlyCoinManager.h"
+#include "menu/GetCoinByADPanel.h"
 #include "menu/GiftBoxObtainItemsPanel.h"
 #include "menu/LotteryFixture.h"
 #include "menu/LotteryGiftBox.h"
@@ -165,8 +166,7 @@ TEST_F(Lottery, APropWinPunchesTheThreeStoppedPicturesTogetherThenResetsTheWindo
 }
 
 // Each reel's window is three cells high: the centre cell between its two neighbours. The strip
-// keeps the centre slot filled at every moment; its neighbours' slots fill as it moves (at rest it
-// ends with the centre cell, and a wrap is due only once the first cell reaches the centre). A
+// keeps all three slots filled at every moment, at rest and while it idles through its wraps. A
 // prize pop-up opened over the page draws over the window.
 TEST_F(Lottery, EachReelShowsThreeCellsAndThePrizePopUpDrawsOverTheWindow) {
   OpenLottery();
@@ -196,7 +196,7 @@ TEST_F(Lottery, EachReelShowsThreeCellsAndThePrizePopUpDrawsOverTheWindow) {
   for (const auto& reel : lottery->LotteryScrollViews) {
     EXPECT_NEAR(reel->Viewport->rect().height, 3.0f * reel->CellHeight(), 0.01f);
     EXPECT_NE(CentreId(*reel), -1) << "a cell sits on the centre line";
-    EXPECT_EQ(view(*reel).whole, 2) << "the centre cell and the one above it";
+    EXPECT_EQ(view(*reel).whole, 3) << "the centre cell and one on each side";
   }
   std::vector<int> mostWhole(3, 0);
   for (int frame = 0; frame < 300; ++frame) {
@@ -204,7 +204,7 @@ TEST_F(Lottery, EachReelShowsThreeCellsAndThePrizePopUpDrawsOverTheWindow) {
     for (std::size_t i = 0; i < 3; ++i) {
       const View v = view(*lottery->LotteryScrollViews[i]);
       EXPECT_NEAR(v.centre, 1.0f, 0.01f) << "reel " << i << " frame " << frame;
-      EXPECT_GE(v.seen, 2);
+      EXPECT_GE(v.seen, 3) << "no slot of the window is empty";
       EXPECT_LE(v.seen, 4);
       mostWhole[i] = std::max(mostWhole[i], v.whole);
     }
@@ -503,6 +503,33 @@ TEST_F(Lottery, CoinsByAdFlyIntoTheBarsCounter) {
   EXPECT_EQ(fly->coinCntText.get(), barWidgets().Get<engine::Text>("CoinCntText").get());
   EXPECT_EQ(fly->preCoinCount, 300);
   EXPECT_EQ(fly->aimCoinCount, 1500);
+}
+
+// The coins of a paid ad are the player's even when the lottery closed while the ad played; they
+// fly in only while it is there.
+TEST_F(Lottery, CoinsByAdAreCreditedOnceAlsoWhenThePageClosedBeforeThePayout) {
+  for (const bool closeFirst : {false, true}) {
+    player().SetCurCoin(300);
+    OpenLottery();
+    TapLottery("LotteryCoinBtn");  // short of the price
+    const auto popUp = engine::PanelManager::Get<QM01::GetCoinByADPanel>();
+    ASSERT_TRUE(popUp);
+    Step(60);
+    if (closeFirst) {
+      engine::PanelManager::Close<QM01::LotteryPanel>();
+      Step();
+      ASSERT_FALSE(lottery);
+    }
+    const auto fly = QM01::FlyCoinManager::Instance();
+    fly->aimCoinCount = 0;
+    PanelGestures::Tap(*popUp, "ImgBG/BtnWatchAD");
+    Step(60);
+    EXPECT_FALSE(popUp) << "the pop-up closed";
+    EXPECT_EQ(player().CurCoin(), 1500) << "lottery closed first: " << closeFirst;
+    EXPECT_EQ(fly->aimCoinCount, closeFirst ? 0 : 1500) << "lottery closed first: " << closeFirst;
+    engine::PanelManager::CloseAll();
+    Step();
+  }
 }
 
 }  // namespace

@@ -100,11 +100,14 @@ class LotteryReel : public GameTest {
   Ref<LotteryScrollView> reel;
 };
 
-TEST_F(LotteryReel, RestsAt350WithTheLastCellCentredAndWrapsBelowMinus350ToMinus250) {
-  EXPECT_FLOAT_EQ(reel->contentInitPos.y, 350.0f);
-  EXPECT_FLOAT_EQ(reel->ScollValueOffSetFirstToEnd, -350.0f);
-  EXPECT_FLOAT_EQ(reel->restartValue, -250.0f);
-  EXPECT_EQ(CentreId(), 7);
+// Eight cells of 100: at rest the last but one is centred with the last below it, so the strip
+// rests at 250 and wraps below -250 to -150.
+TEST_F(LotteryReel, RestsAt250WithACellBelowTheCentreAndWrapsBelowMinus250ToMinus150) {
+  EXPECT_FLOAT_EQ(reel->contentInitPos.y, 250.0f);
+  EXPECT_FLOAT_EQ(reel->ScollValueOffSetFirstToEnd, -250.0f);
+  EXPECT_FLOAT_EQ(reel->restartValue, -150.0f);
+  EXPECT_EQ(CentreId(), 6);
+  EXPECT_EQ(reel->lastStopId, 6) << "the centred cell counts as the last stop";
   reel->ShowAni(0.0f);
   bool wrapped = false;
   float last = StripY();
@@ -112,11 +115,42 @@ TEST_F(LotteryReel, RestsAt350WithTheLastCellCentredAndWrapsBelowMinus350ToMinus
     Step();
     wrapped = wrapped || StripY() > last;
     last = StripY();
-    ASSERT_GE(StripY(), -350.0f);
-    ASSERT_LE(StripY(), 350.0f);
+    ASSERT_GE(StripY(), -250.0f);
+    ASSERT_LE(StripY(), 250.0f);
   }
   EXPECT_TRUE(wrapped);
   EXPECT_EQ(Clicks(), 0) << "the idle roll is silent";
+}
+
+// The window shows the centre cell and one on each side; none of the three may be empty, at rest,
+// while the strip rolls and wraps, or once a stop has settled.
+TEST_F(LotteryReel, TheWindowAboveOnAndBelowTheCentreIsNeverEmpty) {
+  const float half = reel->CellHeight() / 2.0f;
+  const float reach = 3.0f * half;
+  const auto full = [&] {
+    const engine::Transform& strip = reel->Content->transform();
+    const engine::Transform& window = reel->Viewport->transform();
+    const float centre = window.localPosition().y;
+    const float top = window.InverseTransformPoint(strip.GetChild(0)->position()).y + half;
+    const float bottom =
+        window.InverseTransformPoint(strip.GetChild(strip.childCount() - 1)->position()).y - half;
+    return top >= centre + reach - 0.01f && bottom <= centre - reach + 0.01f;
+  };
+  EXPECT_TRUE(full()) << "at rest";
+  reel->ShowAni(0.0f);
+  for (int frame = 0; frame < 240; ++frame) {
+    Step();
+    ASSERT_TRUE(full()) << "idle frame " << frame;
+  }
+  int ends = 0;
+  reel->StartRollAni(0.5f, 7, 0.0f, [&ends] { ++ends; });
+  for (int frame = 0; frame < 3600 && ends == 0; ++frame) {
+    Step();
+    ASSERT_TRUE(full()) << "spin frame " << frame;
+  }
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(CentreId(), 7);
+  EXPECT_TRUE(full()) << "settled";
 }
 
 // Full speed is 30 units a frame: a click every fourth frame, for as long as the spin runs.
@@ -155,7 +189,7 @@ TEST_P(LotteryReelStop, EndsOnceWithACellExactlyOnTheCentreLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, LotteryReelStop,
-                         ::testing::Values(Stop{2, false, "just above"}, Stop{6, false, "below"},
+                         ::testing::Values(Stop{5, false, "just above"}, Stop{7, false, "below"},
                                            Stop{2, true, "stop curve at 0"},
                                            Stop{99, false, "unknown symbol"}));
 
@@ -163,11 +197,11 @@ INSTANTIATE_TEST_SUITE_P(Stops, LotteryReelStop,
 TEST_F(LotteryReel, AStopOntoTheCentredCellEndsThere) {
   int ends = 0;
   reel->OnRollEndCallBack = [&ends] { ++ends; };
-  reel->StopRoll(7);
+  reel->StopRoll(6);
   StopWithin(ends);
   EXPECT_EQ(ends, 1);
   EXPECT_TRUE(std::isfinite(StripY()));
-  EXPECT_EQ(CentreId(), 7);
+  EXPECT_EQ(CentreId(), 6);
 }
 
 // A reel with nothing to stop on still reports, so the draw ends and pays.
@@ -178,7 +212,7 @@ TEST_F(LotteryReel, AStopWithNoCellToStopOnStillEnds) {
   EXPECT_EQ(ends, 1);
 }
 
-// The re-lay before a spin keeps the last stop at the end, so the strip starts from it.
+// The re-lay before a spin keeps the last stop on the centre line, so the strip starts from it.
 TEST_F(LotteryReel, DrawingTheSameCellTwiceStartsTheSecondSpinFromIt) {
   int ends = 0;
   reel->StartRollAni(0.3f, 2, 0.0f, [&ends] { ++ends; });
@@ -186,7 +220,7 @@ TEST_F(LotteryReel, DrawingTheSameCellTwiceStartsTheSecondSpinFromIt) {
   ASSERT_EQ(ends, 1);
   reel->rollingStartCurve = Flat(0.0f);
   reel->StartRollAni(0.0f, 2, 0.0f, {});
-  EXPECT_EQ(Order(), (std::vector<int>{0, 1, 3, 4, 5, 6, 7, 2}));
+  EXPECT_EQ(Order(), (std::vector<int>{0, 1, 3, 4, 5, 6, 2, 7}));
   EXPECT_EQ(CentreId(), 2);
 }
 
@@ -200,7 +234,7 @@ TEST_F(LotteryReel, DisablingDropsTheSpinAndTheIdleRoll) {
   EXPECT_EQ(ends, 0);
   EXPECT_FALSE(reel->IsRolling());
   EXPECT_FALSE(reel->IsIdling());
-  EXPECT_FLOAT_EQ(StripY(), 350.0f);
+  EXPECT_FLOAT_EQ(StripY(), 250.0f);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "data/DateTime.h"
 #include "data/DateTimeUtil.h"
 #include "engine/ui/Button.h"
+#include "hud/GamePanel.h"
+#include "hud/GameStorePanel.h"
+#include "hud/SettlementRewardPanel.h"
 #include "menu/ContinueGameByWatchAdPanel.h"
 #include "menu/DailyRewardPanel.h"
 #include "menu/GetCoinByADPanel.h"
@@ -19,7 +22,9 @@
 #include "menu/ObtainItemPopPanel.h"
 #include "menu/PopupWidgets.h"
 #include "profile/CmdEnum.h"
+#include "profile/GameInfoProxy.h"
 #include "profile/PlayerModelProxy.h"
+#include "profile/WeaponProxy.h"
 
 namespace {
 
@@ -67,6 +72,31 @@ class RewardHandOver : public RewardFixture, public ::testing::WithParamInterfac
     HxFramework::MVC::CommandDispatcher::Instance().AddEventListener(
         static_cast<int>(CmdEnum::ObtainRewardItemListCmd),
         HxFramework::Handler([this](const engine::Payload&) { told.push_back("granted"); }));
+  }
+
+  // A won team match whose fragments complete the next weapon: the settlement opens its pop-up
+  // once the fragment count-up has run.
+  static void SettleCompletingAWeapon() {
+    QM01::GameInfoProxy::Instance().GameMode = ::GameMode::Team;
+    QM01::WeaponModel* weapon = QM01::WeaponProxy::Instance().GetMainPlotUnlockWeapon();
+    ASSERT_NE(weapon, nullptr);
+    weapon->SetCurFragment(weapon->FragmentsNumber - 6);
+    const auto camp = [](PVPCamp side, bool withPlayer) {
+      QM05::SettlementTables::Rows rows;
+      for (int i = 0; i < 5; ++i) {
+        auto row = std::make_shared<QM05::AIPVPSettleMentData>();
+        row->Name = "Row" + std::to_string(i);
+        row->CupNum = 100;
+        row->Camp = side;
+        row->IsPlayer = withPlayer && i == 0;
+        rows.push_back(row);
+      }
+      return rows;
+    };
+    const auto settlement = engine::PanelManager::Open<QM05::SettlementRewardPanel>();
+    ASSERT_TRUE(settlement);
+    settlement->SetData(camp(PVPCamp::BLUE, true), camp(PVPCamp::RED, false), PVPCamp::BLUE,
+                        PVPCamp::BLUE);
   }
 
   // What reached the opener: one entry per callback run.
@@ -179,7 +209,39 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardHandOver::Press(lottery, "LotteryPanelGiftBoxRoot/GiftBoxOne");
                       return engine::PanelManager::Get<QM01::GiftBoxObtainItemsPanel>();
                     },
-            "ConfirmBtn", nullptr, false, static_cast<int>(CmdEnum::ObtainRewardItemListCmd), -1}),
+            "ConfirmBtn", nullptr, false, static_cast<int>(CmdEnum::ObtainRewardItemListCmd), -1},
+        // The store over a match: its gold by ad, tapped twice, one ad paid, then its pop-up.
+        HandOverCase{
+            "InMatchStore",
+            [](RewardHandOver& t)
+                -> engine::
+                    Ref<engine::UIPanel> {
+                      t.HearGrants();
+                      engine::PanelManager::Open<QM05::GamePanel>();
+                      const auto store = engine::PanelManager::Open<QM05::GameStorePanel>();
+                      t.StepSeconds(0.5f);
+                      RewardHandOver::Press(store, "ImgWindow/BtnAdGold");
+                      RewardHandOver::Press(store, "ImgWindow/BtnAdGold");
+                      t.PayIfAsked();
+                      return engine::PanelManager::Get<QM01::GiftBoxObtainItemsPanel>();
+                    },
+            "ConfirmBtn", nullptr, false, static_cast<int>(CmdEnum::ObtainRewardItemListCmd), 1200},
+        // The settlement completing a weapon with its fragments: its new-weapon pop-up.
+        HandOverCase{"SettlementWeapon",
+                     [](RewardHandOver& t)
+                         -> engine::
+                             Ref<engine::UIPanel> {
+                               HxFramework::MVC::CommandDispatcher::Instance().AddEventListener(
+                                   static_cast<int>(CmdEnum::EquipWeaponByWeaponEnum),
+                                   HxFramework::Handler([&t](const engine::Payload&) {
+                                     t.told.push_back("equipped");
+                                   }));
+                               t.SettleCompletingAWeapon();
+                               t.StepSeconds(5.0f);
+                               return engine::PanelManager::Get<QM01::GetNewWeaponPanel>();
+                             },
+                     "BG/BtnOk", nullptr, false, static_cast<int>(CmdEnum::EquipWeaponByWeaponEnum),
+                     0}),
     [](const ::testing::TestParamInfo<HandOverCase>& info) {
       return std::string(info.param.name);
     });

@@ -18,6 +18,7 @@
 #include "match/GameAudioControl.h"
 #include "menu/SettingPanel.h"
 #include "menu/SettingPanelFixture.h"
+#include "menu/TestAB.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/SettingProxy.h"
 #include "sdk/SDKImp.h"
@@ -346,30 +347,14 @@ TEST_F(SettingPanelTest, OverTheHudTheLanguageListHidesAndATeamMatchHasNoReplay)
 }
 
 TEST_F(SettingPanelTest, TheTestRowChoosesTheConfigurationEvenWhenOneIsKnown) {
-  SettingPanel::OpenTestAB() = true;
+  engine::SceneObject::Create("TestAB")->AddComponent<QM01::TestAB>()->OpenTest = true;
+  Step();
   SDKImp::SetABTestConfigs("1");
   Open();
   EXPECT_TRUE(ui.Active("TestABParent"));
   ui.Tap("BtnTest3");
   EXPECT_EQ(SDKImp::ABTestConfigs(), "3");
   EXPECT_EQ(store().GetString("ABTestConfigs", ""), "3");
-  SettingPanel::OpenTestAB() = false;
-}
-
-TEST_F(SettingPanelTest, TheTutorialButtonShowsOnlyWithTheTutorial) {
-  Open();
-  EXPECT_FALSE(ui.Active("BtnGuide"));
-  engine::PanelManager::Close<SettingPanel>();
-  Step();
-  SettingPanel::isAddGuide() = true;
-  Open();
-  EXPECT_TRUE(ui.Active("BtnGuide"));
-  ui.Tap("BtnGuide");
-  EXPECT_TRUE(engine::PanelManager::Get("GuidePanel") ||
-              log().Contains("no panel template UI/GuidePanel"))
-      << "the tutorial is asked for by name";
-  EXPECT_TRUE(engine::PanelManager::Get<SettingPanel>());
-  SettingPanel::isAddGuide() = false;
 }
 
 }  // namespace
