@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   [] {
                                     QM01::WeaponModel& weapon =
                                         *QM01::WeaponProxy::Instance().FragmentWeaponList().at(0);
-                                    weapon.SetCurFragment(weapon.FragmentsNumber + 1);
+                                    weapon.SetCurFragment(weapon.FragmentsNumber);
                                   },
-                                  "fragments of"},
+                                  "and is still locked"},
                       BrokenBound{"AdClaims",
                                   [] {
                                     QM01::WatchADRewardBoxModelProxy::Instance()
@@ -67,6 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenBound{"SignInDays", [] { Player().SetDailyRewardSignDays(8); },
                                   "sign-in days 8"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Fragments won for a weapon already unlocked are kept past its need.
+TEST_F(SaveDurabilityEconomy, AnUnlockedWeaponMayHoldMoreFragmentsThanItsNeed) {
+  QM01::WeaponModel& weapon = *QM01::WeaponProxy::Instance().FragmentWeaponList().at(0);
+  weapon.AddFragment(weapon.FragmentsNumber + 3);
+  ASSERT_TRUE(weapon.UnLocked());
+  EXPECT_THAT(EconomyCheck(unlocksFile()).Check(), IsEmpty());
+}
 
 // What was unlocked is remembered beside the save, so a level locked again is caught by the
 // next run of the play as well.

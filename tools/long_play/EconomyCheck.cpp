@@ -51,9 +51,12 @@ std::vector<std::string> EconomyCheck::Check() {
   const QM01::PlayerModel& player = QM01::PlayerModelProxy::Instance().PlayerModel();
   if (player.CurCoin() < 0) broken.push_back("coins " + std::to_string(player.CurCoin()));
   for (const QM01::WeaponModel* weapon : QM01::WeaponProxy::Instance().WeaponList()) {
-    if (weapon->CurFragment() > weapon->FragmentsNumber)
+    // Fragments won after the unlock are kept; a weapon holding its need must be unlocked.
+    if (weapon->FragmentsNumber > 0 && !weapon->UnLocked() &&
+        weapon->CurFragment() >= weapon->FragmentsNumber)
       broken.push_back(weapon->Name + " holds " + std::to_string(weapon->CurFragment()) +
-                       " fragments of " + std::to_string(weapon->FragmentsNumber));
+                       " fragments of " + std::to_string(weapon->FragmentsNumber) +
+                       " and is still locked");
   }
   for (const QM01::IWatchAdRewardModel* reward :
        QM01::WatchADRewardBoxModelProxy::Instance().RewardList()) {

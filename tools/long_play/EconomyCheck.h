@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-// The bounds the profile must keep after every match: coins never negative, fragments never
-// above a weapon's need, 0 to 3 ad claims left a day, 0 to 7 sign-in days, and nothing that
-// was unlocked (a map of any mode, a PVE level, a mountain-snipe level) locked again. What was
-// unlocked is kept in a file beside the save, so the last rule holds across restarts too.
+// The bounds the profile must keep after every match: coins never negative, no locked weapon
+// holding its need of fragments (the count goes on past the need once the weapon is unlocked),
+// 0 to 3 ad claims left a day, 0 to 7 sign-in days, and nothing that was unlocked (a map of any
+// mode, a PVE level, a mountain-snipe level) locked again. What was unlocked is kept in a file
+// beside the save, so the last rule holds across restarts too.
 class EconomyCheck {
  public:
   explicit EconomyCheck(std::filesystem::path unlocksFile);

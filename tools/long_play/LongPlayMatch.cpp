@@ -12,23 +12,20 @@
 #include "engine/content/SceneFiles.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/FixedClock.h"
-#include "engine/core/Payload.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/PanelManager.h"
-#include "framework/CommandDispatcher.h"
 #include "hud/SettlementRewardPanel.h"
+#include "menu/PopupWidgets.h"
 #include "modes/SettlementPanel.h"
 #include "profile/CmdEnum.h"
-#include "profile/GameInfoProxy.h"
 #include "profile/MountainSnipeChapterProxy.h"
 #include "profile/PVELevelModel.h"
 #include "profile/PVELevelProxy.h"
 #include "profile/PVPInfoModel.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
-#include "profile/ZombieMapProxy.h"
 
 namespace {
 
@@ -41,10 +38,7 @@ constexpr int kResultFrames = 120;
 // Noon of 1 January 2027, UTC: later than any real day a fresh save has seen.
 constexpr std::int64_t kFirstDay = 1798804800;
 constexpr int kMatchesADay = 3;
-
-void Send(QM01::CmdEnum command, const engine::Payload& payload = {}) {
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(command), payload);
-}
+constexpr int kPlaces = 5;
 
 std::string TeamMapAt(int index) {
   const PVPMapData table;
@@ -76,21 +70,20 @@ void LongPlayMatch::Start() {
   engine::Runtime::SetFrameTime(kFrameTime);
 }
 
-// What a player does on the way to the next match: the day's sign-in and ad rewards, a weapon
-// when the coins allow, a lottery draw.
-std::string LongPlayMatch::VisitMenu() {
+// What a player does on the way to the next match, on the menu's pages: the day's sign-in and
+// ad rewards, a weapon when the coins allow, another in hand, a lottery draw.
+void LongPlayMatch::VisitMenu(Outcome& outcome) {
   MenuActions menu(static_cast<std::uint32_t>(index_));
-  std::string done;
-  const auto note = [&done](const char* what, bool sent) {
-    if (sent) done += (done.empty() ? "" : ",") + std::string(what);
-  };
-  note("refill", menu.RefillAdRewards());
-  note("daily", menu.ClaimDailyReward());
-  for (int claim = 0; claim < 2; ++claim) note("ad", menu.ClaimAdReward());
-  note("buy", menu.BuyWeapon());
-  note("equip", menu.EquipWeapon());
-  note("lottery", menu.DrawLottery());
-  return done;
+  menu.ClaimDailyReward();
+  for (int claim = 0; claim < 2; ++claim) menu.ClaimAdReward();
+  menu.BuyWeapon();
+  menu.EquipWeapon();
+  menu.DrawLottery();
+  // The match's HUD opens over no page.
+  engine::PanelManager::CloseAll();
+  engine::Runtime::Step();
+  outcome.menu = menu.done();
+  outcome.menuFaults = menu.faults();
 }
 
 // The mode pages' set-up, as the match runner makes it; returns the map to load.
@@ -100,23 +93,9 @@ std::string LongPlayMatch::SetUp(GameMode mode) {
     auto& chapters = QM01::MountainSnipeChapterProxy::Instance();
     return SetUpChapter(0, chapters.ChapterList.at(0).LastLevelId());
   }
-  auto& info = QM01::GameInfoProxy::Instance();
-  info.GameMode = mode;
-  info.TeamCampCount = 5;
-  if (mode == GameMode::BattleGrounds) {
-    const auto [map, id] = RoyaleMap("");
-    QM01::PlayerModelProxy::Instance().PlayerModel().SetCurVORXMapId(id);
-    Send(QM01::CmdEnum::GameInfoGameModeToCreateBattleGrounds);
-    return map;
-  }
-  if (mode == GameMode::Zombie) {
-    Send(QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie);
-    Send(QM01::CmdEnum::ZombieSwitchMap, ZombieMapId(""));
-    return QM01::ZombieMapProxy::Instance().GetCurMapName();
-  }
-  Send(QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP);
   // The nine modes come round in turn; each round plays the team modes on the next map.
-  return TeamMapAt(index_ / 9);
+  const bool teamMap = mode != GameMode::Zombie && mode != GameMode::BattleGrounds;
+  return SetUpCampMatch(mode, kPlaces, teamMap ? TeamMapAt(index_ / 9) : "");
 }
 
 // The result screens score the match as they open. Leaving the level results pays what the
@@ -129,7 +108,7 @@ int LongPlayMatch::CreditResult(GameMode mode) {
     engine::PanelManager::Close<QM01::SettlementPanel>();
     engine::Runtime::Step();
   } else if (const auto panel = engine::PanelManager::Get<QM05::SettlementRewardPanel>()) {
-    Send(QM01::CmdEnum::PlayerObtainCoin, panel->Coins());
+    QM01::PopupWidgets::Send(QM01::CmdEnum::PlayerObtainCoin, panel->Coins());
   }
   return player.CurCoin() - before;
 }
@@ -139,7 +118,7 @@ LongPlayMatch::Outcome LongPlayMatch::Play(GameMode mode, const std::function<vo
   Outcome outcome;
   outcome.mode = std::string(engine::EnumNames<GameMode>::Name(mode));
   const engine::Ref<RunnerHud> hud = OpenMenuAndHud(ReviveAnswer::Choice::Take);
-  outcome.menu = VisitMenu();
+  VisitMenu(outcome);
   outcome.map = SetUp(mode);
 
   HudFeed feed(QM01::PlayerModelProxy::Instance().PlayerModel().CurName());

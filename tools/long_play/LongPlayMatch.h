@@ -3,12 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/store/KeyValueStore.h"
 #include "profile/GameMode.h"
 
-// One stop of the long play on the player's save: a visit to the menu (the day's rewards, a buy,
-// a lottery draw), a match of the given mode played by the runner's pilots, and the result's
+// One stop of the long play on the player's save: a visit to the menu's pages (the day's rewards,
+// a buy, a lottery draw), a match of the given mode played by the runner's pilots, and the result's
 // coins credited as the menu credits them on the way back. The game starts afresh from the save
 // each time, as after a restart, so every value a match or the menu wrote must be on the save.
 class LongPlayMatch {
@@ -18,7 +19,9 @@ class LongPlayMatch {
     std::string map;
     std::string result;  // "win", "lose", or "none" when the match did not settle
     int coinsWon = 0;
-    std::string menu;  // the menu intents that were sent, in order
+    std::string menu;  // what the menu's pages took, in order
+    // Pages that let through what they must refuse, or that did not do what was pressed.
+    std::vector<std::string> menuFaults;
   };
 
   // `index` counts matches from the first of the whole play: it picks the map, the seed and the
@@ -30,7 +33,7 @@ class LongPlayMatch {
 
  private:
   void Start();
-  std::string VisitMenu();
+  void VisitMenu(Outcome& outcome);
   std::string SetUp(GameMode mode);
   int CreditResult(GameMode mode);
 

@@ -1,33 +1,122 @@
 #include "MenuActions.h"
 
-#include <array>
-#include <vector>
+#include <cmath>
+#include <memory>
+#include <tuple>
+#include <utility>
 
-#include "data/DateTime.h"
-#include "data/DateTimeUtil.h"
-#include "engine/core/Payload.h"
-#include "framework/CommandDispatcher.h"
-#include "profile/CmdEnum.h"
-#include "profile/DailyRewardModelProxy.h"
-#include "profile/GameDataConst.h"
-#include "profile/PlayerInfoPageData.h"
+#include "engine/core/EnumNames.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Transform.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/PanelManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/UIPanel.h"
+#include "menu/AdRewardBoxItem.h"
+#include "menu/DailyRewardPageData.h"
+#include "menu/DailyRewardPanel.h"
+#include "menu/DailyRewardPanelMediator.h"
+#include "menu/IWatchAdRewardData.h"
+#include "menu/LotteryPageData.h"
+#include "menu/LotteryPanel.h"
+#include "menu/WatchADRewardPanel.h"
+#include "menu/WeaponPageData.h"
+#include "menu/WeaponPanel.h"
+#include "menu/WeaponPanelMediator.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/WatchADRewardBoxModelProxy.h"
-#include "profile/WeaponModel.h"
-#include "profile/WeaponProxy.h"
 
 namespace {
 
-using QM01::CmdEnum;
+using engine::PanelManager;
 
-void Send(CmdEnum command, const engine::Payload& payload = {}) {
-  HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(command), payload);
-}
+constexpr std::string_view kDailyClaim = "RewardContent/AdObtainRewardBtnRoot/AdObtainRewardBtn";
+constexpr std::string_view kBoxScroll = "BoxGroupRoot/BoxGroup/BoxScrollView";
+constexpr std::string_view kBoxFree = "ItemRoot/FreeObtainBtn";
+constexpr std::string_view kBoxByAd = "ItemRoot/WatchAdBtn";
+constexpr std::string_view kLotteryByCoins = "LotteryCoinBtn";
+constexpr std::string_view kLotteryByAd = "LotteryVideoBtn";
+constexpr std::string_view kBuy = "WeaponParameter/BuyGoldBtn";
+constexpr std::string_view kEquip = "ButtomRoot/EquipWeaponBtn";
+// A page's opening animation is over, and the click sound's repeat guard lets the next tap
+// through, after this long.
+constexpr float kSettleSeconds = 1.0f;
+// The reels stop and the prize is handed over.
+constexpr float kDrawSeconds = 12.0f;
 
 QM01::PlayerModel& Player() { return QM01::PlayerModelProxy::Instance().PlayerModel(); }
 
-std::int64_t Today() { return DateTimeUtil::GetDateZeroTimeStamp(DateTime::Now()); }
+void Wait(float seconds) {
+  engine::Runtime::Run(static_cast<int>(std::ceil(seconds / engine::Runtime::frameTime())));
+}
+
+engine::Vector2 Centre(const engine::RectTransform& rect) {
+  const auto corners = rect.GetWorldCorners();
+  return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+}
+
+void Touch(engine::TouchPhase phase, engine::Vector2 at) {
+  engine::Input::Feed({{engine::Touch{0, phase, at, {}}}, {}, {}, {}, {}});
+  engine::Runtime::Run(1);
+}
+
+void CloseAll() {
+  PanelManager::CloseAll();
+  engine::Runtime::Step();
+}
+
+// The page alone over the menu, its opening animation played.
+template <class Page>
+engine::Ref<Page> OpenPage(int layer) {
+  CloseAll();
+  const engine::Ref<Page> page = PanelManager::Open<Page>(layer);
+  Wait(kSettleSeconds);
+  return page;
+}
+
+// The pop-ups a press opened go (what they hand out is granted as they open), so the next tap
+// reaches the page below them.
+void CloseAllBut(const engine::UIPanel& keep) {
+  for (const engine::Ref<engine::UIPanel>& panel : PanelManager::panels())
+    if (panel && panel.get() != &keep) PanelManager::Close(*panel);
+  engine::Runtime::Step();
+}
+
+int ClaimsLeft(int rewardId) {
+  for (const QM01::IWatchAdRewardModel* reward :
+       QM01::WatchADRewardBoxModelProxy::Instance().RewardList())
+    if (reward->Id() == rewardId) return reward->CurDayEnableObtainCnt();
+  return 0;
+}
+
+int EquippedId(QM01::WeaponType type) {
+  return engine::KeyValueStore::Current().GetInt(
+      "WeaponTypeModel_EquipWeaponId_" +
+          std::string(engine::EnumNames<QM01::WeaponType>::Name(type)),
+      -1);
+}
+
+// The tab, then the card, through the handlers their taps run: a card off the scrolled part of
+// its list could not be tapped, and a player scrolls to it first.
+bool Select(QM01::WeaponPanel& shop, const QM01::WeaponItemData& item) {
+  QM01::WeaponPageData& page = shop.mediator->PageData;
+  QM01::WeaponTypeData* tab = page.FindType(item.WeaponType);
+  if (!tab) return false;
+  shop.SwitchSelectWeaponType(*tab);
+  shop.SwitchSelectWeapon(item);
+  Wait(kSettleSeconds);
+  return page.SelectWeaponTypeData && page.SelectWeaponTypeData->SelectWeaponId == item.Id;
+}
+
+bool InView(const engine::RectTransform& widget, const engine::RectTransform& view) {
+  const engine::Vector2 at = Centre(widget);
+  const auto corners = view.GetWorldCorners();
+  return at.x > corners[0].x && at.x < corners[2].x && at.y > corners[0].y && at.y < corners[2].y;
+}
 
 }  // namespace
 
@@ -37,151 +126,228 @@ int MenuActions::Below(int count) {
   return std::uniform_int_distribution<int>(0, count - 1)(random_);
 }
 
-std::string MenuActions::Any() {
-  using Action = bool (MenuActions::*)();
-  static constexpr std::array<std::pair<const char*, Action>, 11> kActions = {{
-      {"buy", &MenuActions::BuyWeapon},
-      {"earn", &MenuActions::EarnCoins},
-      {"spend", &MenuActions::SpendCoins},
-      {"daily", &MenuActions::ClaimDailyReward},
-      {"lottery", &MenuActions::DrawLottery},
-      {"ad", &MenuActions::ClaimAdReward},
-      {"refill", &MenuActions::RefillAdRewards},
-      {"settings", &MenuActions::ChangeSettings},
-      {"name", &MenuActions::ChangeName},
-      {"equip", &MenuActions::EquipWeapon},
-      {"fragments", &MenuActions::GainFragments},
-  }};
-  const auto& [name, action] =
-      kActions[static_cast<std::size_t>(Below(static_cast<int>(kActions.size())))];
-  return (this->*action)() ? name : "";
+bool MenuActions::Sometimes() { return Below(3) == 0; }
+
+void MenuActions::Note(std::string_view what) {
+  if (!done_.empty()) done_ += ',';
+  done_ += what;
 }
 
-// The shop's buy button: the price first, then the unlock, for a weapon not yet owned.
-bool MenuActions::BuyWeapon() {
-  std::vector<const QM01::WeaponModel*> offers;
-  for (const QM01::WeaponModel* weapon : QM01::WeaponProxy::Instance().WeaponList()) {
-    if (!weapon->UnLocked() && weapon->Price > 0 && weapon->Price <= Player().CurCoin())
-      offers.push_back(weapon);
+bool MenuActions::Fault(std::string what) {
+  faults_.push_back(std::move(what));
+  return false;
+}
+
+bool MenuActions::Tap(const engine::UIPanel& panel, std::string_view path) {
+  const engine::Ref<engine::RectTransform> rect = panel.FindWidget<engine::RectTransform>(path);
+  if (!rect) return Fault(std::string(panel.panelName()) + " has no widget " + std::string(path));
+  const engine::Vector2 at = Centre(*rect);
+  Touch(engine::TouchPhase::Began, at);
+  Touch(engine::TouchPhase::Ended, at);
+  return true;
+}
+
+template <class State>
+void MenuActions::Refused(std::string_view what, const State& state, const auto& tryIt) {
+  const auto before = state();
+  tryIt();
+  if (state() == before) {
+    Note(std::string(what) + "-refused");
+  } else {
+    Fault(std::string(what) + ": a try the page must refuse went through");
   }
-  if (offers.empty()) return false;
-  const QM01::WeaponModel& weapon =
-      *offers[static_cast<std::size_t>(Below(static_cast<int>(offers.size())))];
-  Send(CmdEnum::PlayerCostCoin, weapon.Price);
-  Send(CmdEnum::UnLockWeapon, weapon.Id);
-  return true;
 }
 
-// Coins as the result panels, the offline reward and coins by ad credit them.
-bool MenuActions::EarnCoins() {
-  Send(CmdEnum::PlayerObtainCoin, 50 * (1 + Below(40)));
-  return true;
-}
-
-bool MenuActions::SpendCoins() {
-  const int cost = 10 * (1 + Below(50));
-  if (Player().CurCoin() < cost) return false;
-  Send(CmdEnum::PlayerCostCoin, cost);
-  return true;
-}
-
-// The daily reward page: a finished round gives way to the next on a later day, and one day of
-// the round can be signed a day.
+// The day's row by a rewarded ad; a second press the same day must change nothing.
 bool MenuActions::ClaimDailyReward() {
-  QM01::PlayerModel& player = Player();
-  constexpr int kDays = QM01::DailyRewardModelProxy::kDaysPerRound;
-  const bool newDay = player.DailyRewardLastSignDate() < Today();
-  if (player.DailyRewardSignDays() == kDays && newDay) player.SetDailyRewardSignDays(0);
-  if (!newDay || player.DailyRewardSignDays() >= kDays) return false;
-  const auto& rows = QM01::DailyRewardModelProxy::Instance().DailyRewardList();
-  const std::size_t row = static_cast<std::size_t>(
-      kDays * (player.DailyRewardSignRoundNumber() > 0 ? 1 : 0) + player.DailyRewardSignDays());
-  if (row >= rows.size()) return false;
-  Send(CmdEnum::DailyRewardSinged, rows[row].Id);
-  return true;
+  const auto page = OpenPage<QM01::DailyRewardPanel>(engine::UILayer::PopUp);
+  if (!page || !page->mediator) return Fault("the daily reward page did not open");
+  const auto day = page->mediator->PageData->EnableSignRewardDayData;
+  bool claimed = false;
+  if (day && day->EnableSign) {
+    const std::int64_t lastSign = Player().DailyRewardLastSignDate();
+    if (!Tap(*page, kDailyClaim)) return false;
+    Wait(kSettleSeconds);
+    claimed = Player().DailyRewardLastSignDate() != lastSign;
+    if (claimed) Note("daily");
+    if (!claimed) Fault("the daily reward page's claim signed nothing");
+  }
+  if (claimed || Sometimes()) {
+    CloseAllBut(*page);
+    Refused(
+        "daily-again",
+        [] {
+          return std::tuple(Player().DailyRewardSignDays(), Player().DailyRewardLastSignDate(),
+                            Player().DailyRewardSignRoundNumber(), Player().CurCoin());
+        },
+        [&] {
+          Tap(*page, kDailyClaim);
+          Wait(kSettleSeconds);
+        });
+  }
+  CloseAll();
+  return claimed;
 }
 
-// The lottery's coin button: the spin's price, then the draw.
-bool MenuActions::DrawLottery() {
-  if (Player().CurCoin() < QM01::GameDataConst::LotteryCostCoinCnt) return false;
-  Send(CmdEnum::PlayerCostCoin, QM01::GameDataConst::LotteryCostCoinCnt);
-  Send(CmdEnum::StartLottery);
-  return true;
-}
-
+// One reward of the ad reward page, scrolled into view, claimed once or, now and then, for every
+// claim the day has left and then once more, which the page must refuse.
 bool MenuActions::ClaimAdReward() {
-  std::vector<int> open;
-  for (const QM01::IWatchAdRewardModel* reward :
-       QM01::WatchADRewardBoxModelProxy::Instance().RewardList()) {
-    if (reward->CurDayEnableObtainCnt() > 0) open.push_back(reward->Id());
+  const auto page = OpenPage<QM01::WatchADRewardPanel>(engine::UILayer::Common);
+  if (!page || page->BoxItemShowUIList.empty()) return Fault("the ad reward page did not open");
+  const auto& cards = page->BoxItemShowUIList;
+  const int pick = Below(static_cast<int>(cards.size()));
+  const engine::Ref<QM01::AdRewardBoxItem> card = cards[static_cast<std::size_t>(pick)];
+  const engine::Ref<engine::ScrollRect> scroll = page->FindWidget<engine::ScrollRect>(kBoxScroll);
+  const engine::Ref<engine::RectTransform> view =
+      page->FindWidget<engine::RectTransform>(kBoxScroll);
+  if (!card || !card->rewardData || !scroll || !view)
+    return Fault("the ad reward page lacks its cards' list");
+  if (cards.size() > 1)
+    scroll->SetHorizontalNormalizedPosition(static_cast<float>(pick) /
+                                            static_cast<float>(cards.size() - 1));
+  Wait(kSettleSeconds);
+  const int id = card->rewardData->Id();
+  const auto press = [&] {
+    const engine::Ref<engine::Transform> free = card->transform().Find(kBoxFree);
+    const std::string_view button =
+        free && free->gameObject().activeInHierarchy() ? kBoxFree : kBoxByAd;
+    const engine::Ref<engine::RectTransform> rect = card->FindWidget<engine::RectTransform>(button);
+    if (!rect) return Fault("an ad reward card has no " + std::string(button));
+    if (!InView(*rect, *view)) return false;
+    const engine::Vector2 at = Centre(*rect);
+    Touch(engine::TouchPhase::Began, at);
+    Touch(engine::TouchPhase::Ended, at);
+    Wait(kSettleSeconds);
+    CloseAllBut(*page);
+    return true;
+  };
+  const bool all = Sometimes();
+  bool claimed = false;
+  while (ClaimsLeft(id) > 0) {
+    const int before = ClaimsLeft(id);
+    if (!press()) break;
+    if (ClaimsLeft(id) != before - 1) {
+      Fault("the ad reward page's claim took " + std::to_string(before - ClaimsLeft(id)) +
+            " of the day's claims");
+      break;
+    }
+    claimed = true;
+    Note("ad");
+    if (!all) break;
   }
-  if (open.empty()) return false;
-  Send(CmdEnum::AdRewardObtainReward,
-       open[static_cast<std::size_t>(Below(static_cast<int>(open.size())))]);
-  return true;
-}
-
-bool MenuActions::RefillAdRewards() {
-  const std::int64_t lastClaim = Player().AdRewardLastObtainTime();
-  if (lastClaim >= Today()) return false;
-  Send(CmdEnum::AdRewardResetAllCurDayEnableObtainCnt);
-  return true;
-}
-
-bool MenuActions::ChangeSettings() {
-  const float value = static_cast<float>(1 + Below(10)) / 10.0f;
-  switch (Below(6)) {
-    case 0:
-      Send(CmdEnum::ModifySensitivity, value);
-      break;
-    case 1:
-      Send(CmdEnum::ModifySniperSensitivity, value);
-      break;
-    case 2:
-      Send(CmdEnum::ModifyMusic, value);
-      break;
-    case 3:
-      Send(CmdEnum::ModifySoundEffect, value);
-      break;
-    case 4:
-      Send(CmdEnum::ModifyAutomaticLocking, Below(2) == 1);
-      break;
-    default:
-      Send(CmdEnum::ModifyAutoShot, Below(2) == 1);
-      break;
+  if (ClaimsLeft(id) == 0) {
+    Refused(
+        "ad-past-count", [id] { return std::tuple(ClaimsLeft(id), Player().CurCoin()); }, press);
   }
-  return true;
+  CloseAll();
+  return claimed;
 }
 
-// The profile pop-up saves the name, the portrait and the flag together.
-bool MenuActions::ChangeName() {
-  QM01::PlayerInfoPageData page;
-  page.PlayerName = "Player " + std::to_string(++names_);
-  page.HeadId = Below(4);
-  page.FlagId = Below(8);
-  Send(CmdEnum::ModifyPlayerBaseInfo, page);
-  return true;
+// A weapon the coins cover, bought on the shop's buy button; now and then first one they do not
+// cover, which the shop must refuse.
+bool MenuActions::BuyWeapon() {
+  const auto shop = OpenPage<QM01::WeaponPanel>(engine::UILayer::Common);
+  if (!shop || !shop->mediator) return Fault("the weapon shop did not open");
+  std::vector<const QM01::WeaponItemData*> affordable;
+  std::vector<const QM01::WeaponItemData*> dear;
+  for (const auto& [id, item] : shop->mediator->PageData.WeaponItemDic) {
+    if (item.UnLocked || !item.HasApproach(QM01::ApproachEnum::Gold)) continue;
+    (item.Price <= Player().CurCoin() ? affordable : dear).push_back(&item);
+  }
+  const auto pickOf = [this](const std::vector<const QM01::WeaponItemData*>& items) {
+    return items[static_cast<std::size_t>(Below(static_cast<int>(items.size())))];
+  };
+  if (!dear.empty() && Sometimes()) {
+    const QM01::WeaponItemData& item = *pickOf(dear);
+    if (Select(*shop, item)) {
+      const int id = item.Id;
+      Refused(
+          "buy-short",
+          [&shop, id] {
+            const QM01::WeaponItemData* now = shop->mediator->PageData.FindItem(id);
+            return std::tuple(Player().CurCoin(), now && now->UnLocked);
+          },
+          [&] {
+            Tap(*shop, kBuy);
+            Wait(kSettleSeconds);
+          });
+    }
+    CloseAllBut(*shop);
+  }
+  bool bought = false;
+  if (!affordable.empty()) {
+    const QM01::WeaponItemData& item = *pickOf(affordable);
+    const int id = item.Id;
+    const int price = item.Price;
+    const int coins = Player().CurCoin();
+    if (Select(*shop, item) && Tap(*shop, kBuy)) {
+      Wait(kSettleSeconds);
+      const QM01::WeaponItemData* now = shop->mediator->PageData.FindItem(id);
+      bought = now && now->UnLocked && Player().CurCoin() == coins - price;
+      if (bought) Note("buy");
+      if (!bought) Fault("the shop's buy of weapon " + std::to_string(id) + " did not go through");
+    }
+  }
+  CloseAll();
+  return bought;
 }
 
+// An owned weapon not in hand, equipped on the shop's equip button.
 bool MenuActions::EquipWeapon() {
-  std::vector<int> owned;
-  for (const QM01::WeaponModel* weapon : QM01::WeaponProxy::Instance().WeaponList()) {
-    if (weapon->UnLocked()) owned.push_back(weapon->Id);
+  const auto shop = OpenPage<QM01::WeaponPanel>(engine::UILayer::Common);
+  if (!shop || !shop->mediator) return Fault("the weapon shop did not open");
+  std::vector<const QM01::WeaponItemData*> owned;
+  // Consumables are topped up, not held. A type's first weapon is held before any key is saved,
+  // so what is in hand is read from the shop's tab.
+  QM01::WeaponPageData& page = shop->mediator->PageData;
+  for (const auto& [id, item] : page.WeaponItemDic) {
+    const QM01::WeaponTypeData* tab = page.FindType(item.WeaponType);
+    if (item.UnLocked && item.WeaponType != QM01::WeaponType::Prop && tab &&
+        tab->EquipWeaponId != id)
+      owned.push_back(&item);
   }
-  if (owned.empty()) return false;
-  Send(CmdEnum::EquipWeapon,
-       owned[static_cast<std::size_t>(Below(static_cast<int>(owned.size())))]);
-  return true;
+  bool equipped = false;
+  if (!owned.empty()) {
+    const QM01::WeaponItemData& item =
+        *owned[static_cast<std::size_t>(Below(static_cast<int>(owned.size())))];
+    const int id = item.Id;
+    const QM01::WeaponType type = item.WeaponType;
+    if (Select(*shop, item) && Tap(*shop, kEquip)) {
+      Wait(kSettleSeconds);
+      equipped = EquippedId(type) == id;
+      if (equipped) Note("equip");
+      if (!equipped) Fault("the shop's equip of weapon " + std::to_string(id) + " did not hold");
+    }
+  }
+  CloseAll();
+  return equipped;
 }
 
-// Fragments as a result panel hands them out, for a weapon still locked.
-bool MenuActions::GainFragments() {
-  std::vector<int> locked;
-  for (const QM01::WeaponModel* weapon : QM01::WeaponProxy::Instance().FragmentWeaponList()) {
-    if (!weapon->UnLocked()) locked.push_back(weapon->Id);
+// A draw for the coins when they cover it; without them the coin button must refuse, and a
+// rewarded ad pays for the draw now and then instead.
+bool MenuActions::DrawLottery() {
+  const auto page = OpenPage<QM01::LotteryPanel>(engine::UILayer::Common);
+  if (!page || !page->LotteryPageData) return Fault("the lottery did not open");
+  const bool covered = Player().CurCoin() >= page->LotteryPageData->LotteryCostCoin;
+  if (!covered) {
+    Refused(
+        "lottery-short", [] { return std::tuple(Player().CurCoin(), Player().LotteryCnt()); },
+        [&] {
+          Tap(*page, kLotteryByCoins);
+          Wait(kSettleSeconds);
+        });
+    CloseAllBut(*page);
+    if (!Sometimes()) {
+      CloseAll();
+      return false;
+    }
   }
-  if (locked.empty()) return false;
-  const int weaponId = locked[static_cast<std::size_t>(Below(static_cast<int>(locked.size())))];
-  Send(CmdEnum::WeaponObtainFragment, std::vector<int>{weaponId, 1 + Below(5)});
-  return true;
+  const int draws = Player().LotteryCnt();
+  if (!Tap(*page, covered ? kLotteryByCoins : kLotteryByAd)) return false;
+  Wait(kDrawSeconds);
+  const bool drew = Player().LotteryCnt() == draws + 1;
+  if (drew) Note(covered ? "lottery" : "lottery-by-ad");
+  if (!drew) Fault("the lottery's paid draw did not draw");
+  CloseAll();
+  return drew;
 }

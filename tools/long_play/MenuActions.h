@@ -2,33 +2,47 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
-// The menu's intents, sent through the same commands and in the same order as the panels send
-// them, each with the panel's own guard (a buy needs the coins, a sign-in needs a new day).
-// Every action returns whether it sent anything.
+namespace engine {
+class UIPanel;
+}
+
+// The menu's intents, played on the real pages: each opens its page, presses its buttons as a
+// finger does and closes the page again, so every guard that holds is the page's own. Now and
+// then an intent tries what its page must refuse (a buy short of coins, a claim past the day's
+// count, a second sign-in on one day, a draw without the coins) and checks that nothing changed.
+// Rewarded ads are answered by the ad layer the run registered.
 class MenuActions {
  public:
   explicit MenuActions(std::uint32_t seed);
 
-  // One intent drawn at random; the name of what was done, or empty when its guard said no.
-  std::string Any();
-
-  bool BuyWeapon();
-  bool EarnCoins();
-  bool SpendCoins();
+  // Each is true when its page took the intent.
   bool ClaimDailyReward();
-  bool DrawLottery();
   bool ClaimAdReward();
-  // A new day on the ad reward page refills each reward's claims.
-  bool RefillAdRewards();
-  bool ChangeSettings();
-  bool ChangeName();
+  bool BuyWeapon();
   bool EquipWeapon();
-  bool GainFragments();
+  bool DrawLottery();
+
+  // What was done, in order, with "-refused" for each try a page turned down as it must.
+  const std::string& done() const { return done_; }
+  // A page that let through what it must refuse, or that lacked a button it shows; one line each.
+  const std::vector<std::string>& faults() const { return faults_; }
 
  private:
   int Below(int count);
+  bool Sometimes();
+  void Note(std::string_view what);
+  bool Fault(std::string what);
+  // Taps the widget at `path` below the panel; false, with a fault, when the panel has none.
+  bool Tap(const engine::UIPanel& panel, std::string_view path);
+  // A try the page must refuse, noted as `what` and "-refused": `state` reads what must stay as
+  // it was.
+  template <class State>
+  void Refused(std::string_view what, const State& state, const auto& tryIt);
 
   std::mt19937 random_;
-  int names_ = 0;
+  std::string done_;
+  std::vector<std::string> faults_;
 };

@@ -1,5 +1,6 @@
 // long-play: plays matches of every mode one after another on one save file, with the menu's
 // economy between them, checking the profile's bounds and the resident memory after each.
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -11,8 +12,8 @@
 
 #include "EconomyCheck.h"
 #include "LongPlayMatch.h"
+#include "SaveRunArguments.h"
 #include "engine/core/Log.h"
-#include "engine/core/TextFormat.h"
 #include "engine/store/SqliteStore.h"
 #include "profile/GameMode.h"
 #include "profile/PlayerModel.h"
@@ -27,7 +28,9 @@ constexpr const char* kUsage =
     "  --matches N   how many matches to play (default 100)\n"
     "  --from N      the number of matches already played on this save (default 0): it picks\n"
     "                the modes, maps, seeds and days where the last run stopped\n"
-    "Exits 1 when a bound of the economy breaks or the resident memory after the last match\n"
+    "Between matches the menu's pages are played by taps, with tries they must refuse.\n"
+    "Exits 1 when a bound of the economy breaks, a page lets through what it must refuse, or\n"
+    "the resident memory after the last match\n"
     "is above 110 % of that after this run's tenth.\n";
 
 // Every mode, in the order they come round.
@@ -37,40 +40,8 @@ constexpr GameMode kModes[] = {
     GameMode::BattleGrounds, GameMode::PVE,        GameMode::MountainSnipe};
 constexpr int kBaselineMatch = 10;
 constexpr double kMemoryAllowance = 1.10;
-
-struct Options {
-  std::string save;
-  int matches = 100;
-  int from = 0;
-};
-
-int ParseCount(std::string_view arg, std::string_view text) {
-  const std::optional<int> number = engine::TextFormat::ParseWhole<int>(text);
-  if (!number || *number < 0)
-    throw std::invalid_argument(std::string(arg) + " needs a whole number from 0, got \"" +
-                                std::string(text) + "\"");
-  return *number;
-}
-
-Options Parse(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (i + 1 >= argc) throw std::invalid_argument(std::string(arg) + " needs a value");
-    const std::string_view value = argv[++i];
-    if (arg == "--save") {
-      options.save = value;
-    } else if (arg == "--matches") {
-      options.matches = ParseCount(arg, value);
-    } else if (arg == "--from") {
-      options.from = ParseCount(arg, value);
-    } else {
-      throw std::invalid_argument("unknown argument \"" + std::string(arg) + "\"");
-    }
-  }
-  if (options.save.empty()) throw std::invalid_argument("--save is needed");
-  return options;
-}
+// Far more than a day of play; the match index stays a whole number.
+constexpr std::uint32_t kMostMatches = 1000000;
 
 long ResidentKilobytes() {
   std::ifstream status("/proc/self/status");
@@ -91,19 +62,22 @@ int main(int argc, char** argv) {
   // The match lines are the output; the game's log would drown them.
   engine::Log::SetEnabled(false);
   try {
-    const Options options = Parse(argc, argv);
-    const auto save = std::make_shared<engine::SqliteStore>(options.save);
+    const SaveRunArguments options(argc, argv,
+                                   {{"--matches", 100, kMostMatches}, {"--from", 0, kMostMatches}});
+    const int matches = static_cast<int>(options.Get("--matches"));
+    const int from = static_cast<int>(options.Get("--from"));
+    const auto save = std::make_shared<engine::SqliteStore>(options.save());
     if (!save->persistent()) {
-      std::fprintf(stderr, "long-play: %s cannot be written\n", options.save.c_str());
+      std::fprintf(stderr, "long-play: %s cannot be written\n", options.save().c_str());
       return 1;
     }
-    EconomyCheck economy(options.save + ".unlocks");
+    EconomyCheck economy(options.save() + ".unlocks");
     int broken = 0;
     int unsettled = 0;
     long baselineKb = 0;
     long lastKb = 0;
-    for (int played = 1; played <= options.matches; ++played) {
-      const int index = options.from + played - 1;
+    for (int played = 1; played <= matches; ++played) {
+      const int index = from + played - 1;
       const GameMode mode = kModes[index % std::size(kModes)];
       std::vector<std::string> faults;
       int coins = 0;
@@ -112,6 +86,8 @@ int main(int argc, char** argv) {
             faults = economy.Check();
             coins = QM01::PlayerModelProxy::Instance().PlayerModel().CurCoin();
           });
+      // A page that let through what it must refuse breaks the economy as much as a bound does.
+      faults.insert(faults.end(), outcome.menuFaults.begin(), outcome.menuFaults.end());
       lastKb = ResidentKilobytes();
       if (played == kBaselineMatch) baselineKb = lastKb;
       broken += static_cast<int>(faults.size());
@@ -123,12 +99,12 @@ int main(int argc, char** argv) {
       for (const std::string& fault : faults) std::printf("  broken: %s\n", fault.c_str());
       std::fflush(stdout);
     }
-    const bool memoryGrew = baselineKb > 0 && options.matches > kBaselineMatch &&
+    const bool memoryGrew = baselineKb > 0 && matches > kBaselineMatch &&
                             static_cast<double>(lastKb) > kMemoryAllowance * baselineKb;
     std::printf(
         "played %d matches from %d: %d unsettled, %d broken bounds, rss_kb %ld after "
         "this run's match %d, %ld after its last%s\n",
-        options.matches, options.from + 1, unsettled, broken, baselineKb, kBaselineMatch, lastKb,
+        matches, from + 1, unsettled, broken, baselineKb, kBaselineMatch, lastKb,
         memoryGrew ? " (above 110 %)" : "");
     // A match that never reached its result paid nothing, so its economy check proved nothing.
     return broken > 0 || unsettled > 0 || memoryGrew ? 1 : 0;

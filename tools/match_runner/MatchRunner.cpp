@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,12 +30,10 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/PanelManager.h"
-#include "framework/CommandDispatcher.h"
 #include "framework/mvc/HxMVCApplication.h"
 #include "hud/GamePanel.h"
 #include "match/BattleRoyaleNpcManager.h"
 #include "match/GameManager.h"
-#include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
 #include "profile/MountainSnipeChapterProxy.h"
@@ -44,7 +41,6 @@
 #include "profile/PVPInfoModel.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
-#include "profile/ZombieMapProxy.h"
 
 namespace {
 
@@ -226,12 +222,6 @@ MatchRunResult MatchRunner::Run() {
   result.mode = options_.mode;
   const bool levelMode = IsLevelMode(*mode);
   const bool royale = *mode == GameMode::BattleGrounds;
-  int royaleMapId = 0;
-  if (royale) {
-    std::tie(result.map, royaleMapId) = RoyaleMap(options_.map);
-  } else if (*mode != GameMode::Zombie && !levelMode) {
-    result.map = TeamMapName(options_.map);
-  }
   result.seed = options_.seed;
   result.places = options_.places;
 
@@ -247,22 +237,7 @@ MatchRunResult MatchRunner::Run() {
                                         : SetUpChapter(options_.chapter, options_.level);
     if (*mode == GameMode::MountainSnipe && options_.standStill) GoWithoutHelmet();
   } else {
-    // The mode panel: the game mode, then its set-up command; every PVP mode builds two camps.
-    QM01::GameInfoProxy::Instance().GameMode = *mode;
-    QM01::GameInfoProxy::Instance().TeamCampCount = options_.places;
-    // The battle-royale page saves the chosen map first: the circle's size comes from it.
-    if (royale) QM01::PlayerModelProxy::Instance().PlayerModel().SetCurVORXMapId(royaleMapId);
-    HxFramework::MVC::CommandDispatcher::Instance().Dispatch(static_cast<int>(
-        royale                      ? QM01::CmdEnum::GameInfoGameModeToCreateBattleGrounds
-        : *mode == GameMode::Zombie ? QM01::CmdEnum::GameInfoGameModeToZombieAndCreateZombie
-                                    : QM01::CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
-  }
-  if (*mode == GameMode::Zombie) {
-    // The zombie page: the chosen map is saved, and "Random" draws the scene at each start.
-    HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
-        static_cast<int>(QM01::CmdEnum::ZombieSwitchMap),
-        engine::Payload(ZombieMapId(options_.map)));
-    result.map = QM01::ZombieMapProxy::Instance().GetCurMapName();
+    result.map = SetUpCampMatch(*mode, options_.places, options_.map);
   }
   HudFeed feed(QM01::PlayerModelProxy::Instance().PlayerModel().CurName());
   const float limit = options_.maxSeconds > 0.0f ? options_.maxSeconds

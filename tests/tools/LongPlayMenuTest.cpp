@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MenuActions.h"
+#include "RunnerRewardAds.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/mvc/HxMVCApplication.h"
+#include "profile/PlayerModel.h"
+#include "profile/PlayerModelProxy.h"
+#include "profile/WatchADRewardBoxModelProxy.h"
+#include "profile/WeaponModel.h"
+#include "profile/WeaponProxy.h"
+#include "sdk/SDKMgr.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+QM01::PlayerModel& Player() { return QM01::PlayerModelProxy::Instance().PlayerModel(); }
+
+int WeaponsOwned() {
+  int owned = 0;
+  for (const QM01::WeaponModel* weapon : QM01::WeaponProxy::Instance().WeaponList())
+    owned += weapon->UnLocked() ? 1 : 0;
+  return owned;
+}
+
+// The long play's menu on the real pages, with rewarded ads that pay at once.
+class LongPlayMenu : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    engine::Screen::SetResolution(1280, 720);
+    engine::Screen::SetSafeArea({0, 0, 1280, 720});
+    engine::SceneObject::Create("HxMVCApplication")
+        ->AddComponent<HxFramework::MVC::HxMVCApplication>();
+    HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
+  }
+  void TearDown() override {
+    HxSDK::SDKMgr::RegisterAdLayer(nullptr);
+    GameTest::TearDown();
+  }
+
+  RunnerRewardAds ads;
+};
+
+TEST_F(LongPlayMenu, TheDaysSignInIsTakenOnceAndItsSecondPressRefused) {
+  MenuActions menu(1);
+  EXPECT_TRUE(menu.ClaimDailyReward());
+  EXPECT_EQ(Player().DailyRewardSignDays(), 1);
+  EXPECT_FALSE(menu.ClaimDailyReward());
+  EXPECT_EQ(Player().DailyRewardSignDays(), 1);
+  EXPECT_THAT(menu.done(), StartsWith("daily,daily-again-refused"));
+  EXPECT_THAT(menu.faults(), IsEmpty());
+}
+
+// Every seed draws its own reward and sometimes spends the day's claims; none goes below zero,
+// and once one is spent its next press is refused.
+TEST_F(LongPlayMenu, AnAdRewardIsClaimedUpToItsDaysCountAndNoFurther) {
+  MenuActions menu(3);
+  for (int visit = 0; visit < 12; ++visit) menu.ClaimAdReward();
+  EXPECT_THAT(menu.done(), HasSubstr("ad-past-count-refused"));
+  EXPECT_THAT(menu.faults(), IsEmpty());
+  for (const QM01::IWatchAdRewardModel* reward :
+       QM01::WatchADRewardBoxModelProxy::Instance().RewardList())
+    EXPECT_GE(reward->CurDayEnableObtainCnt(), 0) << reward->Name();
+}
+
+struct CoinsCase {
+  int coins;
+  bool buys;
+};
+
+class LongPlayMenuCoins : public LongPlayMenu, public ::testing::WithParamInterface<CoinsCase> {};
+
+// Short of coins the shop and the lottery's coin button take nothing; with them the shop sells
+// a weapon for exactly its price.
+TEST_P(LongPlayMenuCoins, TheShopAndTheLotterySpendOnlyCoinsThePlayerHas) {
+  for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(seed);
+    Player().SetCurCoin(GetParam().coins);
+    const int owned = WeaponsOwned();
+    MenuActions menu(seed);
+    EXPECT_EQ(menu.BuyWeapon(), GetParam().buys);
+    EXPECT_EQ(WeaponsOwned(), owned + (GetParam().buys ? 1 : 0));
+    EXPECT_GE(Player().CurCoin(), 0);
+    if (!GetParam().buys) {
+      EXPECT_EQ(Player().CurCoin(), GetParam().coins);
+      const int draws = Player().LotteryCnt();
+      menu.DrawLottery();
+      EXPECT_THAT(menu.done(), HasSubstr("lottery-short-refused"));
+      // A draw paid by a rewarded ad may follow the refusal; one by coins may not.
+      EXPECT_LE(Player().LotteryCnt(), draws + 1);
+    }
+    EXPECT_THAT(menu.faults(), IsEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongPlayMenuCoins,
+                         ::testing::Values(CoinsCase{0, false}, CoinsCase{100000, true}));
+
+}  // namespace
