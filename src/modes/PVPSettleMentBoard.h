@@ -2,7 +2,6 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UIPanel.h"
 #include "framework/ui/WidgetIndex.h"
@@ -26,8 +25,6 @@ class PVPSettleMentBoard : public engine::UIPanel {
   std::shared_ptr<PVPSettleMentPanelMediator> mediator;
   engine::Ref<PvpSettleMentPlayerInfo> PlayerInfoRoot;
   engine::Ref<PvpSettleMentAllPlayerInfo> AllPlayerInfoRoot;
-
-  static void Describe(engine::Fields&) {}
 
   void OnShow() override;
   void OnHide() override;
