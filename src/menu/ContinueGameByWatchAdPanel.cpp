@@ -1,6 +1,5 @@
 #include "menu/ContinueGameByWatchAdPanel.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -10,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Tweens.h"
 #include "framework/ui/PopupTweens.h"
-#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 
 ENGINE_COMPONENT(QM01::ContinueGameByWatchAdPanel)
@@ -34,7 +32,7 @@ const engine::TweenId& PanelId() {
 }  // namespace
 
 void ContinueGameByWatchAdPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<ContinueGameByWatchAdPanelData>(uiData);
+  TakeOwnData(uiData);
   PopupWidgets::Bind(*this, kClose, [this] { OnCloseBtnClick(); });
   PopupWidgets::Bind(*this, kWatch, [this] { OnWatchAdBtnClick(); });
   PopupWidgets::SetText(*this, "ImgBG/TitleText",
@@ -144,10 +142,6 @@ void ContinueGameByWatchAdPanel::ClearUIComponents() {
   UIPanel::ClearUIComponents();
   mPrivateData.reset();
   openData_.reset();
-}
-
-void ContinueGameByWatchAdPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("ContinueGameByWatchAdPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/ZRCommonUIData.h"
 
 namespace QM01 {
@@ -15,7 +16,7 @@ struct ContinueGameByWatchAdPanelData : engine::PanelData {};
 // The revive offer after the player falls in the modes that have one: a dial counting down
 // from 9, a watch-ad button and a close button. The game stands still meanwhile, so all of it
 // runs on real time. It hides (never closes) and tells the opener once whether play goes on.
-class ContinueGameByWatchAdPanel : public engine::UIPanel {
+class ContinueGameByWatchAdPanel : public HxFramework::DataPanel<ContinueGameByWatchAdPanelData> {
  public:
   static constexpr std::string_view Name = "ContinueGameByWatchAdPanel";
   static constexpr float kCountDownFrom = 9.0f;
@@ -33,10 +34,6 @@ class ContinueGameByWatchAdPanel : public engine::UIPanel {
   void OnShow() override;
   void OnHide() override;
   void ClearUIComponents() override;
-  // No pop-up takes framework messages.
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
-
-  std::shared_ptr<ContinueGameByWatchAdPanelData> mPrivateData;
 
  private:
   void ShowAni();

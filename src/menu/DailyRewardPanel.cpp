@@ -1,6 +1,5 @@
 #include "menu/DailyRewardPanel.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -16,7 +15,6 @@
 #include "framework/ui/PopupTweens.h"
 #include "menu/DailyRewardPanelMediator.h"
 #include "menu/DailyRewardRoundUI.h"
-#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 #include "menu/PromptPopPanel.h"
 #include "sdk/SDKMgr.h"
@@ -48,7 +46,7 @@ bool ActiveSelf(const engine::Component& root, std::string_view path) {
 }  // namespace
 
 void DailyRewardPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<DailyRewardPanelData>(uiData);
+  TakeOwnData(uiData);
   // A table that cannot serve every day of both rounds fails here, once, rather than on the
   // day that reaches the missing row.
   if (const auto fault = DailyRewardPanelMediator::TableFault()) {
@@ -214,10 +212,6 @@ void DailyRewardPanel::ClearUIComponents() {
   mPrivateData.reset();
   openData_.reset();
   OnSignedListener.clear();
-}
-
-void DailyRewardPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("DailyRewardPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "profile/GiftBoxRewardCarrier.h"
 #include "profile/RewardItemCarrier.h"
@@ -20,7 +20,7 @@ struct DailyRewardPanelData : engine::PanelData {};
 
 // The seven-day sign-in calendar over the home page: once a calendar day the next day of the
 // round is claimed with a rewarded ad, and its reward goes to the pop-up that grants it.
-class DailyRewardPanel : public engine::UIPanel {
+class DailyRewardPanel : public HxFramework::DataPanel<DailyRewardPanelData> {
  public:
   static constexpr std::string_view Name = "DailyRewardPanel";
   static constexpr int kOpenGiftBoxObtainItemListPopPanel = 0;
@@ -34,7 +34,6 @@ class DailyRewardPanel : public engine::UIPanel {
 
   std::shared_ptr<DailyRewardPanelMediator> mediator;
   std::vector<SignedListener> OnSignedListener;
-  std::shared_ptr<DailyRewardPanelData> mPrivateData;
 
   void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
   void OnOpen(const std::shared_ptr<engine::PanelData>& uiData) override;
@@ -42,8 +41,6 @@ class DailyRewardPanel : public engine::UIPanel {
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
-  // No pop-up takes framework messages.
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   void OpenObtainNewWeaponPanel(const RewardItemCarrier& carrier);
   void OpenGiftBoxObtainItemsPanel(GiftBoxRewardCarrier carrier);

@@ -1,6 +1,5 @@
 #include "menu/GetCoinByADPanel.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -9,7 +8,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Tweens.h"
 #include "framework/ui/PopupTweens.h"
-#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 #include "sdk/SDKMgr.h"
 
@@ -35,7 +33,7 @@ const engine::TweenId& PanelId() {
 }  // namespace
 
 void GetCoinByADPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<GetCoinByADPanelData>(uiData);
+  TakeOwnData(uiData);
   PopupWidgets::Bind(*this, kWatch, [this] { OnBtnWatchADClick(); });
   PopupWidgets::Bind(*this, "ImgBG/CloseBtn", [this] { OnCloseBtnClick(); });
   PopupWidgets::Bind(*this, "ImgBG/BtnCancel", [this] { OnCloseBtnClick(); });
@@ -153,10 +151,6 @@ void GetCoinByADPanel::ClearUIComponents() {
   UIPanel::ClearUIComponents();
   mPrivateData.reset();
   openData_.reset();
-}
-
-void GetCoinByADPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("GetCoinByADPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

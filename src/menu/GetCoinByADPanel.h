@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/ZRCommonUIData.h"
 
 namespace QM01 {
@@ -15,7 +15,7 @@ struct GetCoinByADPanelData : engine::PanelData {};
 
 // Offers coins for a rewarded ad. It never touches the balance: the coins go back to the
 // opener through the hide callback, after the pop-up has closed.
-class GetCoinByADPanel : public engine::UIPanel {
+class GetCoinByADPanel : public HxFramework::DataPanel<GetCoinByADPanelData> {
  public:
   static constexpr std::string_view Name = "GetCoinByADPanel";
   static constexpr int AdRewardCoinCnt = 1200;
@@ -30,13 +30,9 @@ class GetCoinByADPanel : public engine::UIPanel {
   void OnShow() override;
   void OnHide() override;
   void ClearUIComponents() override;
-  // No pop-up takes framework messages.
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   // The tip that the player lacks `amount` coins, shown for about 2.6 s.
   void ShowTip(int amount);
-
-  std::shared_ptr<GetCoinByADPanelData> mPrivateData;
 
  private:
   void OnBtnWatchADClick();

@@ -1,6 +1,5 @@
 #include "menu/GetNewWeaponPanel.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "data/Language.h"
@@ -26,7 +25,7 @@ constexpr std::string_view kLight = "BG/EffectRoot/GetPropsLight";
 }  // namespace
 
 void GetNewWeaponPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<GetNewWeaponPanelData>(uiData);
+  TakeOwnData(uiData);
   PopupWidgets::Bind(*this, kOk, [this] { CloseNewWeaponPanel(); });
   PopupWidgets::SetText(*this, "BG/TxtNewWeapon",
                         Language::GetLanguage(LanguageKey::Congratulations) + "!");
@@ -102,10 +101,6 @@ void GetNewWeaponPanel::ClearUIComponents() {
   mPrivateData.reset();
   openData_.reset();
   replacedOpeners_.clear();
-}
-
-void GetNewWeaponPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("GetNewWeaponPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

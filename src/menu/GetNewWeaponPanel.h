@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "profile/RewardItemCarrier.h"
 
@@ -16,7 +16,7 @@ struct GetNewWeaponPanelData : engine::PanelData {};
 
 // Celebrates a weapon just obtained and makes it the equipped weapon of its type. Unlocking is
 // the opener's business. It hides on confirm and is reused by the next weapon.
-class GetNewWeaponPanel : public engine::UIPanel {
+class GetNewWeaponPanel : public HxFramework::DataPanel<GetNewWeaponPanelData> {
  public:
   static constexpr std::string_view Name = "GetNewWeaponPanel";
   static constexpr std::string_view kTweenId = "GetNewWeaponPanel";
@@ -30,10 +30,6 @@ class GetNewWeaponPanel : public engine::UIPanel {
   void OnShow() override;
   void OnHide() override;
   void ClearUIComponents() override;
-  // No pop-up takes framework messages.
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
-
-  std::shared_ptr<GetNewWeaponPanelData> mPrivateData;
 
  protected:
   void Update() override;

@@ -1,6 +1,5 @@
 #include "menu/GiftBoxObtainItemsPanel.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -82,7 +81,7 @@ engine::TweenPtr MoveX(engine::Transform& target, float x, float seconds) {
 }  // namespace
 
 void GiftBoxObtainItemsPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<GiftBoxObtainItemsPanelData>(uiData);
+  TakeOwnData(uiData);
   PageData = std::make_shared<GiftBoxObtainItemsPageData>();
   mediator = std::make_shared<GiftBoxObtainItemsPanelMediator>(
       engine::Ref<engine::Component>(*this), PageData);
@@ -426,10 +425,6 @@ void GiftBoxObtainItemsPanel::ClearUIComponents() {
   RewardItemList.clear();
   box_ = {};
   boxEffect_ = {};
-}
-
-void GiftBoxObtainItemsPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("GiftBoxObtainItemsPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
-#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/PanelData.h"
 #include "engine/ui/TweenSequence.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "menu/GiftBoxObtainItemsPageData.h"
 #include "menu/GiftBoxRewardItem.h"
@@ -27,7 +27,7 @@ struct GiftBoxObtainItemsPanelData : engine::PanelData {};
 // Where every reward source hands over its list of rewards: it opens the box, reveals the
 // items, shows the fragment progress of a weapon and the weapon the fragments complete, and
 // grants the whole list once as it opens. It closes on confirm.
-class GiftBoxObtainItemsPanel : public engine::UIPanel {
+class GiftBoxObtainItemsPanel : public HxFramework::DataPanel<GiftBoxObtainItemsPanelData> {
  public:
   static constexpr std::string_view Name = "GiftBoxObtainItemsPanel";
   static constexpr float kBoxOpenSeconds = 2.5f;
@@ -40,15 +40,12 @@ class GiftBoxObtainItemsPanel : public engine::UIPanel {
   std::shared_ptr<GiftBoxObtainItemsPageData> PageData;
   int ShowObtainWeaponIndex = -1;
   std::vector<engine::Ref<GiftBoxRewardItem>> RewardItemList;
-  std::shared_ptr<GiftBoxObtainItemsPanelData> mPrivateData;
 
   void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
   void OnOpen(const std::shared_ptr<engine::PanelData>& uiData) override;
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
-  // No pop-up takes framework messages.
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
  protected:
   void Update() override;

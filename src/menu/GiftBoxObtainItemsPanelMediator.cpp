@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/CommandDispatcher.h"
+#include "menu/GiftBoxObtainItemsPanel.h"
 #include "profile/CmdEnum.h"
 #include "profile/WeaponProxy.h"
 
@@ -39,6 +40,10 @@ std::optional<GiftBoxRewardFragmentData> GiftBoxObtainItemsPanelMediator::Create
         engine::Payload(weapon->WeaponNameEnum));
   }
   return data;
+}
+
+::QM01::GiftBoxObtainItemsPanel* GiftBoxObtainItemsPanelMediator::GiftBoxObtainItemsPanel() const {
+  return dynamic_cast<::QM01::GiftBoxObtainItemsPanel*>(ViewComponent().get());
 }
 
 }  // namespace QM01

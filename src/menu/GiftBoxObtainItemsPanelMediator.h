@@ -12,6 +12,8 @@
 
 namespace QM01 {
 
+class GiftBoxObtainItemsPanel;
+
 // Reads the fragment progress of the weapons a box's fragments belong to, before the box is
 // granted, and notes the weapons the box completes.
 class GiftBoxObtainItemsPanelMediator : public HxFramework::MVC::Mediator {
@@ -26,6 +28,8 @@ class GiftBoxObtainItemsPanelMediator : public HxFramework::MVC::Mediator {
   // None when the fragments name no weapon of the weapon table. A box that completes a locked
   // weapon equips it here; the grant that follows unlocks it.
   std::optional<GiftBoxRewardFragmentData> CreateFragmentData(const RewardItemCarrier& carrier);
+  // The panel this mediator serves, when it is one.
+  ::QM01::GiftBoxObtainItemsPanel* GiftBoxObtainItemsPanel() const;
 };
 
 }  // namespace QM01

@@ -1,13 +1,10 @@
 #include "menu/GiftBoxPreviewShowPanel.h"
 
-#include <stdexcept>
-
 #include "data/UIUtil.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ObjectCloner.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Tweens.h"
-#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 
 ENGINE_COMPONENT(QM01::GiftBoxPreviewShowPanel)
@@ -21,7 +18,7 @@ constexpr std::string_view kTemplate = "BgImg/Items/PreviewRewardItem";
 }  // namespace
 
 void GiftBoxPreviewShowPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<GiftBoxPreviewShowPanelData>(uiData);
+  TakeOwnData(uiData);
   if (const auto confirm = PopupWidgets::Node(*this, kConfirm))
     confirmPosition_ = confirm->position();
   PopupWidgets::Bind(*this, kConfirm, [this] { OnConfirmBtnClick(); });
@@ -92,10 +89,6 @@ void GiftBoxPreviewShowPanel::ClearUIComponents() {
   openData_.reset();
   RewardItemUIPoolList.clear();
   RewardUIElement.clear();
-}
-
-void GiftBoxPreviewShowPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("GiftBoxPreviewShowPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

@@ -3,12 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Payload.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "menu/GiftBoxPreviewRewardItem.h"
 #include "profile/RewardItemCarrier.h"
@@ -19,7 +19,7 @@ struct GiftBoxPreviewShowPanelData : engine::PanelData {};
 
 // The pictures of what a box may hold, before it is opened. It hides on confirm and keeps its
 // picture widgets for the next preview.
-class GiftBoxPreviewShowPanel : public engine::UIPanel {
+class GiftBoxPreviewShowPanel : public HxFramework::DataPanel<GiftBoxPreviewShowPanelData> {
  public:
   static constexpr std::string_view Name = "GiftBoxPreviewShowPanel";
   static constexpr std::string_view kTweenId = "GiftBoxPreviewShowPanel";
@@ -33,13 +33,10 @@ class GiftBoxPreviewShowPanel : public engine::UIPanel {
   void OnShow() override;
   void OnHide() override;
   void ClearUIComponents() override;
-  // No pop-up takes framework messages.
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   std::vector<engine::Ref<GiftBoxPreviewRewardItem>> RewardItemUIPoolList;
   std::vector<engine::Ref<GiftBoxPreviewRewardItem>> RewardUIElement;
   int MaxRewardItemIndex = -1;
-  std::shared_ptr<GiftBoxPreviewShowPanelData> mPrivateData;
 
  private:
   engine::Ref<GiftBoxPreviewRewardItem> NextWidget();

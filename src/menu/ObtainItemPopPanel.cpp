@@ -1,6 +1,5 @@
 #include "menu/ObtainItemPopPanel.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -12,7 +11,6 @@
 #include "engine/ui/Tweens.h"
 #include "framework/mvc/HxApplicationBasse.h"
 #include "menu/ObtainItemPopPanelMediator.h"
-#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 #include "menu/RewardItemFragment.h"
 #include "menu/RewardItemNormal.h"
@@ -51,7 +49,7 @@ void JoinFadeIn(engine::TweenSequence& sequence, const engine::Ref<G>& graphic) 
 }  // namespace
 
 void ObtainItemPopPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<ObtainItemPopPanelData>(uiData);
+  TakeOwnData(uiData);
   PageData = std::make_shared<ObtainItemPopPageData>();
   PopupWidgets::Bind(*this, kConfirm, [this] { OnComfirmBtnClick(); });
   mediator =
@@ -248,10 +246,6 @@ void ObtainItemPopPanel::OnClose() {
 void ObtainItemPopPanel::ClearUIComponents() {
   UIPanel::ClearUIComponents();
   mPrivateData.reset();
-}
-
-void ObtainItemPopPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("ObtainItemPopPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

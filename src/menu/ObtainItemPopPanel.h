@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
-#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "menu/ObtainItemPopPageData.h"
 #include "profile/RewardItemCarrier.h"
@@ -22,7 +22,7 @@ struct ObtainItemPopPanelData : engine::PanelData {};
 // One reward: a box bursts open and the item comes out, plain with its count or as fragments
 // filling towards their weapon, which the new weapon pop-up follows once complete. The pop-up
 // grants the item itself as it opens, and hides on confirm.
-class ObtainItemPopPanel : public engine::UIPanel {
+class ObtainItemPopPanel : public HxFramework::DataPanel<ObtainItemPopPanelData> {
  public:
   static constexpr std::string_view Name = "ObtainItemPopPanel";
   static constexpr std::string_view kTweenId = "ObtainItemPopPanel";
@@ -36,15 +36,12 @@ class ObtainItemPopPanel : public engine::UIPanel {
   std::shared_ptr<ObtainItemPopPanelMediator> mediator;
   engine::Color RewardFragmentProgressBgColor;
   engine::Color RewardFragmentProgressImgColor;
-  std::shared_ptr<ObtainItemPopPanelData> mPrivateData;
 
   void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
   void OnOpen(const std::shared_ptr<engine::PanelData>& uiData) override;
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
-  // No pop-up takes framework messages.
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
  private:
   bool ShowsFragments() const;

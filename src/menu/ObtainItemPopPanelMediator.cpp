@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "menu/ObtainItemPopPanel.h"
 #include "profile/WeaponProxy.h"
 
 namespace QM01 {
@@ -20,6 +21,10 @@ void ObtainItemPopPanelMediator::CreateRewardWeaponFragmentData(const RewardItem
   }
   PageData->RewardWeaponData =
       RewardFragmentWeaponData{weapon->CurFragment(), weapon->FragmentsNumber, !weapon->UnLocked()};
+}
+
+::QM01::ObtainItemPopPanel* ObtainItemPopPanelMediator::ObtainItemPopPanel() const {
+  return dynamic_cast<::QM01::ObtainItemPopPanel*>(ViewComponent().get());
 }
 
 }  // namespace QM01

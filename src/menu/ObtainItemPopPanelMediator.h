@@ -10,6 +10,8 @@
 
 namespace QM01 {
 
+class ObtainItemPopPanel;
+
 class ObtainItemPopPanelMediator : public HxFramework::MVC::Mediator {
  public:
   static constexpr std::string_view NAME = "ObtainItemPopPanelMediator";
@@ -21,6 +23,8 @@ class ObtainItemPopPanelMediator : public HxFramework::MVC::Mediator {
 
   // The fragment count of the item's weapon; none when the item names no weapon of the table.
   void CreateRewardWeaponFragmentData(const RewardItemCarrier& carrier);
+  // The panel this mediator serves, when it is one.
+  ::QM01::ObtainItemPopPanel* ObtainItemPopPanel() const;
 };
 
 }  // namespace QM01

@@ -1,11 +1,8 @@
 #include "menu/PromptPopPanel.h"
 
-#include <stdexcept>
-
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TweenId.h"
 #include "engine/ui/Tweens.h"
-#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 
 ENGINE_COMPONENT(QM01::PromptPopPanel)
@@ -27,7 +24,7 @@ engine::TweenPtr Shrink(engine::Transform& window) {
 }  // namespace
 
 void PromptPopPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<PromptPopPanelData>(uiData);
+  TakeOwnData(uiData);
   PopupWidgets::Bind(*this, "ContentBg/CloseBtn", [this] { OnCloseBtnClick(); });
 }
 
@@ -66,10 +63,6 @@ void PromptPopPanel::KillTweens() { engine::Tweens::Kill(PanelId()); }
 void PromptPopPanel::ClearUIComponents() {
   UIPanel::ClearUIComponents();
   mPrivateData.reset();
-}
-
-void PromptPopPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("PromptPopPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/ZRCommonUIData.h"
 
 namespace QM01 {
@@ -15,7 +15,7 @@ struct PromptPopPanelData : engine::PanelData {};
 
 // A short message that grows in, stays two seconds and shrinks away by itself; its close
 // button dismisses it at once. It only ever hides, so the next prompt reuses it.
-class PromptPopPanel : public engine::UIPanel {
+class PromptPopPanel : public HxFramework::DataPanel<PromptPopPanelData> {
  public:
   static constexpr std::string_view Name = "PromptPopPanel";
   // The message grows in, stays, then shrinks away: 2.7 s in all.
@@ -30,10 +30,6 @@ class PromptPopPanel : public engine::UIPanel {
   void OnShow() override;
   void OnHide() override;
   void ClearUIComponents() override;
-  // No pop-up takes framework messages.
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
-
-  std::shared_ptr<PromptPopPanelData> mPrivateData;
 
  private:
   void OnCloseBtnClick();

@@ -21,13 +21,13 @@ void MapCard::Awake() {
   if (SwitchBtn)
     SwitchBtn->onClick.AddListener([this] {
       AudioControl::PlayRSSound("btn");
-      if (page && mapData) page->OnSwitchMapBtnClick(*mapData);
+      if (MapPage* owner = Owner(); owner && mapData) owner->OnSwitchMapBtnClick(*mapData);
     });
 }
 
 void MapCard::Init(engine::Ref<MapPage> owner, const MapCardData& data, int curMapId) {
   gameObject().SetActive(true);
-  page = std::move(owner);
+  SetOwner(std::move(owner));
   mapData = &data;
   MapPageControls::DrawMapFace(IconImg, NameText, data.Name);
   if (!data.UnLocked) MapPageControls::DrawLockText(LockText, data.MapUnlockLevel);

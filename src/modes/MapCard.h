@@ -13,12 +13,12 @@ namespace QM01 {
 class MapPage;
 
 // One card of a map page: the map's picture and name, whether it is the current map and its
-// lock. Pressing it asks the page to make the map the current one.
+// lock. Pressing it asks the page to make the map the current one. Each kind of card keeps its
+// owning page in a field of that page's own type.
 class MapCard : public engine::Component {
  public:
   // The page's record of the map; it lives in the page data, which outlives the card's use.
   const MapCardData* mapData = nullptr;
-  engine::Ref<MapPage> page;
 
   engine::Ref<engine::Image> IconImg;
   engine::Ref<engine::Transform> NoneSelectFrame;
@@ -41,8 +41,13 @@ class MapCard : public engine::Component {
   virtual void Init(engine::Ref<MapPage> owner, const MapCardData& data, int curMapId);
   virtual void RelashUI(int curMapId);
 
+  // The owning page, or nothing before the first Init and once the page is gone.
+  virtual MapPage* Owner() const = 0;
+
  protected:
   void Awake() override;
+  // Keeps the page; a page of another kind is kept as nothing.
+  virtual void SetOwner(engine::Ref<MapPage> owner) = 0;
 };
 
 }  // namespace QM01

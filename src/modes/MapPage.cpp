@@ -1,8 +1,8 @@
 #include "modes/MapPage.h"
 
-#include <stdexcept>
 #include <utility>
 
+#include "engine/core/Payload.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/mvc/HxApplicationBasse.h"
@@ -131,10 +131,6 @@ void MapPage::ClearUIComponents() {
   MapBtnPoolList.clear();
   mapBtnList.clear();
   UIPanel::ClearUIComponents();
-}
-
-void MapPage::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error(panelName() + " takes no messages");
 }
 
 }  // namespace QM01

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Payload.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PanelData.h"
@@ -31,7 +30,6 @@ class MapPage : public engine::UIPanel {
   void OnOpen(const std::shared_ptr<engine::PanelData>& uiData) override;
   void OnClose() override;
   void ClearUIComponents() override;
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   void InitOrRelashMapUI();
   // An unlocked other map becomes the current one; a locked one shows what it needs.

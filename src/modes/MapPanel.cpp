@@ -1,7 +1,6 @@
 #include "modes/MapPanel.h"
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
 #include "data/Language.h"
@@ -16,7 +15,6 @@
 #include "hud/MapPanelMode.h"
 #include "menu/AudioControl.h"
 #include "menu/MenuPanel.h"
-#include "menu/PanelProtocol.h"
 
 ENGINE_COMPONENT(QM01::MapPanel)
 
@@ -82,8 +80,7 @@ Ref<engine::UIPanel>& MapPanel::CurMapUIPanel() { return CurPage(); }
 ::GameMode& MapPanel::m_GameMode() { return QM05::MapPanelMode::Current(); }
 
 void MapPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<MapPanelData>(uiData);
-  SetData(mPrivateData);
+  TakeOwnData(uiData);
   widgets_.Build(transform());
   const auto bind = [this](std::string_view name, void (MapPanel::*handler)()) {
     if (const Ref<engine::Button> button = widgets_.Get<engine::Button>(name))
@@ -145,10 +142,6 @@ void MapPanel::RefreshPanel() {
 void MapPanel::ClearUIComponents() {
   widgets_ = WidgetIndex();
   UIPanel::ClearUIComponents();
-}
-
-void MapPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("MapPanel takes no messages");
 }
 
 }  // namespace QM01

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 #include "profile/CmdEnum.h"
 #include "profile/GameMode.h"
@@ -19,7 +19,7 @@ struct MapPanelData : engine::PanelData {};
 // The mode tab host of the menu frame: Mission, Team and Zombie tabs over one mode page at a
 // time, which it opens beneath itself in the common layer. Its layout is
 // content/Resources/UI/MapPanel.layout.
-class MapPanel : public engine::UIPanel {
+class MapPanel : public HxFramework::DataPanel<MapPanelData> {
  public:
   static constexpr std::string_view Name = "MapPanel";
 
@@ -28,15 +28,12 @@ class MapPanel : public engine::UIPanel {
   // The mode the host opens with; PVE at start-up.
   static ::GameMode& m_GameMode();
 
-  std::shared_ptr<MapPanelData> mPrivateData;
-
   static void Describe(engine::Fields&) {}
 
   void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
   void OnOpen(const std::shared_ptr<engine::PanelData>& uiData) override;
   void OnHide() override;
   void ClearUIComponents() override;
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   void RefreshPanel();
   void OpenPvePanel();

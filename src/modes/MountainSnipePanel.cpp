@@ -1,6 +1,5 @@
 #include "modes/MountainSnipePanel.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -66,8 +65,7 @@ Ref<engine::SceneObject> CloneUnder(const Ref<engine::Transform>& model,
 
 void MountainSnipePanel::OnInit(const std::shared_ptr<engine::PanelData>& data) {
   (void)kMethods;
-  mPrivateData = PanelProtocol::OwnData<MountainSnipePanelData>(data);
-  SetData(mPrivateData);
+  TakeOwnData(data);
   widgets_.Build(transform());
   BindButtons();
   CreateChapter();
@@ -121,10 +119,6 @@ void MountainSnipePanel::ClearUIComponents() {
   widgets_ = {};
   mPrivateData.reset();
   engine::UIPanel::ClearUIComponents();
-}
-
-void MountainSnipePanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("MountainSnipePanel takes no messages");
 }
 
 engine::UIPanel::Method MountainSnipePanel::ListenerMethod(std::string_view name) {

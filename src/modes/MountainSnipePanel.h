@@ -3,13 +3,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 
 namespace QM01 {
@@ -23,14 +23,13 @@ struct MountainSnipePanelData : engine::PanelData {};
 // The mountain-snipe entry page: the chapters, pages of sixteen levels of the chosen chapter
 // with the passed ones marked, and play. Its layout is
 // content/Resources/UI/MountainSnipePanel.layout.
-class MountainSnipePanel : public engine::UIPanel {
+class MountainSnipePanel : public HxFramework::DataPanel<MountainSnipePanelData> {
  public:
   static constexpr std::string_view Name = "MountainSnipePanel";
   static constexpr int kLevelsPerPage = 16;
   // The width of one page of levels.
   static constexpr float kPageWidth = 848.0f;
 
-  std::shared_ptr<MountainSnipePanelData> mPrivateData;
   std::vector<engine::Ref<MountainSnipeChapter>> ChapterUIList;
   std::vector<engine::Ref<MountainSnipeLevel>> LevelUIList;
   int LevelPage = 0;
@@ -41,7 +40,6 @@ class MountainSnipePanel : public engine::UIPanel {
   void OnOpen(const std::shared_ptr<engine::PanelData>& data) override;
   void OnShow() override;
   void ClearUIComponents() override;
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
   Method ListenerMethod(std::string_view name) override;
 
   void CreateChapter();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 #include "data/Language.h"
@@ -27,7 +26,6 @@
 #include "framework/mvc/HxApplicationBasse.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "menu/AudioControl.h"
-#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 #include "menu/UIController.h"
 #include "menu/ViewInteractionEnum.h"
@@ -66,8 +64,7 @@ std::string Upper(std::string text) {
 }  // namespace
 
 void PVEPanel::OnInit(const std::shared_ptr<engine::PanelData>& data) {
-  mPrivateData = PanelProtocol::OwnData<PVEPanelData>(data);
-  SetData(mPrivateData);
+  TakeOwnData(data);
   widgets_.Build(transform());
   mediator = std::make_shared<PVEPanelMediator>(Ref<engine::Component>(*this));
   if (const auto app = HxFramework::MVC::HxApplicationBasse::Instance())
@@ -146,10 +143,6 @@ void PVEPanel::ClearUIComponents() {
   levelContentHLG = {};
   widgets_ = {};
   engine::UIPanel::ClearUIComponents();
-}
-
-void PVEPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("PVEPanel takes no messages");
 }
 
 void PVEPanel::Update() {

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Payload.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 #include "profile/GiftBoxEnum.h"
 
@@ -26,14 +26,13 @@ struct PVEPanelData : engine::PanelData {};
 // The PVE entry page: the strip of numbered levels, the road to level 180, the selected level's
 // task, the main-plot weapon, the three star boxes and the play button.
 // Its layout is content/Resources/UI/PVEPanel.layout.
-class PVEPanel : public engine::UIPanel {
+class PVEPanel : public HxFramework::DataPanel<PVEPanelData> {
  public:
   static constexpr std::string_view Name = "PVEPanel";
   // The road is drawn for this many levels, with a milestone every sixth of it.
   static constexpr int kRoadLevels = 180;
 
   std::shared_ptr<PVEPanelMediator> mediator;
-  std::shared_ptr<PVEPanelData> mPrivateData;
   std::vector<engine::Ref<PVELevelButton>> LevelBtn1PooList;
   std::vector<engine::Ref<PVELevelButton>> LevelBtn2PooList;
   std::vector<engine::Ref<PVELevelButton>> levelBtnList;
@@ -51,7 +50,6 @@ class PVEPanel : public engine::UIPanel {
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   // The mediator's redraws.
   void OnSwitchLevel(int previousId, int newId);

@@ -20,7 +20,9 @@ PVEPanelMediator::PVEPanelMediator(engine::Ref<engine::Component> panel)
   InitPageData();
 }
 
-PVEPanel* PVEPanelMediator::Panel() const { return dynamic_cast<PVEPanel*>(ViewComponent().get()); }
+::QM01::PVEPanel* PVEPanelMediator::PVEPanel() const {
+  return dynamic_cast<::QM01::PVEPanel*>(ViewComponent().get());
+}
 
 void PVEPanelMediator::InitPageData() {
   PVELevelProxy& levels = PVELevelProxy::Instance();
@@ -88,7 +90,7 @@ void PVEPanelMediator::OnSwitchLevel(const engine::Payload& p) {
   const int levelId = engine::PayloadCast<int>(p);
   if (levelId == PageData.CurLevelId) return;
   const int previous = std::exchange(PageData.CurLevelId, levelId);
-  if (PVEPanel* panel = Panel()) panel->OnSwitchLevel(previous, levelId);
+  if (::QM01::PVEPanel* panel = PVEPanel()) panel->OnSwitchLevel(previous, levelId);
 }
 
 void PVEPanelMediator::OnPVELevelModified(const engine::Payload& p) {
@@ -98,7 +100,7 @@ void PVEPanelMediator::OnPVELevelModified(const engine::Payload& p) {
   *level = PVELevelData::From(*model);
   PageData.SumStars();
   PageData.MaxUnLockLevelId = PlayerModelProxy::Instance().PlayerModel().PVEUnLockMaxLevelId();
-  if (PVEPanel* panel = Panel()) panel->OnPVELevelModified(model->LeveId);
+  if (::QM01::PVEPanel* panel = PVEPanel()) panel->OnPVELevelModified(model->LeveId);
 }
 
 void PVEPanelMediator::OnPVEPanelGiftBoxModifyed(const engine::Payload& p) {
@@ -118,7 +120,7 @@ void PVEPanelMediator::OnPVEPanelGiftBoxModifyed(const engine::Payload& p) {
   }
   if (!box) return;
   if (box->IsOpened != model->IsOpened()) box->IsOpened = model->IsOpened();
-  if (PVEPanel* panel = Panel()) panel->ReflashGiftBox(model->GiftBoxEnum());
+  if (::QM01::PVEPanel* panel = PVEPanel()) panel->ReflashGiftBox(model->GiftBoxEnum());
 }
 
 void PVEPanelMediator::OnPlayerCoinChanged(const engine::Payload& p) {

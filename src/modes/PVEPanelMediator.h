@@ -32,7 +32,7 @@ class PVEPanelMediator : public HxFramework::MVC::Mediator {
   static std::optional<GiftBoxRewardCarrier> GetChapterRewardCarriers(const PVEGiftBoxData* box);
 
  private:
-  PVEPanel* Panel() const;
+  ::QM01::PVEPanel* PVEPanel() const;
   void InitPageData();
   void OnSwitchLevel(const engine::Payload& p);
   void OnPVELevelModified(const engine::Payload& p);

@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/ui/ZRCommonUIData.h"
-#include "menu/PanelProtocol.h"
 #include "menu/PopupWidgets.h"
 #include "menu/UIController.h"
 #include "menu/ViewInteractionEnum.h"
@@ -24,8 +23,7 @@ namespace QM01 {
 using engine::Ref;
 
 void PVPPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<PVPPanelData>(uiData);
-  SetData(mPrivateData);
+  TakeOwnData(uiData);
   mediator = std::make_shared<PVPPanelMediator>(Ref<engine::Component>(*this));
   InitPage(mediator, "SwitchMapButton");
 }

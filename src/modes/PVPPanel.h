@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PanelData.h"
+#include "framework/ui/DataPanel.h"
 #include "modes/MapPage.h"
 #include "modes/PVPPageMapData.h"
 
@@ -19,12 +20,11 @@ struct PVPPanelData : engine::PanelData {};
 // The team-match page of the mode tab host: each map card carries its MVP progress and box;
 // Play starts a team match on the current map through the matchmaking screen, with no fee and
 // no camp choice. Its layout is content/Resources/UI/PVPPanel.layout.
-class PVPPanel : public MapPage {
+class PVPPanel : public HxFramework::DataPanel<PVPPanelData, MapPage> {
  public:
   static constexpr std::string_view Name = "PVPPanel";
 
   std::shared_ptr<PVPPanelMediator> mediator;
-  std::shared_ptr<PVPPanelData> mPrivateData;
 
   static void Describe(engine::Fields&) {}
 

@@ -30,7 +30,9 @@ MapGiftBoxData CopyBox(const PVPMapGiftBoxModel& box) {
 PVPPanelMediator::PVPPanelMediator(engine::Ref<engine::Component> panel)
     : Mediator(std::string(NAME), std::move(panel)) {}
 
-PVPPanel* PVPPanelMediator::Panel() const { return dynamic_cast<PVPPanel*>(ViewComponent().get()); }
+::QM01::PVPPanel* PVPPanelMediator::PVPPanel() const {
+  return dynamic_cast<::QM01::PVPPanel*>(ViewComponent().get());
+}
 
 void PVPPanelMediator::OnRegister() {
   Mediator::OnRegister();
@@ -87,7 +89,7 @@ std::string PVPPanelMediator::GetCurMapName() {
 
 void PVPPanelMediator::OnSwitchMap(const engine::Payload& p) {
   PageData.CurPVPMapId = engine::PayloadCast<int>(p);
-  if (PVPPanel* panel = Panel()) panel->InitOrRelashMapUI();
+  if (::QM01::PVPPanel* panel = PVPPanel()) panel->InitOrRelashMapUI();
 }
 
 void PVPPanelMediator::OnMapGiftBoxOpenChanged(const engine::Payload& p) {
@@ -95,7 +97,7 @@ void PVPPanelMediator::OnMapGiftBoxOpenChanged(const engine::Payload& p) {
   PVPPageMapData* entry = Entry(mapId);
   if (!entry || !entry->GiftBoxData) return;
   entry->GiftBoxData->IsOpened = true;
-  if (PVPPanel* panel = Panel()) panel->OnMapGiftBoxChangedOption(mapId);
+  if (::QM01::PVPPanel* panel = PVPPanel()) panel->OnMapGiftBoxChangedOption(mapId);
 }
 
 // Unlocks of every mode's maps carry their own ids, so the flag is read back from the team list.
@@ -105,7 +107,7 @@ void PVPPanelMediator::OnUnLockMap(const engine::Payload& p) {
   const PVPMapModel* map = PVPMapProxy::Instance().MapAt(mapId);
   if (!entry || !map) return;
   entry->UnLocked = map->Unlocked();
-  if (PVPPanel* panel = Panel()) panel->UnLockMap(mapId);
+  if (::QM01::PVPPanel* panel = PVPPanel()) panel->UnLockMap(mapId);
 }
 
 }  // namespace QM01

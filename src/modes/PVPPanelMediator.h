@@ -31,7 +31,7 @@ class PVPPanelMediator : public HxFramework::MVC::Mediator {
   static std::string GetCurMapName();
 
  private:
-  PVPPanel* Panel() const;
+  ::QM01::PVPPanel* PVPPanel() const;
   PVPPageMapData* Entry(int mapId);
 
   void OnSwitchMap(const engine::Payload& p);

@@ -10,7 +10,7 @@
 #include "engine/ui/TweenId.h"
 #include "engine/ui/Tweens.h"
 #include "menu/AudioControl.h"
-#include "modes/PVPSettleMentPanel.h"
+#include "modes/PVPSettleMentBoard.h"
 
 ENGINE_COMPONENT(QM01::PVPSettleMentInfoItem)
 
@@ -75,9 +75,9 @@ void PVPSettleMentInfoItem::SetShown(const engine::Component* widget, bool shown
   if (widget) widget->gameObject().SetActive(shown);
 }
 
-void PVPSettleMentInfoItem::InitUI(PVPSettleMentPanel& owner,
+void PVPSettleMentInfoItem::InitUI(PVPSettleMentBoard& owner,
                                    std::shared_ptr<QM05::AIPVPSettleMentData> row) {
-  panel = engine::Ref<PVPSettleMentPanel>(owner);
+  panel = engine::Ref<PVPSettleMentBoard>(owner);
   data = std::move(row);
   if (!data) return;
   if (NameText) NameText->SetText(data->Name);

@@ -14,7 +14,7 @@
 
 namespace QM01 {
 
-class PVPSettleMentPanel;
+class PVPSettleMentBoard;
 
 // One participant's line on the team scoreboard: head, flag, name, kills, deaths, the MVP mark
 // and the like button. Its widgets are its children of the same names.
@@ -24,13 +24,13 @@ class PVPSettleMentInfoItem : public engine::UIElement {
   std::string ComponentName() const override { return "PVPSettleMentInfoItem"; }
   void Clear() override;
 
-  void InitUI(PVPSettleMentPanel& panel, std::shared_ptr<QM05::AIPVPSettleMentData> data);
+  void InitUI(PVPSettleMentBoard& panel, std::shared_ptr<QM05::AIPVPSettleMentData> data);
   // A tap likes a bot once; the player's own line takes none.
   void OnGiveLikeBtn();
   // A team-mate's like for the player, appended to the likes sequence.
   void SimulationGiveLike(engine::TweenSequence& sequence);
 
-  engine::Ref<PVPSettleMentPanel> panel;
+  engine::Ref<PVPSettleMentBoard> panel;
   std::shared_ptr<QM05::AIPVPSettleMentData> data;
 
   engine::Ref<engine::Image> BG;

@@ -3,86 +3,28 @@
 #include <string_view>
 
 #include "engine/scene/Fields.h"
-#include "engine/scene/Ref.h"
 #include "engine/ui/PanelData.h"
-#include "engine/ui/UIPanel.h"
-#include "framework/ui/WidgetIndex.h"
-#include "modes/PVPSettleMentPageData.h"
+#include "framework/ui/DataPanel.h"
+#include "modes/PVPSettleMentBoard.h"
 
 namespace QM01 {
-
-class PVPSettleMentPanelMediator;
-class PvpSettleMentAllPlayerInfo;
-class PvpSettleMentPlayerInfo;
 
 // The panel's open data; the page comes from the roster, so nothing needs handing in.
 struct PVPSettleMentPanelData : engine::PanelData {};
 
-// The results of a team match: a scoreboard of both camps that credits the match coins at once,
-// offers to triple them for an ad and, after a five-second countdown or a tap, hands both camps
-// to the settlement reward panel. Behind it stands the player's own page. Nothing in play opens
-// it: the match end goes to the settlement reward panel itself. Its layout is
-// content/Resources/UI/PVPSettleMentPanel.layout.
-class PVPSettleMentPanel : public engine::UIPanel {
+// The results of a team match. Nothing in play opens it: the match end goes to the settlement
+// reward panel itself. Its layout is content/Resources/UI/PVPSettleMentPanel.layout.
+class PVPSettleMentPanel
+    : public HxFramework::DataPanel<PVPSettleMentPanelData, PVPSettleMentBoard> {
  public:
   static constexpr std::string_view Name = "PVPSettleMentPanel";
-  // The tag of the moves, page switches and count-ups, killed when the panel hides.
-  static constexpr std::string_view kTweenTag = "PVPSettleMentPanel";
-
-  std::shared_ptr<PVPSettleMentPanelMediator> mediator;
-  engine::Ref<PvpSettleMentPlayerInfo> PlayerInfoRoot;
-  engine::Ref<PvpSettleMentAllPlayerInfo> AllPlayerInfoRoot;
-  std::shared_ptr<engine::PanelData> mPrivateData;
 
   static void Describe(engine::Fields&) {}
 
   void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
-  void OnShow() override;
-  void OnHide() override;
-  void OnClose() override;
-  void ClearUIComponents() override;
-
-  // From the scoreboard to the player's page.
-  void AllPlayerViewContinueOption();
-  // The player page's continue: here it hands over like the scoreboard, so the trophies are
-  // never skipped.
-  virtual void PlayerInfoViewOnContinueOption();
-
-  PVPSettleMentPageData& PageData() const;
-  // What the match pays before any ad: the team formula here.
-  virtual int MatchCoins() const;
-  // The placement of this panel's interstitial and rewarded ads.
-  virtual std::string_view AdPlacement() const { return "PVPSettlementPanel"; }
-
-  // The match coins, credited once per match however often its board opens.
-  void CreditMatchCoins();
-  // The tripling ad's two further match coins, once per match; false when they were paid.
-  bool CreditTripledCoins();
-  // Coins won on the player page's offer, flown onto that page's counter from what this
-  // screen has credited so far; nothing for 0 or less.
-  void CreditCoins(const WidgetIndex& page, int coins);
-  // What the match and this panel's offers have credited since the page's `CurCoinCnt`.
-  int CreditedCoins() const;
-  // Both camps to the settlement reward panel, then this panel closes. Only the first call
-  // counts: a second would settle the trophies twice. A board shown again for a match handed
-  // over before goes back to the menu instead.
-  void HandOver();
-  bool HasHandedOver() const { return handedOver_; }
-  // Leaves for the menu scene without the hand-over.
-  void ReturnToMenu();
 
  protected:
-  virtual std::shared_ptr<engine::PanelData> OwnData(
-      const std::shared_ptr<engine::PanelData>& uiData) const;
-  virtual std::shared_ptr<PVPSettleMentPanelMediator> MakeMediator();
-  // Runs as the panel shows, without waiting for the ad.
-  virtual void OnShowStarted();
-
- private:
-  void ShowScoreboard();
-
-  int offerCoins_ = 0;
-  bool handedOver_ = false;
+  std::shared_ptr<PVPSettleMentPanelMediator> MakeMediator() override;
 };
 
 }  // namespace QM01

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/CommandDispatcher.h"
+#include "modes/PVPSettleMentPanel.h"
 #include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PlayerModelProxy.h"
@@ -105,6 +106,10 @@ void PVPSettleMentPanelMediator::SendMvp() const {
   HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
       static_cast<int>(CmdEnum::PVPMapObtainMVP),
       PlayerModelProxy::Instance().PlayerModel().CurPVPMapId());
+}
+
+::QM01::PVPSettleMentPanel* PVPSettleMentPanelMediator::PVPSettleMentPanel() const {
+  return dynamic_cast<::QM01::PVPSettleMentPanel*>(ViewComponent().get());
 }
 
 }  // namespace QM01

@@ -10,6 +10,8 @@
 
 namespace QM01 {
 
+class PVPSettleMentPanel;
+
 // Builds the team scoreboard's page from the finished match's roster when the panel registers
 // it. A board shown again for the same match gets the page as it was first built, and nothing
 // is counted twice. It listens to no view events.
@@ -26,6 +28,9 @@ class PVPSettleMentPanelMediator : public HxFramework::MVC::Mediator {
   // What this match has already paid and handed over; shared by every board of the same match,
   // empty without a roster.
   const std::shared_ptr<SettledMatch>& Settled() const { return settled_; }
+
+  // The panel this mediator serves, when it is one.
+  ::QM01::PVPSettleMentPanel* PVPSettleMentPanel() const;
 
  protected:
   PVPSettleMentPanelMediator(std::string name, engine::Ref<engine::Component> panel);

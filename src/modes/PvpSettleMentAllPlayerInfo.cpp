@@ -20,7 +20,7 @@
 #include "menu/FlyCoinManager.h"
 #include "menu/PanelProtocol.h"
 #include "menu/ViewInteractionEnum.h"
-#include "modes/PVPSettleMentPanel.h"
+#include "modes/PVPSettleMentBoard.h"
 #include "profile/GameInfoProxy.h"
 #include "sdk/SDKMgr.h"
 
@@ -80,8 +80,8 @@ void PvpSettleMentAllPlayerInfo::Clear() {
   PlayerUIItem = {};
 }
 
-void PvpSettleMentAllPlayerInfo::InitUI(PVPSettleMentPanel& owner, PVPSettleMentPageData& page) {
-  panel = Ref<PVPSettleMentPanel>(owner);
+void PvpSettleMentAllPlayerInfo::InitUI(PVPSettleMentBoard& owner, PVPSettleMentPageData& page) {
+  panel = Ref<PVPSettleMentBoard>(owner);
   pageData = &page;
   PrepareRows();
   BindRows(BlueCampItemUIList, page.AIBlueCampPVPDataList);
@@ -234,7 +234,7 @@ void PvpSettleMentAllPlayerInfo::OnContinueBtnClick() {
   continuing_ = true;
   AudioControl::PlayRSSound("btn");
   if (ieCointinue) StopSequence(ieCointinue);
-  const Ref<PVPSettleMentPanel> owner = panel;
+  const Ref<PVPSettleMentBoard> owner = panel;
   Tweens::Scale(transform(), 0.0f, kShrink)->SetEase(Ease::InBack).OnComplete([owner] {
     if (owner) owner->HandOver();
   });

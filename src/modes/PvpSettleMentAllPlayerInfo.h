@@ -17,7 +17,7 @@
 
 namespace QM01 {
 
-class PVPSettleMentPanel;
+class PVPSettleMentBoard;
 
 // The team scoreboard: five lines a camp, the result banner, the camps' kill totals, the coins
 // with the tripling ad, and the countdown button that hands the match over. Its widgets are
@@ -33,7 +33,7 @@ class PvpSettleMentAllPlayerInfo : public engine::UIElement {
   std::vector<engine::Ref<PVPSettleMentInfoItem>> BlueCampItemUIList;
   std::vector<engine::Ref<PVPSettleMentInfoItem>> RedCampItemUIList;
   engine::Ref<PVPSettleMentInfoItem> PlayerUIItem;
-  engine::Ref<PVPSettleMentPanel> panel;
+  engine::Ref<PVPSettleMentBoard> panel;
   PVPSettleMentPageData* pageData = nullptr;
   engine::Vector2 redCampRootInitPos;
   engine::Vector2 blueCampRootInitPos;
@@ -42,7 +42,7 @@ class PvpSettleMentAllPlayerInfo : public engine::UIElement {
   engine::Vector2 btnX2RewardInitPos;
   engine::SequenceHandle ieCointinue;
 
-  void InitUI(PVPSettleMentPanel& owner, PVPSettleMentPageData& page);
+  void InitUI(PVPSettleMentBoard& owner, PVPSettleMentPageData& page);
   // The camps slide in, the banner drops, then the countdown and the likes start.
   std::shared_ptr<engine::TweenSequence> ShowAni(std::shared_ptr<engine::TweenSequence> sequence);
   std::shared_ptr<engine::TweenSequence> HideAni(std::shared_ptr<engine::TweenSequence> sequence);

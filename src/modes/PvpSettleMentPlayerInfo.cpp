@@ -21,7 +21,7 @@
 #include "menu/FlyCoinManager.h"
 #include "menu/PopupWidgets.h"
 #include "menu/ViewInteractionEnum.h"
-#include "modes/PVPSettleMentPanel.h"
+#include "modes/PVPSettleMentBoard.h"
 #include "modes/TrialWeaponOffer.h"
 #include "profile/CmdEnum.h"
 #include "profile/RewardItemCarrier.h"
@@ -51,7 +51,7 @@ float CanvasScale() {
 }
 
 const engine::TweenId& PanelTag() {
-  static const engine::TweenId tag(PVPSettleMentPanel::kTweenTag);
+  static const engine::TweenId tag(PVPSettleMentBoard::kTweenTag);
   return tag;
 }
 
@@ -82,9 +82,9 @@ void PvpSettleMentPlayerInfo::Clear() {
   m_TestWeapon = nullptr;
 }
 
-void PvpSettleMentPlayerInfo::InitUI(PVPSettleMentPanel& owner,
+void PvpSettleMentPlayerInfo::InitUI(PVPSettleMentBoard& owner,
                                      std::shared_ptr<QM05::PlayerPVPSettleMentData> data) {
-  panel = Ref<PVPSettleMentPanel>(owner);
+  panel = Ref<PVPSettleMentBoard>(owner);
   playerData = std::move(data);
   if (playerData) {
     widgets_.ShowImage("PlayerHeadBgImg",
@@ -224,7 +224,7 @@ void PvpSettleMentPlayerInfo::GetCoinByAdCallBack(int addCoinCnt) {
 
 void PvpSettleMentPlayerInfo::ShowSettingPanel() {
   AudioControl::PlayRSSound("btn");
-  const Ref<PVPSettleMentPanel> owner = panel;
+  const Ref<PVPSettleMentBoard> owner = panel;
   PopupWidgets::OpenSetting([owner] {
     if (owner) owner->ReturnToMenu();
   });

@@ -15,7 +15,7 @@
 
 namespace QM01 {
 
-class PVPSettleMentPanel;
+class PVPSettleMentBoard;
 
 // The player's own page behind the scoreboard: kills, deaths and coins counted up, coins by ad,
 // the settings, a trial weapon for an ad and sharing.
@@ -25,7 +25,7 @@ class PvpSettleMentPlayerInfo : public engine::UIElement {
   std::string ComponentName() const override { return "PvpSettleMentPlayerInfo"; }
   void Clear() override;
 
-  engine::Ref<PVPSettleMentPanel> panel;
+  engine::Ref<PVPSettleMentBoard> panel;
   std::shared_ptr<QM05::PlayerPVPSettleMentData> playerData;
   engine::Vector3 playerInfoInitPos;
   engine::Vector3 resultImgRootInitPos;
@@ -34,7 +34,7 @@ class PvpSettleMentPlayerInfo : public engine::UIElement {
   engine::Vector3 getCoinRootInitPos;
   WeaponModel* m_TestWeapon = nullptr;
 
-  void InitUI(PVPSettleMentPanel& owner, std::shared_ptr<QM05::PlayerPVPSettleMentData> data);
+  void InitUI(PVPSettleMentBoard& owner, std::shared_ptr<QM05::PlayerPVPSettleMentData> data);
   void ShowAni(std::shared_ptr<engine::TweenSequence> sequence);
   std::shared_ptr<engine::TweenSequence> HideAni(std::shared_ptr<engine::TweenSequence> sequence);
   // One of the five dearest locked weapons, or any locked one when five or fewer are left.

@@ -46,9 +46,7 @@ void PlayButtonSound() { AudioControl::PlayRSSound("btn"); }
 // Lifecycle ----------------------------------------------------------------------------------
 
 void SettlementPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = std::dynamic_pointer_cast<SettlementPanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<SettlementPanelData>();
-  SetData(mPrivateData);
+  TakeOwnData(uiData);
   PageData = std::make_shared<SettlementPageData>();
   mediator = std::make_shared<SettlementPanelMediator>(
       Ref<engine::Component>(gameObject().GetComponent<SettlementPanel>()));

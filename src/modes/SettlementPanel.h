@@ -10,6 +10,7 @@
 #include "engine/ui/PanelData.h"
 #include "engine/ui/TweenSequence.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 #include "hud/MultiplierWheel.h"
 #include "modes/SettledMatch.h"
@@ -29,7 +30,7 @@ struct SettlementPanelData : engine::PanelData {};
 // last, the multiplier wheel whose rewarded ad adds the extra coins back in the menu. Leaving
 // early still pays what the match earned. Its layout is
 // content/Resources/UI/SettlementPanel.layout.
-class SettlementPanel : public engine::UIPanel {
+class SettlementPanel : public HxFramework::DataPanel<SettlementPanelData> {
  public:
   static constexpr std::string_view Name = "SettlementPanel";
   static constexpr std::string_view kRewardFailText =
@@ -43,7 +44,6 @@ class SettlementPanel : public engine::UIPanel {
   int RewardCoin = 0;
   // The locked weapon offered for a trial; none when every weapon is owned.
   WeaponModel* m_TestWeapon = nullptr;
-  std::shared_ptr<SettlementPanelData> mPrivateData;
 
   static void Describe(engine::Fields&) {}
 

@@ -35,9 +35,14 @@ void SwitchMapButton::Awake() {
   if (GiftBoxBtn)
     GiftBoxBtn->onClick.AddListener([this] {
       AudioControl::PlayRSSound("btn");
-      const engine::Ref<PVPPanel> pvpPanel = engine::RefCast<PVPPanel>(page);
       if (pvpPanel && mapData) pvpPanel->OnMapGiftBoxBtnClick(*Map());
     });
+}
+
+MapPage* SwitchMapButton::Owner() const { return pvpPanel.get(); }
+
+void SwitchMapButton::SetOwner(engine::Ref<MapPage> owner) {
+  pvpPanel = engine::RefCast<PVPPanel>(owner);
 }
 
 void SwitchMapButton::OnDisable() { engine::Tweens::Kill(PunchTweenId()); }

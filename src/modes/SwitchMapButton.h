@@ -11,10 +11,13 @@
 
 namespace QM01 {
 
+class PVPPanel;
+
 // One card of the team-map page: a map card with the player's MVP progress on the map and its
 // MVP box, which pulses while it can be claimed.
 class SwitchMapButton : public MapCard {
  public:
+  engine::Ref<PVPPanel> pvpPanel;
   engine::Ref<engine::Text> ProgressText;
   engine::Ref<engine::Button> GiftBoxBtn;
   engine::Ref<engine::Image> CloseImg;
@@ -31,6 +34,7 @@ class SwitchMapButton : public MapCard {
   void Init(engine::Ref<MapPage> owner, const MapCardData& data, int curMapId) override;
   void RelashUI(int curMapId) override;
   void ReflashGiftBoxUI();
+  MapPage* Owner() const override;
 
   // The id the box's pulse runs under.
   std::string PunchTweenId() const;
@@ -38,6 +42,7 @@ class SwitchMapButton : public MapCard {
  protected:
   void Awake() override;
   void OnDisable() override;
+  void SetOwner(engine::Ref<MapPage> owner) override;
 
  private:
   // The team page fills its cards with team-map records only.

@@ -87,7 +87,7 @@ bool PanelShown(std::string_view name) {
 }  // namespace
 
 void VORXPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<VORXPanelData>(uiData);
+  TakeOwnData(uiData);
   widgets_.Build(transform());
   mediator = std::make_shared<VORXPanelMediator>(Ref<engine::Component>(*this));
   if (const auto root = HxFramework::MVC::HxApplicationBasse::Instance())

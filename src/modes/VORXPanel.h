@@ -10,6 +10,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 #include "menu/UIMap.h"
 #include "modes/VORXPanelData.h"
@@ -24,7 +25,7 @@ class VORXPanelMediator;
 // unlocked card being the map Play starts. Play goes through the camp choice, the entry
 // interstitial and the fee into the matchmaking screen. Its layout is
 // content/Resources/UI/VORXPanel.layout; the cards are UI/Cards/UIMap.
-class VORXPanel : public engine::UIPanel {
+class VORXPanel : public HxFramework::DataPanel<VORXPanelData> {
  public:
   static constexpr std::string_view Name = "VORXPanel";
   // The centred card's share of its neighbours' size.
@@ -33,7 +34,6 @@ class VORXPanel : public engine::UIPanel {
   static void Describe(engine::Fields&) {}
 
   std::shared_ptr<VORXPanelMediator> mediator;
-  std::shared_ptr<VORXPanelData> mPrivateData;
   std::vector<engine::Ref<UIMap>> MapList;
   engine::Vector3 InitMapSize;
   engine::Vector3 UIMapSize{290.0f, 400.0f, 0.0f};

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/Handler.h"
+#include "modes/VORXPanel.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/ViewEnum.h"
 
@@ -26,6 +27,10 @@ void VORXPanelMediator::InitPageData() {
 // The label is not rewritten here: it changes on open and through the coin fly-up.
 void VORXPanelMediator::OnPlayerCoinChanged(const engine::Payload& p) {
   PageData->CurCoin = engine::PayloadCast<int>(p);
+}
+
+::QM01::VORXPanel* VORXPanelMediator::VORXPanel() const {
+  return dynamic_cast<::QM01::VORXPanel*>(ViewComponent().get());
 }
 
 }  // namespace QM01

@@ -10,6 +10,8 @@
 
 namespace QM01 {
 
+class VORXPanel;
+
 // Keeps the map carousel's coin count current.
 class VORXPanelMediator : public HxFramework::MVC::Mediator {
  public:
@@ -21,6 +23,9 @@ class VORXPanelMediator : public HxFramework::MVC::Mediator {
 
   void OnRegister() override;
   void InitPageData();
+
+  // The panel this mediator serves, when it is one.
+  ::QM01::VORXPanel* VORXPanel() const;
 
  private:
   void OnPlayerCoinChanged(const engine::Payload& p);

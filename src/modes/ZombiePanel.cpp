@@ -22,8 +22,7 @@ namespace QM01 {
 using engine::Ref;
 
 void ZombiePanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<ZombiePanelData>(uiData);
-  SetData(mPrivateData);
+  TakeOwnData(uiData);
   mediator = std::make_shared<ZombiePanelMediator>(Ref<engine::Component>(*this));
   InitPage(mediator, "SwitchZombieMapButton");
 }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/PanelData.h"
+#include "framework/ui/DataPanel.h"
 #include "modes/MapPage.h"
 
 namespace QM01 {
@@ -16,12 +17,11 @@ struct ZombiePanelData : engine::PanelData {};
 // The zombie-match page of the mode tab host: Play starts a zombie match through the matchmaking
 // screen, on a map drawn anew at each start when the current one is "Random". Its layout is
 // content/Resources/UI/ZombiePanel.layout.
-class ZombiePanel : public MapPage {
+class ZombiePanel : public HxFramework::DataPanel<ZombiePanelData, MapPage> {
  public:
   static constexpr std::string_view Name = "ZombiePanel";
 
   std::shared_ptr<ZombiePanelMediator> mediator;
-  std::shared_ptr<ZombiePanelData> mPrivateData;
 
   static void Describe(engine::Fields&) {}
 

@@ -13,8 +13,8 @@ namespace QM01 {
 ZombiePanelMediator::ZombiePanelMediator(engine::Ref<engine::Component> panel)
     : Mediator(std::string(NAME), std::move(panel)) {}
 
-ZombiePanel* ZombiePanelMediator::Panel() const {
-  return dynamic_cast<ZombiePanel*>(ViewComponent().get());
+::QM01::ZombiePanel* ZombiePanelMediator::ZombiePanel() const {
+  return dynamic_cast<::QM01::ZombiePanel*>(ViewComponent().get());
 }
 
 // Zombie unlocks go out as the map-unlock event of every mode; the zombie-only event is heard
@@ -56,7 +56,7 @@ std::optional<std::string> ZombiePanelMediator::GetCurMapName() {
 
 void ZombiePanelMediator::OnSwitchMap(const engine::Payload& p) {
   PageData.CurZombieMapId = engine::PayloadCast<int>(p);
-  if (ZombiePanel* panel = Panel()) panel->InitOrRelashMapUI();
+  if (::QM01::ZombiePanel* panel = ZombiePanel()) panel->InitOrRelashMapUI();
 }
 
 // The event's id may name another mode's map, so every zombie map's flag is read again.
@@ -66,7 +66,7 @@ void ZombiePanelMediator::OnUnLockMap(const engine::Payload&) {
     ZombiePageMapData& entry = PageData.MapList[k];
     if (entry.UnLocked || !maps[k]->Unlocked()) continue;
     entry.UnLocked = true;
-    if (ZombiePanel* panel = Panel()) panel->UnLockMap(entry.MapId);
+    if (::QM01::ZombiePanel* panel = ZombiePanel()) panel->UnLockMap(entry.MapId);
   }
 }
 

@@ -29,7 +29,7 @@ class ZombiePanelMediator : public HxFramework::MVC::Mediator {
   static std::optional<std::string> GetCurMapName();
 
  private:
-  ZombiePanel* Panel() const;
+  ::QM01::ZombiePanel* ZombiePanel() const;
 
   void OnSwitchMap(const engine::Payload& p);
   void OnUnLockMap(const engine::Payload& p);

@@ -1,16 +1,15 @@
 #include "modes/ZombieSettleMentPanel.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "menu/PanelProtocol.h"
 #include "modes/ZombieSettleMentPanelMediator.h"
 
 ENGINE_COMPONENT(QM01::ZombieSettleMentPanel)
 
 namespace QM01 {
 
-std::shared_ptr<engine::PanelData> ZombieSettleMentPanel::OwnData(
-    const std::shared_ptr<engine::PanelData>& uiData) const {
-  return PanelProtocol::OwnData<ZombieSettleMentPanelData>(uiData);
+void ZombieSettleMentPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
+  TakeOwnData(uiData);
+  InitBoard();
 }
 
 std::shared_ptr<PVPSettleMentPanelMediator> ZombieSettleMentPanel::MakeMediator() {

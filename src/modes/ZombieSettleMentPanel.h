@@ -4,7 +4,8 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/PanelData.h"
-#include "modes/PVPSettleMentPanel.h"
+#include "framework/ui/DataPanel.h"
+#include "modes/PVPSettleMentBoard.h"
 
 namespace QM01 {
 
@@ -14,7 +15,8 @@ struct ZombieSettleMentPanelData : engine::PanelData {};
 // board, the player's gold credited in place of the team coin formula, and no level report.
 // From the player's page it goes back to the menu. Nothing in play opens it either. Its layout
 // is content/Resources/UI/ZombieSettleMentPanel.layout.
-class ZombieSettleMentPanel : public PVPSettleMentPanel {
+class ZombieSettleMentPanel
+    : public HxFramework::DataPanel<ZombieSettleMentPanelData, PVPSettleMentBoard> {
  public:
   static constexpr std::string_view Name = "ZombieSettleMentPanel";
 
@@ -23,13 +25,13 @@ class ZombieSettleMentPanel : public PVPSettleMentPanel {
 
   static void Describe(engine::Fields&) {}
 
+  void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
+
   void PlayerInfoViewOnContinueOption() override;
   int MatchCoins() const override { return rewardCoin; }
   std::string_view AdPlacement() const override { return "ZombieSettlementPanel"; }
 
  protected:
-  std::shared_ptr<engine::PanelData> OwnData(
-      const std::shared_ptr<engine::PanelData>& uiData) const override;
   std::shared_ptr<PVPSettleMentPanelMediator> MakeMediator() override;
   void OnShowStarted() override {}
 };

@@ -5,6 +5,8 @@
 
 namespace QM01 {
 
+class ZombieSettleMentPanel;
+
 // The zombie scoreboard's page: the team one without row numbers, which the zombie board gives
 // by kills over both camps.
 class ZombieSettleMentPanelMediator : public PVPSettleMentPanelMediator {
@@ -12,6 +14,9 @@ class ZombieSettleMentPanelMediator : public PVPSettleMentPanelMediator {
   static constexpr std::string_view NAME = "ZombieSettleMentPanelMediator";
 
   explicit ZombieSettleMentPanelMediator(engine::Ref<engine::Component> panel);
+
+  // The panel this mediator serves, when it is one.
+  ::QM01::ZombieSettleMentPanel* ZombieSettleMentPanel() const;
 
  protected:
   void NumberRows() override {}

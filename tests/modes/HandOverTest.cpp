@@ -41,9 +41,9 @@ TEST_P(HandOver, SettlesTheMatchOnceByItsResult) {
   QM01::WeaponModel* weapon = QM01::WeaponProxy::Instance().GetMainPlotUnlockWeapon();
   ASSERT_NE(weapon, nullptr);
   const int fragmentsBefore = weapon->CurFragment();
-  const engine::Ref<QM01::PVPSettleMentPanel> panel =
+  const engine::Ref<QM01::PVPSettleMentBoard> panel =
       c.mode == ::GameMode::Zombie
-          ? engine::Ref<QM01::PVPSettleMentPanel>(Open<QM01::ZombieSettleMentPanel>())
+          ? engine::Ref<QM01::PVPSettleMentBoard>(Open<QM01::ZombieSettleMentPanel>())
           : Open<QM01::PVPSettleMentPanel>();
   ASSERT_TRUE(panel);
   Seconds(kUntilCountdown + 1.0f);
@@ -89,9 +89,9 @@ void PrintTo(const AgainCase& c, std::ostream* os) { *os << c.name; }
 
 class BoardOpenedAgain : public ScoreboardFixture, public ::testing::WithParamInterface<AgainCase> {
  protected:
-  engine::Ref<QM01::PVPSettleMentPanel> OpenBoard() {
+  engine::Ref<QM01::PVPSettleMentBoard> OpenBoard() {
     return GetParam().mode == ::GameMode::Zombie
-               ? engine::Ref<QM01::PVPSettleMentPanel>(Open<QM01::ZombieSettleMentPanel>())
+               ? engine::Ref<QM01::PVPSettleMentBoard>(Open<QM01::ZombieSettleMentPanel>())
                : Open<QM01::PVPSettleMentPanel>();
   }
   static void FinishWon() {

@@ -71,6 +71,7 @@ TEST_F(PVPPage, EveryMapGetsACardAndReopeningReusesThem) {
   for (std::size_t k = 0; k < maps; ++k) {
     EXPECT_TRUE(page->mapBtnList[k]->gameObject().activeSelf());
     EXPECT_EQ(page->mapBtnList[k]->transform().GetSiblingIndex(), static_cast<int>(k));
+    EXPECT_EQ(Card(static_cast<int>(k) + 1)->pvpPanel.get(), page.get());
   }
   engine::PanelManager::Hide(*page);
   Open();

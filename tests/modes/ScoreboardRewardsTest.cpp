@@ -38,9 +38,9 @@ TEST_P(Likes, DrawsTheRangeOfThePlayersPlace) {
                   {1, 1},
                   {{1, 1}, {1, 1}, {1, 1}, {1, 1}},
                   {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}});
-  const Ref<QM01::PVPSettleMentPanel> panel =
+  const Ref<QM01::PVPSettleMentBoard> panel =
       c.mode == ::GameMode::Zombie
-          ? Ref<QM01::PVPSettleMentPanel>(Open<QM01::ZombieSettleMentPanel>())
+          ? Ref<QM01::PVPSettleMentBoard>(Open<QM01::ZombieSettleMentPanel>())
           : Open<QM01::PVPSettleMentPanel>();
   ASSERT_TRUE(panel);
   std::vector<int> seen;
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Likes,
 
 class PlayerPage : public ScoreboardFixture {
  protected:
-  Ref<QM01::PVPSettleMentPanel> OpenOnThePage() {
+  Ref<QM01::PVPSettleMentBoard> OpenOnThePage() {
     Finish(::GameMode::Team, {PVPCamp::BLUE,
                               {3, 1},
                               {{1, 1}, {1, 1}, {1, 1}, {1, 1}},
@@ -165,9 +165,9 @@ TEST_P(ShowFlow, TheBoardComesAfterTheInterstitialAndTheCover) {
                   {1, 1},
                   {{1, 1}, {1, 1}, {1, 1}, {1, 1}},
                   {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}});
-  const Ref<QM01::PVPSettleMentPanel> panel =
+  const Ref<QM01::PVPSettleMentBoard> panel =
       c.mode == ::GameMode::Zombie
-          ? Ref<QM01::PVPSettleMentPanel>(Open<QM01::ZombieSettleMentPanel>())
+          ? Ref<QM01::PVPSettleMentBoard>(Open<QM01::ZombieSettleMentPanel>())
           : Open<QM01::PVPSettleMentPanel>();
   ASSERT_TRUE(panel);
   EXPECT_EQ(held.asked, std::vector<std::string>{c.asked});

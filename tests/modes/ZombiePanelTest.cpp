@@ -109,6 +109,7 @@ TEST_F(ZombiePage, PlayStartsAZombieMatchThroughMatchmakingWithAnAdFromTheSecond
 TEST_F(ZombiePage, AShorterListLaterHidesTheSpareCardsOfThePool) {
   Open();
   ASSERT_EQ(page->MapBtnPoolList.size(), 4u);
+  for (int id = 1; id <= 4; ++id) EXPECT_EQ(Card(id)->zombiePanel.get(), page.get());
   engine::PanelManager::Hide(*page);
   std::filesystem::copy(
       std::filesystem::path(FPS_CONTENT_DIR) / "Datas", datasDir(),

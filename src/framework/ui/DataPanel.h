@@ -11,9 +11,10 @@
 namespace HxFramework {
 
 // What every panel holds alike: its own open-data record D, which is also the framework's data
-// of the panel, and the framework's message hook, which no panel takes.
-template <class D>
-class DataPanel : public engine::UIPanel {
+// of the panel, and the framework's message hook, which no panel takes. Base is the panel kind
+// it builds on, for panels that share their behaviour with others of a different record.
+template <class D, class Base = engine::UIPanel>
+class DataPanel : public Base {
  public:
   std::shared_ptr<D> mPrivateData;
 
@@ -24,12 +25,12 @@ class DataPanel : public engine::UIPanel {
     return mPrivateData;
   }
   void SetmData(std::shared_ptr<D> value) {
-    SetData(value);
+    this->SetData(value);
     mPrivateData = std::move(value);
   }
 
   void ProcessMsg(int, const engine::Payload&) override {
-    throw engine::EngineError(panelName() + " takes no messages");
+    throw engine::EngineError(this->panelName() + " takes no messages");
   }
 
  protected:
