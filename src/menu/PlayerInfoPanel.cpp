@@ -37,6 +37,8 @@ using engine::Tweens;
 const engine::TweenId kTweenId = engine::TweenId::Of<PlayerInfoPanel>();
 constexpr float kOutOfScreenScale = 0.0138f;
 constexpr float kBannerLift = 60.0f;
+// The window's scale once it has grown in.
+constexpr float kShownScale = 0.8f;
 
 void PlayButtonSound() { AudioControl::PlayRSSound("btn"); }
 
@@ -72,15 +74,9 @@ void PlayerInfoPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
     IptName->characterLimit = PlayerInfoPanelMediator::kMaxNameLength;
     IptName->onEndEdit.AddListener([this](const std::string& text) { OnNameEdited(text); });
   }
-  if (SVHead && SVHead->SVHeadViewport) {
-    const engine::Transform& viewport = SVHead->SVHeadViewport->transform();
-    svHeadViewPortInitPos = viewport.position();
-    // The canvas's own scale puts the list just past the right edge at any screen size.
-    const float canvasScale = engine::PanelManager::root()
-                                  ? engine::PanelManager::root()->transform().lossyScale().x
-                                  : kOutOfScreenScale;
-    svHeadViewPortOutPos = UIUtil::SetOutOfScreen(viewport, UIUtil::Direction::Right, canvasScale);
-  }
+  if (SVHead && SVHead->SVHeadViewport)
+    headViewportLayoutPos_ = SVHead->SVHeadViewport->transform().localPosition();
+  MeasureHeadViewport();
   if (TitleText) TitleText->SetText(Language::GetLanguage(LanguageKey::PlayerInfo));
   if (TxtOk) TxtOk->SetText(Language::GetLanguage(LanguageKey::OK));
 }
@@ -96,6 +92,7 @@ void PlayerInfoPanel::OnOpen(const std::shared_ptr<engine::PanelData>&) {
 void PlayerInfoPanel::OnShow() {
   StopTimedSequences();
   if (IptName) IptName->SetText(mediator->PageData->PlayerName);
+  MeasureHeadViewport();
   PlaceHeadViewportOutOfScreen();
   if (WindowBg) WindowBg->transform().SetLocalScale(engine::Vector3::zero());
   if (CloseBtn) CloseBtn->transform().SetLocalScale(engine::Vector3::zero());
@@ -104,8 +101,9 @@ void PlayerInfoPanel::OnShow() {
   auto sequence = Tweens::NewSequence();
   sequence->SetId(kTweenId);
   if (WindowBg)
-    sequence->Append(
-        Tweens::Scale(WindowBg->transform(), 0.8f, 0.4f)->SetEase(Ease::OutBack).SetId(kTweenId));
+    sequence->Append(Tweens::Scale(WindowBg->transform(), kShownScale, 0.4f)
+                         ->SetEase(Ease::OutBack)
+                         .SetId(kTweenId));
   sequence->InsertCallback(0.5f, [this] {
     if (SVCountryFlag) flagReveal_ = SVCountryFlag->StartReveal();
   });
@@ -233,6 +231,23 @@ void PlayerInfoPanel::StopTimedSequences() {
   showSequence_.reset();
   if (SVCountryFlag) SVCountryFlag->StopSequence(flagReveal_);
   flagReveal_ = {};
+}
+
+// The list's resting and off-screen places are taken with the window where its show leaves it,
+// grown in and lifted for a banner: taken from the window as laid out, the list slid in over the
+// flags whenever the window stood anywhere else.
+void PlayerInfoPanel::MeasureHeadViewport() {
+  if (!SVHead || !SVHead->SVHeadViewport) return;
+  engine::Transform& viewport = SVHead->SVHeadViewport->transform();
+  viewport.SetLocalPosition(headViewportLayoutPos_);
+  if (WindowBg) WindowBg->transform().SetLocalScale(engine::Vector3::one() * kShownScale);
+  Update();
+  svHeadViewPortInitPos = viewport.position();
+  // The canvas's own scale puts the list just past the right edge at any screen size.
+  const float canvasScale = engine::PanelManager::root()
+                                ? engine::PanelManager::root()->transform().lossyScale().x
+                                : kOutOfScreenScale;
+  svHeadViewPortOutPos = UIUtil::SetOutOfScreen(viewport, UIUtil::Direction::Right, canvasScale);
 }
 
 void PlayerInfoPanel::PlaceHeadViewportOutOfScreen() {

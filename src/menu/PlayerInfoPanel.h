@@ -74,8 +74,11 @@ class PlayerInfoPanel : public engine::UIPanel {
   void OnCloseBtnClick();
   void CloseWindow();
   void StopTimedSequences();
+  void MeasureHeadViewport();
   void PlaceHeadViewportOutOfScreen();
 
+  // Where the layout puts the list inside its window.
+  engine::Vector3 headViewportLayoutPos_;
   engine::TweenPtr showSequence_;
   engine::SequenceHandle flagReveal_;
 };
