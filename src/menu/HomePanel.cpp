@@ -51,6 +51,7 @@
 #include "menu/HomePanelMediator.h"
 #include "menu/MenuPanel.h"
 #include "menu/PanelProtocol.h"
+#include "menu/PopupWidgets.h"
 #include "menu/UIController.h"
 #include "modes/MapPanel.h"
 #include "profile/CmdEnum.h"
@@ -639,10 +640,7 @@ void HomePanel::OpenCoinsByAd() {
   AudioControl::PlayRSSound("btn");
   const Ref<HomePanel> self(*this);
   const int coins = mediator ? mediator->PageData.CurCoin : 0;
-  engine::PanelManager::OpenPanel("GetCoinByADPanel", engine::UILayer::PopUp,
-                                  ZRCommonUIData<int, int>::Create(coins, [self](int got) {
-                                    if (self) self->GetCoinByAdCallBack(got);
-                                  }));
+  PopupWidgets::OpenCoinsByAd(self, coins, [self](int got) { self->GetCoinByAdCallBack(got); });
 }
 
 void HomePanel::GetCoinByAdCallBack(int coins) {

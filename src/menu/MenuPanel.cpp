@@ -28,6 +28,7 @@
 #include "menu/FlyCoinManager.h"
 #include "menu/MenuPanelMediator.h"
 #include "menu/PanelProtocol.h"
+#include "menu/PopupWidgets.h"
 #include "profile/CmdEnum.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
@@ -266,10 +267,8 @@ void MenuPanel::OpenSetting() {
 void MenuPanel::OpenCoinsByAd() {
   AudioControl::PlayRSSound("btn");
   const Ref<MenuPanel> self(*this);
-  engine::PanelManager::OpenPanel("GetCoinByADPanel", engine::UILayer::PopUp,
-                                  ZRCommonUIData<int, int>::Create(CurCoin, [self](int coins) {
-                                    if (self) self->GetCoinByAdCallBack(coins);
-                                  }));
+  PopupWidgets::OpenCoinsByAd(self, CurCoin,
+                              [self](int coins) { self->GetCoinByAdCallBack(coins); });
 }
 
 void MenuPanel::GetCoinByAdCallBack(int addCoinCnt) {

@@ -17,6 +17,7 @@
 #include "match/SETTING_BTN.h"
 #include "menu/AudioControl.h"
 #include "menu/FlyCoinManager.h"
+#include "menu/GetCoinByADPanel.h"
 #include "sdk/SDKMgr.h"
 
 namespace QM01 {
@@ -65,21 +66,18 @@ void PopupWidgets::Send(CmdEnum command, engine::Payload payload) {
                                                            std::move(payload));
 }
 
-void PopupWidgets::OpenCoinsByAd(int shownCoins, std::function<void(int)> credited) {
-  engine::PanelManager::OpenPanel(
-      "GetCoinByADPanel", engine::UILayer::PopUp,
-      ZRCommonUIData<int, int>::Create(shownCoins, std::move(credited)));
-}
-
-void PopupWidgets::OpenCoinsByAd(engine::Ref<engine::Component> page, int shownCoins,
-                                 std::function<void(int)> credited) {
-  OpenCoinsByAd(shownCoins, [page = std::move(page), credited = std::move(credited)](int coins) {
+engine::Ref<GetCoinByADPanel> PopupWidgets::OpenCoinsByAd(engine::Ref<engine::Component> page,
+                                                          int shownCoins,
+                                                          std::function<void(int)> credited) {
+  auto toPageOrProfile = [page = std::move(page), credited = std::move(credited)](int coins) {
     if (page && credited) {
       credited(coins);
     } else if (coins > 0) {
       Send(CmdEnum::PlayerObtainCoin, coins);
     }
-  });
+  };
+  return engine::PanelManager::Open<GetCoinByADPanel>(
+      engine::UILayer::PopUp, ZRCommonUIData<int, int>::Create(shownCoins, toPageOrProfile));
 }
 
 void PopupWidgets::CreditCoins(const WidgetIndex& widgets, int shownBefore, int added) {

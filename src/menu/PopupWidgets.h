@@ -16,6 +16,8 @@
 
 namespace QM01 {
 
+class GetCoinByADPanel;
+
 // What every reward pop-up does with its widgets, found by their paths below the pop-up.
 // A missing widget is logged and skipped, so a layout that leaves one out still opens.
 class PopupWidgets {
@@ -43,12 +45,12 @@ class PopupWidgets {
   static void ShowReward(std::function<void()> paid, std::string_view placement);
   // A menu command with its payload.
   static void Send(CmdEnum command, engine::Payload payload = {});
-  // The coins-by-ad pop-up over a page that shows `shownCoins`; `credited` gets the coins won.
-  static void OpenCoinsByAd(int shownCoins, std::function<void(int)> credited);
-  // The same over `page`: while the page is there `credited` gets the coins won, to add them and
-  // fly them in; a page gone before the ad pays out leaves the crediting here, without a fly.
-  static void OpenCoinsByAd(engine::Ref<engine::Component> page, int shownCoins,
-                            std::function<void(int)> credited);
+  // The coins-by-ad pop-up over `page`, which shows `shownCoins`: while the page is there
+  // `credited` gets the coins won, to add them and fly them in; a page gone before the ad pays
+  // out leaves the crediting here, without a fly, so won coins are never dropped.
+  static engine::Ref<GetCoinByADPanel> OpenCoinsByAd(engine::Ref<engine::Component> page,
+                                                     int shownCoins,
+                                                     std::function<void(int)> credited);
   // Credits `added` coins and flies them onto the page's "CoinCntText" by its "CoinImg",
   // counting up from `shownBefore`; nothing for 0 or less.
   static void CreditCoins(const WidgetIndex& widgets, int shownBefore, int added);

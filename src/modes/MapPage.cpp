@@ -107,9 +107,8 @@ void MapPage::OnSettingBtnClick() {
 
 void MapPage::OnAdObtainCoinBtnClick() {
   const Ref<MapPage> self(*this);
-  PopupWidgets::OpenCoinsByAd(PageCoins(), [self](int coins) {
-    if (self) self->GetCoinByAdCallBack(coins);
-  });
+  PopupWidgets::OpenCoinsByAd(self, PageCoins(),
+                              [self](int coins) { self->GetCoinByAdCallBack(coins); });
 }
 
 void MapPage::GetCoinByAdCallBack(int addCoinCnt) {

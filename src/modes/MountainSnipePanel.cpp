@@ -240,10 +240,9 @@ void MountainSnipePanel::OnPlayBtnClick() {
 void MountainSnipePanel::OpenCoinsByAd() {
   const Ref<MountainSnipePanel> self(*this);
   const int coins = PlayerModelProxy::Instance().PlayerModel().CurCoin();
-  PopupWidgets::OpenCoinsByAd(coins, [self](int got) {
-    if (self)
-      PopupWidgets::CreditCoins(self->widgets_,
-                                PlayerModelProxy::Instance().PlayerModel().CurCoin(), got);
+  PopupWidgets::OpenCoinsByAd(self, coins, [self](int got) {
+    PopupWidgets::CreditCoins(self->widgets_, PlayerModelProxy::Instance().PlayerModel().CurCoin(),
+                              got);
   });
 }
 

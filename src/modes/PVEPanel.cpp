@@ -392,9 +392,8 @@ void PVEPanel::CreditCoins(int coins) {
 void PVEPanel::OpenCoinsByAd() {
   AudioControl::PlayRSSound("btn");
   const Ref<PVEPanel> self(*this);
-  PopupWidgets::OpenCoinsByAd(mediator->PageData.CurCoinCnt, [self](int got) {
-    if (self) self->CreditCoins(got);
-  });
+  PopupWidgets::OpenCoinsByAd(self, mediator->PageData.CurCoinCnt,
+                              [self](int got) { self->CreditCoins(got); });
 }
 
 void PVEPanel::OpenSetting() {

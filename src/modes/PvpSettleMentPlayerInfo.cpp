@@ -213,9 +213,8 @@ void PvpSettleMentPlayerInfo::OpenCoinsByAd() {
   AudioControl::PlayRSSound("btn");
   if (!panel) return;
   const Ref<PvpSettleMentPlayerInfo> self(*this);
-  PopupWidgets::OpenCoinsByAd(panel->PageData().CurCoinCnt, [self](int coins) {
-    if (self) self->GetCoinByAdCallBack(coins);
-  });
+  PopupWidgets::OpenCoinsByAd(self, panel->PageData().CurCoinCnt,
+                              [self](int coins) { self->GetCoinByAdCallBack(coins); });
 }
 
 void PvpSettleMentPlayerInfo::GetCoinByAdCallBack(int addCoinCnt) {

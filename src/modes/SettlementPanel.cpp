@@ -281,12 +281,10 @@ void SettlementPanel::OpenSettings() {
 void SettlementPanel::OpenCoinAd() {
   PlayButtonSound();
   const Ref<SettlementPanel> self(*this);
-  PopupWidgets::OpenCoinsByAd(PageData->CurCoinCnt, [self](int coins) {
-    // From the balance as it stands: the reveal may have credited the match already. Coins won
-    // after the panel went are still credited.
-    const int before = PlayerModelProxy::Instance().PlayerModel().CurCoin();
-    const WidgetIndex gone;
-    PopupWidgets::CreditCoins(self ? self->widgets_ : gone, before, coins);
+  PopupWidgets::OpenCoinsByAd(self, PageData->CurCoinCnt, [self](int coins) {
+    // From the balance as it stands: the reveal may have credited the match already.
+    PopupWidgets::CreditCoins(self->widgets_, PlayerModelProxy::Instance().PlayerModel().CurCoin(),
+                              coins);
   });
 }
 

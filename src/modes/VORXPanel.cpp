@@ -28,7 +28,6 @@
 #include "engine/ui/UILayer.h"
 #include "framework/CommandDispatcher.h"
 #include "framework/mvc/HxApplicationBasse.h"
-#include "framework/ui/ZRCommonUIData.h"
 #include "hud/CampSelectPanel.h"
 #include "menu/AudioControl.h"
 #include "menu/GetCoinByADPanel.h"
@@ -366,9 +365,7 @@ void VORXPanel::OnAdObtainCoinBtnClick() {
   AudioControl::PlayRSSound("btn");
   const Ref<VORXPanel> self(*this);
   const int coins = mediator ? mediator->PageData->CurCoin : 0;
-  PopupWidgets::OpenCoinsByAd(coins, [self](int got) {
-    if (self) self->GetCoinCallBack(got);
-  });
+  PopupWidgets::OpenCoinsByAd(self, coins, [self](int got) { self->GetCoinCallBack(got); });
 }
 
 void VORXPanel::OnSettingBtnClick() {
@@ -389,11 +386,8 @@ void VORXPanel::StartGame(int fee, int id) {
   AudioControl::PlayRSSound("btn");
   if (Player().CurCoin() < fee) {
     const Ref<VORXPanel> self(*this);
-    const Ref<GetCoinByADPanel> coins = engine::PanelManager::Open<GetCoinByADPanel>(
-        engine::UILayer::PopUp,
-        ZRCommonUIData<int, int>::Create(Player().CurCoin(), [self](int got) {
-          if (self) self->GetCoinByAdCallBack(got);
-        }));
+    const Ref<GetCoinByADPanel> coins = PopupWidgets::OpenCoinsByAd(
+        self, Player().CurCoin(), [self](int got) { self->GetCoinByAdCallBack(got); });
     if (coins) coins->ShowTip(fee);
     return;
   }
