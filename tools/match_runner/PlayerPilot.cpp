@@ -44,7 +44,6 @@ constexpr float kPressSeconds = 0.6f;
 constexpr float kLooseSeconds = 1.0f;
 // Look commands per degree of error: the player scales them by frame time and sensitivity.
 constexpr float kLookGain = 6.0f;
-constexpr float kMaxLook = 400.0f;
 constexpr float kFightingRange = 18.0f;
 constexpr float kShootingRange = 35.0f;
 constexpr float kArmReach = 1.5f;
@@ -394,7 +393,7 @@ void PlayerPilot::Look(Vector3 eye, Vector3 forward, Vector3 point, bool& aimed,
   const float pitchError = Pitch(wanted) - Pitch(forward);
   aimed = std::abs(yawError) < tolerance && std::abs(pitchError) < tolerance;
   controls().Rotate(Vector2{Mathf::Clamp(yawError * kLookGain, -kMaxLook, kMaxLook),
-                            Mathf::Clamp(pitchError * kLookGain, -kMaxLook, kMaxLook)});
+                            Mathf::Clamp(pitchError * kLookGain, -kMaxLook, kMaxLookUp)});
 }
 
 void PlayerPilot::Move(Vector3 forward, Vector3 direction) {

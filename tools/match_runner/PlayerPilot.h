@@ -26,6 +26,11 @@ class PlayerPilot {
   static constexpr float kHeadHeight = 1.98f;
   // Degrees off the aim point at which the pilot shoots.
   static constexpr float kAimedDegrees = 4.0f;
+  // The longest look drag in one frame, in pixels. Upwards the look finger rests nearer the
+  // screen's edge: a longer drag would take it off the screen, so it would be put down again
+  // every frame and never turn the view.
+  static constexpr float kMaxLook = 400.0f;
+  static constexpr float kMaxLookUp = 240.0f;
 
   // Only annihilation lays guns out for the taking.
   explicit PlayerPilot(bool fetchesLaidWeapons = false, Errand errand = {})
