@@ -166,6 +166,9 @@ class Npc : public engine::Component {
   int DealtDamage(int damage, bool headShoot, const std::string& weaponName) const;
   void Blink();
   void ParachuteStep();
+  // Down on a wall top or a roof, on mesh it cannot leave on foot: drops to the ground beside
+  // it that its landing point reaches.
+  void DropToReachableGround();
   void AimWeightStep();
   void FleeWhenClose(bool setTarget, engine::Ref<engine::Transform> target);
 

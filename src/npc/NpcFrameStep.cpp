@@ -7,7 +7,9 @@
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshPath.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -217,6 +219,7 @@ void Npc::ParachuteStep() {
     if (m_NavMeshAgent) m_NavMeshAgent->SetEnabled(true);
     if (m_AimIK) m_AimIK->SetEnabled(true);
     if (Parachute) engine::Destroy(Parachute);
+    DropToReachableGround();
     return;
   }
   if (isOpenParachute) {
@@ -228,6 +231,24 @@ void Npc::ParachuteStep() {
     isOpenParachute = true;
     if (m_Animator) m_Animator->SetTrigger("OpenParachute");
   }
+}
+
+void Npc::DropToReachableGround() {
+  if (!FallPoint || !m_NavMeshAgent || !m_NavMeshAgent->enabled()) return;
+  const int areas = m_NavMeshAgent->areaMask;
+  const Vector3 landed = transform().position();
+  engine::NavMeshPath path;
+  if (engine::NavMesh::CalculatePath(landed, FallPoint->position(), areas, path) &&
+      path.status() == engine::NavMeshPathStatus::PathComplete) {
+    return;
+  }
+  // From the landing point towards the bot, the walk ends at the reachable point nearest to it.
+  engine::NavMeshPath back;
+  if (!engine::NavMesh::CalculatePath(FallPoint->position(), landed, areas, back) ||
+      back.corners().empty()) {
+    return;
+  }
+  m_NavMeshAgent->Warp(back.corners().back());
 }
 
 void Npc::CreateParachute() {

@@ -3,7 +3,9 @@
 #include "NpcFixture.h"
 #include "engine/anim/AimIK.h"
 #include "engine/anim/Animator.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshPath.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -125,6 +127,35 @@ TEST_F(NpcFrameStep, ABattleRoyaleNpcRidesThePlaneFallsOpensAndLands) {
   // Steered most of the way; the physics body keeps a little of where it was.
   EXPECT_GT(npc->transform().position().x, 4.0f);
   EXPECT_NEAR(npc->transform().position().y, 0.0f, 0.5f);
+}
+
+// A wall top wide enough to carry mesh of its own is an island: a bot that came down on it would
+// stand there for the rest of the match. It drops to the ground its landing point reaches.
+TEST_F(NpcFrameStep, ABattleRoyaleNpcLandingOnAWallTopGetsDownToItsLandingPointsGround) {
+  SetMode(GameMode::BattleGrounds);
+  Cover({6.0f, 2.0f, 0.0f}, {2.5f, 4.0f, 12.0f});
+  ASSERT_TRUE(engine::NavMesh::BuildFromScene());
+  Ref<Npc> npc = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::None);
+  npc->m_NavMeshAgent->SetEnabled(false);
+  npc->Rigidbody()->isKinematic = false;
+  npc->FallPoint = Dummy({10, 0, 0}, "FallPoint");
+  npc->BrollyHop();
+  npc->BrollyHopStart();
+  // The last of the drop, with the parachute open, just over the wall.
+  npc->isOpenParachute = true;
+  npc->transform().SetPosition({6.0f, 4.5f, 0.0f});
+  for (int frame = 0; frame < 60 * 3 && npc->isLanding; ++frame) Step(1);
+  ASSERT_FALSE(npc->isLanding);
+
+  Step(1);
+  const engine::Vector3 at = npc->transform().position();
+  EXPECT_NEAR(at.y, 0.0f, 0.5f) << "still on the wall at x " << at.x;
+  EXPECT_GT(at.x, 7.25f) << "down on the landing point's side";
+  EXPECT_TRUE(npc->m_NavMeshAgent->isOnNavMesh());
+  engine::NavMeshPath path;
+  ASSERT_TRUE(engine::NavMesh::CalculatePath(at, npc->FallPoint->position(),
+                                             engine::NavMesh::AllAreas, path));
+  EXPECT_EQ(path.status(), engine::NavMeshPathStatus::PathComplete);
 }
 
 }  // namespace

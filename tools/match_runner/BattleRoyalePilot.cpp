@@ -43,6 +43,7 @@ bool TakenByTouch(PropType kind) { return kind != PropType::Weapon && kind != Pr
 BattleRoyalePilot::BattleRoyalePilot()
     : pilot_(false, [this](Vector3 from) { return Errand(from); }),
       lootListener_(HxFramework::Handler::Of(this, &BattleRoyalePilot::OnLootTaken)) {
+  pilot_.ShootAcrossDetours();
   HxFramework::MVC::ViewDispatcher::Instance().AddEventListener(EffectsViewEvents::GetProp,
                                                                 lootListener_);
 }

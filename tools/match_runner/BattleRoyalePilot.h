@@ -11,7 +11,8 @@ class RunnerHud;
 
 // Plays a battle royale as a person would: rides the plane until it has crossed the middle of the
 // map and then presses the jump button, falls, and once down picks up the loot lying near, keeps
-// inside the poison circle and otherwise fights as the ordinary pilot does.
+// inside the poison circle and otherwise fights as the ordinary pilot does, shooting across the
+// water and drops of the large maps rather than walking the long way round.
 class BattleRoyalePilot {
  public:
   BattleRoyalePilot();

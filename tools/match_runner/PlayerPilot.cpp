@@ -44,7 +44,6 @@ constexpr float kPressSeconds = 0.6f;
 constexpr float kLooseSeconds = 1.0f;
 // Look commands per degree of error: the player scales them by frame time and sensitivity.
 constexpr float kLookGain = 6.0f;
-constexpr float kMaxLook = 400.0f;
 constexpr float kFightingRange = 18.0f;
 constexpr float kShootingRange = 35.0f;
 constexpr float kArmReach = 1.5f;
@@ -57,6 +56,9 @@ constexpr float kCarefulHealBelow = 0.55f;
 constexpr float kGroupRadius = 6.0f;
 // How long the grenade is held pulled before it is let go.
 constexpr float kPullSeconds = 0.5f;
+// A walk this much longer than the straight line is a detour the player does not take.
+constexpr float kDetourFactor = 2.0f;
+constexpr float kDetourSlack = 10.0f;
 // How long the player tries to reach a laid gun at the start.
 constexpr float kFetchSeconds = 10.0f;
 
@@ -110,7 +112,10 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
   if (!throwing) KeepArmed(feed, hud, now);
   if (!throwing && FetchLaidWeapon(feed, hud, eye, forward, now)) return;
 
-  const Aim aim = careful_ ? ChooseTarget(feed, eye) : NearestVisible(feed, eye);
+  Aim aim = careful_ ? ChooseTarget(feed, eye) : NearestVisible(feed, eye);
+  const bool melee = feed.infected || hud.type == QM01::WeaponType::Knife;
+  if (shootsAcrossDetours_ && aim.target && !melee && aim.distance > kFightingRange)
+    aim.detour = Detoured(feed.player->position(), aim.target->position());
   if (aim.target) {
     bool aimed = false;
     // A throw goes to the chest and up a little to carry; a shot where the pilot aims.
@@ -121,8 +126,10 @@ void PlayerPilot::Step(HudFeed& feed, const RunnerHud& hud) {
          careful_ && !throwing ? HeadTolerance(aim.distance) : kAimedDegrees);
     if (!throwing) {
       if (careful_) Zoom(hud, true, now);
-      // Past its reach a rifle's rounds barely scratch: close in first.
-      const bool inReach = hud.type == QM01::WeaponType::Sniper || aim.distance <= kShootingRange;
+      // Past its reach a rifle's rounds barely scratch: close in first, unless the way there is a
+      // long detour, which would take the player out of the fight.
+      const bool inReach =
+          hud.type == QM01::WeaponType::Sniper || aim.distance <= kShootingRange || aim.detour;
       if (bow) {
         Draw(hud, aimed && inReach, now);
       } else {
@@ -310,6 +317,7 @@ Vector3 PlayerPilot::Approach(const HudFeed& feed, const RunnerHud& hud, const A
   // only arm's length.
   const bool melee = feed.infected || hud.type == QM01::WeaponType::Knife;
   const Vector3 at = feed.player->position();
+  if (aim.detour) return Vector3::zero();
   if (aim.distance > (melee ? kArmReach : kFightingRange))
     return NextCorner(at, aim.target->position()) - at;
   if (careful_ && !melee && aim.distance < kKeepAway) return at - aim.target->position();
@@ -365,6 +373,19 @@ void PlayerPilot::TopUp(const RunnerHud& hud, float now) {
   nextReload_ = now + 2.0f;
 }
 
+bool PlayerPilot::Detoured(Vector3 from, Vector3 to) {
+  engine::NavMeshPath path;
+  if (!engine::NavMesh::CalculatePath(from, to, engine::NavMesh::AllAreas, path)) return true;
+  if (path.status() != engine::NavMeshPathStatus::PathComplete) return true;
+  float walk = 0.0f;
+  Vector3 last = from;
+  for (const Vector3& corner : path.corners()) {
+    walk += Vector3::Distance(last, corner);
+    last = corner;
+  }
+  return walk > kDetourFactor * Vector3::Distance(from, to) + kDetourSlack;
+}
+
 Ref<Transform> PlayerPilot::NearestByPath(const HudFeed& feed, Vector3 from) const {
   Ref<Transform> best;
   float bestDistance = std::numeric_limits<float>::infinity();
@@ -394,7 +415,7 @@ void PlayerPilot::Look(Vector3 eye, Vector3 forward, Vector3 point, bool& aimed,
   const float pitchError = Pitch(wanted) - Pitch(forward);
   aimed = std::abs(yawError) < tolerance && std::abs(pitchError) < tolerance;
   controls().Rotate(Vector2{Mathf::Clamp(yawError * kLookGain, -kMaxLook, kMaxLook),
-                            Mathf::Clamp(pitchError * kLookGain, -kMaxLook, kMaxLook)});
+                            Mathf::Clamp(pitchError * kLookGain, -kMaxLook, kMaxLookUp)});
 }
 
 void PlayerPilot::Move(Vector3 forward, Vector3 direction) {

@@ -26,6 +26,11 @@ class PlayerPilot {
   static constexpr float kHeadHeight = 1.98f;
   // Degrees off the aim point at which the pilot shoots.
   static constexpr float kAimedDegrees = 4.0f;
+  // The longest look drag in one frame, in pixels. Upwards the look finger rests nearer the
+  // screen's edge: a longer drag would take it off the screen, so it would be put down again
+  // every frame and never turn the view.
+  static constexpr float kMaxLook = 400.0f;
+  static constexpr float kMaxLookUp = 240.0f;
 
   // Only annihilation lays guns out for the taking.
   explicit PlayerPilot(bool fetchesLaidWeapons = false, Errand errand = {})
@@ -44,11 +49,18 @@ class PlayerPilot {
   // down, backs off from one that comes too close, tops the magazine up between fights and
   // heals before it is nearly dead.
   void FightCarefully() { careful_ = true; }
+  // On maps cut by water and drops, an enemy in sight that only a long walk round would reach is
+  // shot at from where the player stands, out of a rifle's best reach or not.
+  void ShootAcrossDetours() { shootsAcrossDetours_ = true; }
+  // Whether walking from `from` to `to` takes far longer than the straight line, or cannot be done.
+  static bool Detoured(engine::Vector3 from, engine::Vector3 to);
 
  private:
   struct Aim {
     engine::Ref<engine::Transform> target;
     float distance = 0.0f;
+    // Reached on foot only the long way round, or not at all: across water or down a drop.
+    bool detour = false;
   };
 
   Aim NearestVisible(const HudFeed& feed, engine::Vector3 eye) const;
@@ -86,6 +98,7 @@ class PlayerPilot {
   CommandControls commands_;
   float shotHeight_ = kChestHeight;
   bool careful_ = false;
+  bool shootsAcrossDetours_ = false;
   float restUntil_ = 0.0f;
   float nextZoom_ = 0.0f;
   engine::Ref<engine::Transform> target_;
