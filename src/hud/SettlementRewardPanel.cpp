@@ -414,6 +414,7 @@ void SettlementRewardPanel::Update() {
         UIUtil::SetBannerSize(*rect, 0.0f, 0.0f);
     }
   }
+  HudMenuLink::Current().SetCanvasScaler(UIUtil::CanSetBannerSize());
 }
 
 std::string_view SettlementRewardPanel::InterPosName() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HudWindowFixture.h"
+#include "data/UIUtil.h"
 #include "engine/core/EnumNames.h"
 #include "engine/ui/PanelManager.h"
 #include "framework/Handler.h"
@@ -179,6 +180,17 @@ TEST_F(Settlement, ALateRewardAfterDecliningChangesNothing) {
   EXPECT_EQ(menu.loads, 1);
   menu.MenuLoaded();
   EXPECT_EQ(menu.coinCalls, std::vector<int>{200});
+}
+
+// While it shows, the menu root's canvas follows the banner, as the menu's pages do.
+TEST_F(Settlement, FitsTheMenuCanvasToTheBannerEachFrame) {
+  UIUtil::SetCanSetBannerSize(false);
+  const Ref<SettlementRewardPanel> panel = Settle(true);
+  Step();
+  EXPECT_EQ(menu.record().canvasGrow, 0);
+  UIUtil::SetCanSetBannerSize(true);
+  Step();
+  EXPECT_EQ(menu.record().canvasGrow, 1);
 }
 
 TEST_F(Settlement, TwoPressesWithinHalfASecondAskForOneAd) {
