@@ -71,17 +71,22 @@ void SetImage(const Ref<engine::Image>& image, const std::string& path) {
 
 }  // namespace
 
-std::string SettlementRewardPanel::PlacementFor(::GameMode mode) {
+HxSDK::Ad::InterstitialPos SettlementRewardPanel::InterstitialPosFor(::GameMode mode) {
+  using HxSDK::Ad::InterstitialPos;
   switch (mode) {
     case ::GameMode::Team:
-      return "PVPSettlementPanel";
+      return InterstitialPos::PVPSettlementPanel;
     case ::GameMode::BattleGrounds:
-      return "VORXSettlementPanel";
+      return InterstitialPos::VORXSettlementPanel;
     case ::GameMode::Zombie:
-      return "ZombieSettlementPanel";
+      return InterstitialPos::ZombieSettlementPanel;
     default:
-      return "PVESettlementPanel";
+      return InterstitialPos::PVESettlementPanel;
   }
+}
+
+std::string SettlementRewardPanel::PlacementFor(::GameMode mode) {
+  return std::string(engine::EnumNames<HxSDK::Ad::InterstitialPos>::Name(InterstitialPosFor(mode)));
 }
 
 // Lifecycle ----------------------------------------------------------------------------------
@@ -95,7 +100,7 @@ void SettlementRewardPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiD
     auto& camp = i < kRowsShown ? BlueCampDataList : RedCampDataList;
     camp.push_back(widgets_.Get<SettlementData>("SettlementData" + std::to_string(i)));
   }
-  InterPos = PlacementFor(QM01::GameInfoProxy::Instance().GameMode);
+  InterPos = InterstitialPosFor(QM01::GameInfoProxy::Instance().GameMode);
   const SettlementMap map = SettlementMap::Current();
   fee_ = map.fee;
   winCup_ = map.winCup;
@@ -409,6 +414,11 @@ void SettlementRewardPanel::Update() {
         UIUtil::SetBannerSize(*rect, 0.0f, 0.0f);
     }
   }
+  HudMenuLink::Current().SetCanvasScaler(UIUtil::CanSetBannerSize());
+}
+
+std::string_view SettlementRewardPanel::InterPosName() const {
+  return engine::EnumNames<HxSDK::Ad::InterstitialPos>::Name(InterPos);
 }
 
 void SettlementRewardPanel::StopGetReward() {
@@ -424,7 +434,7 @@ void SettlementRewardPanel::GetReward() {
       [self] {
         if (self && self->wheel) self->Continue(self->wheel->RewardDoubling);
       },
-      InterPos, true, kAdTimeOut);
+      InterPosName(), true, kAdTimeOut);
 }
 
 void SettlementRewardPanel::NoThanks() {
@@ -444,7 +454,7 @@ void SettlementRewardPanel::NoThanks() {
     return;
   }
   sdk->ShowInterstitial(
-      InterPos,
+      InterPosName(),
       [self] {
         if (self) self->Continue(1);
       },

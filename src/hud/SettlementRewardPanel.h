@@ -22,6 +22,7 @@
 #include "profile/PVPCamp.h"
 #include "profile/RewardItemCarrier.h"
 #include "profile/WeaponModel.h"
+#include "sdk/InterstitialPos.h"
 
 namespace QM05 {
 
@@ -48,7 +49,8 @@ class SettlementRewardPanel : public engine::UIPanel {
   int FailCoin = 0;
   int PCup = 0;
   int TCup = 0;
-  std::string InterPos;
+  // Where this panel's ads are asked for, by the set-up game mode.
+  HxSDK::Ad::InterstitialPos InterPos = HxSDK::Ad::InterstitialPos::PVESettlementPanel;
   int Bonus = 0;
   int AddNum = 30;
   int curAddNum = 0;
@@ -69,7 +71,8 @@ class SettlementRewardPanel : public engine::UIPanel {
   void NoThanks();
 
   static QM01::RewardItemCarrier TypeChange(const QM01::WeaponModel& weapon);
-  // The placement of the settlement's ads for a game mode.
+  // The placement of the settlement's ads for a game mode, and its name as the ad layer takes it.
+  static HxSDK::Ad::InterstitialPos InterstitialPosFor(::GameMode mode);
   static std::string PlacementFor(::GameMode mode);
 
   // The coins the menu credits at a multiplier of 1.
@@ -89,6 +92,8 @@ class SettlementRewardPanel : public engine::UIPanel {
   };
 
   void BindButtons();
+  // The placement text the ad layer takes.
+  std::string_view InterPosName() const;
   void FillRows(const std::vector<engine::Ref<SettlementData>>& rows,
                 const SettlementTables::Rows& camp, int& sum);
   void SettleFragments(bool won);

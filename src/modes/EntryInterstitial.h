@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "ads/InterstitialPos.h"
+#include "sdk/InterstitialPos.h"
 
 namespace QM01 {
 

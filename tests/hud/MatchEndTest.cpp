@@ -101,7 +101,8 @@ TEST_P(MatchEndPlacement, ClosesTheHudAndOpensTheSettlementAfterItsInterstitial)
   ads.Finish();
   const Ref<SettlementRewardPanel> panel = PanelManager::Get<SettlementRewardPanel>();
   ASSERT_TRUE(panel);
-  EXPECT_EQ(panel->InterPos, GetParam().interstitial);
+  EXPECT_EQ(engine::EnumNames<HxSDK::Ad::InterstitialPos>::Name(panel->InterPos),
+            GetParam().interstitial);
   EXPECT_EQ(panel->layer(), 0);
 }
 

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "HudWindowFixture.h"
+#include "data/UIUtil.h"
+#include "engine/core/EnumNames.h"
 #include "engine/ui/PanelManager.h"
 #include "framework/Handler.h"
 #include "profile/CmdEnum.h"
 #include "profile/CmdManager.h"
+#include "profile/GameInfoProxy.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/WeaponProxy.h"
 
@@ -179,6 +182,17 @@ TEST_F(Settlement, ALateRewardAfterDecliningChangesNothing) {
   EXPECT_EQ(menu.coinCalls, std::vector<int>{200});
 }
 
+// While it shows, the menu root's canvas follows the banner, as the menu's pages do.
+TEST_F(Settlement, FitsTheMenuCanvasToTheBannerEachFrame) {
+  UIUtil::SetCanSetBannerSize(false);
+  const Ref<SettlementRewardPanel> panel = Settle(true);
+  Step();
+  EXPECT_EQ(menu.record().canvasGrow, 0);
+  UIUtil::SetCanSetBannerSize(true);
+  Step();
+  EXPECT_EQ(menu.record().canvasGrow, 1);
+}
+
 TEST_F(Settlement, TwoPressesWithinHalfASecondAskForOneAd) {
   const Ref<SettlementRewardPanel> panel = Settle(true);
   Seconds(kRevealSeconds);
@@ -271,6 +285,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettlementWheel,
                                            WheelCase{1.2f, 4, 2}, WheelCase{358.0f, 4, 4},
                                            WheelCase{4.9f, 3, 1}, WheelCase{350.0f, 3, 5},
                                            WheelCase{10.7f, 2, 0}, WheelCase{345.0f, 2, 6}));
+
+using HxSDK::Ad::InterstitialPos;
+
+struct PlacementCase {
+  ::GameMode mode;
+  InterstitialPos pos;
+  const char* name;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+  *os << engine::EnumNames<::GameMode>::Name(c.mode);
+}
+
+class SettlementPlacement : public Settlement,
+                            public ::testing::WithParamInterface<PlacementCase> {};
+
+// The placement follows the mode the match was set up for, and its name is what the ad layer is
+// asked with.
+TEST_P(SettlementPlacement, AsksForItsAdAtTheSetUpModesPlacement) {
+  QM01::GameInfoProxy::Instance().GameMode = GetParam().mode;
+  const Ref<SettlementRewardPanel> panel = PanelManager::Open<SettlementRewardPanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->InterPos, GetParam().pos);
+  panel->GetReward();
+  EXPECT_EQ(ads.calls.back(), std::string("Reward:") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettlementPlacement,
+    ::testing::Values(
+        PlacementCase{::GameMode::Team, InterstitialPos::PVPSettlementPanel, "PVPSettlementPanel"},
+        PlacementCase{::GameMode::BattleGrounds, InterstitialPos::VORXSettlementPanel,
+                      "VORXSettlementPanel"},
+        PlacementCase{::GameMode::Zombie, InterstitialPos::ZombieSettlementPanel,
+                      "ZombieSettlementPanel"},
+        PlacementCase{::GameMode::Knife, InterstitialPos::PVESettlementPanel, "PVESettlementPanel"},
+        PlacementCase{::GameMode::Sniper, InterstitialPos::PVESettlementPanel,
+                      "PVESettlementPanel"},
+        PlacementCase{::GameMode::Personal, InterstitialPos::PVESettlementPanel,
+                      "PVESettlementPanel"},
+        PlacementCase{::GameMode::Annihilate, InterstitialPos::PVESettlementPanel,
+                      "PVESettlementPanel"},
+        PlacementCase{::GameMode::PVE, InterstitialPos::PVESettlementPanel, "PVESettlementPanel"},
+        PlacementCase{::GameMode::MountainSnipe, InterstitialPos::PVESettlementPanel,
+                      "PVESettlementPanel"}));
 
 TEST_F(Settlement, ANewWeaponTravelsAsAGoldWeaponReward) {
   const QM01::WeaponModel* awm =

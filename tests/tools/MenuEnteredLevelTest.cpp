@@ -1,78 +1,39 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
-#include "HudFeed.h"
-#include "LevelPilot.h"
-#include "MenuEntryFixture.h"
-#include "ReviveAnswer.h"
-#include "RunnerHud.h"
-#include "TouchControls.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Screen.h"
-#include "engine/scene/Lifetime.h"
-#include "engine/scene/Runtime.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
+#include "MenuEnteredLevelFixture.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UILayer.h"
-#include "framework/ui/WidgetIndex.h"
-#include "hud/GamePanel.h"
 #include "menu/HomePanel.h"
 #include "menu/MenuPanel.h"
 #include "modes/PVEPanel.h"
 #include "modes/SettlementPanel.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVELevelProxy.h"
-#include "profile/PlayerModelProxy.h"
-#include "sdk/SDKMgr.h"
-#include "support/GameTest.h"
-#include "support/PanelGestures.h"
-#include "support/StubAdLayer.h"
 
 namespace {
 
 using engine::PanelManager;
-using engine::SceneManager;
 
-// Rewarded ads that wait for the test to pay them, noting where each was asked for.
-class HeldRewardAds : public StubAdLayer {
- public:
-  void ShowReward(Action reward, std::string_view adPos, bool, std::string_view) override {
-    asked.emplace_back(adPos);
-    pending = std::move(reward);
-  }
-  void Pay() {
-    if (const Action reward = std::exchange(pending, {})) reward();
-  }
-
-  std::vector<std::string> asked;
-  Action pending;
-};
-
-// The first PVE level entered as a player enters it, from the home page's PVE button through
-// the level page's play button, won by the runner's level pilot, then its results: the reveal,
-// the wheel stopped and its ad paid, and the way back to the home page.
-class MenuEnteredLevel : public MenuEntryFixture<HeldRewardAds> {
+// A PVE level entered as a player enters it, from the home page's PVE button through the level
+// page's play button, won by the runner's level pilot, then its results: the reveal, the wheel
+// stopped and its ad paid, and the way back to the home page.
+class MenuEnteredLevel : public MenuEnteredLevelFixture {
  protected:
-  // Steps until `done` holds, for at most `seconds` of frames; whether it did.
-  bool StepUntil(const std::function<bool()>& done, float seconds) {
-    for (int frame = 0; frame < Frames(seconds); ++frame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
+  // From the home page to the selected level's match.
+  void PlayFromTheLevelPage(const std::string& map) {
+    const auto home = PanelManager::Get<QM01::HomePanel>();
+    ASSERT_TRUE(home);
+    TapNamed(*home, home->widgets(), "PveBtn2");
+    Step(60);
+    const auto levelPage = PanelManager::Get<QM01::PVEPanel>();
+    ASSERT_TRUE(levelPage && levelPage->isShown());
+    TapNamed(*levelPage, levelPage->widgets(), "PlayBtn");
+    ASSERT_TRUE(MatchLoads(map)) << map << " never started";
+    EXPECT_EQ(QM01::GameInfoProxy::Instance().GameMode, ::GameMode::PVE);
   }
-  static int Frames(float seconds) {
-    return static_cast<int>(seconds / engine::Runtime::frameTime() + 0.5f);
-  }
-
-  static QM01::PlayerModel& player() { return QM01::PlayerModelProxy::Instance().PlayerModel(); }
 };
 
 TEST_F(MenuEnteredLevel, TheFirstLevelIsWonPaidMultipliedAndUnlocksTheSecond) {
@@ -80,46 +41,10 @@ TEST_F(MenuEnteredLevel, TheFirstLevelIsWonPaidMultipliedAndUnlocksTheSecond) {
   const auto levels = QM01::PVELevelProxy::Instance().LeveList();
   ASSERT_GE(levels.size(), 2u);
   ASSERT_FALSE(levels[1]->Unlocked());
-  const auto reader = engine::SceneObject::Create("RunnerHud");
-  engine::DontDestroyOnLoad(reader);
-  reader->AddComponent<ReviveAnswer>()->Listen(ReviveAnswer::Choice::Take);
-  const engine::Ref<RunnerHud> hud = reader->AddComponent<RunnerHud>();
-  HudFeed feed(player().CurName());
-
-  const auto home = PanelManager::Get<QM01::HomePanel>();
-  ASSERT_TRUE(home);
-  TapNamed(*home, home->widgets(), "PveBtn2");
-  Step(60);
-  const auto levelPage = PanelManager::Get<QM01::PVEPanel>();
-  ASSERT_TRUE(levelPage && levelPage->isShown());
-  TapNamed(*levelPage, levelPage->widgets(), "PlayBtn");
-  const std::string map = levels[0]->MapName;
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        return SceneManager::GetActiveScene().name == map &&
-               PanelManager::IsOpen<QM05::GamePanel>();
-      },
-      30.0f))
-      << "level 1 never started";
-  EXPECT_EQ(QM01::GameInfoProxy::Instance().GameMode, ::GameMode::PVE);
-
-  TouchControls touches(PanelManager::Get<QM05::GamePanel>());
-  LevelPilot pilot(LevelPilot::Plan::Fight, false);
-  pilot.SetControls(touches);
-  const float start = engine::Time::time();
-  while (!feed.settled && engine::Time::time() - start < 300.0f) {
-    pilot.Step(feed, *hud);
-    touches.Flush();
-    Step();
-  }
-  ASSERT_TRUE(feed.settled);
-  ASSERT_TRUE(feed.isWin.value_or(false)) << "the pilot lost level 1";
-
-  // The rewarded ads of the results are the test's to pay.
-  HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
-  ASSERT_TRUE(StepUntil([] { return PanelManager::IsOpen<QM01::SettlementPanel>(); }, 10.0f));
-  const auto results = PanelManager::Get<QM01::SettlementPanel>();
-  EXPECT_FALSE(PanelManager::IsOpen<QM05::GamePanel>());
+  ASSERT_NO_FATAL_FAILURE(PlayFromTheLevelPage(levels[0]->MapName));
+  ASSERT_TRUE(PilotWins(false)) << "the pilot lost level 1";
+  const auto results = Results();
+  ASSERT_TRUE(results);
   const int before = results->PageData->CurCoinCnt;
   const int total = results->PageData->LevelData.GetCoinNum;
   EXPECT_TRUE(results->PageData->LevelData.IsLevelWin);
@@ -139,13 +64,7 @@ TEST_F(MenuEnteredLevel, TheFirstLevelIsWonPaidMultipliedAndUnlocksTheSecond) {
   ASSERT_EQ(ads.asked, std::vector<std::string>{"SettlementRewardPanel"});
   ads.Pay();
 
-  ASSERT_TRUE(StepUntil(
-      [] {
-        return SceneManager::GetActiveScene().name == "UIScene" &&
-               PanelManager::IsOpen<QM01::HomePanel>();
-      },
-      30.0f))
-      << "never back on the home page";
+  ASSERT_TRUE(BackOnTheHomePage());
   Step(120);
   EXPECT_FALSE(PanelManager::Get<QM01::SettlementPanel>());
   EXPECT_EQ(player().CurCoin(), before + multiplier * total) << "the menu credits the rest";
@@ -154,6 +73,45 @@ TEST_F(MenuEnteredLevel, TheFirstLevelIsWonPaidMultipliedAndUnlocksTheSecond) {
   EXPECT_EQ(store().GetInt("PVELevelModel_Unlocked_2", 0), 1);
   EXPECT_EQ(levels[0]->PassLevelCnt(), 1);
   EXPECT_EQ(player().PVEUnLockMaxLevelId(), 2);
+}
+
+// Past level 3 the continue button keeps its own place, so the wheel's own button takes the tap.
+TEST_F(MenuEnteredLevel, TheFourthLevelIsWonItsWheelStoppedByATapAndItsAdPaid) {
+  const auto levels = QM01::PVELevelProxy::Instance().LeveList();
+  ASSERT_GE(levels.size(), 5u);
+  // The first three levels cleared, as their results would have left them.
+  for (std::size_t cleared = 0; cleared < 3; ++cleared) {
+    levels[cleared]->SetPassLevelCnt(1);
+    levels[cleared + 1]->SetUnlocked(true);
+  }
+  ASSERT_EQ(player().PVEUnLockMaxLevelId(), 4);
+  ASSERT_NO_FATAL_FAILURE(PlayFromTheLevelPage(levels[3]->MapName));
+  EXPECT_EQ(player().CurPVELevelId(), 4) << "the page opens on the furthest level";
+  ASSERT_TRUE(PilotWins(false)) << "the pilot lost level 4";
+  const auto results = Results();
+  ASSERT_TRUE(results);
+  const int before = results->PageData->CurCoinCnt;
+  const int total = results->PageData->LevelData.GetCoinNum;
+  EXPECT_EQ(results->PageData->LevelData.CurrentLevelId, 4);
+  Step(Frames(9.0f));
+  EXPECT_EQ(player().CurCoin(), before + total) << "credited during the reveal";
+
+  TapNamed(*results, results->widgets(), "BtnRewardX2");
+  ASSERT_TRUE(results) << "the tap left the results";
+  const int multiplier = results->wheel->RewardDoubling;
+  EXPECT_GE(multiplier, 2) << "the tap did not stop the wheel";
+  EXPECT_LE(multiplier, 5);
+  Step(Frames(1.2f));
+  ASSERT_EQ(ads.asked, std::vector<std::string>{"SettlementRewardPanel"});
+  ads.Pay();
+
+  ASSERT_TRUE(BackOnTheHomePage());
+  Step(120);
+  EXPECT_EQ(player().CurCoin(), before + multiplier * total) << "the menu credits the rest";
+  EXPECT_EQ(levels[3]->PassLevelCnt(), 1);
+  EXPECT_TRUE(levels[4]->Unlocked());
+  EXPECT_EQ(store().GetInt("PVELevelModel_Unlocked_5", 0), 1);
+  EXPECT_EQ(player().PVEUnLockMaxLevelId(), 5);
 }
 
 }  // namespace
