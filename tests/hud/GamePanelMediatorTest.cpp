@@ -6,11 +6,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/mvc/HxMVCApplication.h"
+#include "engine/ui/PanelManager.h"
+#include "framework/mvc/HxApplicationBasse.h"
 #include "hud/GamePanelExpan.h"
 #include "hud/GamePanelMediator.h"
-#include "support/GameTest.h"
-#include "support/SilentHud.h"
+#include "hud/HudFixture.h"
 
 namespace {
 
@@ -20,52 +20,46 @@ using QM05::GamePanelMediator;
 
 class NotAHud : public engine::Component {};
 
-class HudHandle : public GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    root = SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
-  }
-
-  Ref<SilentHud> OpenHud() {
-    Ref<SilentHud> hud = SceneObject::Create("GamePanel")->AddComponent<SilentHud>();
-    root->RegisterMediator(std::make_shared<GamePanelMediator>(hud));
-    return hud;
-  }
-
-  Ref<HxFramework::MVC::HxMVCApplication> root;
-};
+class HudHandle : public HudFixture {};
 
 TEST_F(HudHandle, IsAbsentBeforeTheFirstHud) {
   EXPECT_EQ(GamePanelMediator::GamePanelExpan(), nullptr);
 }
 
 TEST_F(HudHandle, IsTheRegisteredHudUntilItsMediatorGoes) {
-  const Ref<SilentHud> hud = OpenHud();
-  EXPECT_EQ(GamePanelMediator::GamePanelExpan(), hud.get());
-  root->RemoveMediator(std::string(GamePanelMediator::NAME));
+  OpenHud();
+  const Ref<QM05::GamePanel> first = hud;
+  EXPECT_EQ(GamePanelMediator::GamePanelExpan(), first.get());
+  HxFramework::MVC::HxApplicationBasse::Instance()->RemoveMediator(
+      std::string(GamePanelMediator::NAME));
   EXPECT_EQ(GamePanelMediator::GamePanelExpan(), nullptr);
-  const Ref<SilentHud> next = OpenHud();
-  EXPECT_EQ(GamePanelMediator::GamePanelExpan(), next.get());
+  engine::PanelManager::Close(*first);
+  Step();
+  OpenHud();
+  EXPECT_NE(hud.get(), first.get());
+  EXPECT_EQ(GamePanelMediator::GamePanelExpan(), hud.get());
 }
 
 TEST_F(HudHandle, IsAbsentOnceTheHudObjectIsDestroyed) {
-  const Ref<SilentHud> hud = OpenHud();
+  OpenHud();
   engine::Destroy(Ref<SceneObject>(hud->gameObject()));
   Step();
   EXPECT_EQ(GamePanelMediator::GamePanelExpan(), nullptr);
 }
 
 TEST_F(HudHandle, ASecondHudShownWithoutClosingKeepsTheFirst) {
-  const Ref<SilentHud> first = OpenHud();
   OpenHud();
+  const Ref<QM05::GamePanel> first = hud;
+  // The menu root opening the HUD again over a match that never closed it.
+  EXPECT_EQ(engine::PanelManager::Open<QM05::GamePanel>(), first);
   EXPECT_EQ(GamePanelMediator::GamePanelExpan(), first.get());
   EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Has Mediator:GameMediator"));
 }
 
 TEST_F(HudHandle, APanelWithoutTheInterfaceIsNoHud) {
   Ref<engine::Component> plain = SceneObject::Create("Plain")->AddComponent<NotAHud>();
-  root->RegisterMediator(std::make_shared<GamePanelMediator>(plain));
+  HxFramework::MVC::HxApplicationBasse::Instance()->RegisterMediator(
+      std::make_shared<GamePanelMediator>(plain));
   EXPECT_EQ(GamePanelMediator::GamePanelExpan(), nullptr);
 }
 

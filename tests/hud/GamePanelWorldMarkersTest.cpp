@@ -86,6 +86,29 @@ TEST_F(WorldMarkers, AGrenadeThatExplodesEarlyTakesItsWarningAlong) {
   StepSeconds(4.5f);
 }
 
+// A warning's fill tween can end a frame after its grenade went, when a new grenade already has
+// its own warning. The late end removes by the dead grenade's key: its instance id, never given
+// again. The new grenade has the dead one's name, place and parent, so a key made of any of those,
+// or of an address the allocator hands out again, would name the new warning.
+TEST_F(WorldMarkers, AWarningThatEndsAfterItsGrenadeLeavesTheNextGrenadesWarning) {
+  OpenHudWithPlayer();
+  const Ref<Transform> first = Thing("Grenade", {0, 1, 8});
+  // Its fill reaches 0 in the 60th frame.
+  Raise(ViewEnum::AddGrebadeTip, List{first, 59.5f / 60.0f});
+  Step(58);
+  engine::Destroy(Ref<engine::SceneObject>(first->gameObject()));
+  Step();
+  ASSERT_FALSE(first);
+  const Ref<Transform> second = Thing("Grenade", {0, 1, 8});
+  Raise(ViewEnum::AddGrebadeTip, List{second, 4.0f});
+  ASSERT_TRUE(hud->m_GrenadeTip.Find(second.get()));
+  const Ref<engine::Image> tip(*hud->m_GrenadeTip.Find(second.get()));
+  Step(2);
+  EXPECT_TRUE(tip);
+  EXPECT_EQ(hud->m_GrenadeTip.Find(second.get()), tip.get());
+  EXPECT_EQ(hud->m_GrenadeTip.size(), 1u);
+}
+
 struct HitCase {
   const char* name;
   ::GameMode mode;

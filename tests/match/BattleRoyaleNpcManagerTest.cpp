@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,7 +50,7 @@ class RoyaleMatch : public ModeMatch<BattleRoyaleNpcManager> {
     info.GameMode = GameMode::BattleGrounds;
     info.PVPInfo = std::make_shared<QM01::PVPInfoModel>();
     info.PVPInfo->CreateCamp(10);
-    engine::SceneObject::Create("LevelManager")->AddComponent<LevelManager>();
+    StartScene();
     Step();
     ASSERT_TRUE(manager);
   }
@@ -160,22 +159,28 @@ TEST_F(RoyaleMatch, ThePlaneGoingOrTheMatchEndingDropsEveryoneStillAboard) {
     EXPECT_TRUE(FPSPlayer::Instance->StartFalling);
     EXPECT_EQ(manager->PropList.empty(), byGameOver);
     EXPECT_EQ(engine::FindObjectsOfType<Prop>().empty(), byGameOver);
-    EXPECT_FALSE(hud->widgets["BtnBrollyHop"]);
-    EXPECT_EQ(hud->widgets["EfAirflow"], !byGameOver) << "the free fall shows only in a match";
+    EXPECT_FALSE(GameHud::Shown(*hud, "BtnBrollyHop"));
+    EXPECT_EQ(GameHud::Shown(*hud, "EfAirflow"), !byGameOver)
+        << "the free fall shows only in a match";
   }
 }
 
 TEST_F(RoyaleMatch, TheHudHidesTheControlsInThePlaneAndShowsTheFallUntilTheLanding) {
   RoyaleMap();
   StartRoyale();
-  EXPECT_EQ(hud->widgets, (std::map<std::string, bool>{{"GameUI", false}}));
+  const auto shown = [this] {
+    return std::vector<bool>{GameHud::Shown(*hud, "BtnBrollyHop"),
+                             GameHud::Shown(*hud, "EfAirflow"), GameHud::Shown(*hud, "GameUI")};
+  };
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+  // The jump button comes up a moment into the flight.
+  Step(60 * 3);
+  ASSERT_EQ(shown(), (std::vector<bool>{true, false, false}));
   manager->PlayerBrollyHop();
-  EXPECT_EQ(hud->widgets, (std::map<std::string, bool>{
-                              {"BtnBrollyHop", false}, {"EfAirflow", true}, {"GameUI", false}}));
+  EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
   Step(60 * 20);
   ASSERT_FALSE(FPSPlayer::Instance->isLanding) << "landed";
-  EXPECT_EQ(hud->widgets, (std::map<std::string, bool>{
-                              {"BtnBrollyHop", false}, {"EfAirflow", false}, {"GameUI", true}}));
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
 }
 
 // Bots left without a body (here for want of landing points) leave the survivors, so the last

@@ -13,8 +13,7 @@
 #include "framework/ViewDispatcher.h"
 #include "framework/ecs/HxGameApplication.h"
 #include "framework/mvc/HxMVCApplication.h"
-#include "hud/GamePanelExpan.h"
-#include "hud/GamePanelMediator.h"
+#include "hud/GamePanel.h"
 #include "match/GameManager.h"
 #include "match/ICampScore.h"
 #include "match/LevelManager.h"
@@ -22,8 +21,8 @@
 #include "match/NpcManager.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVPInfoModel.h"
+#include "support/GameHud.h"
 #include "support/GameTest.h"
-#include "support/SilentHud.h"
 
 // A mode manager with fixed scores that records what the match flow asks of it.
 class StubModeManager : public NpcManager, public ICampScore {
@@ -56,14 +55,6 @@ class StubModeManager : public NpcManager, public ICampScore {
   void Init() override { calls.push_back("Init"); }
 };
 
-// A HUD that records the clock it is shown.
-class ClockHud : public SilentHud {
- public:
-  std::vector<int> times;
-
-  void RefreshGameTime(int time) override { times.push_back(time); }
-};
-
 // Records the game time of every raise of one view id, with its payload.
 struct ViewLog {
   std::vector<float> times;
@@ -78,8 +69,9 @@ struct ViewLog {
   }
 };
 
-// A match scene with the game root, a stub mode manager, a HUD showing the clock, and hooks that
-// record their calls; the match starts when StartMatch adds the level manager.
+// A match scene with the game root, a stub mode manager and hooks that record their calls; the
+// match starts when StartMatch opens the HUD and adds the level manager, as a map scene's
+// activation does.
 class MatchTest : public GameTest {
  protected:
   void SetUp() override {
@@ -93,10 +85,7 @@ class MatchTest : public GameTest {
       return stub;
     });
     engine::SceneObject::Create("HxGameApplication")->AddComponent<HxGameApplication>();
-    auto root =
-        engine::SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
-    hud = engine::SceneObject::Create("GamePanel")->AddComponent<ClockHud>();
-    root->RegisterMediator(std::make_shared<QM05::GamePanelMediator>(hud));
+    engine::SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
   }
 
   void TearDown() override {
@@ -113,7 +102,10 @@ class MatchTest : public GameTest {
     QM01::PVPInfoModel::SetPvpGameMin(minutes);
   }
 
-  void StartMatch() { engine::SceneObject::Create("LevelManager")->AddComponent<LevelManager>(); }
+  void StartMatch() {
+    hud = GameHud::Open();
+    engine::SceneObject::Create("LevelManager")->AddComponent<LevelManager>();
+  }
 
   // Frames until the game time would reach `seconds`.
   void RunUntil(float seconds) {
@@ -124,7 +116,7 @@ class MatchTest : public GameTest {
   GameEntity& entity() { return *GameManager::Instance().m_GameEntity; }
 
   std::shared_ptr<StubModeManager> stub;
-  engine::Ref<ClockHud> hud;
+  engine::Ref<QM05::GamePanel> hud;
   std::vector<std::string> hookCalls;
 
  private:

@@ -39,10 +39,10 @@ TEST_F(MatchTest, StartBuildsTheModeManagerInConstructionOrderAndShowsTheClock) 
   EXPECT_TRUE(manager().IsGameStart());
   EXPECT_FALSE(manager().IsGameOver());
   EXPECT_EQ(entity().GameTime(), 120);
-  EXPECT_EQ(hud->times, std::vector<int>{120});
+  EXPECT_EQ(GameHud::Text(*hud, "TxtTimePvp"), "02:00");
   Step(2);
   EXPECT_EQ(stub->frameSteps, 2);
-  EXPECT_EQ(hud->times, (std::vector<int>{120, 119}));
+  EXPECT_EQ(GameHud::Text(*hud, "TxtTimePvp"), "01:59");
 }
 
 TEST_F(MatchTest, EachTeamMatchStartCountsTowardsThePvpNumber) {

@@ -157,9 +157,9 @@ TEST_F(MatchTest, ClockIsNotShownOnceTheMatchIsOver) {
   StartMatch();
   Step();
   stub->GameOver(true);
-  hud->times.clear();
+  GameHud::SetText(*hud, "TxtTimePvp", "");
   entity().SetGameTime(30);
-  EXPECT_TRUE(hud->times.empty());
+  EXPECT_EQ(GameHud::Text(*hud, "TxtTimePvp"), "");
   EXPECT_EQ(entity().GameTime(), 30);
   entity().SetGameTime(-4);
   EXPECT_EQ(entity().GameTime(), 0);

@@ -14,7 +14,7 @@
 #include "framework/ViewDispatcher.h"
 #include "framework/ecs/HxGameApplication.h"
 #include "framework/mvc/HxMVCApplication.h"
-#include "hud/GamePanelMediator.h"
+#include "hud/GamePanel.h"
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "match/MatchHooks.h"
@@ -27,8 +27,8 @@
 #include "profile/PVPInfoModel.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
+#include "support/GameHud.h"
 #include "support/GameTest.h"
-#include "support/SilentHud.h"
 
 // The developer's test-map switch, on for one scope: the match hooks outlive the test.
 struct TestMapSwitchOn {
@@ -38,18 +38,15 @@ struct TestMapSwitchOn {
   ~TestMapSwitchOn() { MatchHooks::Current().isTestMap = nullptr; }
 };
 
-// A flat walled floor with spawn and path points, the game roots and a HUD, on which a test
-// starts a match of one mode manager type M through the level manager, as a map scene would.
+// A flat walled floor with spawn and path points and the game roots, on which a test starts a
+// match of one mode manager type M under the HUD, through the level manager, as a map scene would.
 template <class M>
 class ModeMatch : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
     engine::SceneObject::Create("HxGameApplication")->AddComponent<HxGameApplication>();
-    auto root =
-        engine::SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
-    hud = engine::SceneObject::Create("GamePanel")->AddComponent<SilentHud>();
-    root->RegisterMediator(std::make_shared<QM05::GamePanelMediator>(hud));
+    engine::SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
     GameManager::SetNpcManagerFactory([this](GameMode) {
       manager = NpcManager::Create<M>();
       return manager;
@@ -95,6 +92,13 @@ class ModeMatch : public GameTest {
     info.GameMode = mode;
     info.PVPInfo = std::make_shared<QM01::PVPInfoModel>();
     info.PVPInfo->CreateCamp(5);
+    StartScene();
+  }
+
+  // What a map scene's activation does once the match is set up: the HUD opens, then the scene's
+  // level manager starts the match.
+  void StartScene() {
+    hud = GameHud::Open();
     engine::SceneObject::Create("LevelManager")->AddComponent<LevelManager>();
   }
 
@@ -139,6 +143,6 @@ class ModeMatch : public GameTest {
   }
 
   std::shared_ptr<M> manager;
-  engine::Ref<SilentHud> hud;
+  engine::Ref<QM05::GamePanel> hud;
   std::string playerName;
 };

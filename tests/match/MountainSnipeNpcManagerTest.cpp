@@ -43,7 +43,7 @@ class MountainMatch : public ModeMatch<MountainSnipeNpcManager> {
     auto& info = QM01::GameInfoProxy::Instance();
     info.GameMode = GameMode::MountainSnipe;
     info.GameModeToMountainSnipe();
-    engine::SceneObject::Create("LevelManager")->AddComponent<LevelManager>();
+    StartScene();
   }
 
   void Kill(const Ref<Npc>& npc) {

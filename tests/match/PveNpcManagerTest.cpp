@@ -96,7 +96,7 @@ class PveMatch : public ModeMatch<PveNpcManager> {
     record->EnemyDamage = 0.3f;
     QM01::GameInfoProxy::Instance().PVEInfo = record;
     QM01::GameInfoProxy::Instance().GameMode = GameMode::PVE;
-    engine::SceneObject::Create("LevelManager")->AddComponent<LevelManager>();
+    StartScene();
   }
 
   int IndexOf(Vector3 position) const {

@@ -18,8 +18,7 @@
 #include "framework/ViewDispatcher.h"
 #include "framework/ecs/HxGameApplication.h"
 #include "framework/mvc/HxMVCApplication.h"
-#include "hud/GamePanelExpan.h"
-#include "hud/GamePanelMediator.h"
+#include "hud/GamePanel.h"
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "match/PvpNpcManager.h"
@@ -33,8 +32,8 @@
 #include "profile/PVPInfoModel.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
+#include "support/GameHud.h"
 #include "support/GameTest.h"
-#include "support/SilentHud.h"
 
 namespace {
 
@@ -43,15 +42,6 @@ using engine::SceneObject;
 using engine::Transform;
 using engine::Vector3;
 
-// A HUD that records the two countdowns the team manager shows.
-class CountdownHud : public SilentHud {
- public:
-  std::vector<float> reviveTimes;
-  std::vector<int> switchTimes;
-  void SwitchWeaponCountDown(int time) override { switchTimes.push_back(time); }
-  void ShowReviveTime(float time) override { reviveTimes.push_back(time); }
-};
-
 // A flat walled floor with `red` and `blue` spawn points along its west and east edges and four
 // path points, the game roots and a HUD; StartMatch begins a team match on it.
 class TeamMatch : public GameTest {
@@ -59,9 +49,7 @@ class TeamMatch : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     engine::SceneObject::Create("HxGameApplication")->AddComponent<HxGameApplication>();
-    auto root = SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
-    hud = SceneObject::Create("GamePanel")->AddComponent<CountdownHud>();
-    root->RegisterMediator(std::make_shared<QM05::GamePanelMediator>(hud));
+    SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
     GameManager::SetNpcManagerFactory([this](GameMode) {
       manager = NpcManager::Create<PvpNpcManager>();
       return manager;
@@ -100,8 +88,12 @@ class TeamMatch : public GameTest {
     info.GameMode = GameMode::Team;
     info.PVPInfo = std::make_shared<QM01::PVPInfoModel>();
     info.PVPInfo->CreateCamp(perCamp);
+    hud = GameHud::Open();
     SceneObject::Create("LevelManager")->AddComponent<LevelManager>();
   }
+
+  // The weapon-switch window's countdown as the HUD shows it.
+  std::string SwitchTime() const { return GameHud::Text(*hud, "TxtSwitchWeaponTime"); }
 
   static Vector3 PointOf(const char* group, int i) {
     return SceneObject::Find(group)->transform().GetChild(i)->position();
@@ -115,7 +107,7 @@ class TeamMatch : public GameTest {
   }
 
   std::shared_ptr<PvpNpcManager> manager;
-  Ref<CountdownHud> hud;
+  Ref<QM05::GamePanel> hud;
   std::string playerName;
 };
 
@@ -136,7 +128,8 @@ TEST_P(TeamMatchStart, ThePlayerStartsAtItsCampsFirstPointAndTheWindowOpens) {
   EXPECT_TRUE(Near(manager->Player->position(), PointOf(c.group, 0)));
   EXPECT_EQ(manager->WinScore(), 45);
   EXPECT_EQ(manager->CurPlayerSwitchWeaponTime(), 10);
-  EXPECT_EQ(hud->switchTimes, std::vector<int>{10});
+  EXPECT_EQ(SwitchTime(), "00:10");
+  EXPECT_TRUE(GameHud::Shown(*hud, "ImgSwitchWeapon"));
   EXPECT_FALSE(FPSPlayer::Instance->isReviveOver);
   const bool red = c.camp == PVPCamp::RED;
   EXPECT_EQ(red ? manager->m_RedCreatNum : manager->m_BlueCreatNum, 1);
@@ -336,20 +329,28 @@ TEST_F(TeamMatch, ThePlayerRevivesAtItsCampsNextPointThreeSecondsAfterDying) {
   Step();
   FPSPlayer& player = *FPSPlayer::Instance;
   player.isReviveOver = true;
-  hud->switchTimes.clear();
+  GameHud::SetText(*hud, "TxtSwitchWeaponTime", "");
   const int nextPoint = manager->m_BlueCreatNum;
   const float diedAt = engine::Time::time();
   player.ApplyDamage(Vector3{0, 0, 1}, manager->m_RedNpcInfoDic[0].first->Name, "AKMS", 100000,
                      false);
   ASSERT_LT(player.hitPoints(), 1.0f);
-  while (player.hitPoints() < 1.0f && engine::Time::time() - diedAt < 5.0f) Step();
+  // The revive ring, full at the death, runs down on the HUD and goes at the revive.
+  std::vector<float> ring;
+  while (player.hitPoints() < 1.0f && engine::Time::time() - diedAt < 5.0f) {
+    Step();
+    if (GameHud::Shown(*hud, "ImgReviveTime"))
+      ring.push_back(GameHud::Fill(*hud, "ImgReviveValue"));
+  }
+  ASSERT_GE(ring.size(), 3u);
   EXPECT_NEAR(engine::Time::time() - diedAt, 3.0f, 0.1f);
   EXPECT_TRUE(Near(player.transform().position(), PointOf("PVPPoint02", nextPoint), 0.3f));
   EXPECT_EQ(manager->m_BlueCreatNum, (nextPoint + 1) % 3);
-  ASSERT_GE(hud->reviveTimes.size(), 3u);
-  EXPECT_FLOAT_EQ(hud->reviveTimes.front(), 1.0f);
-  EXPECT_LE(hud->reviveTimes.back(), 0.0f);
-  EXPECT_EQ(hud->switchTimes.back(), 10) << "the weapon-switch window opens again";
+  EXPECT_NEAR(ring.front(), 1.0f, 0.01f);
+  EXPECT_NEAR(ring[ring.size() / 2], 0.5f, 0.05f);
+  EXPECT_FALSE(GameHud::Shown(*hud, "ImgReviveTime"));
+  EXPECT_EQ(SwitchTime(), "00:10") << "the weapon-switch window opens again";
+  EXPECT_TRUE(GameHud::Shown(*hud, "ImgSwitchWeapon"));
   EXPECT_FALSE(player.isReviveOver);
   EXPECT_EQ(manager->m_PlayerInfo->DieNumber(), 1);
 
@@ -369,8 +370,12 @@ TEST_F(TeamMatch, TheSwitchWindowCountsDownOncePerSecondOfGameTime) {
   Map(2, 2);
   StartMatch(PVPCamp::RED);
   const float start = engine::Time::time();
-  while (engine::Time::time() - start < 3.5f) Step();
-  EXPECT_EQ(hud->switchTimes, (std::vector<int>{10, 9, 8, 7}));
+  std::vector<std::string> shown{SwitchTime()};
+  while (engine::Time::time() - start < 3.5f) {
+    Step();
+    if (SwitchTime() != shown.back()) shown.push_back(SwitchTime());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"00:10", "00:09", "00:08", "00:07"}));
 }
 
 // The decision table with the mode's default weights, for the rows whose outcome is fixed.

@@ -21,8 +21,7 @@
 #include "framework/ViewDispatcher.h"
 #include "framework/ecs/HxGameApplication.h"
 #include "framework/mvc/HxMVCApplication.h"
-#include "hud/GamePanelExpan.h"
-#include "hud/GamePanelMediator.h"
+#include "hud/GamePanel.h"
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "match/ZombieNpcManager.h"
@@ -37,8 +36,8 @@
 #include "profile/PVPInfoModel.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
+#include "support/GameHud.h"
 #include "support/GameTest.h"
-#include "support/SilentHud.h"
 
 namespace {
 
@@ -48,17 +47,6 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Transform;
 using engine::Vector3;
-
-// A HUD that records the zombie mode's countdowns and its attack bonus.
-class ZombieHud : public SilentHud {
- public:
-  std::vector<float> countdown;
-  std::vector<int> attackUp;
-  std::vector<float> reviveTimes;
-  void ShowReviveTime(float time) override { reviveTimes.push_back(time); }
-  void ZombieCountDown(float value) override { countdown.push_back(value); }
-  void ZombieAttackUp(int value) override { attackUp.push_back(value); }
-};
 
 // Every payload one view id was raised with.
 struct Raised {
@@ -82,9 +70,7 @@ class ZombieMatch : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     SceneObject::Create("HxGameApplication")->AddComponent<HxGameApplication>();
-    auto root = SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
-    hud = SceneObject::Create("GamePanel")->AddComponent<ZombieHud>();
-    root->RegisterMediator(std::make_shared<QM05::GamePanelMediator>(hud));
+    SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
     auto floor = SceneObject::Create("Floor");
     floor->SetLayer(31);
     floor->transform().SetPosition({0, -0.5f, 0});
@@ -106,6 +92,7 @@ class ZombieMatch : public GameTest {
     auto& info = QM01::GameInfoProxy::Instance();
     info.GameMode = GameMode::Zombie;
     info.GameModeToZombieAndCreateZombie();
+    hud = GameHud::Open();
     SceneObject::Create("LevelManager")->AddComponent<LevelManager>();
     manager = std::dynamic_pointer_cast<ZombieNpcManager>(GameManager::Instance().NpcManager());
     ASSERT_TRUE(manager);
@@ -136,7 +123,13 @@ class ZombieMatch : public GameTest {
   }
 
   std::shared_ptr<ZombieNpcManager> manager;
-  Ref<ZombieHud> hud;
+  // Whether the HUD shows the countdown to the zombies, and its text.
+  bool CountdownShown() const {
+    return hud->Widget("TxtZombieCountDown")->parent()->gameObject().activeSelf();
+  }
+  std::string AttackBonus() const { return GameHud::Text(*hud, "TxtZombieAtkValue"); }
+
+  Ref<QM05::GamePanel> hud;
   std::string playerName;
 
  private:
@@ -203,10 +196,12 @@ class ZombieDraw : public ZombieMatch, public ::testing::WithParamInterface<std:
 TEST_P(ZombieDraw, TwoDifferentBotsAreInfectedNeverThePlayerAndOnlyTheirDeathsCount) {
   engine::Random::InitState(GetParam());
   StartMatch();
+  Step();
+  EXPECT_TRUE(CountdownShown());
+  EXPECT_TRUE(GameHud::Text(*hud, "TxtZombieCountDown").ends_with(":8"));
   RunPastCountdown();
   EXPECT_NEAR(engine::Time::time(), 8.0f, 0.05f);
-  EXPECT_LE(hud->countdown.back(), 0.0f);
-  EXPECT_GT(hud->countdown.front(), 7.9f);
+  EXPECT_FALSE(CountdownShown());
   std::vector<int> infected;
   for (std::size_t i = 0; i < manager->m_BlueNpcList.size(); ++i) {
     const Ref<Npc> npc = manager->m_BlueNpcList[i]->GetComponent<Npc>();
@@ -262,7 +257,7 @@ TEST_F(ZombieMatch, TheCountersReadZeroAndTenUntilTheDrawnBotsHaveTurned) {
     ASSERT_TRUE(zombie->Find("ZombieBirth"));
     EXPECT_TRUE(zombie->Find("ZombieBirth")->gameObject().activeSelf());
   }
-  EXPECT_EQ(hud->attackUp, (std::vector<int>{0, 0})) << "two zombies give no bonus";
+  EXPECT_EQ(AttackBonus(), "0%") << "two zombies give no bonus";
 }
 
 TEST_F(ZombieMatch, TheAttackBonusGrowsWithEveryZombieBeyondTwo) {
@@ -273,15 +268,14 @@ TEST_F(ZombieMatch, TheAttackBonusGrowsWithEveryZombieBeyondTwo) {
     int percent;
   };
   for (const Case& c : {Case{6, 200}, Case{3, 50}, Case{2, 0}, Case{1, 0}, Case{10, 400}}) {
-    hud->attackUp.clear();
+    GameHud::SetText(*hud, "TxtZombieAtkValue", "");
     manager->SetRedNum(c.zombies);
-    ASSERT_EQ(hud->attackUp.size(), 1u) << c.zombies;
-    EXPECT_EQ(hud->attackUp.back() * 50, c.percent) << c.zombies;
+    EXPECT_EQ(AttackBonus(), std::to_string(c.percent) + "%") << c.zombies;
     EXPECT_EQ(manager->AtkUp() * 50, c.percent);
   }
-  hud->attackUp.clear();
+  GameHud::SetText(*hud, "TxtZombieAtkValue", "");
   manager->SetRedNum(10);
-  EXPECT_TRUE(hud->attackUp.empty()) << "an unchanged count changes nothing";
+  EXPECT_EQ(AttackBonus(), "") << "an unchanged count changes nothing";
 }
 
 struct KillCase {
@@ -350,11 +344,13 @@ TEST_F(ZombieMatch, AnInfectedPlayerRevivesAsAZombieOnceOnTheZombieSide) {
   player.ApplyDamage(Vector3{0, 0, 1}, manager->m_BlueNpcInfoDic[0].first->Name, "AKMS", 100000,
                      false);
   ASSERT_LT(player.hitPoints(), 1.0f);
+  Step();
+  EXPECT_TRUE(GameHud::Shown(*hud, "ImgReviveTime"));
+  EXPECT_NEAR(GameHud::Fill(*hud, "ImgReviveValue"), 1.0f, 0.01f);
   while (player.hitPoints() < 1.0f && engine::Time::time() - diedAt < 5.0f) Step();
   EXPECT_NEAR(engine::Time::time() - diedAt, 3.0f, 0.1f);
   EXPECT_TRUE(player.isInfected);
-  EXPECT_FLOAT_EQ(hud->reviveTimes.front(), 1.0f);
-  EXPECT_LE(hud->reviveTimes.back(), 0.0f);
+  EXPECT_FALSE(GameHud::Shown(*hud, "ImgReviveTime"));
   EXPECT_EQ(manager->m_PlayerInfo->DieNumber(), deathsBefore + 1);
   Step();
   EXPECT_EQ(std::count(manager->m_RedNpcList.begin(), manager->m_RedNpcList.end(), manager->Player),

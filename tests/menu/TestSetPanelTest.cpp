@@ -269,7 +269,7 @@ TEST_F(TestSetPanelMatch, TheSwitchPlacesTheTestFiguresOnAPveLevel) {
   record->EnemyDamage = 0.3f;
   QM01::GameInfoProxy::Instance().PVEInfo = record;
   QM01::GameInfoProxy::Instance().GameMode = GameMode::PVE;
-  engine::SceneObject::Create("LevelManager")->AddComponent<LevelManager>();
+  StartScene();
   Step(60);
   ASSERT_TRUE(manager);
   EXPECT_TRUE(manager->NpcList.empty()) << "no bot is sent";

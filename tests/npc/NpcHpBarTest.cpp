@@ -1,43 +1,43 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "NpcFixture.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/mvc/HxMVCApplication.h"
-#include "hud/GamePanelExpan.h"
-#include "hud/GamePanelMediator.h"
+#include "hud/CgEnemyHp.h"
 #include "player/body/FPSPlayer.h"
-#include "support/SilentHud.h"
+#include "support/GameHud.h"
 
 using engine::Ref;
 using engine::Transform;
 
 namespace {
 
-// Remembers the health-bar calls, e.g. "show:Bot0:0.5:enemy".
-class BarHud : public SilentHud {
- public:
-  std::vector<std::string> calls;
-
-  void ShowNpcHp(Ref<Transform> tf, float hp, const std::string& name, bool isEnemy) override {
-    calls.push_back("show:" + (tf ? tf->gameObject().name : std::string("none")) + ":" + name +
-                    ":" + std::to_string(static_cast<int>(hp * 100)) +
-                    (isEnemy ? ":enemy" : ":friend"));
-  }
-  void RemoveNpcHp(Ref<Transform> tf) override {
-    calls.push_back("remove:" + tf->gameObject().name);
-  }
-};
-
+// The HUD's health bars, by the bone each follows, e.g. "Bip001 Head:Bot0:50:enemy"; an enemy's
+// bar is red, a friend's green.
 class NpcHpBar : public NpcFixture {
  protected:
   void SetUp() override {
     NpcFixture::SetUp();
-    auto root =
-        engine::SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
-    hud = engine::SceneObject::Create("GamePanel")->AddComponent<BarHud>();
-    root->RegisterMediator(std::make_shared<QM05::GamePanelMediator>(hud));
+    engine::SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
+    hud = GameHud::Open();
   }
-  Ref<BarHud> hud;
+
+  std::vector<std::string> Bars() {
+    std::vector<std::string> bars;
+    hud->m_NpcHpDic.ForEach([&bars](Transform& head, QM05::CgEnemyHp& bar) {
+      const bool enemy = bar.ImgEnemyHp->color == engine::Color(1, 0, 0, 1);
+      bars.push_back(head.gameObject().name + ":" + bar.TxtName->text + ":" +
+                     std::to_string(std::lround(bar.ImgEnemyHp->fillAmount() * 100)) +
+                     (enemy ? ":enemy" : ":friend"));
+    });
+    return bars;
+  }
+
+  Ref<QM05::GamePanel> hud;
 };
 
 TEST_F(NpcHpBar, TheBarShowsForTwoSecondsAndFollowsHitsMeanwhile) {
@@ -45,17 +45,19 @@ TEST_F(NpcHpBar, TheBarShowsForTwoSecondsAndFollowsHitsMeanwhile) {
   Ref<Npc> npc = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
   npc->IsShootTarget = false;
   npc->Hit("Hero", "AKMS", 15, false, {}, {});
-  EXPECT_TRUE(hud->calls.empty()) << "a hidden bar stays hidden";
+  EXPECT_TRUE(Bars().empty()) << "a hidden bar stays hidden";
 
   npc->ShowHp();
+  EXPECT_EQ(Bars(), std::vector<std::string>{"Bip001 Head:Bot0:90:enemy"});
   npc->Hit("Hero", "AKMS", 60, false, {}, {});
-  EXPECT_EQ(hud->calls, (std::vector<std::string>{"show:Bip001 Head:Bot0:90:enemy",
-                                                  "show:Bip001 Head:Bot0:50:enemy"}));
+  EXPECT_EQ(Bars(), std::vector<std::string>{"Bip001 Head:Bot0:50:enemy"});
 
+  // The HUD lets the bar fade a second after the last call; a hit after the NPC's two seconds
+  // brings no new one.
   StepSeconds(2.1f);
-  hud->calls.clear();
+  ASSERT_TRUE(Bars().empty());
   npc->Hit("Hero", "AKMS", 15, false, {}, {});
-  EXPECT_TRUE(hud->calls.empty());
+  EXPECT_TRUE(Bars().empty());
 }
 
 struct SideCase {
@@ -72,8 +74,9 @@ TEST_P(BarSide, TheBarTellsWhetherTheNpcIsThePlayersEnemy) {
   if (c.withPlayer) MakePlayer({30, 0, 30}, c.playerCamp);
   Ref<Npc> npc = Spawn("Npc/Police/0", {0, 0, 0}, c.npcCamp);
   npc->ShowHp();
-  ASSERT_EQ(hud->calls.size(), 1u);
-  EXPECT_EQ(hud->calls[0].substr(hud->calls[0].rfind(':') + 1), c.side);
+  const std::vector<std::string> bars = Bars();
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars[0].substr(bars[0].rfind(':') + 1), c.side);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,8 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NpcHpBar, InfectionTakesTheBarAway) {
   SetMode(GameMode::Zombie);
   Ref<Npc> npc = Spawn("Npc/Police/0", {0, 0, 0}, NpcCamp::Police);
+  npc->ShowHp();
+  ASSERT_EQ(Bars().size(), 1u);
   npc->Infected("Zed");
-  EXPECT_EQ(hud->calls, (std::vector<std::string>{"remove:Bip001 Head"}));
+  EXPECT_TRUE(Bars().empty());
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/CommandDispatcher.h"
 #include "framework/Handler.h"
 #include "framework/ViewDispatcher.h"
+#include "hud/GamePanelMediator.h"
 #include "match/GameAudioControl.h"
 #include "player/body/FPSPlayer.h"
 #include "player/body/FPSRigidBodyWalker.h"
@@ -52,10 +54,13 @@ void PlayerFixture::CopyContent() {
   const fs::path root = tempDir() / "Resources";
   // The pool templates use effect sounds (FX) and NPC materials (Npc); the zombie arms use the
   // weapon sounds.
-  for (const char* folder :
-       {"Player", "Player3D", "WeaponPrefab", "Pool", "FX", "Npc", "Audio/Weapon", "Audio/Player"})
+  fs::create_directories(root / "UI");
+  for (const char* folder : {"Player", "Player3D", "WeaponPrefab", "Pool", "FX", "Npc",
+                             "Audio/Weapon", "Audio/Player", "UI/Hud", "RadarMap", "WeaponUI"})
     fs::copy(shipped / folder, root / folder,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::copy_file(shipped / "UI" / "GamePanel.layout", root / "UI" / "GamePanel.layout",
+                fs::copy_options::overwrite_existing);
   for (const QM01::WeaponModel* record : QM01::WeaponProxy::Instance().WeaponList()) {
     const std::string extra = record->Name == "RPG" ? R"(, "isRPG": true)" : "";
     WriteFile(root / "WeaponPrefab" / (record->Name + ".json"),
@@ -88,11 +93,10 @@ void PlayerFixture::SetUp() {
   source->playOnAwake = false;
   control->m_AudioSource = source;
 
-  auto hudObject = engine::SceneObject::Create("GamePanel");
-  hud = hudObject->AddComponent<FakeHud>();
-  buttons = hudObject->AddComponent<HudButtons>();
-  mediator_ = std::make_shared<QM05::GamePanelMediator>(engine::Ref<engine::Component>(hud));
-  mediator_->OnRegister();
+  buttons = engine::SceneObject::Create("HudButtons")->AddComponent<HudButtons>();
+  hud = GameHud::Open();
+  // No MVC root here, so the HUD is published as its registration would.
+  hud->gamePanelMediator->OnRegister();
   for (int id : kViewIds)
     HxFramework::MVC::ViewDispatcher::Instance().AddEventListener(
         id, HxFramework::Handler([this, id](const engine::Payload& p) {
@@ -103,9 +107,10 @@ void PlayerFixture::SetUp() {
   engine::Instantiate(engine::ResourceFolder::Load<engine::ObjectTemplate>("Pool/OrbObjectPool"));
 }
 
-void PlayerFixture::TearDown() {
-  mediator_.reset();
-  GameTest::TearDown();
+void PlayerFixture::TearDown() { GameTest::TearDown(); }
+
+float PlayerFixture::Star() const {
+  return GameHud::Get<engine::RectTransform>(*hud, "Star")->sizeDelta().x;
 }
 
 void PlayerFixture::SpawnPlayer(engine::Vector3 position) {

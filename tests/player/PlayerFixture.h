@@ -8,35 +8,15 @@
 #include "engine/core/Payload.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
-#include "hud/GamePanelExpan.h"
-#include "hud/GamePanelMediator.h"
+#include "hud/GamePanel.h"
 #include "player/cmd/CmdEnum.h"
+#include "support/GameHud.h"
 #include "support/GameTest.h"
-#include "support/SilentHud.h"
 
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class InputControl;
 class PlayerWeapons;
-
-// Records what the player asks of the HUD.
-class FakeHud : public SilentHud {
- public:
-  std::vector<float> stars, helmet, shoes, invincible;
-  struct Magazine {
-    QM01::WeaponType type;
-    int clip;
-    int ammo;
-  };
-  std::vector<Magazine> magazines;
-  void RefreshMagazine(QM01::WeaponType t, int clip, int ammo) override {
-    magazines.push_back({t, clip, ammo});
-  }
-  void RefresbStar(float size) override { stars.push_back(size); }
-  void RefreshHelmetDurability(float v) override { helmet.push_back(v); }
-  void RefreshShoesDurability(float v) override { shoes.push_back(v); }
-  void ShowInvincibleTime(float v) override { invincible.push_back(v); }
-};
 
 // Stands in for the HUD's buttons: it is created before the player, so, like the event system,
 // its Update sends the queued commands before the player's components update in that frame.
@@ -55,9 +35,10 @@ struct ViewEvent {
   engine::Payload payload;
 };
 
-// A match scene with a floor, the HUD stand-ins, the match audio, the pools and, on request, the
-// player rig from its template. Resources come from a copy of the shipped player content plus
-// simple weapon templates and placeholder sounds, so the tests do not depend on weapon art.
+// A match scene with a floor, the HUD and a stand-in for its buttons, the match audio, the pools
+// and, on request, the player rig from its template. Resources come from a copy of the shipped
+// player content plus simple weapon templates and placeholder sounds, so the tests do not depend on
+// weapon art.
 class PlayerFixture : public GameTest {
  protected:
   void SetUp() override;
@@ -87,13 +68,15 @@ class PlayerFixture : public GameTest {
   InputControl& input();
   PlayerWeapons& weapons();
 
-  engine::Ref<FakeHud> hud;
+  // The crosshair's width on the HUD.
+  float Star() const;
+
+  engine::Ref<QM05::GamePanel> hud;
   engine::Ref<HudButtons> buttons;
   std::vector<ViewEvent> views;
   std::shared_ptr<engine::SilentAudioBackend> audio;
 
  private:
   void CopyContent();
-  std::shared_ptr<QM05::GamePanelMediator> mediator_;
   engine::Ref<engine::SceneObject> playerObject_;
 };

@@ -12,10 +12,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/Handler.h"
 #include "framework/ViewDispatcher.h"
 #include "framework/mvc/HxMVCApplication.h"
-#include "hud/GamePanelMediator.h"
 #include "match/GameManager.h"
 #include "player/body/FPSPlayer.h"
 #include "player/body/FPSRigidBodyWalker.h"
@@ -38,9 +40,8 @@ void WeaponRig::SetUp() {
     return manager;
   });
   SetMode(GameMode::Team);
-  auto root = SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
-  hud = SceneObject::Create("GamePanel")->AddComponent<WeaponHud>();
-  root->RegisterMediator(std::make_shared<QM05::GamePanelMediator>(hud));
+  SceneObject::Create("Root")->AddComponent<HxFramework::MVC::HxMVCApplication>();
+  hud = GameHud::Open();
   for (int id : {21, 29}) {
     HxFramework::MVC::ViewDispatcher::Instance().AddEventListener(
         id, HxFramework::Handler([this, id](const engine::Payload& p) {
@@ -155,3 +156,28 @@ std::vector<engine::Payload> WeaponRig::ViewsOf(int id) const {
     if (v.id == id) out.push_back(v.payload);
   return out;
 }
+
+std::vector<WeaponRig::Damage> WeaponRig::Damages() const {
+  std::vector<Damage> shown;
+  const Ref<Transform> templ = hud->Widget("TxtDamageNum");
+  const Ref<Transform> parent = templ->parent();
+  for (int i = 0; i < parent->childCount(); ++i) {
+    const Ref<Transform> child = parent->GetChild(i);
+    if (child == templ || !child->gameObject().activeSelf()) continue;
+    if (const auto text = child->gameObject().GetComponent<engine::Text>())
+      shown.push_back({text->text, text->color == engine::Color(1, 0, 0, 1)});
+  }
+  return shown;
+}
+
+float WeaponRig::Star() const {
+  return GameHud::Get<engine::RectTransform>(*hud, "Star")->sizeDelta().x;
+}
+
+bool WeaponRig::StarRed() const {
+  const Ref<Transform> star = hud->Widget("Star");
+  const auto image = star->GetChild(0)->gameObject().GetComponent<engine::Image>();
+  return image->color == engine::Color(1, 0, 0, 1);
+}
+
+std::string WeaponRig::AssaultClip() const { return GameHud::Text(*hud, "TxtAutomaticClipAmmo"); }

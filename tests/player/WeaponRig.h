@@ -8,39 +8,19 @@
 #include "engine/core/Payload.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
-#include "hud/GamePanelExpan.h"
+#include "hud/GamePanel.h"
 #include "match/NpcManager.h"
 #include "npc/Npc.h"
 #include "player/weapons/IKillTarget.h"
 #include "profile/GameMode.h"
+#include "support/GameHud.h"
 #include "support/GameTest.h"
-#include "support/SilentHud.h"
 
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class InputControl;
 class SmoothMouseLook;
 class WeaponBehavior;
-
-// Records what the weapon and the look control ask of the HUD.
-class WeaponHud : public SilentHud {
- public:
-  struct Damage {
-    std::string text;
-    bool headShoot;
-  };
-  std::vector<float> stars;
-  std::vector<Damage> damages;
-  std::vector<bool> starColors;
-  std::vector<int> clips;
-
-  void RefreshMagazine(QM01::WeaponType, int clip, int) override { clips.push_back(clip); }
-  void RefresbStar(float size) override { stars.push_back(size); }
-  void CreateDamage(const std::string& text, engine::Vector3, bool head) override {
-    damages.push_back({text, head});
-  }
-  void ChangeStarColor(bool hasEnemy) override { starColors.push_back(hasEnemy); }
-};
 
 // A single-player level's manager that needs a set number of kills.
 class KillTargetManager : public NpcManager, public IKillTarget {
@@ -51,7 +31,7 @@ class KillTargetManager : public NpcManager, public IKillTarget {
   int KillNum() const override { return kills; }
 };
 
-// A floor, the HUD stand-in, and a player rig built in code: the player root (player, input,
+// A floor, the HUD, and a player rig built in code: the player root (player, input,
 // idle walker), a look object with the look control, the main camera below it and a gun below
 // the camera whose muzzle points along the view.
 class WeaponRig : public GameTest {
@@ -75,7 +55,18 @@ class WeaponRig : public GameTest {
   engine::Ref<engine::Transform> Cover(engine::Vector3 centre, engine::Vector3 size);
   std::vector<engine::Payload> ViewsOf(int id) const;
 
-  engine::Ref<WeaponHud> hud;
+  // What the HUD shows of the weapon: the floating damage numbers (oldest first; red ones are
+  // headshots), the crosshair's width and whether it is red, and the assault slot's magazine.
+  struct Damage {
+    std::string text;
+    bool headShoot;
+  };
+  std::vector<Damage> Damages() const;
+  float Star() const;
+  bool StarRed() const;
+  std::string AssaultClip() const;
+
+  engine::Ref<QM05::GamePanel> hud;
   std::shared_ptr<engine::SilentAudioBackend> audio;
   std::shared_ptr<KillTargetManager> manager;
   engine::Ref<FPSPlayer> player;

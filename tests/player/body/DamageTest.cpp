@@ -171,7 +171,8 @@ TEST_F(Damage, ReviveRestoresHealthAmmoAndThreeSecondsOfSafety) {
   ASSERT_EQ(CountOf(PlayerViewEvents::SwitchWeaponType), 1);
   EXPECT_EQ(engine::PayloadCast<int>(ViewsOf(PlayerViewEvents::SwitchWeaponType)[0].payload),
             PlayerWeapons::firstWeapon - 1);
-  EXPECT_FLOAT_EQ(hud->invincible.back(), 1.0f);
+  EXPECT_TRUE(GameHud::Shown(*hud, "ImgInvincible"));
+  EXPECT_FLOAT_EQ(GameHud::Fill(*hud, "ImgInvincibleValue"), 1.0f);
 
   views.clear();
   StepSeconds(2.0f);

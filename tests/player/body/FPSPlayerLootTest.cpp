@@ -9,6 +9,7 @@
 #include "engine/core/Payload.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "framework/Handler.h"
 #include "framework/ViewDispatcher.h"
 #include "match/GameManager.h"
@@ -136,12 +137,12 @@ TEST_F(FPSPlayerLoot, EachSupplyIsAppliedOnceThenAnnouncedAndRemoved) {
       {PropType::Helmet, [](FPSPlayerLoot& t) { t.entity().SetHelmetDurability(10); },
        [](FPSPlayerLoot& t) {
          EXPECT_EQ(t.entity().HelmetDurability(), 100);
-         EXPECT_FLOAT_EQ(t.hud->helmet.back(), 1.0f);
+         EXPECT_FLOAT_EQ(GameHud::Fill(*t.hud, "ImgHelmetDurability"), 1.0f);
        }},
       {PropType::Boots, [](FPSPlayerLoot& t) { t.entity().SetShoesDurability(10.0f); },
        [](FPSPlayerLoot& t) {
          EXPECT_FLOAT_EQ(t.entity().ShoesDurability(), 100.0f);
-         EXPECT_FLOAT_EQ(t.hud->shoes.back(), 1.0f);
+         EXPECT_FLOAT_EQ(GameHud::Fill(*t.hud, "ImgShoesDurability"), 1.0f);
        }},
   };
   for (const Case& c : cases) {
@@ -171,6 +172,8 @@ TEST_F(FPSPlayerLoot, AWeaponIsOfferedEachTimeAndGoesOnlyWhenTaken) {
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->Id, weaponId);
   EXPECT_TRUE(PropsGot().empty());
+  // The offer stops the clock until the player turns it down.
+  GameHud::Get<engine::Button>(*hud, "BtnCancelTest")->onClick.Invoke();
   Step(30);
   EXPECT_TRUE(loot) << "declined, it stays";
 

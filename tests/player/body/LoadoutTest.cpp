@@ -101,10 +101,9 @@ TEST_F(Loadout, TypeWithoutAnEquippedRecordLeavesItsSlotEmpty) {
 TEST_F(Loadout, DurabilityStopsReachingTheHudOnceTheMatchIsOver) {
   SpawnPlayer();
   entity().SetHelmetDurability(50);
-  EXPECT_FLOAT_EQ(hud->helmet.back(), 0.5f);
-  const std::size_t shown = hud->helmet.size();
+  EXPECT_FLOAT_EQ(GameHud::Fill(*hud, "ImgHelmetDurability"), 0.5f);
   GameManager::Instance().GameOver(true);
   entity().SetHelmetDurability(20);
-  EXPECT_EQ(hud->helmet.size(), shown);
+  EXPECT_FLOAT_EQ(GameHud::Fill(*hud, "ImgHelmetDurability"), 0.5f);
   EXPECT_EQ(entity().HelmetDurability(), 20);
 }

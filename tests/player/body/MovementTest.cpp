@@ -84,7 +84,7 @@ TEST_F(Movement, BootsWearOnePointPerSecondAndSpeedUpUntilTheNextStop) {
   const float plain = walker().walkSpeed;
   EXPECT_NEAR(HoldStick(0, 1, 10.0f), plain * 1.2f, 0.05f);
   EXPECT_NEAR(player().PlayerEntity()->ShoesDurability(), 90.0f, 0.1f);
-  EXPECT_NEAR(hud->shoes.back(), 0.9f, 0.001f);
+  EXPECT_NEAR(GameHud::Fill(*hud, "ImgShoesDurability"), 0.9f, 0.001f);
 
   player().PlayerEntity()->SetShoesDurability(0.5f);  // runs out while moving
   EXPECT_NEAR(HoldStick(0, 1, 2.0f), plain * 1.2f, 0.05f);
@@ -94,16 +94,17 @@ TEST_F(Movement, BootsWearOnePointPerSecondAndSpeedUpUntilTheNextStop) {
 }
 
 TEST_F(Movement, CrosshairWidensWhileMovingAndNarrowsAtRest) {
-  hud->stars.clear();
+  // With the HUD's own frame steps off, its crosshair keeps the size the walker last gave it.
+  hud->SetEnabled(false);
   Send(QM05::CmdEnum::PlayerMove, engine::Vector3(0, 1, 0));
   Step(30);
   EXPECT_FLOAT_EQ(walker().StarExpand(), 20.0f);
-  const float weapon = hud->stars.back() - 40.0f;
+  const float weapon = Star() - 40.0f;
   EXPECT_GE(weapon, 0.0f);
   Send(QM05::CmdEnum::PlayerMove, engine::Vector3(0, 0, 0));
   Step(60);
   EXPECT_FLOAT_EQ(walker().StarExpand(), 0.0f);
-  EXPECT_FLOAT_EQ(hud->stars.back(), 20.0f + weapon);
+  EXPECT_FLOAT_EQ(Star(), 20.0f + weapon);
 }
 
 TEST_F(Movement, EachSquatTogglesOnceWithinTheCrouchDelay) {

@@ -208,10 +208,10 @@ class AutoFire : public LookControl {
 TEST_F(AutoFire, FiresOnlyAtALiveEnemyUnderTheCrosshair) {
   QM01::SettingProxy::Instance().SetAutoShot(true);
   EXPECT_EQ(ShotsInASecond(), 0) << "nothing under the crosshair";
-  EXPECT_FALSE(hud->starColors.back());
+  EXPECT_FALSE(StarRed());
   Ref<Npc> enemy = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 10.0f}, 100000);
   EXPECT_GT(ShotsInASecond(), 3);
-  EXPECT_TRUE(hud->starColors.back());
+  EXPECT_TRUE(StarRed());
 
   Ref<Transform> wall = Cover({0.0f, 1.5f, 5.0f}, {2.0f, 3.0f, 0.4f});
   EXPECT_EQ(ShotsInASecond(), 0) << "cover hides the enemy";

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Payload.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "player/WeaponRig.h"
 #include "player/body/FPSPlayer.h"
 #include "player/body/PlayerEntity.h"
@@ -59,7 +60,7 @@ TEST_F(WeaponReload, AMagazineReloadTakesWhatTheReserveHas) {
     EXPECT_FALSE(gun->reloading);
     EXPECT_EQ(gun->bulletsLeft(), c.leftAfter);
     EXPECT_EQ(gun->ammo, c.reserveAfter);
-    EXPECT_EQ(hud->clips.back(), c.leftAfter);
+    EXPECT_EQ(AssaultClip(), std::to_string(c.leftAfter));
     gun->gameObject().SetActive(false);
   }
 }
@@ -148,6 +149,10 @@ TEST_F(WeaponReload, AnEmptyTriggerOffersARefillThenSwitchesThenTips) {
   ASSERT_EQ(ViewsOf(21).size(), 1u);
   EXPECT_EQ(engine::PayloadCast<int>(ViewsOf(21)[0]), 90);
   EXPECT_FALSE(gun->semiAuto);
+  // The refill window stops the clock until the player turns it down.
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  GameHud::Get<engine::Button>(*hud, "BtnCancelAmmo")->onClick.Invoke();
+  ASSERT_EQ(engine::Time::timeScale(), 1.0f);
   pull();
   EXPECT_TRUE(gun->semiAuto) << "forced to single shots until refilled";
   EXPECT_FALSE(gun->firstNoAmmo) << "the first pull within 2 s switches weapons";

@@ -67,9 +67,9 @@ TEST_F(WeaponHits, DamageFallsOffWithTheMuzzleDistance) {
     Step();
     Shoot();
     EXPECT_EQ(npc->Hp(), 150 - c.dealt) << c.z;
-    ASSERT_FALSE(hud->damages.empty());
-    EXPECT_EQ(hud->damages.back().text, std::to_string(c.dealt)) << c.z;
-    EXPECT_FALSE(hud->damages.back().headShoot);
+    ASSERT_FALSE(Damages().empty());
+    EXPECT_EQ(Damages().back().text, std::to_string(c.dealt)) << c.z;
+    EXPECT_FALSE(Damages().back().headShoot);
     engine::DestroyImmediate(engine::Ref<engine::SceneObject>(npc->gameObject()));
     StepSeconds(0.2f);
   }
@@ -81,9 +81,9 @@ TEST_F(WeaponHits, AHeadShotShowsDoubleAndTheBodyDoublesItOnce) {
   engine::Ref<Npc> npc = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 8.0f});
   Step();
   Shoot();
-  ASSERT_FALSE(hud->damages.empty());
-  EXPECT_EQ(hud->damages.back().text, "80");
-  EXPECT_TRUE(hud->damages.back().headShoot);
+  ASSERT_FALSE(Damages().empty());
+  EXPECT_EQ(Damages().back().text, "80");
+  EXPECT_TRUE(Damages().back().headShoot);
   EXPECT_EQ(npc->Hp(), 70);
 }
 
@@ -92,9 +92,9 @@ TEST_F(WeaponHits, AnInvincibleNpcShowsInvincibleAndKeepsItsHealth) {
   engine::Ref<Npc> npc = SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 8.0f}, 150, 3.0f);
   Step();
   Shoot();
-  ASSERT_FALSE(hud->damages.empty());
-  EXPECT_EQ(hud->damages.back().text, "Invincible");
-  EXPECT_FALSE(hud->damages.back().headShoot);
+  ASSERT_FALSE(Damages().empty());
+  EXPECT_EQ(Damages().back().text, "Invincible");
+  EXPECT_FALSE(Damages().back().headShoot);
   EXPECT_EQ(npc->Hp(), 150);
 }
 
@@ -142,7 +142,7 @@ TEST_F(WeaponHits, NothingHappensToNpcsAfterTheCloseUpHasStarted) {
   gun->over = true;
   Shoot();
   EXPECT_EQ(npc->Hp(), 150);
-  EXPECT_TRUE(hud->damages.empty());
+  EXPECT_TRUE(Damages().empty());
 }
 
 // The side masks leave out layers 0 and 1, so the hit is cast by hand here.
@@ -207,7 +207,7 @@ TEST_F(WeaponHits, ARocketLauncherLaunchesARocketInsteadOfARay) {
   ASSERT_TRUE(rocket);
   EXPECT_NEAR(rocket->m_EndPos.z, 100.0f, 1.0f);
   EXPECT_EQ(npc->Hp(), 150) << "the rocket has not arrived yet";
-  EXPECT_TRUE(hud->damages.empty());
+  EXPECT_TRUE(Damages().empty());
 }
 
 // Third person: the camera floats ahead of the player here, so the aim from above the player's

@@ -101,18 +101,16 @@ TEST_F(WeaponSpread, RaysStrayWithinTheGrownSpreadAndNotAtAllWithout) {
   EXPECT_GT(widest, 0.4f);
 }
 
-TEST_F(WeaponSpread, EachRaySizesTheCrosshairTwiceAndItsShareDecays) {
+TEST_F(WeaponSpread, EachRaySizesTheCrosshairAndItsShareDecays) {
   MakeGun([](WeaponBehavior& w) {
     w.shotSpread = 0.1f;
     w.useRecoilIncrease = true;
   });
   gun->bulletsJustFired = 6;
   gun->starExpand = 10.0f;
-  hud->stars.clear();
   gun->SprayDirection();
-  ASSERT_EQ(hud->stars.size(), 2u);
-  EXPECT_NEAR(hud->stars[0], 10.0f + 20.0f * 1.2f + 20.0f, 1e-4f);
-  EXPECT_NEAR(hud->stars[1], 10.0f + 20.0f * std::pow(3.0f, 0.6f) + 20.0f, 1e-4f);
+  // The HUD shows the second sizing, which the decayed share makes.
+  EXPECT_NEAR(Star(), 10.0f + 20.0f * std::pow(3.0f, 0.6f) + 20.0f, 1e-4f);
   EXPECT_FLOAT_EQ(gun->starExpand, 15.0f);
 
   // Faster than the 50 per second decay can take back.
