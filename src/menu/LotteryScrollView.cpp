@@ -72,9 +72,10 @@ void LotteryScrollView::OnInit(int reel, engine::Transform& cellTemplate,
   InitRollingData(h, Content->transform().childCount());
 }
 
-// A strip of two or more keeps one cell below its centre line, so the window above, on and
-// below the line is full at rest and through every wrap.
-std::size_t LotteryScrollView::CellsBelowCentre(std::size_t cells) { return cells >= 2 ? 1 : 0; }
+// A strip of three or more keeps one cell below its centre line, so the window above, on and
+// below the line is full at rest and through every wrap. Two cells cannot fill the window, and
+// with one below the line their rest would lie past the wrap line.
+std::size_t LotteryScrollView::CellsBelowCentre(std::size_t cells) { return cells >= 3 ? 1 : 0; }
 
 void LotteryScrollView::InitRollingData(float cellHeight, int cells) {
   cellHeight_ = cellHeight;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -151,6 +152,33 @@ TEST_F(LotteryReel, TheWindowAboveOnAndBelowTheCentreIsNeverEmpty) {
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(CentreId(), 7);
   EXPECT_TRUE(full()) << "settled";
+}
+
+// Two symbols cannot fill the window, but one must stay on the centre line at rest and idling.
+TEST_F(LotteryReel, ATwoCellStripKeepsACellOnTheCentreLineWhileItIdles) {
+  const Ref<engine::SceneObject> root =
+      Widget("Reel2", engine::PanelManager::root()->transform(), {170.0f, 270.0f});
+  const Ref<engine::SceneObject> window = Widget("Viewport", root->transform(), {170.0f, 270.0f});
+  Widget("Content", window->transform(), {170.0f, 0.0f});
+  const Ref<LotteryScrollView> two = root->AddComponent<LotteryScrollView>();
+  std::vector<QM01::LotteryItemData> items(2);
+  items[0].Id = 0;
+  items[1].Id = 1;
+  two->OnInit(0, cell->transform(), items, Flat(1.0f), Flat(1.0f));
+  const auto nearest = [&] {
+    const engine::Transform& view = two->Viewport->transform();
+    float best = 1e9f;
+    for (const auto& [id, c] : two->LotteryItemDic)
+      best = std::min(best, std::fabs(view.InverseTransformPoint(c->transform().position()).y -
+                                      view.localPosition().y));
+    return best;
+  };
+  EXPECT_LE(nearest(), 0.01f) << "at rest";
+  two->ShowAni(0.0f);
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    ASSERT_LE(nearest(), 50.01f) << "idle frame " << frame;
+  }
 }
 
 // Full speed is 30 units a frame: a click every fourth frame, for as long as the spin runs.
