@@ -421,7 +421,7 @@ class LayoutReader {
     for (const std::string& type : w.types) {
       if (type == "Image" || type == "ParticleEffect") return type;
     }
-    Fail(w.path, key, "the widget has no Image");
+    Fail(w.path, key, "the widget has no Image or ParticleEffect");
   }
 
   void Field(Widget& w, const std::string& type, const std::string& name, const std::string& text,

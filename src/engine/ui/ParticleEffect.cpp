@@ -129,8 +129,12 @@ void ParticleEffect::EmitDue(float seconds) {
   pendingEmission_ -= static_cast<float>(due);
   Emit(due);
   if (burstInterval > 0.0f) {
-    for (sinceBurst_ += seconds; sinceBurst_ >= burstInterval; sinceBurst_ -= burstInterval)
-      Emit(burstCount);
+    // A long frame owes several bursts, counted at once: an interval below the float step of
+    // the time owed would never count down one burst at a time.
+    sinceBurst_ += seconds;
+    const double owed = std::floor(static_cast<double>(sinceBurst_) / burstInterval);
+    sinceBurst_ = std::fmod(sinceBurst_, burstInterval);
+    Emit(static_cast<int>(std::min(owed * burstCount, static_cast<double>(maxParticles))));
   }
   playedFor_ += seconds;
   if (duration > 0.0f && playedFor_ >= duration) playing_ = false;

@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EmissionCase{"BurstAndRate", 8, 20, 0, 0, 100, 0.5f, 18, true},
                       EmissionCase{"RepeatedBursts", 5, 0, 0.5f, 0, 100, 1.0f, 15, true},
                       EmissionCase{"DurationEndsEmission", 0, 20, 0, 0.5f, 100, 1.0f, 10, false},
-                      EmissionCase{"CappedByMaxParticles", 50, 20, 0, 0, 30, 1.0f, 30, true}),
+                      EmissionCase{"CappedByMaxParticles", 50, 20, 0, 0, 30, 1.0f, 30, true},
+                      EmissionCase{"TinyBurstIntervalFillsToTheCap", 1, 0, 1e-9f, 0, 40, 1.0f, 40,
+                                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ParticleEffectTest, ParticlesDieAtTheEndOfTheirDrawnLifetime) {
