@@ -219,6 +219,7 @@ void SettingPanel::OnShow() {
   SelectLanguage();
   Show("DdLanguage", !HudExists());
   PlaceWindow(UIUtil::BANNER_SIZE() / 2.0f);
+  // At each show, not once: the switch's scene object may start after the panel was made.
   Show("TestABParent", TestAB::OpenTestAB());
   const Ref<HxSDK::SDKMgr> sdk = HxSDK::SDKMgr::Instance();
   if (!sdk) return;
