@@ -10,6 +10,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -112,10 +113,17 @@ bool Select(QM01::WeaponPanel& shop, const QM01::WeaponItemData& item) {
   return page.SelectWeaponTypeData && page.SelectWeaponTypeData->SelectWeaponId == item.Id;
 }
 
-bool InView(const engine::RectTransform& widget, const engine::RectTransform& view) {
-  const engine::Vector2 at = Centre(widget);
-  const auto corners = view.GetWorldCorners();
-  return at.x > corners[0].x && at.x < corners[2].x && at.y > corners[0].y && at.y < corners[2].y;
+// Whether a finger at the widget's centre lands on it or on something inside it: not when it is
+// hidden, scrolled out of its view or covered.
+bool Lands(const engine::RectTransform& widget) {
+  const engine::Ref<engine::EventSystem> events = engine::EventSystem::current();
+  if (!events || !widget.gameObject().activeInHierarchy()) return false;
+  const engine::Ref<engine::SceneObject> hit = events->Raycast(Centre(widget)).gameObject;
+  for (const engine::Transform* at = hit ? &hit->transform() : nullptr; at;
+       at = at->parent().get()) {
+    if (&at->gameObject() == &widget.gameObject()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -147,11 +155,20 @@ bool MenuActions::Tap(const engine::UIPanel& panel, std::string_view path) {
   return true;
 }
 
+bool MenuActions::TryTap(const engine::UIPanel& panel, std::string_view path) {
+  const engine::Ref<engine::RectTransform> rect = panel.FindWidget<engine::RectTransform>(path);
+  if (!rect) return Fault(std::string(panel.panelName()) + " has no widget " + std::string(path));
+  if (!rect->gameObject().activeInHierarchy()) return true;
+  if (!Lands(*rect)) return false;
+  return Tap(panel, path);
+}
+
 template <class State>
 void MenuActions::Refused(std::string_view what, const State& state, const auto& tryIt) {
   const auto before = state();
-  tryIt();
-  if (state() == before) {
+  if (!tryIt()) {
+    Fault(std::string(what) + ": the try never reached its button");
+  } else if (state() == before) {
     Note(std::string(what) + "-refused");
   } else {
     Fault(std::string(what) + ": a try the page must refuse went through");
@@ -181,8 +198,9 @@ bool MenuActions::ClaimDailyReward() {
                             Player().DailyRewardSignRoundNumber(), Player().CurCoin());
         },
         [&] {
-          Tap(*page, kDailyClaim);
+          const bool reached = TryTap(*page, kDailyClaim);
           Wait(kSettleSeconds);
+          return reached;
         });
   }
   CloseAll();
@@ -198,9 +216,7 @@ bool MenuActions::ClaimAdReward() {
   const int pick = Below(static_cast<int>(cards.size()));
   const engine::Ref<QM01::AdRewardBoxItem> card = cards[static_cast<std::size_t>(pick)];
   const engine::Ref<engine::ScrollRect> scroll = page->FindWidget<engine::ScrollRect>(kBoxScroll);
-  const engine::Ref<engine::RectTransform> view =
-      page->FindWidget<engine::RectTransform>(kBoxScroll);
-  if (!card || !card->rewardData || !scroll || !view)
+  if (!card || !card->rewardData || !scroll)
     return Fault("the ad reward page lacks its cards' list");
   if (cards.size() > 1)
     scroll->SetHorizontalNormalizedPosition(static_cast<float>(pick) /
@@ -213,7 +229,8 @@ bool MenuActions::ClaimAdReward() {
         free && free->gameObject().activeInHierarchy() ? kBoxFree : kBoxByAd;
     const engine::Ref<engine::RectTransform> rect = card->FindWidget<engine::RectTransform>(button);
     if (!rect) return Fault("an ad reward card has no " + std::string(button));
-    if (!InView(*rect, *view)) return false;
+    if (!rect->gameObject().activeInHierarchy()) return true;
+    if (!Lands(*rect)) return false;
     const engine::Vector2 at = Centre(*rect);
     Touch(engine::TouchPhase::Began, at);
     Touch(engine::TouchPhase::Ended, at);
@@ -268,8 +285,9 @@ bool MenuActions::BuyWeapon() {
             return std::tuple(Player().CurCoin(), now && now->UnLocked);
           },
           [&] {
-            Tap(*shop, kBuy);
+            const bool reached = TryTap(*shop, kBuy);
             Wait(kSettleSeconds);
+            return reached;
           });
     }
     CloseAllBut(*shop);
@@ -333,8 +351,9 @@ bool MenuActions::DrawLottery() {
     Refused(
         "lottery-short", [] { return std::tuple(Player().CurCoin(), Player().LotteryCnt()); },
         [&] {
-          Tap(*page, kLotteryByCoins);
+          const bool reached = TryTap(*page, kLotteryByCoins);
           Wait(kSettleSeconds);
+          return reached;
         });
     CloseAllBut(*page);
     if (!Sometimes()) {

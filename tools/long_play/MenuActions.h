@@ -37,8 +37,11 @@ class MenuActions {
   bool Fault(std::string what);
   // Taps the widget at `path` below the panel; false, with a fault, when the panel has none.
   bool Tap(const engine::UIPanel& panel, std::string_view path);
+  // A tap on a button a page must refuse: true when the touch lands on it, or when the page hides
+  // it (a refusal the player sees); false when it is there but scrolled away or covered.
+  bool TryTap(const engine::UIPanel& panel, std::string_view path);
   // A try the page must refuse, noted as `what` and "-refused": `state` reads what must stay as
-  // it was.
+  // it was, and `tryIt` answers whether the try reached its button.
   template <class State>
   void Refused(std::string_view what, const State& state, const auto& tryIt);
 
