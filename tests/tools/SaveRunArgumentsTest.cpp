@@ -16,7 +16,7 @@ SaveRunArguments Read(std::vector<const char*> args) {
                           {{"--matches", 100, 1000000}, {"--from", 0, 1000000}});
 }
 
-TEST(LongPlayArguments, TheSaveAndEachNumberAreReadAndTheRestKeepTheirDefaults) {
+TEST(SaveRunArguments, TheSaveAndEachNumberAreReadAndTheRestKeepTheirDefaults) {
   const SaveRunArguments read = Read({"--from", "25", "--save", "a.db"});
   EXPECT_EQ(read.save(), "a.db");
   EXPECT_EQ(read.Get("--from"), 25u);
@@ -30,9 +30,9 @@ struct WrongCase {
   const char* said;
 };
 
-class LongPlayWrongArguments : public ::testing::TestWithParam<WrongCase> {};
+class SaveRunWrongArguments : public ::testing::TestWithParam<WrongCase> {};
 
-TEST_P(LongPlayWrongArguments, NameTheArgumentAndItsValue) {
+TEST_P(SaveRunWrongArguments, NameTheArgumentAndItsValue) {
   try {
     Read(GetParam().args);
     FAIL() << "accepted";
@@ -42,7 +42,7 @@ TEST_P(LongPlayWrongArguments, NameTheArgumentAndItsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LongPlayWrongArguments,
+    Cases, SaveRunWrongArguments,
     ::testing::Values(
         WrongCase{{"--matches", "3"}, "--save is needed"},
         WrongCase{{"--save"}, "--save needs a value"},
