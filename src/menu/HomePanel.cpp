@@ -120,16 +120,6 @@ std::string HomePanel::TweenName(std::string_view suffix) {
   return "QM01::HomePanel" + std::string(suffix);
 }
 
-std::shared_ptr<HomePanelData> HomePanel::mData() {
-  if (!mPrivateData) mPrivateData = std::make_shared<HomePanelData>();
-  return mPrivateData;
-}
-
-void HomePanel::SetmData(std::shared_ptr<HomePanelData> value) {
-  SetData(value);
-  mPrivateData = std::move(value);
-}
-
 // Lifecycle ----------------------------------------------------------------------------------
 
 void HomePanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
@@ -307,10 +297,6 @@ void HomePanel::ClearUIComponents() {
   widgets_ = WidgetIndex();
   HorBtnGrid = {};
   UIPanel::ClearUIComponents();
-}
-
-void HomePanel::ProcessMsg(int, const engine::Payload&) {
-  throw engine::EngineError("HomePanel takes no messages");
 }
 
 // Drawing ------------------------------------------------------------------------------------

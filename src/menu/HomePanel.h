@@ -13,6 +13,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 #include "menu/UIController.h"
 #include "profile/GameMode.h"
@@ -27,7 +28,7 @@ struct HomePanelData : engine::PanelData {};
 // The home page: the player card and coins, the ways into the modes, the shortcuts with their
 // badges, the bar of the next fragment weapon and the 3D character the player turns by
 // dragging. Its layout is content/Resources/UI/HomePanel.layout.
-class HomePanel : public engine::UIPanel {
+class HomePanel : public HxFramework::DataPanel<HomePanelData> {
  public:
   std::shared_ptr<HomePanelMediator> mediator;
   bool isOpenPopPanelOnShow = false;
@@ -53,7 +54,6 @@ class HomePanel : public engine::UIPanel {
   static std::string& inputMode();
 
   static constexpr std::string_view Name = "HomePanel";
-  std::shared_ptr<HomePanelData> mPrivateData;
 
   static void Describe(engine::Fields&) {}
 
@@ -63,11 +63,6 @@ class HomePanel : public engine::UIPanel {
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
-
-  std::shared_ptr<HomePanelData> Data() { return mData(); }
-  std::shared_ptr<HomePanelData> mData();
-  void SetmData(std::shared_ptr<HomePanelData> value);
 
   // The mediator's redraws.
   void RestartFreeRewardCountdown();

@@ -63,20 +63,10 @@ void SetText(const Ref<engine::Text>& text, const std::string& value) {
 
 }  // namespace
 
-std::shared_ptr<LotteryPanelData> LotteryPanel::mData() {
-  if (!mPrivateData) mPrivateData = std::make_shared<LotteryPanelData>();
-  return mPrivateData;
-}
-
-void LotteryPanel::SetmData(std::shared_ptr<LotteryPanelData> value) {
-  SetData(value);
-  mPrivateData = std::move(value);
-}
-
 // Lifecycle ----------------------------------------------------------------------------------
 
 void LotteryPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  SetmData(PanelProtocol::OwnData<LotteryPanelData>(uiData));
+  TakeOwnData(uiData);
   LotteryPageData = std::make_shared<::QM01::LotteryPageData>();
   lotteryPanelMediator =
       std::make_shared<LotteryPanelMediator>(Ref<engine::Component>(*this), LotteryPageData);
@@ -216,10 +206,6 @@ void LotteryPanel::ClearUIComponents() {
   LotteryCoinRoot = {};
   LotteryCoinCntText = {};
   LotteryRuleIntruducePop = {};
-}
-
-void LotteryPanel::ProcessMsg(int, const engine::Payload&) {
-  throw engine::EngineError("LotteryPanel takes no messages");
 }
 
 void LotteryPanel::Update() {

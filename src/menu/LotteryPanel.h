@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
-#include "engine/core/Payload.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenSequence.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 #include "menu/LotteryOutcome.h"
 #include "menu/LotteryPageData.h"
@@ -36,7 +36,7 @@ struct LotteryPanelData : engine::PanelData {};
 // The lottery: three reels drawn for coins or a rewarded ad, three alike win that prop three
 // times over, coins on the reels are paid out, and the day's draws open three boxes. Its layout
 // is content/Resources/UI/LotteryPanel.layout, which also sets the reels' two speed curves.
-class LotteryPanel : public engine::UIPanel {
+class LotteryPanel : public HxFramework::DataPanel<LotteryPanelData> {
  public:
   static constexpr std::string_view Name = "LotteryPanel";
   // The reel window's canvas order at rest and while a draw plays over the mask.
@@ -52,7 +52,6 @@ class LotteryPanel : public engine::UIPanel {
   float ironBoxFillAmount = 0.22f;
   float silverBoxFillAmount = 0.578f;
   float goldBoxFillAmount = 0.958f;
-  std::shared_ptr<LotteryPanelData> mPrivateData;
 
   engine::Ref<engine::Transform> TitleRoot;
   engine::Ref<engine::Text> CoinCntText;
@@ -86,11 +85,6 @@ class LotteryPanel : public engine::UIPanel {
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
-
-  std::shared_ptr<LotteryPanelData> Data() { return mData(); }
-  std::shared_ptr<LotteryPanelData> mData();
-  void SetmData(std::shared_ptr<LotteryPanelData> value);
 
   // A draw paid for has started: the window rises over the mask and the reels spin onto the
   // three results.

@@ -90,18 +90,8 @@ Ref<engine::UIPanel>& MenuPanel::CurMenuUIPanel() { return State().curMenuUIPane
 
 int& MenuPanel::GetSettlementCoin() { return State().settlementCoin; }
 
-std::shared_ptr<MenuPanelData> MenuPanel::mData() {
-  if (!mPrivateData) mPrivateData = std::make_shared<MenuPanelData>();
-  return mPrivateData;
-}
-
-void MenuPanel::SetmData(std::shared_ptr<MenuPanelData> value) {
-  SetData(value);
-  mPrivateData = std::move(value);
-}
-
 void MenuPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  SetmData(PanelProtocol::OwnData<MenuPanelData>(uiData));
+  TakeOwnData(uiData);
   widgets_.Build(transform());
   mediator = std::make_shared<MenuPanelMediator>(Ref<engine::Component>(*this));
   if (const auto root = HxFramework::MVC::HxApplicationBasse::Instance())
@@ -306,10 +296,6 @@ void MenuPanel::OnClose() {
 void MenuPanel::ClearUIComponents() {
   widgets_ = WidgetIndex();
   UIPanel::ClearUIComponents();
-}
-
-void MenuPanel::ProcessMsg(int, const engine::Payload&) {
-  throw engine::EngineError("MenuPanel takes no messages");
 }
 
 }  // namespace QM01

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 
 namespace QM01 {
@@ -18,7 +18,7 @@ struct MenuPanelData : engine::PanelData {};
 
 // The frame over every menu page: the top bar (player card, coins, settings, title) and the tab
 // bar that switches the page below it. Its layout is content/Resources/UI/MenuPanel.layout.
-class MenuPanel : public engine::UIPanel {
+class MenuPanel : public HxFramework::DataPanel<MenuPanelData> {
  public:
   std::shared_ptr<MenuPanelMediator> mediator;
   // The page shown under the bar; each page names itself here when it opens.
@@ -29,7 +29,6 @@ class MenuPanel : public engine::UIPanel {
   static int& GetSettlementCoin();
 
   static constexpr std::string_view Name = "MenuPanel";
-  std::shared_ptr<MenuPanelData> mPrivateData;
 
   static void Describe(engine::Fields&) {}
 
@@ -38,11 +37,6 @@ class MenuPanel : public engine::UIPanel {
   void OnShow() override;
   void OnClose() override;
   void ClearUIComponents() override;
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
-
-  std::shared_ptr<MenuPanelData> Data() { return mData(); }
-  std::shared_ptr<MenuPanelData> mData();
-  void SetmData(std::shared_ptr<MenuPanelData> value);
 
   // The page openers; each does nothing when its page is already shown.
   void OpenHomePanel();

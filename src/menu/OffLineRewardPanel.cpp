@@ -1,7 +1,5 @@
 #include "menu/OffLineRewardPanel.h"
 
-#include <stdexcept>
-
 #include "data/DateTimeUtil.h"
 #include "data/Language.h"
 #include "data/LanguageKey.h"
@@ -82,9 +80,7 @@ std::string OffLineRewardPanel::CoinCountText(int count) {
 }
 
 void OffLineRewardPanel::OnInit(const std::shared_ptr<engine::PanelData>& data) {
-  mPrivateData = std::dynamic_pointer_cast<OffLineRewardPanelData>(data);
-  if (!mPrivateData) mPrivateData = std::make_shared<OffLineRewardPanelData>();
-  SetData(mPrivateData);
+  TakeOwnData(data);
   if (CloseBtn) CloseBtn->onClick.AddListener([this] { OnDeclineClick(); });
   if (BtnCancel) BtnCancel->onClick.AddListener([this] { OnDeclineClick(); });
   if (BtnGet) BtnGet->onClick.AddListener([this] { OnBtnGetClick(); });
@@ -169,10 +165,6 @@ void OffLineRewardPanel::ClearUIComponents() {
   BtnCancel = {};
   TxtCancel = {};
   engine::UIPanel::ClearUIComponents();
-}
-
-void OffLineRewardPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("OffLineRewardPanel takes no messages");
 }
 
 void OffLineRewardPanel::RegisterMediator() {

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/ZRCommonUIData.h"
 
 namespace QM01 {
@@ -21,7 +22,7 @@ struct OffLineRewardPanelData : engine::PanelData {};
 
 // The coins for the time away: take them, double them with a rewarded ad, or decline.
 // Its layout is content/Resources/UI/OffLineRewardPanel.layout.
-class OffLineRewardPanel : public engine::UIPanel {
+class OffLineRewardPanel : public HxFramework::DataPanel<OffLineRewardPanelData> {
  public:
   static constexpr std::string_view Name = "OffLineRewardPanel";
 
@@ -45,8 +46,6 @@ class OffLineRewardPanel : public engine::UIPanel {
   engine::Ref<engine::Button> BtnCancel;
   engine::Ref<engine::Text> TxtCancel;
 
-  std::shared_ptr<OffLineRewardPanelData> mPrivateData;
-
   static void Describe(engine::Fields& f);
 
   // "X" and the count up to 1000, above it thousands with at most two decimals and "K".
@@ -58,7 +57,6 @@ class OffLineRewardPanel : public engine::UIPanel {
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
  private:
   void RegisterMediator();

@@ -153,10 +153,6 @@ void PlayerInfoPanel::ClearUIComponents() {
   engine::UIPanel::ClearUIComponents();
 }
 
-void PlayerInfoPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("PlayerInfoPanel takes no messages");
-}
-
 void PlayerInfoPanel::OnChangeSelectHeadIdOption(int headId) {
   PlayButtonSound();
   auto& page = *mediator->PageData;

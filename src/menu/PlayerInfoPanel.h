@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 
 namespace QM01 {
 
@@ -26,7 +27,7 @@ struct PlayerInfoPanelData : engine::PanelData {};
 
 // The profile pop-up: the name shown in matches, the head and the flag, saved on confirm.
 // Its layout is content/Resources/UI/PlayerInfoPanel.layout.
-class PlayerInfoPanel : public engine::UIPanel {
+class PlayerInfoPanel : public HxFramework::DataPanel<PlayerInfoPanelData> {
  public:
   static constexpr std::string_view Name = "PlayerInfoPanel";
 
@@ -45,8 +46,6 @@ class PlayerInfoPanel : public engine::UIPanel {
   engine::Ref<engine::Button> SumitBtn;
   engine::Ref<engine::Text> TxtOk;
 
-  std::shared_ptr<PlayerInfoPanelData> mPrivateData;
-
   static void Describe(engine::Fields& f);
 
   void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
@@ -55,7 +54,6 @@ class PlayerInfoPanel : public engine::UIPanel {
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   // The items' taps.
   void OnChangeSelectHeadIdOption(int headId);

@@ -1,7 +1,5 @@
 #include "menu/RatePanel.h"
 
-#include <stdexcept>
-
 #include "data/Language.h"
 #include "data/LanguageKey.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -42,9 +40,7 @@ void RatePanel::Describe(engine::Fields& f) {
 }
 
 void RatePanel::OnInit(const std::shared_ptr<engine::PanelData>& data) {
-  mPrivateData = std::dynamic_pointer_cast<RatePanelData>(data);
-  if (!mPrivateData) mPrivateData = std::make_shared<RatePanelData>();
-  SetData(mPrivateData);
+  TakeOwnData(data);
   if (LessStarBtn) LessStarBtn->onClick.AddListener([this] { OnLessStarBtnClick(); });
   if (CloseBtn) CloseBtn->onClick.AddListener([this] { OnLessStarBtnClick(); });
   if (FiveStarBtn) FiveStarBtn->onClick.AddListener([this] { OnFiveStarBtnClick(); });
@@ -102,10 +98,6 @@ void RatePanel::ClearUIComponents() {
   LessStarBtn = {};
   FiveStarBtn = {};
   engine::UIPanel::ClearUIComponents();
-}
-
-void RatePanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("RatePanel takes no messages");
 }
 
 void RatePanel::OnFiveStarBtnClick() {

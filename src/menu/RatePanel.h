@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 
 namespace QM01 {
 
@@ -17,7 +18,7 @@ struct RatePanelData : engine::PanelData {};
 
 // Asks for a rating: five stars records it and opens the store's review, fewer only close.
 // Its layout is content/Resources/UI/RatePanel.layout.
-class RatePanel : public engine::UIPanel {
+class RatePanel : public HxFramework::DataPanel<RatePanelData> {
  public:
   static constexpr std::string_view Name = "RatePanel";
 
@@ -30,15 +31,12 @@ class RatePanel : public engine::UIPanel {
   engine::Ref<engine::Button> LessStarBtn;
   engine::Ref<engine::Button> FiveStarBtn;
 
-  std::shared_ptr<RatePanelData> mPrivateData;
-
   static void Describe(engine::Fields& f);
 
   void OnInit(const std::shared_ptr<engine::PanelData>& data) override;
   void OnShow() override;
   void OnHide() override;
   void ClearUIComponents() override;
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
  private:
   void OnFiveStarBtnClick();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -166,8 +165,7 @@ void SettingPanel::PlayButtonSound() const {
 // Hooks ----------------------------------------------------------------------------------------
 
 void SettingPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<SettingPanelData>(uiData);
-  SetData(mPrivateData);
+  TakeOwnData(uiData);
   widgets_.Build(transform());
   FindRows();
   OnClick("SensitivityAddBtn", &SettingPanel::OnSensitivityAdd);
@@ -248,23 +246,11 @@ void SettingPanel::ClearUIComponents() {
   switches_ = {};
 }
 
-void SettingPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("SettingPanel takes no messages");
-}
-
 engine::UIPanel::Method SettingPanel::ListenerMethod(std::string_view name) {
   if (name == "SetLanguage") {
     return [this](const engine::Payload& p) { SetLanguage(engine::PayloadCast<int>(p)); };
   }
   return {};
-}
-
-std::shared_ptr<SettingPanelData> SettingPanel::Data() {
-  if (!mPrivateData) {
-    mPrivateData = std::make_shared<SettingPanelData>();
-    SetData(mPrivateData);
-  }
-  return mPrivateData;
 }
 
 OPEN_SETTING_POS SettingPanel::OpenPosition() const {

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "match/OPEN_SETTING_POS.h"
@@ -33,7 +34,7 @@ using SettingOpenData = ZRCommonUIData<OPEN_SETTING_POS, SETTING_BTN>;
 // The player's settings, and inside a match the pause window: its bottom row becomes Home,
 // Continue and, in the level modes, Replay, and the chosen button goes back to the match.
 // Its layout is content/Resources/UI/SettingPanel.layout.
-class SettingPanel : public engine::UIPanel {
+class SettingPanel : public HxFramework::DataPanel<SettingPanelData> {
  public:
   static constexpr std::string_view Name = "SettingPanel";
 
@@ -46,7 +47,6 @@ class SettingPanel : public engine::UIPanel {
 
   std::shared_ptr<SettingPanelMediator> mediator;
   std::shared_ptr<SettingOpenData> openData;
-  std::shared_ptr<SettingPanelData> mPrivateData;
 
   void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
   void OnOpen(const std::shared_ptr<engine::PanelData>& uiData) override;
@@ -54,10 +54,7 @@ class SettingPanel : public engine::UIPanel {
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
   Method ListenerMethod(std::string_view name) override;
-
-  std::shared_ptr<SettingPanelData> Data();
 
   // Bound to the language list's change.
   void SetLanguage(int entry);

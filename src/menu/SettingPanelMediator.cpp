@@ -13,8 +13,8 @@ SettingPanelMediator::SettingPanelMediator(engine::Ref<engine::Component> panel)
     : Mediator(std::string(NAME), std::move(panel)),
       PageData(std::make_shared<SettingPageData>()) {}
 
-SettingPanel* SettingPanelMediator::settingPanel() const {
-  return m_viewComponent ? dynamic_cast<SettingPanel*>(m_viewComponent.get()) : nullptr;
+::QM01::SettingPanel* SettingPanelMediator::SettingPanel() const {
+  return m_viewComponent ? dynamic_cast<::QM01::SettingPanel*>(m_viewComponent.get()) : nullptr;
 }
 
 void SettingPanelMediator::InitOrRelashPageData() {

@@ -21,7 +21,7 @@ class SettingPanelMediator : public HxFramework::MVC::Mediator {
   std::shared_ptr<SettingPageData> PageData;
 
   // The view component as the settings panel; null when it is none or gone.
-  SettingPanel* settingPanel() const;
+  ::QM01::SettingPanel* SettingPanel() const;
 
   // A fresh copy of the saved settings.
   void InitOrRelashPageData();

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,8 +79,7 @@ void Bind(const WidgetIndex& widgets, std::string_view name, std::function<void(
 }  // namespace
 
 void WatchADRewardPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<WatchADRewardPanelData>(uiData);
-  SetData(mPrivateData);
+  TakeOwnData(uiData);
   widgets_.Build(transform());
   mediator = std::make_shared<WatchADRewardPanelMediator>(engine::Ref<engine::Component>(*this));
   if (const auto app = HxFramework::MVC::HxApplicationBasse::Instance())
@@ -285,11 +283,6 @@ void WatchADRewardPanel::ClearUIComponents() {
   BoxItemUIPoolList.clear();
   BoxItemShowUIList.clear();
   HideItemPreViewAction.clear();
-  mPrivateData.reset();
-}
-
-void WatchADRewardPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("WatchADRewardPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Sequence.h"
 #include "engine/scene/SequenceHandle.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 #include "menu/IWatchAdRewardData.h"
 
@@ -24,7 +24,7 @@ struct WatchADRewardPanelData : engine::PanelData {};
 // The menu bar's free-rewards page: every ad reward with its claims left today, claimed through a
 // rewarded ad, and the time left to the midnight refill. Its layout is
 // content/Resources/UI/WatchADRewardPanel.layout.
-class WatchADRewardPanel : public engine::UIPanel {
+class WatchADRewardPanel : public HxFramework::DataPanel<WatchADRewardPanelData> {
  public:
   static constexpr std::string_view Name = "WatchADRewardPanel";
   static constexpr int kOpenGiftBoxObtainItemListPopPanel = 0;
@@ -40,7 +40,6 @@ class WatchADRewardPanel : public engine::UIPanel {
   // One preview-hiding action per box item.
   std::vector<std::function<void()>> HideItemPreViewAction;
   std::shared_ptr<WatchADRewardPanelMediator> mediator;
-  std::shared_ptr<WatchADRewardPanelData> mPrivateData;
 
   void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
   void OnOpen(const std::shared_ptr<engine::PanelData>& uiData) override;
@@ -48,8 +47,6 @@ class WatchADRewardPanel : public engine::UIPanel {
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
-  // The page takes no framework messages.
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   // The claims of the entry with that id changed.
   void OnEnableObtainCntChanged(int id);

@@ -138,20 +138,10 @@ void ShowReward(std::function<void()> reward) {
 
 std::string WeaponPanel::PreviewTweenId() { return "QM01::WeaponPanelRotateWeapon"; }
 
-std::shared_ptr<WeaponPanelData> WeaponPanel::mData() {
-  if (!mPrivateData) mPrivateData = std::make_shared<WeaponPanelData>();
-  return mPrivateData;
-}
-
-void WeaponPanel::SetmData(std::shared_ptr<WeaponPanelData> value) {
-  SetData(value);
-  mPrivateData = std::move(value);
-}
-
 // Lifecycle ----------------------------------------------------------------------------------
 
 void WeaponPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  SetmData(PanelProtocol::OwnData<WeaponPanelData>(uiData));
+  TakeOwnData(uiData);
   mediator = std::make_shared<WeaponPanelMediator>(Ref<engine::Component>(*this));
   if (const auto root = HxFramework::MVC::HxApplicationBasse::Instance())
     root->RegisterMediator(mediator);
@@ -334,10 +324,6 @@ void WeaponPanel::ClearUIComponents() {
   AdObtainPropBtn = {};
   AdObtainPropBtnDesc = {};
   PlayBtn = {};
-}
-
-void WeaponPanel::ProcessMsg(int, const engine::Payload&) {
-  throw engine::EngineError("WeaponPanel takes no messages");
 }
 
 void WeaponPanel::Update() {

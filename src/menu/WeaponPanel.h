@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Payload.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenId.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/ZRCommonUIData.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ struct WeaponPanelData : engine::PanelData {};
 // tried for a match or topped up by rewarded ads, with the selected weapon's stats and its 3D
 // model. Its layout is content/Resources/UI/WeaponPanel.layout; the cards and tabs are cloned
 // from the templates inside it.
-class WeaponPanel : public engine::UIPanel {
+class WeaponPanel : public HxFramework::DataPanel<WeaponPanelData> {
  public:
   static constexpr std::string_view Name = "WeaponPanel";
   // Layer of the models the preview camera sees.
@@ -55,7 +55,6 @@ class WeaponPanel : public engine::UIPanel {
   engine::Vector2 weaponParameterInitPos;
   engine::Vector2 buttomRootInitPos;
   float rotateSpeed = 0.0f;
-  std::shared_ptr<WeaponPanelData> mPrivateData;
 
   engine::Ref<engine::Transform> SpriteBgParent;
   // Holds one holder per weapon, away from the interface, where the preview camera looks.
@@ -85,11 +84,6 @@ class WeaponPanel : public engine::UIPanel {
   void OnHide() override;
   void OnClose() override;
   void ClearUIComponents() override;
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
-
-  std::shared_ptr<WeaponPanelData> Data() { return mData(); }
-  std::shared_ptr<WeaponPanelData> mData();
-  void SetmData(std::shared_ptr<WeaponPanelData> value);
 
   // Each is true when the selection changed.
   bool SwitchSelectWeapon(const WeaponItemData& item);

@@ -61,7 +61,7 @@ int PVPMatchPanel::FeeCoin() {
 }
 
 void PVPMatchPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  mPrivateData = PanelProtocol::OwnData<PVPMatchPanelData>(uiData);
+  TakeOwnData(uiData);
   widgets_.Build(transform());
   mediator = std::make_shared<PVPMatchPanelMediator>(Ref<engine::Component>(*this));
   if (const auto root = HxFramework::MVC::HxApplicationBasse::Instance())
@@ -346,7 +346,6 @@ void PVPMatchPanel::OnClose() {
 void PVPMatchPanel::ClearUIComponents() {
   UIPanel::ClearUIComponents();
   fqData.reset();
-  mPrivateData.reset();
 }
 
 }  // namespace QM01

@@ -8,6 +8,7 @@
 #include "engine/scene/Sequence.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 #include "menu/LoadingCarrier.h"
 #include "modes/PVPInfoItem.h"
@@ -20,7 +21,7 @@ class PVPMatchPanelMediator;
 // The simulated matchmaking before a camp match: five cards a side fill in as if players were
 // being found, both entry pots pour into the prize, and the screen hands the held scene load on
 // to the loading panel. It has no buttons. Its layout is content/Resources/UI/PVPMatchPanel.layout.
-class PVPMatchPanel : public engine::UIPanel {
+class PVPMatchPanel : public HxFramework::DataPanel<PVPMatchPanelData> {
  public:
   static constexpr std::string_view Name = "PVPMatchPanel";
   static constexpr int kCardsPerSide = 5;
@@ -32,7 +33,6 @@ class PVPMatchPanel : public engine::UIPanel {
   std::shared_ptr<PVPMatchPanelMediator> mediator;
   // The scene load to hand on; empty when the screen was opened without one.
   std::shared_ptr<LoadingUIData> fqData;
-  std::shared_ptr<PVPMatchPanelData> mPrivateData;
   int PCup = 0;
   int TCup = 0;
   int Bonus = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "modes/PVPMatchPanel.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/PVPCountryProxy.h"
 #include "profile/PlayerModelProxy.h"
@@ -27,6 +28,10 @@ std::vector<AIPVPData> Camp(const std::vector<std::shared_ptr<PVPAIInfo>>& roste
 }
 
 }  // namespace
+
+::QM01::PVPMatchPanel* PVPMatchPanelMediator::PVPMatchPanel() const {
+  return dynamic_cast<::QM01::PVPMatchPanel*>(ViewComponent().get());
+}
 
 PVPMatchPanelMediator::PVPMatchPanelMediator(engine::Ref<engine::Component> panel)
     : Mediator(std::string(NAME), std::move(panel)) {

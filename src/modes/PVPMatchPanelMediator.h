@@ -8,6 +8,8 @@
 
 namespace QM01 {
 
+class PVPMatchPanel;
+
 // Reads the set-up match's roster once, as the matchmaking screen opens.
 class PVPMatchPanelMediator : public HxFramework::MVC::Mediator {
  public:
@@ -16,6 +18,9 @@ class PVPMatchPanelMediator : public HxFramework::MVC::Mediator {
   explicit PVPMatchPanelMediator(engine::Ref<engine::Component> panel);
 
   PVPMatchPageData PageData;
+
+  // The panel this mediator serves, when it is one.
+  ::QM01::PVPMatchPanel* PVPMatchPanel() const;
 
   void InitPageData();
 };

@@ -50,6 +50,9 @@ OpenedPanel OpenForProtocol(int layer, std::shared_ptr<engine::PanelData> given)
   opened.own = panel->mPrivateData;
   opened.viaData = panel->Data();
   if constexpr (requires { panel->mediator; }) opened.mediator = panel->mediator;
+  // The lottery names its mediator field after itself.
+  else if constexpr (requires { panel->lotteryPanelMediator; })
+    opened.mediator = panel->lotteryPanelMediator;
   return opened;
 }
 

@@ -6,11 +6,14 @@
 #include "ScoreboardFixture.h"
 #include "engine/ui/UILayer.h"
 #include "framework/CommandDispatcher.h"
+#include "menu/LoadingCarrier.h"
 #include "menu/PanelProtocolTable.h"
 #include "modes/MapPanel.h"
 #include "modes/MountainSnipePanel.h"
 #include "modes/PVEPanel.h"
 #include "modes/PVEPanelMediator.h"
+#include "modes/PVPMatchPanel.h"
+#include "modes/PVPMatchPanelMediator.h"
 #include "modes/PVPPanel.h"
 #include "modes/PVPPanelMediator.h"
 #include "modes/PVPSettleMentPanel.h"
@@ -70,6 +73,16 @@ std::vector<PanelProtocolCase> ModePanels() {
                                          FinishCampMatch(::GameMode::Team);
                                          return std::make_shared<PVPSettleMentPanelData>();
                                        }),
+      // Matchmaking is handed the held scene load, never a record of its own.
+      ProtocolCase<PVPMatchPanel>(
+          "PVPMatchPanelMediator", kPopUp,
+          [] {
+            GameInfoProxy::Instance().GameMode = ::GameMode::Team;
+            HxFramework::MVC::CommandDispatcher::Instance().Dispatch(
+                static_cast<int>(CmdEnum::GameInfoGameModeToPVPAndCreatePVP));
+            return LoadingUIData::Create(LoadingCarrier{LoadType::LoadScene, "TestLoadScene"},
+                                         [](std::shared_ptr<engine::SceneLoadOperation>) {});
+          }),
       // The zombie results keep their own record, not the team results' one.
       ProtocolCase<ZombieSettleMentPanel>("ZombieSettleMentPanelMediator", kCommon,
                                           [] {
