@@ -11,8 +11,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True  # no cache folder left beside the shared modules
 
-from hud_sprites import disc, polygon, render  # noqa: E402
-from raster import encode_png  # noqa: E402
+from hud_sprites import disc, polygon, write_sprites  # noqa: E402
 
 OUT = Path(__file__).resolve().parents[2] / "content" / "Resources" / "UI" / "Effect"
 
@@ -35,11 +34,7 @@ SPRITES = {
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, layers in SPRITES.items():
-        target = OUT / (name + ".png")
-        target.write_bytes(encode_png(render(layers)))
-        print(target.relative_to(OUT.parents[1]))
+    write_sprites(OUT, SPRITES)
 
 
 if __name__ == "__main__":

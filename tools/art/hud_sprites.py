@@ -125,13 +125,18 @@ def render(layers):
     return rows
 
 
-def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, layers in SPRITES.items():
-        # Later layers draw over earlier ones; a button lists its disc after its rim.
-        target = OUT / (name + ".png")
+def write_sprites(out, sprites):
+    """Draws each named list of layers to out/NAME.png; later layers draw over earlier ones."""
+    out.mkdir(parents=True, exist_ok=True)
+    for name, layers in sprites.items():
+        target = out / (name + ".png")
         target.write_bytes(encode_png(render(layers)))
-        print(target.relative_to(OUT.parents[1]))
+        print(target.relative_to(out.parents[1]))
+
+
+def main():
+    # A button lists its disc after its rim.
+    write_sprites(OUT, SPRITES)
 
 
 if __name__ == "__main__":
