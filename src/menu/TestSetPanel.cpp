@@ -1,7 +1,6 @@
 #include "menu/TestSetPanel.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "data/DateTime.h"
@@ -63,9 +62,7 @@ std::optional<int> TestSetPanel::WholeNumber(std::string_view text) {
 
 void TestSetPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
   (void)kRegistered;
-  mPrivateData = std::dynamic_pointer_cast<TestSetPanelData>(uiData);
-  if (!mPrivateData) mPrivateData = std::make_shared<TestSetPanelData>();
-  SetData(mPrivateData);
+  TakeOwnData(uiData);
   widgets_.Build(transform());
   BindButtons();
   FillInputs();
@@ -224,10 +221,6 @@ void TestSetPanel::ClearUIComponents() {
   UIPanel::ClearUIComponents();
   pvpItemList.clear();
   mPrivateData.reset();
-}
-
-void TestSetPanel::ProcessMsg(int, const engine::Payload&) {
-  throw std::logic_error("TestSetPanel::ProcessMsg is not implemented");
 }
 
 }  // namespace QM01

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 #include "framework/ui/WidgetIndex.h"
 
 namespace QM01 {
@@ -20,7 +20,7 @@ struct TestSetPanelData : engine::PanelData {};
 // The developer's editor of the saved player data, written straight through the profile models
 // without commands, and the test-map switch of the level modes. Developer builds only; its
 // layout is content/Resources/UI/TestSetPanel.layout.
-class TestSetPanel : public engine::UIPanel {
+class TestSetPanel : public HxFramework::DataPanel<TestSetPanelData> {
  public:
   static constexpr std::string_view Name = "TestSetPanel";
 
@@ -33,12 +33,9 @@ class TestSetPanel : public engine::UIPanel {
   static std::optional<int> WholeNumber(std::string_view text);
 
   std::vector<engine::Ref<TestPanelPVPItem>> pvpItemList;
-  std::shared_ptr<TestSetPanelData> mPrivateData;
 
   void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
   void ClearUIComponents() override;
-  // The editor takes no framework messages.
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
 
   const WidgetIndex& Widgets() const { return widgets_; }
 

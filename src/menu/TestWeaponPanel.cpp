@@ -1,19 +1,17 @@
 #include "menu/TestWeaponPanel.h"
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "data/Language.h"
 #include "data/LanguageKey.h"
-#include "engine/core/EngineError.h"
+#include "engine/core/Payload.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/CommandDispatcher.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "framework/ui/ZRCommonUIData.h"
 #include "menu/AudioControl.h"
-#include "menu/PanelProtocol.h"
 #include "profile/CmdEnum.h"
 #include "profile/RewardItemCarrier.h"
 #include "profile/WeaponModel.h"
@@ -34,18 +32,8 @@ void SetText(const engine::Ref<engine::Text>& text, LanguageKey key) {
 
 }  // namespace
 
-std::shared_ptr<TestWeaponPanelData> TestWeaponPanel::mData() {
-  if (!mPrivateData) mPrivateData = std::make_shared<TestWeaponPanelData>();
-  return mPrivateData;
-}
-
-void TestWeaponPanel::SetmData(std::shared_ptr<TestWeaponPanelData> value) {
-  SetData(value);
-  mPrivateData = std::move(value);
-}
-
 void TestWeaponPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
-  SetmData(PanelProtocol::OwnData<TestWeaponPanelData>(uiData));
+  TakeOwnData(uiData);
   ImgTestWeapon = FindWidget<engine::Image>("Window/ImgTestWeapon");
   TxtTestWeaponName = FindWidget<engine::Text>("Window/TxtTestWeaponName");
   BtnTestWeapon = FindWidget<engine::Button>("Window/BtnTestWeapon");
@@ -65,10 +53,6 @@ void TestWeaponPanel::ClearUIComponents() {
   BtnCloseTest = {};
   BtnCancelTest = {};
   offered = nullptr;
-}
-
-void TestWeaponPanel::ProcessMsg(int, const engine::Payload&) {
-  throw engine::EngineError("TestWeaponPanel takes no messages");
 }
 
 // Drawn by trial weight among the locked weapons that have one; nothing to offer closes the panel.

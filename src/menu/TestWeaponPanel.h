@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Payload.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/PanelData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/ui/DataPanel.h"
 
 namespace QM01 {
 
@@ -21,7 +21,7 @@ struct TestWeaponPanelData : engine::PanelData {};
 // Offers one locked weapon, drawn by its trial weight, for a match in return for a rewarded ad;
 // closes itself at once when no weapon can be offered. Its layout is
 // content/Resources/UI/TestWeaponPanel.layout.
-class TestWeaponPanel : public engine::UIPanel {
+class TestWeaponPanel : public HxFramework::DataPanel<TestWeaponPanelData> {
  public:
   static constexpr std::string_view Name = "TestWeaponPanel";
 
@@ -31,7 +31,6 @@ class TestWeaponPanel : public engine::UIPanel {
   engine::Ref<engine::Button> BtnTestWeapon;
   engine::Ref<engine::Button> BtnCloseTest;
   engine::Ref<engine::Button> BtnCancelTest;
-  std::shared_ptr<TestWeaponPanelData> mPrivateData;
   // The weapon on offer; nullptr before the pick and when nothing qualifies.
   const WeaponModel* offered = nullptr;
 
@@ -39,11 +38,6 @@ class TestWeaponPanel : public engine::UIPanel {
 
   void OnInit(const std::shared_ptr<engine::PanelData>& uiData) override;
   void ClearUIComponents() override;
-  void ProcessMsg(int eventId, const engine::Payload& msg) override;
-
-  std::shared_ptr<TestWeaponPanelData> Data() { return mData(); }
-  std::shared_ptr<TestWeaponPanelData> mData();
-  void SetmData(std::shared_ptr<TestWeaponPanelData> value);
 
   void RandomWeapon();
   void ShowTestWeapon(const WeaponModel& weapon);

@@ -20,6 +20,10 @@
 #include "menu/RatePanel.h"
 #include "menu/SettingPanel.h"
 #include "menu/SettingPanelMediator.h"
+#ifdef FPS_DEVELOPER
+#include "menu/TestSetPanel.h"
+#endif
+#include "menu/TestWeaponPanel.h"
 #include "menu/WatchADRewardPanel.h"
 #include "menu/WatchADRewardPanelMediator.h"
 #include "menu/WeaponPanel.h"
@@ -34,7 +38,7 @@ using namespace QM01;
 std::vector<PanelProtocolCase> MenuPages() {
   constexpr int kCommon = engine::UILayer::Common;
   constexpr int kPopUp = engine::UILayer::PopUp;
-  return {
+  std::vector<PanelProtocolCase> pages = {
       ProtocolCase<HomePanel>("HomePanelMediator", kCommon, nullptr),
       ProtocolCase<MenuPanel>("MenuPanelMediator", kPopUp,
                               [] { return std::make_shared<MenuPanelData>(); }),
@@ -51,7 +55,13 @@ std::vector<PanelProtocolCase> MenuPages() {
           [] { return ZRCommonUIData<int, int>::Create(0, [](int) {}); }),
       ProtocolCase<WatchADRewardPanel>("WatchADRewardPanelMediator", kCommon,
                                        [] { return std::make_shared<WatchADRewardPanelData>(); }),
+      ProtocolCase<TestWeaponPanel>("", kPopUp, nullptr),
   };
+#ifdef FPS_DEVELOPER
+  pages.push_back(
+      ProtocolCase<TestSetPanel>("", kPopUp, [] { return std::make_shared<TestSetPanelData>(); }));
+#endif
+  return pages;
 }
 
 class MenuPageDataProtocol : public MenuFixture,

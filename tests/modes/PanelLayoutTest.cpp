@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "data/UIUtil.h"
+#include "engine/core/Rect.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILayer.h"
@@ -114,6 +117,24 @@ bool TakesTap(std::string_view name) {
   return false;
 }
 
+// Whether the widget's graphic is drawn whole: no mask above it cuts any of it off.
+bool DrawnWhole(std::string_view name) {
+  const engine::Ref<engine::Transform> t = Widget(name);
+  if (!t) return false;
+  for (const engine::Canvas* canvas : engine::Canvas::SortedCanvases()) {
+    std::vector<engine::CanvasItem> items;
+    canvas->Collect(items);
+    for (const engine::CanvasItem& item : items) {
+      if (!item.graphic || &item.graphic->transform() != t.get()) continue;
+      if (!item.clipped) return true;
+      const engine::Rect drawn = engine::CanvasItem::ScreenBounds(item.rect, item.world);
+      return drawn.xMin() >= item.clip.xMin() - 1 && drawn.yMin() >= item.clip.yMin() - 1 &&
+             drawn.xMax() <= item.clip.xMax() + 1 && drawn.yMax() <= item.clip.yMax() + 1;
+    }
+  }
+  return false;
+}
+
 struct ScreenShape {
   int width;
   int height;
@@ -136,6 +157,7 @@ struct LayoutCase {
   std::vector<const char*> taps;      // a finger on the centre lands on it
   std::vector<const char*> noTap;     // shrunk or hidden: a finger there does not reach it
   std::vector<const char*> covers;    // spans the whole screen
+  std::vector<const char*> whole;     // drawn and cut by no mask above it
 };
 
 class PanelLayout
@@ -199,11 +221,15 @@ TEST_P(PanelLayout, EveryControlShowsWholeAndTakesItsOwnTaps) {
     ASSERT_TRUE(box.found) << name;
     EXPECT_TRUE(screen.Inside(box)) << name << " " << box << " leaves part of the screen bare";
   }
+  for (const char* name : layoutCase.whole)
+    EXPECT_TRUE(DrawnWhole(name)) << name << " " << BoxOf(name) << " is not drawn whole";
 }
 
 // The menu bar's tab column and top bar, which every page under it keeps clear of.
 constexpr const char* kColumn = "MenuPanel:Tabs";
 constexpr const char* kTopBar = "MenuPanel:TopBar";
+// The page's title, which a long translation must not carry under the bar's buttons.
+constexpr const char* kTitle = "MenuPanel:TopBar/TitleText";
 constexpr const char* kModeTabs = "MapPanel:Tabs";
 constexpr const char* kBanner = kBannerRoom.data();
 
@@ -231,10 +257,13 @@ const LayoutCase kCases[] = {
       {"HomePanel:Bg/Shortcuts/AdRewardBtn", kTopBar},
       {"HomePanel:Bg/ModeGrid", kBanner},
       {"HomePanel:Bg/ImgWeaponBg", kBanner},
-      {"HomePanel:Bg/PanelA/PveBtn2", kBanner}},
+      {"HomePanel:Bg/PanelA/PveBtn2", kBanner},
+      {kTitle, "MenuPanel:TopBar/PlayerNameText"},
+      {kTitle, "MenuPanel:TopBar/CoinImg"}},
      {"HomePanel:Bg/PanelA/VorxBtn2", "HomePanel:Bg/PanelA/PvpBtn2", "HomePanel:Bg/PanelA/PveBtn2",
       "HomePanel:Bg/ModeGrid/BtnPvp", "HomePanel:Bg/ModeGrid/BtnAnnihilate",
       "HomePanel:Bg/Shortcuts/GiftPackBtn"},
+     {},
      {},
      {}},
     {"TabHostOverThePveLevels",
@@ -243,6 +272,9 @@ const LayoutCase kCases[] = {
      {{kModeTabs, "PVEPanel:Bg/PVPGiftBoxRoot"},
       {kModeTabs, "PVEPanel:Bg/RightRoot"},
       {kModeTabs, kTopBar},
+      // Away from the home page the bar shows its home button beside the title.
+      {kTitle, "MenuPanel:TopBar/HomeBtn"},
+      {kTitle, "MenuPanel:TopBar/CoinImg"},
       {kColumn, "PVEPanel:Bg/PVPGiftBoxRoot/TxtAccumulated"},
       {kColumn, "PVEPanel:Bg/PVPGiftBoxRoot/TotalStarCntText"},
       {kColumn, "PVEPanel:Bg/ImgProgressBg/RoadBack"},
@@ -263,7 +295,9 @@ const LayoutCase kCases[] = {
       "PVEPanel:Bg/LevelSV/LevelContent/Level1/Root/SwitchBtn",
       "PVEPanel:Bg/LevelSV/LevelContent/Level6/Root/SwitchBtn"},
      {},
-     {"PVEPanel:BgImg"}},
+     {"PVEPanel:BgImg"},
+     // The bobbing prompt over the selected highest level rises above the strip.
+     {"PVEPanel:Bg/LevelSV/LevelContent/Level1/Root/MaxUnLockRoot/MaxUnLockPromptImg"}},
     {"MountainSnipeInTheTabHost",
      [](PanelLayout& t) { t.OpenTabHost(::GameMode::MountainSnipe); },
      {"MountainSnipePanel:BtnLast", "MountainSnipePanel:BtnNext", "MountainSnipePanel:PlayBtn",
@@ -281,7 +315,8 @@ const LayoutCase kCases[] = {
       "MountainSnipePanel:ChapterGrid/Chapter0/BtnIcon",
       "MountainSnipePanel:ChapterGrid/Chapter1/BtnIcon"},
      {},
-     {"MountainSnipePanel:Backdrop"}},
+     {"MountainSnipePanel:Backdrop"},
+     {}},
     {"ProfileOverTheHomePage",
      [](PanelLayout& t) {
        t.OpenMenu();
@@ -304,6 +339,7 @@ const LayoutCase kCases[] = {
       "PlayerInfoPanel:WindowBg/SVCountryFlag/Content/FlagItem[0]/FlagImgBtn",
       "PlayerInfoPanel:WindowBg/SumitBtn", "PlayerInfoPanel:WindowBg/CloseBtn"},
      {},
+     {},
      {}},
     {"PveResultsWhileTheyReveal",
      [](PanelLayout& t) {
@@ -319,7 +355,8 @@ const LayoutCase kCases[] = {
       "SettlementPanel:ButtomRoot/BtnRewardX2", "SettlementPanel:ButtomRoot/NoThanksBtn",
       "SettlementPanel:ButtomRoot/BtnNextRootAd/BtnNextAd",
       "SettlementPanel:ButtomRoot/BtnNextRootAd/BtnNextContinue"},
-     {"SettlementPanel:ImgBg"}},
+     {"SettlementPanel:ImgBg"},
+     {}},
     {"PveResultsAtTheWheel",
      [](PanelLayout& t) {
        t.FinishPve(5, {true, 4, 2, 30});
@@ -347,7 +384,8 @@ const LayoutCase kCases[] = {
      {"SettlementPanel:ButtomRoot/BtnNextRootAd/BtnNextAd",
       "SettlementPanel:ButtomRoot/BtnNextRootAd/BtnNextContinue",
       "SettlementPanel:ButtomRoot/BtnNextRoot/BtnNext"},
-     {"SettlementPanel:ImgBg"}},
+     {"SettlementPanel:ImgBg"},
+     {}},
 };
 
 std::string CaseName(

@@ -90,7 +90,7 @@ void Walk(const Transform& t, const Matrix4x4& world, Vector2 parentSize, WalkSt
     const Rect r = root ? rect->rect() : rect->RectIn(parentSize);
     size = r.size();
     if (HasMask(*rect)) {
-      const Rect bounds = CanvasItem::ScreenBounds(r, world);
+      const Rect bounds = CanvasItem::ScreenBounds(rect->mask()->ClipRect(r), world);
       state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
       state.clipped = true;
     }

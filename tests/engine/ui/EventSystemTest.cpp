@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/scene/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -101,6 +103,26 @@ TEST_F(UiFixture, AMaskHidesItsContentFromTapsOnlyWhileItIsOn) {
   Step();
   Tap(hidden);
   EXPECT_EQ(clicks, 3);
+}
+
+// A mask reaching above its rectangle lets through what sticks out above, and still cuts
+// what sticks out at its sides.
+TEST_F(UiFixture, AMaskReachingAboveCutsOnlyAtItsSides) {
+  RectTransform& view = Widget("View", {0, 0}, {100, 100});
+  view.gameObject().AddComponent<RectMask>()->reachAbove = 50;
+  int clicks = 0;
+  // One row rising far above the mask, one sticking out at its right.
+  const std::pair<Vector2, Vector2> rows[] = {{{0, 100}, {100, 200}}, {{75, 0}, {100, 100}}};
+  for (const auto& [at, size] : rows) {
+    RectTransform& row = Widget("Row", at, size, &view);
+    row.gameObject().AddComponent<Image>();
+    row.gameObject().AddComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+  }
+  Tap(Screen({0, 90}));  // above the mask, within its reach
+  EXPECT_EQ(clicks, 1);
+  Tap(Screen({0, 110}));  // past its reach
+  Tap(Screen({110, 0}));  // beside it
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiFixture, PressReleaseAndDragReachEventTriggers) {
