@@ -1,8 +1,10 @@
 #include "services/AdMediationSdk.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "services/AdNetworkSettings.h"
 #include "services/AdOverlay.h"
 #include "services/ServiceHost.h"
@@ -15,6 +17,39 @@ namespace {
 nlohmann::ordered_json Unit(AdFormat format, const std::string& adUnitId) {
   return {{"format", std::string(engine::EnumNames<AdFormat>::Name(format))},
           {"adUnitId", adUnitId}};
+}
+
+// A position code as the share of the free room left of and above the banner: 0 top left to 8
+// bottom right, 3 the centre; anything else stands at the bottom centre.
+engine::Vector2 RoomShare(int position) {
+  switch (position) {
+    case 0:
+      return {0.0f, 0.0f};
+    case 1:
+      return {0.5f, 0.0f};
+    case 2:
+      return {1.0f, 0.0f};
+    case 3:
+      return {0.5f, 0.5f};
+    case 4:
+      return {0.0f, 0.5f};
+    case 5:
+      return {1.0f, 0.5f};
+    case 6:
+      return {0.0f, 1.0f};
+    case 8:
+      return {1.0f, 1.0f};
+    default:
+      return {0.5f, 1.0f};
+  }
+}
+
+// The format's own size: made for a 1280 x 720 screen and grown with the screen as the game's
+// canvases are, so it covers the same share of any screen.
+engine::Vector2 NaturalSize(AdFormat format, engine::Vector2 screen) {
+  const engine::Vector2 reference =
+      format == AdFormat::MRec ? engine::Vector2{360.0f, 300.0f} : engine::Vector2{640.0f, 90.0f};
+  return reference * std::min(screen.x / 1280.0f, screen.y / 720.0f);
 }
 
 }  // namespace
@@ -127,7 +162,7 @@ void AdMediationSdk::UpdateBannerPosition(AdFormat format, const std::string& ad
   data["x"] = x;
   data["y"] = y;
   log_.Record("call", "UpdateBannerPosition", data);
-  banners_[{format, adUnitId}].pixelPosition =
+  banners_[{format, adUnitId}].movedTo =
       engine::Vector2(static_cast<float>(x), static_cast<float>(y));
 }
 
@@ -139,9 +174,16 @@ void AdMediationSdk::SetBannerWidth(AdFormat format, const std::string& adUnitId
 }
 
 engine::Rect AdMediationSdk::GetBannerLayout(AdFormat format, const std::string& adUnitId) const {
-  const auto view = banners_.find({format, adUnitId});
-  if (view == banners_.end()) return {};
-  return {view->second.pixelPosition, {view->second.width, view->second.height}};
+  const auto found = banners_.find({format, adUnitId});
+  if (found == banners_.end()) return {};
+  const BannerView& view = found->second;
+  const engine::Vector2 screen(static_cast<float>(engine::Screen::width()),
+                               static_cast<float>(engine::Screen::height()));
+  engine::Vector2 size = NaturalSize(format, screen);
+  if (view.width) size.x = *view.width;
+  if (view.movedTo) return {*view.movedTo, size};
+  const engine::Vector2 share = RoomShare(view.position);
+  return {share.x * (screen.x - size.x), share.y * (screen.y - size.y), size.x, size.y};
 }
 
 void AdMediationSdk::ShowMediationDebugger() { log_.Record("call", "ShowMediationDebugger", {}); }

@@ -72,10 +72,11 @@ class AdMediationSdk {
     int position = 0;  // the network's position codes, 0 top left to 8 bottom right
     bool shown = false;
     bool loaded = false;
-    // Set by a move to pixel coordinates or a new width; the drawn stand-in keeps its place.
-    engine::Vector2 pixelPosition;
-    float width = 320.0f;
-    float height = 50.0f;
+    // A move to pixel coordinates (the top-left corner, from the screen's top left) replaces
+    // the position code from then on.
+    std::optional<engine::Vector2> movedTo;
+    // A width the game set, in pixels; otherwise the format's own.
+    std::optional<float> width;
   };
 
   AdMediationSdk();
@@ -112,7 +113,8 @@ class AdMediationSdk {
   void CollapseBanner(AdFormat format, const std::string& adUnitId);
   void UpdateBannerPosition(AdFormat format, const std::string& adUnitId, int x, int y);
   void SetBannerWidth(AdFormat format, const std::string& adUnitId, int width);
-  // Where the banner stands and how big it is, in screen pixels.
+  // Where the banner stands and how big it is, in screen pixels from the screen's top left; the
+  // drawn stand-in follows it. Empty for a banner never created.
   engine::Rect GetBannerLayout(AdFormat format, const std::string& adUnitId) const;
   void ShowMediationDebugger();
 
