@@ -74,6 +74,12 @@ void AdMediationSdk::Fire(float delay, std::vector<Handler> Events::*list, AdFor
   });
 }
 
+template <class Change>
+void AdMediationSdk::ChangeBanner(const Key& key, Change change) {
+  std::lock_guard lock(bannersLock_);
+  change(banners_[key]);
+}
+
 void AdMediationSdk::OnInitialized(std::function<void()> handler) {
   initialized_handlers_.push_back(std::move(handler));
 }
@@ -120,7 +126,7 @@ void AdMediationSdk::ShowConsentForm(std::function<void(std::optional<AdError>)>
 void AdMediationSdk::CreateBanner(AdFormat format, const std::string& adUnitId, int position) {
   log_.Record("call", "CreateBanner", Unit(format, adUnitId));
   AdOverlay::Ensure();
-  banners_[{format, adUnitId}].position = position;
+  ChangeBanner({format, adUnitId}, [&](BannerView& view) { view.position = position; });
 }
 
 void AdMediationSdk::Load(AdFormat format, const std::string& adUnitId) {
@@ -135,6 +141,7 @@ void AdMediationSdk::Load(AdFormat format, const std::string& adUnitId) {
   }
   ServiceHost::Later(step.latencySeconds, [this, key] {
     ready_[key] = true;
+    std::lock_guard lock(bannersLock_);
     if (const auto banner = banners_.find(key); banner != banners_.end())
       banner->second.loaded = true;
   });
@@ -148,12 +155,12 @@ bool AdMediationSdk::IsReady(AdFormat format, const std::string& adUnitId) const
 
 void AdMediationSdk::ShowBanner(AdFormat format, const std::string& adUnitId) {
   log_.Record("call", "ShowBanner", Unit(format, adUnitId));
-  banners_[{format, adUnitId}].shown = true;
+  ChangeBanner({format, adUnitId}, [](BannerView& view) { view.shown = true; });
 }
 
 void AdMediationSdk::HideBanner(AdFormat format, const std::string& adUnitId) {
   log_.Record("call", "HideBanner", Unit(format, adUnitId));
-  banners_[{format, adUnitId}].shown = false;
+  ChangeBanner({format, adUnitId}, [](BannerView& view) { view.shown = false; });
 }
 
 void AdMediationSdk::UpdateBannerPosition(AdFormat format, const std::string& adUnitId, int x,
@@ -162,21 +169,27 @@ void AdMediationSdk::UpdateBannerPosition(AdFormat format, const std::string& ad
   data["x"] = x;
   data["y"] = y;
   log_.Record("call", "UpdateBannerPosition", data);
-  banners_[{format, adUnitId}].movedTo =
-      engine::Vector2(static_cast<float>(x), static_cast<float>(y));
+  ChangeBanner({format, adUnitId}, [&](BannerView& view) {
+    view.movedTo = engine::Vector2(static_cast<float>(x), static_cast<float>(y));
+  });
 }
 
 void AdMediationSdk::SetBannerWidth(AdFormat format, const std::string& adUnitId, int width) {
   nlohmann::ordered_json data = Unit(format, adUnitId);
   data["width"] = width;
   log_.Record("call", "SetBannerWidth", data);
-  banners_[{format, adUnitId}].width = static_cast<float>(width);
+  ChangeBanner({format, adUnitId},
+               [&](BannerView& view) { view.width = static_cast<float>(width); });
 }
 
 engine::Rect AdMediationSdk::GetBannerLayout(AdFormat format, const std::string& adUnitId) const {
-  const auto found = banners_.find({format, adUnitId});
-  if (found == banners_.end()) return {};
-  const BannerView& view = found->second;
+  BannerView view;
+  {
+    std::lock_guard lock(bannersLock_);
+    const auto found = banners_.find({format, adUnitId});
+    if (found == banners_.end()) return {};
+    view = found->second;
+  }
   const engine::Vector2 screen(static_cast<float>(engine::Screen::width()),
                                static_cast<float>(engine::Screen::height()));
   engine::Vector2 size = NaturalSize(format, screen);

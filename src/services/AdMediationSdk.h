@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -119,6 +120,7 @@ class AdMediationSdk {
   void ShowMediationDebugger();
 
   const std::optional<Showing>& showing() const { return showing_; }
+  // Main thread only; the banners change only there.
   const std::map<std::pair<AdFormat, std::string>, BannerView>& banners() const { return banners_; }
 
   // Tests: the next loads of a unit answer in this order, before its settings apply again.
@@ -131,6 +133,10 @@ class AdMediationSdk {
  private:
   using Key = std::pair<AdFormat, std::string>;
 
+  // Banners change on the main thread, and a tap's listener may ask for the layout on the
+  // worker: changes and that read hold the lock.
+  template <class Change>
+  void ChangeBanner(const Key& key, Change change);
   AdLoadStep NextStep(const std::string& adUnitId);
   AdInfo InfoOf(AdFormat format, const std::string& adUnitId) const;
   void Finish(std::uint64_t show, bool rewarded);
@@ -146,6 +152,7 @@ class AdMediationSdk {
   bool doNotSell_ = false;
   std::map<AdFormat, Events> events_;
   std::map<Key, BannerView> banners_;
+  mutable std::mutex bannersLock_;
   std::map<Key, bool> ready_;
   std::map<std::string, std::deque<AdLoadStep>, std::less<>> scripts_;
   std::map<std::string, AdUnitBehaviour, std::less<>> behaviours_;
