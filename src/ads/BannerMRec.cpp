@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/NumberText.h"
 #include "engine/core/Log.h"
 
 namespace HxSDK::Ad {
@@ -33,10 +34,8 @@ void BannerMRec::CreateAd() {
   });
   Listen<BannerMRec>(&Events::clicked, [](BannerMRec& self, const AdInfo&) {
     ClearEnableShow();
-    const auto& banners = network().banners();
-    const auto view = banners.find({self.format(), self.AdUnitId()});
-    const int position = view == banners.end() ? -1 : view->second.position;
-    engine::Log::Error("Rect:" + std::to_string(position));
+    engine::Log::Error("Rect:" +
+                       RectText(network().GetBannerLayout(self.format(), self.AdUnitId())));
   });
   Listen<BannerMRec>(&Events::revenuePaid, [](BannerMRec& self, const AdInfo& info) {
     engine::Log::Info("AD: Banner PaidEvent, Id:" + std::to_string(self.Id()));

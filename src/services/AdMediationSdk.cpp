@@ -1,8 +1,10 @@
 #include "services/AdMediationSdk.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "services/AdNetworkSettings.h"
 #include "services/AdOverlay.h"
 #include "services/ServiceHost.h"
@@ -15,6 +17,39 @@ namespace {
 nlohmann::ordered_json Unit(AdFormat format, const std::string& adUnitId) {
   return {{"format", std::string(engine::EnumNames<AdFormat>::Name(format))},
           {"adUnitId", adUnitId}};
+}
+
+// A position code as the share of the free room left of and above the banner: 0 top left to 8
+// bottom right, 3 the centre; anything else stands at the bottom centre.
+engine::Vector2 RoomShare(int position) {
+  switch (position) {
+    case 0:
+      return {0.0f, 0.0f};
+    case 1:
+      return {0.5f, 0.0f};
+    case 2:
+      return {1.0f, 0.0f};
+    case 3:
+      return {0.5f, 0.5f};
+    case 4:
+      return {0.0f, 0.5f};
+    case 5:
+      return {1.0f, 0.5f};
+    case 6:
+      return {0.0f, 1.0f};
+    case 8:
+      return {1.0f, 1.0f};
+    default:
+      return {0.5f, 1.0f};
+  }
+}
+
+// The format's own size: made for a 1280 x 720 screen and grown with the screen as the game's
+// canvases are, so it covers the same share of any screen.
+engine::Vector2 NaturalSize(AdFormat format, engine::Vector2 screen) {
+  const engine::Vector2 reference =
+      format == AdFormat::MRec ? engine::Vector2{360.0f, 300.0f} : engine::Vector2{640.0f, 90.0f};
+  return reference * std::min(screen.x / 1280.0f, screen.y / 720.0f);
 }
 
 }  // namespace
@@ -37,6 +72,12 @@ void AdMediationSdk::Fire(float delay, std::vector<Handler> Events::*list, AdFor
       for (const Handler& handler : handlers) handler(args...);
     });
   });
+}
+
+template <class Change>
+void AdMediationSdk::ChangeBanner(const Key& key, Change change) {
+  std::lock_guard lock(bannersLock_);
+  change(banners_[key]);
 }
 
 void AdMediationSdk::OnInitialized(std::function<void()> handler) {
@@ -85,7 +126,7 @@ void AdMediationSdk::ShowConsentForm(std::function<void(std::optional<AdError>)>
 void AdMediationSdk::CreateBanner(AdFormat format, const std::string& adUnitId, int position) {
   log_.Record("call", "CreateBanner", Unit(format, adUnitId));
   AdOverlay::Ensure();
-  banners_[{format, adUnitId}].position = position;
+  ChangeBanner({format, adUnitId}, [&](BannerView& view) { view.position = position; });
 }
 
 void AdMediationSdk::Load(AdFormat format, const std::string& adUnitId) {
@@ -100,6 +141,7 @@ void AdMediationSdk::Load(AdFormat format, const std::string& adUnitId) {
   }
   ServiceHost::Later(step.latencySeconds, [this, key] {
     ready_[key] = true;
+    std::lock_guard lock(bannersLock_);
     if (const auto banner = banners_.find(key); banner != banners_.end())
       banner->second.loaded = true;
   });
@@ -113,12 +155,12 @@ bool AdMediationSdk::IsReady(AdFormat format, const std::string& adUnitId) const
 
 void AdMediationSdk::ShowBanner(AdFormat format, const std::string& adUnitId) {
   log_.Record("call", "ShowBanner", Unit(format, adUnitId));
-  banners_[{format, adUnitId}].shown = true;
+  ChangeBanner({format, adUnitId}, [](BannerView& view) { view.shown = true; });
 }
 
 void AdMediationSdk::HideBanner(AdFormat format, const std::string& adUnitId) {
   log_.Record("call", "HideBanner", Unit(format, adUnitId));
-  banners_[{format, adUnitId}].shown = false;
+  ChangeBanner({format, adUnitId}, [](BannerView& view) { view.shown = false; });
 }
 
 void AdMediationSdk::UpdateBannerPosition(AdFormat format, const std::string& adUnitId, int x,
@@ -127,21 +169,34 @@ void AdMediationSdk::UpdateBannerPosition(AdFormat format, const std::string& ad
   data["x"] = x;
   data["y"] = y;
   log_.Record("call", "UpdateBannerPosition", data);
-  banners_[{format, adUnitId}].pixelPosition =
-      engine::Vector2(static_cast<float>(x), static_cast<float>(y));
+  ChangeBanner({format, adUnitId}, [&](BannerView& view) {
+    view.movedTo = engine::Vector2(static_cast<float>(x), static_cast<float>(y));
+  });
 }
 
 void AdMediationSdk::SetBannerWidth(AdFormat format, const std::string& adUnitId, int width) {
   nlohmann::ordered_json data = Unit(format, adUnitId);
   data["width"] = width;
   log_.Record("call", "SetBannerWidth", data);
-  banners_[{format, adUnitId}].width = static_cast<float>(width);
+  ChangeBanner({format, adUnitId},
+               [&](BannerView& view) { view.width = static_cast<float>(width); });
 }
 
 engine::Rect AdMediationSdk::GetBannerLayout(AdFormat format, const std::string& adUnitId) const {
-  const auto view = banners_.find({format, adUnitId});
-  if (view == banners_.end()) return {};
-  return {view->second.pixelPosition, {view->second.width, view->second.height}};
+  BannerView view;
+  {
+    std::lock_guard lock(bannersLock_);
+    const auto found = banners_.find({format, adUnitId});
+    if (found == banners_.end()) return {};
+    view = found->second;
+  }
+  const engine::Vector2 screen(static_cast<float>(engine::Screen::width()),
+                               static_cast<float>(engine::Screen::height()));
+  engine::Vector2 size = NaturalSize(format, screen);
+  if (view.width) size.x = *view.width;
+  if (view.movedTo) return {*view.movedTo, size};
+  const engine::Vector2 share = RoomShare(view.position);
+  return {share.x * (screen.x - size.x), share.y * (screen.y - size.y), size.x, size.y};
 }
 
 void AdMediationSdk::ShowMediationDebugger() { log_.Record("call", "ShowMediationDebugger", {}); }

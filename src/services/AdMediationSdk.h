@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -72,10 +73,11 @@ class AdMediationSdk {
     int position = 0;  // the network's position codes, 0 top left to 8 bottom right
     bool shown = false;
     bool loaded = false;
-    // Set by a move to pixel coordinates or a new width; the drawn stand-in keeps its place.
-    engine::Vector2 pixelPosition;
-    float width = 320.0f;
-    float height = 50.0f;
+    // A move to pixel coordinates (the top-left corner, from the screen's top left) replaces
+    // the position code from then on.
+    std::optional<engine::Vector2> movedTo;
+    // A width the game set, in pixels; otherwise the format's own.
+    std::optional<float> width;
   };
 
   AdMediationSdk();
@@ -112,11 +114,13 @@ class AdMediationSdk {
   void CollapseBanner(AdFormat format, const std::string& adUnitId);
   void UpdateBannerPosition(AdFormat format, const std::string& adUnitId, int x, int y);
   void SetBannerWidth(AdFormat format, const std::string& adUnitId, int width);
-  // Where the banner stands and how big it is, in screen pixels.
+  // Where the banner stands and how big it is, in screen pixels from the screen's top left; the
+  // drawn stand-in follows it. Empty for a banner never created.
   engine::Rect GetBannerLayout(AdFormat format, const std::string& adUnitId) const;
   void ShowMediationDebugger();
 
   const std::optional<Showing>& showing() const { return showing_; }
+  // Main thread only; the banners change only there.
   const std::map<std::pair<AdFormat, std::string>, BannerView>& banners() const { return banners_; }
 
   // Tests: the next loads of a unit answer in this order, before its settings apply again.
@@ -129,6 +133,10 @@ class AdMediationSdk {
  private:
   using Key = std::pair<AdFormat, std::string>;
 
+  // Banners change on the main thread, and a tap's listener may ask for the layout on the
+  // worker: changes and that read hold the lock.
+  template <class Change>
+  void ChangeBanner(const Key& key, Change change);
   AdLoadStep NextStep(const std::string& adUnitId);
   AdInfo InfoOf(AdFormat format, const std::string& adUnitId) const;
   void Finish(std::uint64_t show, bool rewarded);
@@ -144,6 +152,7 @@ class AdMediationSdk {
   bool doNotSell_ = false;
   std::map<AdFormat, Events> events_;
   std::map<Key, BannerView> banners_;
+  mutable std::mutex bannersLock_;
   std::map<Key, bool> ready_;
   std::map<std::string, std::deque<AdLoadStep>, std::less<>> scripts_;
   std::map<std::string, AdUnitBehaviour, std::less<>> behaviours_;

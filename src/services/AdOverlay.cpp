@@ -37,30 +37,6 @@ Ref<AdOverlay>& stored() {
   return *slot;
 }
 
-// The network's position codes, 0 top left to 8 bottom right, as anchor points.
-Vector2 AnchorOf(int position) {
-  switch (position) {
-    case 0:
-      return {0.0f, 1.0f};
-    case 1:
-      return {0.5f, 1.0f};
-    case 2:
-      return {1.0f, 1.0f};
-    case 3:
-      return {0.5f, 0.5f};
-    case 4:
-      return {0.0f, 0.5f};
-    case 5:
-      return {1.0f, 0.5f};
-    case 6:
-      return {0.0f, 0.0f};
-    case 8:
-      return {1.0f, 0.0f};
-    default:
-      return {0.5f, 0.0f};
-  }
-}
-
 Ref<SceneObject> Child(const Ref<SceneObject>& parent, const std::string& name, Vector2 anchorMin,
                        Vector2 anchorMax, Vector2 size, Vector2 position) {
   const Ref<SceneObject> child = SceneObject::Create(name);
@@ -109,18 +85,26 @@ void AdOverlay::Ensure() {
   engine::DontDestroyOnLoad(object);
 }
 
-Ref<SceneObject> AdOverlay::MakeBanner(const Key& key, int position) {
+Ref<SceneObject> AdOverlay::MakeBanner(const Key& key) {
   const bool rectangle = key.first == AdFormat::MRec;
-  const Vector2 anchor = AnchorOf(position);
-  const Vector2 size = rectangle ? Vector2{360.0f, 300.0f} : Vector2{640.0f, 90.0f};
+  // Hung from the top left, as the network measures its layout; Place sizes it.
+  const Vector2 topLeft{0.0f, 1.0f};
   const Ref<SceneObject> banner =
-      Child(Ref<SceneObject>(gameObject()), "Ad " + key.second, anchor, anchor, size, {0, 0});
-  banner->GetComponent<engine::RectTransform>()->SetPivot(anchor);
+      Child(Ref<SceneObject>(gameObject()), "Ad " + key.second, topLeft, topLeft, {0, 0}, {0, 0});
+  banner->GetComponent<engine::RectTransform>()->SetPivot(topLeft);
   banner->AddComponent<engine::Image>()->color = Color(0.95f, 0.8f, 0.2f, 0.92f);
   const Ref<engine::Text> label =
       Label(banner, "Label", rectangle ? "Ad: medium rectangle" : "Ad: banner", 24, {0, 0});
   label->color = Color(0.1f, 0.1f, 0.1f);
   return banner;
+}
+
+void AdOverlay::Place(SceneObject& banner, const engine::Rect& layout) const {
+  const Ref<engine::Canvas> canvas = GetComponent<engine::Canvas>();
+  const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+  engine::RectTransform& rect = *banner.GetComponent<engine::RectTransform>();
+  rect.SetAnchoredPosition(Vector2{layout.x, -layout.y} * (1.0f / scale));
+  rect.SetSizeDelta(Vector2{layout.width, layout.height} * (1.0f / scale));
 }
 
 void AdOverlay::MakeCard() {
@@ -143,8 +127,9 @@ void AdOverlay::LateUpdate() {
   const AdMediationSdk& network = AdMediationSdk::Instance();
   for (const auto& [key, view] : network.banners()) {
     Ref<SceneObject>& banner = banners_[key];
-    if (!banner) banner = MakeBanner(key, view.position);
+    if (!banner) banner = MakeBanner(key);
     banner->SetActive(view.shown && view.loaded);
+    Place(*banner, network.GetBannerLayout(key.first, key.second));
   }
   SyncCard();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
@@ -31,7 +32,9 @@ class AdOverlay : public engine::Component {
  private:
   using Key = std::pair<AdFormat, std::string>;
 
-  engine::Ref<engine::SceneObject> MakeBanner(const Key& key, int position);
+  engine::Ref<engine::SceneObject> MakeBanner(const Key& key);
+  // Puts a banner where the network says it stands, from screen pixels into canvas units.
+  void Place(engine::SceneObject& banner, const engine::Rect& layout) const;
   void MakeCard();
   void SyncCard();
 

@@ -49,4 +49,22 @@ TEST_F(AdOverlayDrawn, BannersStandWhereTheyArePlacedAndAFullScreenAdCoversTheGa
   EXPECT_LT(shade.r, 0.3f) << "the banner lies under the shade";
 }
 
+// Moved to pixel coordinates and narrowed, the banner is drawn there and no longer at the bottom.
+TEST_F(AdOverlayDrawn, AMovedBannerIsDrawnWhereItWasMoved) {
+  AdMediationSdk& network = AdMediationSdk::Instance();
+  network.CreateBanner(AdFormat::Banner, "banner", 7);
+  network.Script("banner", {AdLoadStep::Fill(0.05f)});
+  network.Load(AdFormat::Banner, "banner");
+  network.ShowBanner(AdFormat::Banner, "banner");
+  EXPECT_TRUE(Yellowish(CanvasPixel(Frame(10), {200.0f, -315.0f})));
+  network.UpdateBannerPosition(AdFormat::Banner, "banner", 40, 60);
+  network.SetBannerWidth(AdFormat::Banner, "banner", 300);
+  const engine::Screenshot moved = Frame(2);
+  Write(moved, "AdBannerMoved.png");
+  // Screen pixels from the top left, as the network counts them: x - 640, 360 - y on the canvas.
+  EXPECT_TRUE(Yellowish(CanvasPixel(moved, {-590.0f, 290.0f}))) << "inside the moved banner";
+  EXPECT_FALSE(Yellowish(CanvasPixel(moved, {-280.0f, 255.0f}))) << "right of its new width";
+  EXPECT_FALSE(Yellowish(CanvasPixel(moved, {200.0f, -315.0f}))) << "where it stood before";
+}
+
 }  // namespace

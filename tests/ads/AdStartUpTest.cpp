@@ -68,6 +68,10 @@ TEST_F(StartUpGate, FirstLaunchOffersTheLanguageBesideTheRectangleThenOpensTheMe
   EXPECT_FALSE(LoadingShown());
   EXPECT_TRUE(RectangleShown());
   EXPECT_EQ(opened, 0) << "the menu waits for the prompt";
+  // A tap on the rectangle logs where it stands: the middle of the right edge.
+  network().Click(services::AdFormat::MRec, kRectangle);
+  Advance(0.1f);
+  EXPECT_TRUE(Logged(engine::LogLevel::Error, "Rect:(x:920, y:210, width:360, height:300)"));
   canvas->DestroySelf();
   Advance(0.5f);
   EXPECT_EQ(opened, 1);

@@ -6,8 +6,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/Screen.h"
 #include "engine/platform/ShippedFiles.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AdMediationSdk.h"
 #include "services/AdNetworkSettings.h"
@@ -162,6 +164,64 @@ TEST_F(Network, WhatTheNetworkShowsIsDrawnOverTheGame) {
   network().HideBanner(AdFormat::Banner, "b");
   Step();
   EXPECT_FALSE(engine::SceneObject::Find("Ad b"));
+}
+
+struct Placed {
+  int position;
+  engine::Rect layout;  // screen pixels from the top left, on a 1280 x 720 screen
+};
+
+class BannerPlaces : public Network, public ::testing::WithParamInterface<Placed> {};
+
+TEST_P(BannerPlaces, ABannerStandsWhereItsPositionCodeSays) {
+  network().CreateBanner(AdFormat::Banner, "b", GetParam().position);
+  const engine::Rect layout = network().GetBannerLayout(AdFormat::Banner, "b");
+  EXPECT_EQ(layout.x, GetParam().layout.x);
+  EXPECT_EQ(layout.y, GetParam().layout.y);
+  EXPECT_EQ(layout.width, GetParam().layout.width);
+  EXPECT_EQ(layout.height, GetParam().layout.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, BannerPlaces,
+    ::testing::Values(Placed{0, {0, 0, 640, 90}}, Placed{1, {320, 0, 640, 90}},
+                      Placed{2, {640, 0, 640, 90}}, Placed{3, {320, 315, 640, 90}},
+                      Placed{4, {0, 315, 640, 90}}, Placed{5, {640, 315, 640, 90}},
+                      Placed{6, {0, 630, 640, 90}}, Placed{7, {320, 630, 640, 90}},
+                      Placed{8, {640, 630, 640, 90}}));
+
+// A move to pixel coordinates and a new width take the banner there, and the drawn stand-in
+// follows; the rectangle keeps its own size, grown with a larger screen.
+TEST_F(Network, AMovedOrWidenedBannerIsDrawnWhereTheNetworkSaysItStands) {
+  network().CreateBanner(AdFormat::Banner, "b", 7);
+  network().Script("b", {AdLoadStep::Fill(0.0f)});
+  network().Load(AdFormat::Banner, "b");
+  network().ShowBanner(AdFormat::Banner, "b");
+  Seconds(0.2f);
+  const auto drawn = engine::SceneObject::Find("Ad b");
+  ASSERT_TRUE(drawn);
+  const auto rect = drawn->GetComponent<engine::RectTransform>();
+  EXPECT_EQ(rect->anchoredPosition(), engine::Vector2(320.0f, -630.0f));
+
+  network().UpdateBannerPosition(AdFormat::Banner, "b", 12, 34);
+  network().SetBannerWidth(AdFormat::Banner, "b", 500);
+  Step();
+  const engine::Rect moved = network().GetBannerLayout(AdFormat::Banner, "b");
+  EXPECT_EQ(moved.x, 12.0f);
+  EXPECT_EQ(moved.y, 34.0f);
+  EXPECT_EQ(moved.width, 500.0f);
+  EXPECT_EQ(moved.height, 90.0f);
+  EXPECT_EQ(rect->anchoredPosition(), engine::Vector2(12.0f, -34.0f));
+  EXPECT_EQ(rect->sizeDelta(), engine::Vector2(500.0f, 90.0f));
+
+  engine::Screen::SetResolution(1920, 1080);
+  network().CreateBanner(AdFormat::MRec, "m", 5);
+  const engine::Rect rectangle = network().GetBannerLayout(AdFormat::MRec, "m");
+  EXPECT_EQ(rectangle.width, 540.0f);
+  EXPECT_EQ(rectangle.height, 450.0f);
+  EXPECT_EQ(rectangle.x, 1380.0f);
+  EXPECT_EQ(rectangle.y, 315.0f);
+  EXPECT_EQ(network().GetBannerLayout(AdFormat::MRec, "none").width, 0.0f);
 }
 
 }  // namespace

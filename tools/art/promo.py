@@ -1,5 +1,5 @@
 """Our other games as the self-promotion panels show them: an icon and a wide picture each, and
-the two store badges of the centred panel."""
+the two store badges of the centred panel, and the round countdown of the full-screen panel."""
 
 from raster import hex_colour as c, shade
 
@@ -89,6 +89,20 @@ def badge(top, bottom, ink):
     return draw
 
 
+TRACK = (0.47, 0.35)  # outer and inner radius of the countdown's ring
+
+
+def countdown_ground(k):
+    """Under the countdown: a dark disc with a faint track where the ring fills."""
+    k.circle(0.5, 0.5, 0.5, c("#000000", 150))
+    k.ring(0.5, 0.5, *TRACK, c("#ffffff", 60), steps=128)
+
+
+def countdown_ring(k):
+    """The ring that fills as the countdown runs, white so the panel tints it."""
+    k.ring(0.5, 0.5, *TRACK, W, steps=128)
+
+
 # resource path: (width, height, drawing)
 SIZED = {}
 for name, (scene, title, tile) in SCENES.items():
@@ -96,3 +110,5 @@ for name, (scene, title, tile) in SCENES.items():
     SIZED["SelfAds/Image/Image" + name] = (320, 180, picture(scene, title))
 SIZED["SelfAds/Image/StoreBadgeA"] = (240, 72, badge("GET IT ON", "OUR STORE", c("#2ecc71")))
 SIZED["SelfAds/Image/StoreBadgeB"] = (240, 72, badge("DOWNLOAD ON", "THE SHOP", c("#5dade2")))
+SIZED["SelfAds/Image/CountDownGround"] = (128, 128, countdown_ground)
+SIZED["SelfAds/Image/CountDownRing"] = (128, 128, countdown_ring)

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
 #include "sdk/SdkTools.h"
+#include "services/PictureDecoder.h"
 
 namespace HxSDK::SelfAds {
 
@@ -24,7 +25,7 @@ std::shared_ptr<engine::Sprite> Picture(bool isRemote, const std::string& fileNa
   if (!isRemote) return engine::Sprite::Load(std::string(SelfAd::kImageFolder) + fileName);
   const std::filesystem::path path = SdkTools::PathForFile(fileName);
   if (!std::filesystem::is_regular_file(path)) return nullptr;
-  return engine::Sprite::FromFile(path);
+  return services::PictureDecoder::DecodeFile(path);
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ class SelfAd {
   bool IsInWeight(float w) const { return w >= WeightStart && w < WeightEnd; }
   std::shared_ptr<engine::Sprite> GetSpriteIcon() const;
   std::shared_ptr<engine::Sprite> GetSpriteImage(std::string_view defaultImage) const;
-  // A remote entry's picture is a downloaded file, decoded afresh at each call; a built-in one
-  // comes from the resource folder. A missing one gives the default picture; one that does not
-  // decode gives nothing.
+  // A remote entry's picture is a downloaded file (PNG or JPEG, told by its bytes), decoded
+  // afresh at each call; a built-in one comes from the resource folder. A missing one gives the
+  // default picture; one that does not decode gives nothing.
   static std::shared_ptr<engine::Sprite> GetSprite(bool isRemote, const std::string& fileName,
                                                    std::string_view defaultFileName);
 };

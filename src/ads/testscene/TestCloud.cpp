@@ -6,6 +6,6 @@ ENGINE_COMPONENT(HxSDK::TestCloud)
 
 namespace HxSDK {
 
-void TestCloud::Start() { cloudMgr_ = &CloudMgr::Instance(); }
+void TestCloud::Start() { cloudMgr_.reset(new CloudMgr()); }
 
 }  // namespace HxSDK

@@ -169,9 +169,7 @@ void TestSDK::UpdateBannerWidth() {
   services::AdMediationSdk& network = services::AdMediationSdk::Instance();
   network.SetBannerWidth(services::AdFormat::Banner, id, Whole(FieldText(width)));
   const engine::Rect rect = network.GetBannerLayout(services::AdFormat::Banner, id);
-  engine::Log::Error("banner RECT:(x:" + Ad::NumberText(rect.x) + ", y:" + Ad::NumberText(rect.y) +
-                     ", width:" + Ad::NumberText(rect.width) +
-                     ", height:" + Ad::NumberText(rect.height) + ")");
+  engine::Log::Error("banner RECT:" + Ad::RectText(rect));
 }
 
 void TestSDK::LoadPlayScene() { engine::SceneManager::LoadSceneAsync(1); }

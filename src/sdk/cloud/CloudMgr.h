@@ -22,6 +22,8 @@ class CloudMgr : public HxSDKFramework::Singleton<CloudMgr> {
 
  private:
   friend class HxFramework::Singleton<CloudMgr>;
+  // The developer scene makes one of its own beside the run's.
+  friend class TestCloud;
   CloudMgr() = default;
 };
 

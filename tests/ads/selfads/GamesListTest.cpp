@@ -14,6 +14,7 @@
 #include "engine/platform/ScriptedWeb.h"
 #include "engine/platform/SecureAddress.h"
 #include "engine/ui/Sprite.h"
+#include "services/PictureFixtures.h"
 
 using HxSDK::SelfAds::SelfAdPtr;
 using HxSDK::SelfAds::SelfAdsXml;
@@ -363,6 +364,27 @@ TEST_F(RemoteList, AGameWithoutAPictureJoinsAndShowsTheDefault) {
   const SelfAdPtr beta = mgr->RemoteSelfAdsList()[2];
   EXPECT_EQ(beta->GetSpriteIcon()->name, "IconBeta");
   EXPECT_EQ(beta->GetSpriteImage("DefaultImage2")->name, "DefaultImage2");
+}
+
+// Downloaded pictures are read by their bytes: a JPEG behind a ".png" address shows, and a page
+// that is no picture shows nothing and says why.
+TEST_F(RemoteList, DownloadedPicturesAreReadByTheirBytes) {
+  using picture_fixtures::Encoding;
+  ScriptPictures();
+  engine::ScriptedWeb::Set("https://cdn.test/Alpha/icon.png",
+                           {200, picture_fixtures::Encoded(Encoding::Jpeg)});
+  engine::ScriptedWeb::Set("https://cdn.test/Beta/image.png", {200, "<html>Moved</html>"});
+  const auto mgr = SelfAdsMgr::Instance();
+  mgr->HandleRemoteSelfGamesConfig(good);
+  Settle();
+  const auto icon = mgr->RemoteSelfAdsList()[0]->GetSpriteIcon();
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->name, "IconAlpha");
+  EXPECT_EQ(icon->width, 64);
+  EXPECT_EQ(icon->height, 48);
+  EXPECT_EQ(mgr->RemoteSelfAdsList()[1]->GetSpriteIcon()->width, 128) << "a PNG still reads";
+  EXPECT_FALSE(mgr->RemoteSelfAdsList()[1]->GetSpriteImage("DefaultImage2"));
+  EXPECT_TRUE(ErrorLogged("cannot read picture ImageBeta"));
 }
 
 // A picture cut off midway is not kept, so the next start of the downloads fetches it again.

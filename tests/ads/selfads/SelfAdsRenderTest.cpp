@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "ads/selfads/SelfAdsMgr.h"
 #include "engine/scene/SceneObject.h"
@@ -73,6 +74,33 @@ void ShowBanners() {
                      engine::Vector3::one(), {}, 10.0f);
   mgr.ShowSelfAdIcon(AnchorPresets::BottomLeft, {200, 200}, canvas->transform(),
                      engine::Vector3::one(), {}, 10.0f);
+}
+
+class SelfAdsCountdown : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    setenv("XDG_DATA_HOME", (tempDir() / "data").c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("XDG_DATA_HOME");
+    WindowFixture::TearDown();
+  }
+  static bool Gold(engine::Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.45f; }
+};
+
+// The countdown fills a ring: gold on the ring, not at the corners of its square nor inside it.
+TEST_F(SelfAdsCountdown, FillsARing) {
+  ShowFull();
+  const engine::Screenshot shot = Frame(30);
+  // The countdown's centre on a 1280 x 720 screen; its picture is 96 across.
+  const int cx = 1280 - 210;
+  const int cy = 90;
+  for (const auto& [dx, dy] : {std::pair{0, -40}, std::pair{-40, 0}, std::pair{40, 0}})
+    EXPECT_TRUE(Gold(shot.At(cx + dx, cy + dy))) << "ring at " << dx << "," << dy;
+  for (const auto& [dx, dy] : {std::pair{-44, -44}, std::pair{44, -44}, std::pair{-44, 44}})
+    EXPECT_FALSE(Gold(shot.At(cx + dx, cy + dy))) << "corner at " << dx << "," << dy;
+  EXPECT_FALSE(Gold(shot.At(cx - 20, cy + 20))) << "inside the ring";
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SelfAdsForms,

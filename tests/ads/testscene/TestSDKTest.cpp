@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ads/selfads/SelfAdsTest.h"
 #include "ads/testscene/Test.h"
@@ -13,10 +14,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/analytics/Analytics.h"
+#include "sdk/cloud/CloudMgr.h"
 #include "sdk/loading/OpenAppLoading.h"
 #include "sdk/loading/SdkLoading.h"
 #include "sdk/privacy/SdkGDPRConsentDialog.h"
 #include "sdk/privacy/TermsOfServiceDialog.h"
+#include "services/AnalyticsService.h"
 
 using HxSDK::TestSDK;
 using HxSDK::SelfAds::FullCenterSelfAdsPanel;
@@ -229,6 +232,26 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The play button loads the scene at build position 1 in the background: this scene stays for the
+// frame of the press, then the menu scene takes its place.
+TEST_F(TestScene, ThePlayButtonLoadsTheSceneAtBuildPositionOneInPlaceOfThisOne) {
+  const auto board = Open();
+  ASSERT_TRUE(board);
+  std::vector<engine::Scene> loaded;
+  const int listener = engine::SceneManager::AddSceneLoadedListener(
+      [&](const engine::Scene& scene) { loaded.push_back(scene); });
+  Press(*board, "LoadPlayScene");
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "TestSDK");
+  Advance(2.0f);
+  engine::SceneManager::RemoveSceneLoadedListener(listener);
+  ASSERT_FALSE(loaded.empty());
+  EXPECT_EQ(loaded.front().buildIndex, 1);
+  EXPECT_EQ(loaded.front().name, "UIScene");
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "UIScene");
+  EXPECT_FALSE(engine::FindObjectOfType<TestSDK>()) << "the developer scene is gone";
+}
+
 // The three one-thing scenes.
 TEST_F(TestScene, TheConsentSceneShowsTheDialogThenTheNotice) {
   engine::SceneManager::LoadScene("TestSDKConsent");
@@ -237,13 +260,26 @@ TEST_F(TestScene, TheConsentSceneShowsTheDialogThenTheNotice) {
   EXPECT_TRUE(engine::FindObjectOfType<HxSDK::TermsOfServiceDialog>());
 }
 
-TEST_F(TestScene, TheCloudSceneTakesTheGatewayAndStartsNothing) {
+// The cloud scene makes a gateway of its own: the run's one, ready here as the SDK leaves it,
+// stays as it was, and nothing asks the service anything.
+TEST_F(TestScene, TheCloudSceneMakesAGatewayOfItsOwnAndStartsNothing) {
+  HxSDK::CloudMgr& run = HxSDK::CloudMgr::Instance();
+  run.CloudInitialized = run.CloudInitializedAvailable = true;
+  services::ServiceLog& service = services::AnalyticsService::Instance().log();
+  const std::size_t calls = service.Names("call").size();
   engine::SceneManager::LoadScene("TestSDKCloud");
   Step(2);
   const auto cloud = engine::FindObjectOfType<HxSDK::TestCloud>();
   ASSERT_TRUE(cloud);
   ASSERT_TRUE(cloud->Cloud());
+  EXPECT_NE(cloud->Cloud(), &HxSDK::CloudMgr::Instance());
   EXPECT_FALSE(cloud->Cloud()->CloudInitialized);
+  EXPECT_FALSE(cloud->Cloud()->CloudInitializedAvailable);
+  EXPECT_EQ(&HxSDK::CloudMgr::Instance(), &run);
+  EXPECT_TRUE(run.CloudInitialized);
+  EXPECT_TRUE(run.CloudInitializedAvailable);
+  Advance(2.0f);
+  EXPECT_EQ(service.Names("call").size(), calls);
 }
 
 TEST_F(TestScene, TheSelfAdsSceneOpensMoreGamesWithTheExit) {

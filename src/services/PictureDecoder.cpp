@@ -1,0 +1,49 @@
+#include "services/PictureDecoder.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_MAX_DIMENSIONS services::PictureDecoder::kMaxSide
+#include <stb_image.h>
+
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <vector>
+
+#include "engine/content/ContentError.h"
+
+namespace services {
+
+std::shared_ptr<engine::Sprite> PictureDecoder::Decode(std::span<const std::uint8_t> bytes,
+                                                       const std::string& name) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    throw engine::ContentError("cannot read picture " + name + ": no picture data");
+  int w = 0;
+  int h = 0;
+  int channels = 0;
+  stbi_uc* data =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  if (!data) {
+    throw engine::ContentError("cannot read picture " + name + ": " + stbi_failure_reason());
+  }
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = name;
+  sprite->width = w;
+  sprite->height = h;
+  sprite->pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
+  stbi_image_free(data);
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> PictureDecoder::DecodeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw engine::ContentError("cannot read picture " + file.string());
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  return Decode(bytes, file.stem().string());
+}
+
+}  // namespace services

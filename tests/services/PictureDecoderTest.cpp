@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentError.h"
+#include "services/PictureDecoder.h"
+#include "services/PictureFixtures.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using picture_fixtures::Encoded;
+using picture_fixtures::Encoding;
+using services::PictureDecoder;
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// A PNG whose header claims a size and holds no pixels: enough for a size check to see.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+  std::string png = "\x89PNG\r\n\x1a\n";
+  png += std::string("\0\0\0\x0dIHDR", 8);
+  for (std::uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xff);
+  png += std::string("\x08\x06\0\0\0", 5);
+  png += std::string("\0\0\0\0", 4);
+  return png;
+}
+
+struct Picture {
+  const char* name;
+  std::string bytes;
+};
+
+class PictureFormats : public ::testing::TestWithParam<Picture> {};
+
+// Read by content: the same two halves come back whichever format carried them.
+TEST_P(PictureFormats, DecodeToTheirPixels) {
+  const auto sprite = PictureDecoder::Decode(Bytes(GetParam().bytes), "IconAlpha");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->name, "IconAlpha");
+  ASSERT_EQ(sprite->width, 64);
+  ASSERT_EQ(sprite->height, 48);
+  ASSERT_EQ(sprite->pixels.size(), 64u * 48u * 4u);
+  const auto at = [&](int x, int y, int channel) {
+    return static_cast<int>(sprite->pixels[(static_cast<std::size_t>(y) * 64 + x) * 4 + channel]);
+  };
+  // JPEG is lossy: a margin either side of the exact colours.
+  EXPECT_NEAR(at(8, 24, 0), 220, 24);
+  EXPECT_NEAR(at(8, 24, 2), 30, 24);
+  EXPECT_NEAR(at(56, 24, 0), 20, 24);
+  EXPECT_NEAR(at(56, 24, 2), 210, 24);
+  EXPECT_EQ(at(56, 24, 3), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PictureFormats,
+                         ::testing::Values(Picture{"Png", Encoded(Encoding::Png)},
+                                           Picture{"Jpeg", Encoded(Encoding::Jpeg)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class NotPictures : public ::testing::TestWithParam<Picture> {};
+
+TEST_P(NotPictures, AreRefusedWithTheirName) {
+  try {
+    PictureDecoder::Decode(Bytes(GetParam().bytes), "ImageBeta");
+    FAIL() << GetParam().name << " decoded";
+  } catch (const engine::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot read picture ImageBeta"), std::string::npos)
+        << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotPictures,
+    ::testing::Values(Picture{"Empty", ""}, Picture{"Text", "<html><body>Not found</body></html>"},
+                      Picture{"CutPng", Encoded(Encoding::Png).substr(0, 60)},
+                      Picture{"CutJpeg", Encoded(Encoding::Jpeg).substr(0, 40)},
+                      // A format we do not take, even though it is a picture.
+                      Picture{"Gif", std::string("GIF89a\x01\0\x01\0\0\0\0;", 14)},
+                      Picture{"HugePng", PngHeader(PictureDecoder::kMaxSide + 1, 16)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PictureFiles : public EngineTest {};
+
+// A download keeps the name its list gave it: a JPEG under a name without extension reads.
+TEST_F(PictureFiles, AFileIsReadByItsBytesNotItsName) {
+  const auto file = tempDir() / "IconAlpha";
+  std::ofstream(file, std::ios::binary) << Encoded(Encoding::Jpeg);
+  const auto sprite = PictureDecoder::DecodeFile(file);
+  EXPECT_EQ(sprite->name, "IconAlpha");
+  EXPECT_EQ(sprite->width, 64);
+  EXPECT_THROW(PictureDecoder::DecodeFile(tempDir() / "Missing"), engine::ContentError);
+}
+
+}  // namespace
