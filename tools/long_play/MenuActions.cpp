@@ -68,6 +68,13 @@ void Touch(engine::TouchPhase phase, engine::Vector2 at) {
   engine::Runtime::Run(1);
 }
 
+// A finger down and up at the widget's centre.
+void TapAt(const engine::RectTransform& widget) {
+  const engine::Vector2 at = Centre(widget);
+  Touch(engine::TouchPhase::Began, at);
+  Touch(engine::TouchPhase::Ended, at);
+}
+
 void CloseAll() {
   PanelManager::CloseAll();
   engine::Runtime::Step();
@@ -152,9 +159,7 @@ bool MenuActions::Fault(std::string what) {
 bool MenuActions::Tap(const engine::UIPanel& panel, std::string_view path) {
   const engine::Ref<engine::RectTransform> rect = panel.FindWidget<engine::RectTransform>(path);
   if (!rect) return Fault(std::string(panel.panelName()) + " has no widget " + std::string(path));
-  const engine::Vector2 at = Centre(*rect);
-  Touch(engine::TouchPhase::Began, at);
-  Touch(engine::TouchPhase::Ended, at);
+  TapAt(*rect);
   return true;
 }
 
@@ -163,7 +168,8 @@ bool MenuActions::TryTap(const engine::UIPanel& panel, std::string_view path) {
   if (!rect) return Fault(std::string(panel.panelName()) + " has no widget " + std::string(path));
   if (!rect->gameObject().activeInHierarchy()) return true;
   if (!Lands(*rect)) return false;
-  return Tap(panel, path);
+  TapAt(*rect);
+  return true;
 }
 
 template <class State>
@@ -262,9 +268,7 @@ bool MenuActions::ClaimAdReward() {
     if (!rect) return Fault("an ad reward card has no " + std::string(button));
     if (!rect->gameObject().activeInHierarchy()) return true;
     if (!Lands(*rect)) return false;
-    const engine::Vector2 at = Centre(*rect);
-    Touch(engine::TouchPhase::Began, at);
-    Touch(engine::TouchPhase::Ended, at);
+    TapAt(*rect);
     Wait(kSettleSeconds);
     CloseAllBut(*page);
     return true;
