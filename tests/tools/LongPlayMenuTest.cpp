@@ -6,16 +6,13 @@
 
 #include "LongPlayAds.h"
 #include "MenuActions.h"
-#include "engine/platform/Screen.h"
-#include "engine/scene/SceneObject.h"
-#include "framework/mvc/HxMVCApplication.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/WatchADRewardBoxModelProxy.h"
 #include "profile/WeaponModel.h"
 #include "profile/WeaponProxy.h"
 #include "sdk/SDKMgr.h"
-#include "support/GameTest.h"
+#include "support/MenuScreenTest.h"
 
 namespace {
 
@@ -35,19 +32,11 @@ int WeaponsOwned() {
 
 // The long play's menu on the real pages, with rewarded ads that pay at once unless a test makes
 // them fail.
-class LongPlayMenu : public GameTest {
+class LongPlayMenu : public MenuScreenTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    engine::Screen::SetResolution(1280, 720);
-    engine::Screen::SetSafeArea({0, 0, 1280, 720});
-    engine::SceneObject::Create("HxMVCApplication")
-        ->AddComponent<HxFramework::MVC::HxMVCApplication>();
-    HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
-  }
-  void TearDown() override {
-    HxSDK::SDKMgr::RegisterAdLayer(nullptr);
-    GameTest::TearDown();
+    MenuScreenTest::SetUp();
+    UseAds(ads);
   }
 
   LongPlayAds ads{1, 0.0f};
