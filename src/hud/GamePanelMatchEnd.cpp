@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/UIUtil.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sequence.h"
 #include "engine/ui/PanelManager.h"
@@ -68,8 +69,10 @@ void GamePanel::GameOver() {
     OpenSettlement(tables);
     return;
   }
+  const HxSDK::Ad::InterstitialPos placement = SettlementRewardPanel::InterstitialPosFor(mode);
   sdk->ShowInterstitial(
-      SettlementRewardPanel::PlacementFor(mode), [tables] { OpenSettlement(tables); }, true, 1.0f);
+      engine::EnumNames<HxSDK::Ad::InterstitialPos>::Name(placement),
+      [tables] { OpenSettlement(tables); }, true, 1.0f);
 }
 
 void GamePanel::LoadingAd() {

@@ -85,10 +85,6 @@ HxSDK::Ad::InterstitialPos SettlementRewardPanel::InterstitialPosFor(::GameMode 
   }
 }
 
-std::string SettlementRewardPanel::PlacementFor(::GameMode mode) {
-  return std::string(engine::EnumNames<HxSDK::Ad::InterstitialPos>::Name(InterstitialPosFor(mode)));
-}
-
 // Lifecycle ----------------------------------------------------------------------------------
 
 void SettlementRewardPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {

@@ -71,9 +71,8 @@ class SettlementRewardPanel : public engine::UIPanel {
   void NoThanks();
 
   static QM01::RewardItemCarrier TypeChange(const QM01::WeaponModel& weapon);
-  // The placement of the settlement's ads for a game mode, and its name as the ad layer takes it.
+  // The placement of the settlement's ads for a game mode.
   static HxSDK::Ad::InterstitialPos InterstitialPosFor(::GameMode mode);
-  static std::string PlacementFor(::GameMode mode);
 
   // The coins the menu credits at a multiplier of 1.
   int Coins() const { return FailCoin != 0 ? FailCoin : RewardCoin; }

@@ -76,7 +76,6 @@ void PlayerInfoPanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
   }
   if (SVHead && SVHead->SVHeadViewport)
     headViewportLayoutPos_ = SVHead->SVHeadViewport->transform().localPosition();
-  MeasureHeadViewport();
   if (TitleText) TitleText->SetText(Language::GetLanguage(LanguageKey::PlayerInfo));
   if (TxtOk) TxtOk->SetText(Language::GetLanguage(LanguageKey::OK));
 }

@@ -217,9 +217,47 @@ TEST_P(LotteryReelStop, EndsOnceWithACellExactlyOnTheCentreLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, LotteryReelStop,
-                         ::testing::Values(Stop{5, false, "just above"}, Stop{7, false, "below"},
-                                           Stop{2, true, "stop curve at 0"},
+                         ::testing::Values(Stop{2, true, "stop curve at 0"},
                                            Stop{99, false, "unknown symbol"}));
+
+struct SpinStop {
+  int stopId;
+  // Where the stop cell stands when the stop comes: up to a cell above the centre line (a short
+  // way down to it), or up to a cell below it (the way round the whole strip).
+  bool above;
+  const char* what;
+};
+
+class LotteryReelSpinStop : public LotteryReel, public ::testing::WithParamInterface<SpinStop> {};
+
+// The draw stops a reel in full spin, wherever its cells stand: from just above the centre line
+// and from below it, the settle leaves the stop cell's centre on the line.
+TEST_P(LotteryReelSpinStop, EndsOnceWithTheStopCellExactlyOnTheCentreLine) {
+  int ends = 0;
+  reel->StartRollAni(0.0f, GetParam().stopId, 0.0f, [&ends] { ++ends; });
+  const float cellHeight = reel->CellHeight();
+  const engine::Transform& window = reel->Viewport->transform();
+  const engine::Transform& stopCell = reel->LotteryItemDic.at(GetParam().stopId)->transform();
+  const auto standsWhereTheCaseSays = [&] {
+    const float y = window.InverseTransformPoint(stopCell.position()).y - window.localPosition().y;
+    return GetParam().above ? y > 0.0f && y <= cellHeight : y < 0.0f && y >= -cellHeight;
+  };
+  Step(30);
+  ASSERT_TRUE(reel->IsRolling());
+  for (int frame = 0; frame < 600 && !standsWhereTheCaseSays(); ++frame) Step();
+  ASSERT_TRUE(standsWhereTheCaseSays()) << "the spin never brought the cell there";
+  reel->StopRoll(GetParam().stopId);
+  StopWithin(ends);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(CentreId(), GetParam().stopId);
+  EXPECT_EQ(reel->currentStopId, GetParam().stopId);
+  Step(120);
+  EXPECT_EQ(ends, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, LotteryReelSpinStop,
+                         ::testing::Values(SpinStop{5, true, "just above"},
+                                           SpinStop{7, false, "below"}));
 
 // A stop asked for the cell already on the centre line has no distance to share out.
 TEST_F(LotteryReel, AStopOntoTheCentredCellEndsThere) {

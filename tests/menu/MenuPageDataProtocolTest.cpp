@@ -40,38 +40,33 @@ std::vector<PanelProtocolCase> MenuPages() {
   constexpr int kPopUp = engine::UILayer::PopUp;
   std::vector<PanelProtocolCase> pages = {
       ProtocolCase<HomePanel>("HomePanelMediator", kCommon, nullptr),
-      ProtocolCase<MenuPanel>("MenuPanelMediator", kPopUp,
-                              [] { return std::make_shared<MenuPanelData>(); }),
+      OwnRecordCase<MenuPanel>("MenuPanelMediator", kPopUp),
       ProtocolCase<WeaponPanel>("WeaponPanelMediator", kCommon, nullptr),
-      ProtocolCase<LotteryPanel>("LotteryPanelMediator", kCommon,
-                                 [] { return std::make_shared<LotteryPanelData>(); }),
+      OwnRecordCase<LotteryPanel>("LotteryPanelMediator", kCommon),
       ProtocolCase<SettingPanel>(
           "SettingPanelMediator", kPopUp,
           [] { return SettingOpenData::Create(OPEN_SETTING_POS::Other, nullptr); }),
-      ProtocolCase<RatePanel>("", kPopUp, [] { return std::make_shared<RatePanelData>(); }),
+      OwnRecordCase<RatePanel>("", kPopUp),
       ProtocolCase<PlayerInfoPanel>("PlayerInfoPanelMediator", kPopUp, nullptr),
       ProtocolCase<OffLineRewardPanel>(
           "OffLineRewardPanelMediator", kPopUp,
           [] { return ZRCommonUIData<int, int>::Create(0, [](int) {}); }),
-      ProtocolCase<WatchADRewardPanel>("WatchADRewardPanelMediator", kCommon,
-                                       [] { return std::make_shared<WatchADRewardPanelData>(); }),
+      OwnRecordCase<WatchADRewardPanel>("WatchADRewardPanelMediator", kCommon),
       ProtocolCase<TestWeaponPanel>("", kPopUp, nullptr),
   };
 #ifdef FPS_DEVELOPER
-  pages.push_back(
-      ProtocolCase<TestSetPanel>("", kPopUp, [] { return std::make_shared<TestSetPanelData>(); }));
+  pages.push_back(OwnRecordCase<TestSetPanel>("", kPopUp));
 #endif
   return pages;
 }
 
-class MenuPageDataProtocol : public MenuFixture,
-                             public ::testing::WithParamInterface<PanelProtocolCase> {};
+using MenuPageDataProtocol = PanelProtocolSuite<MenuFixture>;
 
 TEST_P(MenuPageDataProtocol, KeepsItsRecordAndAnswersByItsMediatorsName) {
   CheckPanelProtocol(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuPages, MenuPageDataProtocol, ::testing::ValuesIn(MenuPages()),
-                         [](const auto& info) { return info.param.panel; });
+                         ProtocolCaseName);
 
 }  // namespace

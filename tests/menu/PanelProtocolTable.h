@@ -56,11 +56,30 @@ OpenedPanel OpenForProtocol(int layer, std::shared_ptr<engine::PanelData> given)
   return opened;
 }
 
+using GivenData = std::function<std::shared_ptr<engine::PanelData>()>;
+
+// A row for P opened in `layer` with what `given` makes, or with no open data.
 template <class P>
-PanelProtocolCase ProtocolCase(std::string mediator, int layer,
-                               std::function<std::shared_ptr<engine::PanelData>()> given) {
+PanelProtocolCase ProtocolCase(std::string mediator, int layer, GivenData given) {
   return {std::string(P::Name), std::move(mediator),
           [layer, given] { return OpenForProtocol<P>(layer, given ? given() : nullptr); }};
+}
+
+// A row for P opened in `layer` with a fresh record of its own kind, as a record-passing opener
+// hands it in.
+template <class P>
+PanelProtocolCase OwnRecordCase(std::string mediator, int layer) {
+  using Own = typename decltype(P::mPrivateData)::element_type;
+  return ProtocolCase<P>(std::move(mediator), layer, [] { return std::make_shared<Own>(); });
+}
+
+// A table's suite over its fixture; each case is named after its panel.
+template <class Fixture>
+class PanelProtocolSuite : public Fixture,
+                           public ::testing::WithParamInterface<PanelProtocolCase> {};
+
+inline std::string ProtocolCaseName(const ::testing::TestParamInfo<PanelProtocolCase>& info) {
+  return info.param.panel;
 }
 
 // Every case: the panel keeps one record of its own, which is also the framework's data and

@@ -52,10 +52,8 @@ std::vector<PanelProtocolCase> PopUps() {
           [] { return ObtainItemPopPanel::OpenData::Create(Coins()); }),
       ProtocolCase<GetCoinByADPanel>("", kPopUp,
                                      [] { return GetCoinByADPanel::OpenData::Create(100); }),
-      ProtocolCase<GetNewWeaponPanel>("", kPopUp,
-                                      [] { return std::make_shared<GetNewWeaponPanelData>(); }),
-      ProtocolCase<ContinueGameByWatchAdPanel>(
-          "", kPopUp, [] { return std::make_shared<ContinueGameByWatchAdPanelData>(); }),
+      OwnRecordCase<GetNewWeaponPanel>("", kPopUp),
+      OwnRecordCase<ContinueGameByWatchAdPanel>("", kPopUp),
       ProtocolCase<DailyRewardPanel>("DailyRewardPanelMediator", kPopUp,
                                      [] { return DailyRewardPanel::OpenData::Create(0); }),
       ProtocolCase<PromptPopPanel>("", kPopUp,
@@ -63,14 +61,13 @@ std::vector<PanelProtocolCase> PopUps() {
   };
 }
 
-class PopUpDataProtocol : public RewardFixture,
-                          public ::testing::WithParamInterface<PanelProtocolCase> {};
+using PopUpDataProtocol = PanelProtocolSuite<RewardFixture>;
 
 TEST_P(PopUpDataProtocol, KeepsItsRecordAndAnswersByItsMediatorsName) {
   CheckPanelProtocol(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(PopUps, PopUpDataProtocol, ::testing::ValuesIn(PopUps()),
-                         [](const auto& info) { return info.param.panel; });
+                         ProtocolCaseName);
 
 }  // namespace

@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIPanel.h"
-#include "framework/mvc/HxMVCApplication.h"
-#include "sdk/SDKMgr.h"
-#include "support/GameTest.h"
+#include "support/MenuScreenTest.h"
 #include "support/PanelGestures.h"
 #include "support/StubAdLayer.h"
 
@@ -38,20 +34,11 @@ class ScriptedAdLayer : public StubAdLayer {
 
 // The menu's pop-ups on a 1280x720 screen, with the MVC root (which builds the real commands) and
 // an ad layer the test scripts.
-class PopUpFixture : public GameTest {
+class PopUpFixture : public MenuScreenTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    engine::Screen::SetResolution(1280, 720);
-    engine::Screen::SetSafeArea({0, 0, 1280, 720});
-    engine::SceneObject::Create("HxMVCApplication")
-        ->AddComponent<HxFramework::MVC::HxMVCApplication>();
-    HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
-  }
-
-  void TearDown() override {
-    HxSDK::SDKMgr::RegisterAdLayer(nullptr);
-    GameTest::TearDown();
+    MenuScreenTest::SetUp();
+    UseAds(ads);
   }
 
   void StepSeconds(float seconds) {

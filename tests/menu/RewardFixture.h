@@ -11,20 +11,16 @@
 
 #include "engine/core/LogSink.h"
 #include "engine/core/Payload.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/PanelData.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UILayer.h"
 #include "framework/CommandDispatcher.h"
 #include "framework/Handler.h"
 #include "framework/ViewInteractionDispacher.h"
-#include "framework/mvc/HxMVCApplication.h"
 #include "profile/PropEnum.h"
 #include "profile/RewardItemCarrier.h"
-#include "sdk/SDKMgr.h"
-#include "support/GameTest.h"
+#include "support/MenuScreenTest.h"
 #include "support/PanelGestures.h"
 #include "support/StubAdLayer.h"
 
@@ -66,7 +62,7 @@ class ScriptedRewardAds : public StubAdLayer {
 // The menu's pop-ups on a 1280x720 screen, with the commands the MVC root builds, rewarded ads the
 // test pays out, and the panel-opening requests of the reward pop-ups routed to their panels as the
 // menu root routes them. Every command id the test names is recorded with its payload.
-class RewardFixture : public GameTest {
+class RewardFixture : public MenuScreenTest {
  public:
   struct Sent {
     int command;
@@ -74,20 +70,15 @@ class RewardFixture : public GameTest {
   };
 
   void SetUp() override {
-    GameTest::SetUp();
-    engine::Screen::SetResolution(1280, 720);
-    engine::Screen::SetSafeArea({0, 0, 1280, 720});
-    engine::SceneObject::Create("HxMVCApplication")
-        ->AddComponent<HxFramework::MVC::HxMVCApplication>();
-    HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
+    MenuScreenTest::SetUp();
+    UseAds(ads);
   }
 
   // Every widget a pop-up reached for in the test was in its layout.
   void TearDown() override {
     for (const engine::LogLine& line : log().lines())
       EXPECT_EQ(line.text.find(" has no widget "), std::string::npos) << line.text;
-    HxSDK::SDKMgr::RegisterAdLayer(nullptr);
-    GameTest::TearDown();
+    MenuScreenTest::TearDown();
   }
 
   // Records every later dispatch of the command, beside its own handler.

@@ -8,12 +8,10 @@
 
 #include "data/Language.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/PanelManager.h"
-#include "framework/mvc/HxMVCApplication.h"
 #include "hud/GamePanel.h"
 #include "match/GameAudioControl.h"
 #include "menu/SettingPanel.h"
@@ -23,7 +21,7 @@
 #include "profile/SettingProxy.h"
 #include "sdk/SDKImp.h"
 #include "services/StatsSdk.h"
-#include "support/GameTest.h"
+#include "support/MenuScreenTest.h"
 
 namespace {
 
@@ -32,14 +30,10 @@ using QM01::SettingOpenData;
 using QM01::SettingPanel;
 using QM01::SettingProxy;
 
-class SettingPanelTest : public GameTest {
+class SettingPanelTest : public MenuScreenTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    engine::Screen::SetResolution(1280, 720);
-    engine::Screen::SetSafeArea({0, 0, 1280, 720});
-    engine::SceneObject::Create("HxMVCApplication")
-        ->AddComponent<HxFramework::MVC::HxMVCApplication>();
+    MenuScreenTest::SetUp();
     commands.Listen();
   }
 

@@ -14,7 +14,6 @@
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Payload.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PanelData.h"
@@ -22,11 +21,9 @@
 #include "framework/CommandDispatcher.h"
 #include "framework/Handler.h"
 #include "framework/ViewInteractionDispacher.h"
-#include "framework/mvc/HxMVCApplication.h"
 #include "profile/CmdEnum.h"
 #include "profile/PlayerModelProxy.h"
-#include "sdk/SDKMgr.h"
-#include "support/GameTest.h"
+#include "support/MenuScreenTest.h"
 #include "support/StubAdLayer.h"
 
 // An ad layer whose rewarded ads pay out at once, unless a test says they fail.
@@ -44,7 +41,7 @@ class PayingAdLayer : public StubAdLayer {
 // The menu's runtime for the shop's panels: the MVC root with the real menu commands, the sound
 // kit, an ad layer that pays, and a record of every menu command and panel-opening request as
 // it goes out.
-class ShopFixture : public GameTest {
+class ShopFixture : public MenuScreenTest {
  public:
   struct Sent {
     int id;
@@ -52,11 +49,7 @@ class ShopFixture : public GameTest {
   };
 
   void SetUp() override {
-    GameTest::SetUp();
-    engine::Screen::SetResolution(1280, 720);
-    engine::Screen::SetSafeArea({0, 0, 1280, 720});
-    engine::SceneObject::Create("HxMVCApplication")
-        ->AddComponent<HxFramework::MVC::HxMVCApplication>();
+    MenuScreenTest::SetUp();
     for (int id = static_cast<int>(QM01::CmdEnum::EquipWeapon);
          id <= static_cast<int>(QM01::CmdEnum::GameInfoGameModeToCreateBattleGrounds); ++id) {
       HxFramework::MVC::CommandDispatcher::Instance().AddEventListener(
@@ -76,12 +69,7 @@ class ShopFixture : public GameTest {
     const auto sounds = engine::ResourceFolder::Load<engine::ObjectTemplate>("GameAudioControl");
     ASSERT_TRUE(sounds) << "no sound kit template";
     engine::Instantiate(*sounds);
-    HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
-  }
-
-  void TearDown() override {
-    HxSDK::SDKMgr::RegisterAdLayer(nullptr);
-    GameTest::TearDown();
+    UseAds(ads);
   }
 
   int CountOf(QM01::CmdEnum id) const {

@@ -53,15 +53,11 @@ std::vector<PanelProtocolCase> ModePanels() {
   constexpr int kCommon = engine::UILayer::Common;
   constexpr int kPopUp = engine::UILayer::PopUp;
   return {
-      ProtocolCase<VORXPanel>("VORXPanelMediator", kCommon,
-                              [] { return std::make_shared<VORXPanelData>(); }),
-      ProtocolCase<PVPPanel>("PVPPanelMediator", kCommon,
-                             [] { return std::make_shared<PVPPanelData>(); }),
-      ProtocolCase<ZombiePanel>("ZombiePanelMediator", kCommon,
-                                [] { return std::make_shared<ZombiePanelData>(); }),
+      OwnRecordCase<VORXPanel>("VORXPanelMediator", kCommon),
+      OwnRecordCase<PVPPanel>("PVPPanelMediator", kCommon),
+      OwnRecordCase<ZombiePanel>("ZombiePanelMediator", kCommon),
       ProtocolCase<MapPanel>("", kPopUp, nullptr),
-      ProtocolCase<PVEPanel>("PVEPanelMediator", kCommon,
-                             [] { return std::make_shared<PVEPanelData>(); }),
+      OwnRecordCase<PVEPanel>("PVEPanelMediator", kCommon),
       ProtocolCase<MountainSnipePanel>("", kCommon, nullptr),
       ProtocolCase<SettlementPanel>("SettlementPanelMediator", kCommon,
                                     [] {
@@ -92,14 +88,13 @@ std::vector<PanelProtocolCase> ModePanels() {
   };
 }
 
-class ModePanelDataProtocol : public ScoreboardFixture,
-                              public ::testing::WithParamInterface<PanelProtocolCase> {};
+using ModePanelDataProtocol = PanelProtocolSuite<ScoreboardFixture>;
 
 TEST_P(ModePanelDataProtocol, KeepsItsRecordAndAnswersByItsMediatorsName) {
   CheckPanelProtocol(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(ModePanels, ModePanelDataProtocol, ::testing::ValuesIn(ModePanels()),
-                         [](const auto& info) { return info.param.panel; });
+                         ProtocolCaseName);
 
 }  // namespace

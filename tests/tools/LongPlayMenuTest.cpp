@@ -2,22 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
+#include "LongPlayAds.h"
 #include "MenuActions.h"
-#include "RunnerRewardAds.h"
-#include "engine/platform/Screen.h"
-#include "engine/scene/SceneObject.h"
-#include "framework/mvc/HxMVCApplication.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/WatchADRewardBoxModelProxy.h"
 #include "profile/WeaponModel.h"
 #include "profile/WeaponProxy.h"
 #include "sdk/SDKMgr.h"
-#include "support/GameTest.h"
+#include "support/MenuScreenTest.h"
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
@@ -31,27 +30,20 @@ int WeaponsOwned() {
   return owned;
 }
 
-// The long play's menu on the real pages, with rewarded ads that pay at once.
-class LongPlayMenu : public GameTest {
+// The long play's menu on the real pages, with rewarded ads that pay at once unless a test makes
+// them fail.
+class LongPlayMenu : public MenuScreenTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    engine::Screen::SetResolution(1280, 720);
-    engine::Screen::SetSafeArea({0, 0, 1280, 720});
-    engine::SceneObject::Create("HxMVCApplication")
-        ->AddComponent<HxFramework::MVC::HxMVCApplication>();
-    HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads; });
-  }
-  void TearDown() override {
-    HxSDK::SDKMgr::RegisterAdLayer(nullptr);
-    GameTest::TearDown();
+    MenuScreenTest::SetUp();
+    UseAds(ads);
   }
 
-  RunnerRewardAds ads;
+  LongPlayAds ads{1, 0.0f};
 };
 
 TEST_F(LongPlayMenu, TheDaysSignInIsTakenOnceAndItsSecondPressRefused) {
-  MenuActions menu(1);
+  MenuActions menu(1, ads);
   EXPECT_TRUE(menu.ClaimDailyReward());
   EXPECT_EQ(Player().DailyRewardSignDays(), 1);
   EXPECT_FALSE(menu.ClaimDailyReward());
@@ -63,13 +55,55 @@ TEST_F(LongPlayMenu, TheDaysSignInIsTakenOnceAndItsSecondPressRefused) {
 // Every seed draws its own reward and sometimes spends the day's claims; none goes below zero,
 // and once one is spent its next press is refused.
 TEST_F(LongPlayMenu, AnAdRewardIsClaimedUpToItsDaysCountAndNoFurther) {
-  MenuActions menu(3);
+  MenuActions menu(3, ads);
   for (int visit = 0; visit < 12; ++visit) menu.ClaimAdReward();
   EXPECT_THAT(menu.done(), HasSubstr("ad-past-count-refused"));
   EXPECT_THAT(menu.faults(), IsEmpty());
   for (const QM01::IWatchAdRewardModel* reward :
        QM01::WatchADRewardBoxModelProxy::Instance().RewardList())
     EXPECT_GE(reward->CurDayEnableObtainCnt(), 0) << reward->Name();
+}
+
+// Every rewarded ad fails: the day's sign-in and the lottery by ad take nothing, and each page
+// that asked stays for the next press.
+TEST_F(LongPlayMenu, AFailedRewardedAdPaysNothing) {
+  ads.SetFailShare(1.0f);
+  Player().SetCurCoin(0);
+  std::string done;
+  for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(seed);
+    MenuActions menu(seed, ads);
+    EXPECT_FALSE(menu.ClaimDailyReward());
+    menu.ClaimAdReward();
+    menu.DrawLottery();
+    EXPECT_THAT(menu.faults(), IsEmpty());
+    done += menu.done() + ",";
+  }
+  EXPECT_THAT(done, HasSubstr("daily-failed"));
+  EXPECT_GT(ads.asked(), 0);
+  EXPECT_EQ(ads.failed(), ads.asked());
+  EXPECT_EQ(Player().DailyRewardSignDays(), 0);
+  EXPECT_EQ(Player().LotteryCnt(), 0);
+}
+
+// A layer that pays for the ads it fails.
+class PaysWhenFailing : public LongPlayAds {
+ public:
+  using LongPlayAds::LongPlayAds;
+  void ShowReward(Action reward, std::string_view adPos, bool selfAd,
+                  std::string_view tips) override {
+    const int failedBefore = failed();
+    LongPlayAds::ShowReward(reward, adPos, selfAd, tips);
+    if (failed() != failedBefore && reward) reward();
+  }
+};
+
+TEST_F(LongPlayMenu, AFailedAdThatPaysIsAFault) {
+  PaysWhenFailing paying(1, 1.0f);
+  HxSDK::SDKMgr::RegisterAdLayer([&paying] { return &paying; });
+  MenuActions menu(1, paying);
+  menu.ClaimDailyReward();
+  EXPECT_THAT(menu.faults(), Contains(HasSubstr("daily: a rewarded ad that failed paid")));
 }
 
 struct CoinsCase {
@@ -86,7 +120,7 @@ TEST_P(LongPlayMenuCoins, TheShopAndTheLotterySpendOnlyCoinsThePlayerHas) {
     SCOPED_TRACE(seed);
     Player().SetCurCoin(GetParam().coins);
     const int owned = WeaponsOwned();
-    MenuActions menu(seed);
+    MenuActions menu(seed, ads);
     EXPECT_EQ(menu.BuyWeapon(), GetParam().buys);
     EXPECT_EQ(WeaponsOwned(), owned + (GetParam().buys ? 1 : 0));
     EXPECT_GE(Player().CurCoin(), 0);

@@ -26,6 +26,7 @@
 #include "profile/PVPInfoModel.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
+#include "sdk/SDKMgr.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ constexpr int kResultFrames = 120;
 constexpr std::int64_t kFirstDay = 1798804800;
 constexpr int kMatchesADay = 3;
 constexpr int kPlaces = 5;
+// Of the rewarded ads the menu's pages ask for, this share fails.
+constexpr float kMenuAdFailShare = 0.25f;
 
 std::string TeamMapAt(int index) {
   const PVPMapData table;
@@ -58,7 +61,7 @@ int NextPveLevel() {
 }  // namespace
 
 LongPlayMatch::LongPlayMatch(std::shared_ptr<engine::KeyValueStore> save, int index)
-    : save_(std::move(save)), index_(index) {}
+    : save_(std::move(save)), index_(index), ads_(static_cast<std::uint32_t>(index), 0.0f) {}
 
 void LongPlayMatch::Start() {
   ResetRun();
@@ -73,7 +76,8 @@ void LongPlayMatch::Start() {
 // What a player does on the way to the next match, on the menu's pages: the day's sign-in and
 // ad rewards, a weapon when the coins allow, another in hand, a lottery draw.
 void LongPlayMatch::VisitMenu(Outcome& outcome) {
-  MenuActions menu(static_cast<std::uint32_t>(index_));
+  ads_.SetFailShare(kMenuAdFailShare);
+  MenuActions menu(static_cast<std::uint32_t>(index_), ads_);
   menu.ClaimDailyReward();
   for (int claim = 0; claim < 2; ++claim) menu.ClaimAdReward();
   menu.BuyWeapon();
@@ -84,6 +88,8 @@ void LongPlayMatch::VisitMenu(Outcome& outcome) {
   engine::Runtime::Step();
   outcome.menu = menu.done();
   outcome.menuFaults = menu.faults();
+  // The match's revive offers are answered as the match runner answers them.
+  ads_.SetFailShare(0.0f);
 }
 
 // The mode pages' set-up, as the match runner makes it; returns the map to load.
@@ -118,6 +124,9 @@ LongPlayMatch::Outcome LongPlayMatch::Play(GameMode mode, const std::function<vo
   Outcome outcome;
   outcome.mode = std::string(engine::EnumNames<GameMode>::Name(mode));
   const engine::Ref<RunnerHud> hud = OpenMenuAndHud(ReviveAnswer::Choice::Take);
+  // In place of the runner's ads, until the run's objects go (the revive answer then takes
+  // every ad layer away).
+  HxSDK::SDKMgr::RegisterAdLayer([this] { return &ads_; });
   VisitMenu(outcome);
   outcome.map = SetUp(mode);
 

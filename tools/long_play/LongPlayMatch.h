@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "LongPlayAds.h"
 #include "engine/store/KeyValueStore.h"
 #include "profile/GameMode.h"
 
 // One stop of the long play on the player's save: a visit to the menu's pages (the day's rewards,
 // a buy, a lottery draw), a match of the given mode played by the runner's pilots, and the result's
-// coins credited as the menu credits them on the way back. The game starts afresh from the save
-// each time, as after a restart, so every value a match or the menu wrote must be on the save.
+// coins credited as the menu credits them on the way back. A share of the menu's rewarded ads fail.
+// The game starts afresh from the save each time, as after a restart, so every value a match or the
+// menu wrote must be on the save.
 class LongPlayMatch {
  public:
   struct Outcome {
@@ -39,4 +41,5 @@ class LongPlayMatch {
 
   std::shared_ptr<engine::KeyValueStore> save_;
   int index_;
+  LongPlayAds ads_;
 };

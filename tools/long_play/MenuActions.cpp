@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "LongPlayAds.h"
 #include "engine/core/EnumNames.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Runtime.h"
@@ -48,6 +49,8 @@ constexpr std::string_view kEquip = "ButtomRoot/EquipWeaponBtn";
 constexpr float kSettleSeconds = 1.0f;
 // The reels stop and the prize is handed over.
 constexpr float kDrawSeconds = 12.0f;
+// A player gives up on an ad after this many failures in a row.
+constexpr int kAdPresses = 3;
 
 QM01::PlayerModel& Player() { return QM01::PlayerModelProxy::Instance().PlayerModel(); }
 
@@ -63,6 +66,13 @@ engine::Vector2 Centre(const engine::RectTransform& rect) {
 void Touch(engine::TouchPhase phase, engine::Vector2 at) {
   engine::Input::Feed({{engine::Touch{0, phase, at, {}}}, {}, {}, {}, {}});
   engine::Runtime::Run(1);
+}
+
+// A finger down and up at the widget's centre.
+void TapAt(const engine::RectTransform& widget) {
+  const engine::Vector2 at = Centre(widget);
+  Touch(engine::TouchPhase::Began, at);
+  Touch(engine::TouchPhase::Ended, at);
 }
 
 void CloseAll() {
@@ -128,7 +138,7 @@ bool Lands(const engine::RectTransform& widget) {
 
 }  // namespace
 
-MenuActions::MenuActions(std::uint32_t seed) : random_(seed) {}
+MenuActions::MenuActions(std::uint32_t seed, const LongPlayAds& ads) : random_(seed), ads_(ads) {}
 
 int MenuActions::Below(int count) {
   return std::uniform_int_distribution<int>(0, count - 1)(random_);
@@ -149,9 +159,7 @@ bool MenuActions::Fault(std::string what) {
 bool MenuActions::Tap(const engine::UIPanel& panel, std::string_view path) {
   const engine::Ref<engine::RectTransform> rect = panel.FindWidget<engine::RectTransform>(path);
   if (!rect) return Fault(std::string(panel.panelName()) + " has no widget " + std::string(path));
-  const engine::Vector2 at = Centre(*rect);
-  Touch(engine::TouchPhase::Began, at);
-  Touch(engine::TouchPhase::Ended, at);
+  TapAt(*rect);
   return true;
 }
 
@@ -160,7 +168,8 @@ bool MenuActions::TryTap(const engine::UIPanel& panel, std::string_view path) {
   if (!rect) return Fault(std::string(panel.panelName()) + " has no widget " + std::string(path));
   if (!rect->gameObject().activeInHierarchy()) return true;
   if (!Lands(*rect)) return false;
-  return Tap(panel, path);
+  TapAt(*rect);
+  return true;
 }
 
 template <class State>
@@ -175,33 +184,61 @@ void MenuActions::Refused(std::string_view what, const State& state, const auto&
   }
 }
 
+template <class State>
+MenuActions::AdAnswer MenuActions::PressForAd(std::string_view what, const engine::UIPanel& page,
+                                              const State& state, const auto& press) {
+  for (int attempt = 0; attempt < kAdPresses; ++attempt) {
+    const auto before = state();
+    const int failed = ads_.failed();
+    if (!press()) return AdAnswer::Missed;
+    if (ads_.failed() == failed) return AdAnswer::Paid;
+    if (state() != before) {
+      Fault(std::string(what) + ": a rewarded ad that failed paid");
+      return AdAnswer::Missed;
+    }
+    if (!page.isShown()) {
+      Fault(std::string(what) + ": the page that asked closed when its ad failed");
+      return AdAnswer::Missed;
+    }
+    Note(std::string(what) + "-failed");
+  }
+  return AdAnswer::Failed;
+}
+
 // The day's row by a rewarded ad; a second press the same day must change nothing.
 bool MenuActions::ClaimDailyReward() {
   const auto page = OpenPage<QM01::DailyRewardPanel>(engine::UILayer::PopUp);
   if (!page || !page->mediator) return Fault("the daily reward page did not open");
   const auto day = page->mediator->PageData->EnableSignRewardDayData;
+  const auto signIn = [] {
+    return std::tuple(Player().DailyRewardSignDays(), Player().DailyRewardLastSignDate(),
+                      Player().DailyRewardSignRoundNumber(), Player().CurCoin());
+  };
   bool claimed = false;
   if (day && day->EnableSign) {
     const std::int64_t lastSign = Player().DailyRewardLastSignDate();
-    if (!Tap(*page, kDailyClaim)) return false;
-    Wait(kSettleSeconds);
+    const AdAnswer answer = PressForAd("daily", *page, signIn, [&] {
+      if (!Tap(*page, kDailyClaim)) return false;
+      Wait(kSettleSeconds);
+      return true;
+    });
+    if (answer == AdAnswer::Missed) return false;
+    // The row is still there to claim: a second press is no try the page must refuse.
+    if (answer == AdAnswer::Failed) {
+      CloseAll();
+      return false;
+    }
     claimed = Player().DailyRewardLastSignDate() != lastSign;
     if (claimed) Note("daily");
     if (!claimed) Fault("the daily reward page's claim signed nothing");
   }
   if (claimed || Sometimes()) {
     CloseAllBut(*page);
-    Refused(
-        "daily-again",
-        [] {
-          return std::tuple(Player().DailyRewardSignDays(), Player().DailyRewardLastSignDate(),
-                            Player().DailyRewardSignRoundNumber(), Player().CurCoin());
-        },
-        [&] {
-          const bool reached = TryTap(*page, kDailyClaim);
-          Wait(kSettleSeconds);
-          return reached;
-        });
+    Refused("daily-again", signIn, [&] {
+      const bool reached = TryTap(*page, kDailyClaim);
+      Wait(kSettleSeconds);
+      return reached;
+    });
   }
   CloseAll();
   return claimed;
@@ -231,18 +268,17 @@ bool MenuActions::ClaimAdReward() {
     if (!rect) return Fault("an ad reward card has no " + std::string(button));
     if (!rect->gameObject().activeInHierarchy()) return true;
     if (!Lands(*rect)) return false;
-    const engine::Vector2 at = Centre(*rect);
-    Touch(engine::TouchPhase::Began, at);
-    Touch(engine::TouchPhase::Ended, at);
+    TapAt(*rect);
     Wait(kSettleSeconds);
     CloseAllBut(*page);
     return true;
   };
+  const auto claims = [id] { return std::tuple(ClaimsLeft(id), Player().CurCoin()); };
   const bool all = Sometimes();
   bool claimed = false;
   while (ClaimsLeft(id) > 0) {
     const int before = ClaimsLeft(id);
-    if (!press()) break;
+    if (PressForAd("ad", *page, claims, press) != AdAnswer::Paid) break;
     if (ClaimsLeft(id) != before - 1) {
       Fault("the ad reward page's claim took " + std::to_string(before - ClaimsLeft(id)) +
             " of the day's claims");
@@ -253,8 +289,7 @@ bool MenuActions::ClaimAdReward() {
     if (!all) break;
   }
   if (ClaimsLeft(id) == 0) {
-    Refused(
-        "ad-past-count", [id] { return std::tuple(ClaimsLeft(id), Player().CurCoin()); }, press);
+    Refused("ad-past-count", claims, press);
   }
   CloseAll();
   return claimed;
@@ -362,11 +397,18 @@ bool MenuActions::DrawLottery() {
     }
   }
   const int draws = Player().LotteryCnt();
-  if (!Tap(*page, covered ? kLotteryByCoins : kLotteryByAd)) return false;
-  Wait(kDrawSeconds);
+  const AdAnswer answer = PressForAd(
+      "lottery-by-ad", *page, [] { return std::tuple(Player().CurCoin(), Player().LotteryCnt()); },
+      [&] {
+        const bool tapped = Tap(*page, covered ? kLotteryByCoins : kLotteryByAd);
+        Wait(kSettleSeconds);
+        return tapped;
+      });
+  if (answer == AdAnswer::Missed) return false;
+  Wait(kDrawSeconds - kSettleSeconds);
   const bool drew = Player().LotteryCnt() == draws + 1;
   if (drew) Note(covered ? "lottery" : "lottery-by-ad");
-  if (!drew) Fault("the lottery's paid draw did not draw");
+  if (!drew && answer == AdAnswer::Paid) Fault("the lottery's paid draw did not draw");
   CloseAll();
   return drew;
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+class LongPlayAds;
+
 namespace engine {
 class UIPanel;
 }
@@ -13,10 +15,11 @@ class UIPanel;
 // finger does and closes the page again, so every guard that holds is the page's own. Now and
 // then an intent tries what its page must refuse (a buy short of coins, a claim past the day's
 // count, a second sign-in on one day, a draw without the coins) and checks that nothing changed.
-// Rewarded ads are answered by the ad layer the run registered.
+// Rewarded ads are answered by `ads`, which the run registered: when one fails, nothing may be
+// paid or counted and the page that asked stays, and the player presses again.
 class MenuActions {
  public:
-  explicit MenuActions(std::uint32_t seed);
+  MenuActions(std::uint32_t seed, const LongPlayAds& ads);
 
   // Each is true when its page took the intent.
   bool ClaimDailyReward();
@@ -44,8 +47,16 @@ class MenuActions {
   // it was, and `tryIt` answers whether the try reached its button.
   template <class State>
   void Refused(std::string_view what, const State& state, const auto& tryIt);
+  enum class AdAnswer { Missed, Paid, Failed };
+  // A press that may ask for a rewarded ad, noted as `what` and "-failed" each time its ad
+  // fails, and pressed again, a few times at most. Missed when `press` did not reach its button;
+  // Failed when every ad failed.
+  template <class State>
+  AdAnswer PressForAd(std::string_view what, const engine::UIPanel& page, const State& state,
+                      const auto& press);
 
   std::mt19937 random_;
+  const LongPlayAds& ads_;
   std::string done_;
   std::vector<std::string> faults_;
 };

@@ -28,8 +28,10 @@ constexpr const char* kUsage =
     "  --matches N   how many matches to play (default 100)\n"
     "  --from N      the number of matches already played on this save (default 0): it picks\n"
     "                the modes, maps, seeds and days where the last run stopped\n"
-    "Between matches the menu's pages are played by taps, with tries they must refuse.\n"
-    "Exits 1 when a bound of the economy breaks, a page lets through what it must refuse, or\n"
+    "Between matches the menu's pages are played by taps, with tries they must refuse; a\n"
+    "quarter of the rewarded ads they ask for fail.\n"
+    "Exits 1 when a bound of the economy breaks, a page lets through what it must refuse or\n"
+    "pays for a failed ad, or\n"
     "the resident memory after the last match\n"
     "is above 110 % of that after this run's tenth.\n";
 

@@ -21,6 +21,7 @@
 #include "engine/ui/UILayer.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/WindowSettings.h"
+#include "menu/MenuPanel.h"
 #include "services/AdNetworkSettings.h"
 
 namespace {
@@ -341,7 +342,23 @@ void PlaySession::Open(const PlayStep& step) {
     }
   }
   if (!engine::PanelManager::HasTemplate(name)) Fail(step, "no panel is named " + name);
-  if (!engine::PanelManager::OpenPanel(name, layer)) Fail(step, name + " did not open");
+  // The menu shows one page under its bar: a full screen takes the place of the page shown, as
+  // the bar's page openers do it; a pop-up opens over it, unless it makes itself the page, as the
+  // mode tab host does.
+  engine::Ref<engine::UIPanel>& page = QM01::MenuPanel::CurMenuUIPanel();
+  const engine::Ref<engine::UIPanel> under = page && page->isShown() ? page : nullptr;
+  if (under && layer == engine::UILayer::Common) engine::PanelManager::Hide(*under);
+  const engine::Ref<engine::UIPanel> opened = engine::PanelManager::OpenPanel(name, layer);
+  if (!opened) Fail(step, name + " did not open");
+  if (layer == engine::UILayer::Common) {
+    // A screen that is no page of the bar stands in the page's place, so the bar's tabs lead
+    // back from it as from any page.
+    if (under) page = opened;
+  } else if (under && page == opened && under != opened) {
+    engine::PanelManager::Hide(*under);
+  }
+  if (const auto bar = engine::PanelManager::Get<QM01::MenuPanel>(); bar && bar->isShown())
+    bar->RefreshPanel();
   Frame();
 }
 

@@ -59,7 +59,8 @@ constexpr const char* kUsage =
     "                               shows, no ad loads (\"No Fill\"), or ads load and fail to "
     "show\n"
     "  open NAME [common|popup]     opens a panel by name, for the panels the menu has no way to\n"
-    "                               open\n"
+    "                               open: on the common layer in place of the menu page shown,\n"
+    "                               which hides; as a pop-up over it\n"
     "A step that fails ends the run with exit status 1 and names the script's line.\n";
 
 struct Options {
