@@ -6,7 +6,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/scene/Lifetime.h"
+#include "match/GameManager.h"
+#include "match/NpcManager.h"
 #include "npc/Bullet.h"
 #include "npc/Npc.h"
 #include "player/body/FPSPlayer.h"
@@ -45,9 +46,13 @@ MatchWatch::~MatchWatch() { Bullet::bodyHitWatch = nullptr; }
 
 void MatchWatch::Step() {
   const float now = engine::Time::time();
+  const auto manager = GameManager::Instance().NpcManager();
+  if (!manager) return;
   std::map<const Npc*, Standing> still;
-  for (const engine::Ref<Npc>& npc : engine::FindObjectsOfType<Npc>()) {
-    if (!npc->m_NavMeshAgent || !Walking(*npc->m_NavMeshAgent)) continue;
+  // The mode's own roster: walking every scene object each frame would flush the caches the
+  // next frame's timing depends on.
+  for (const engine::Ref<Npc>& npc : manager->NpcList) {
+    if (!npc || !npc->m_NavMeshAgent || !Walking(*npc->m_NavMeshAgent)) continue;
     const engine::Vector3 at = npc->transform().position();
     Standing standing{at, now};
     if (const auto before = standing_.find(npc.get()); before != standing_.end()) {
