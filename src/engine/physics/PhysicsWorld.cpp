@@ -88,6 +88,12 @@ T* FirstOf(const SceneObject& object, Accept accept) {
   return nullptr;
 }
 
+// A standalone collider on no body: bodies and carried colliders are never static.
+bool IsStaticScenery(const btCollisionObject& object) {
+  return object.getInternalType() == btCollisionObject::CO_COLLISION_OBJECT &&
+         object.isStaticObject();
+}
+
 // Counts the objects joining and leaving, so lists of them know when to rebuild.
 class CountingWorld : public btDiscreteDynamicsWorld {
  public:
@@ -115,6 +121,16 @@ class CountingWorld : public btDiscreteDynamicsWorld {
   void removeCollisionObject(btCollisionObject* object) override {
     btDiscreteDynamicsWorld::removeCollisionObject(object);
     ++changes_;
+  }
+
+  // A static collider's box changes only when our sync moves or reshapes it, and the sync
+  // refreshes the box then: the step leaves static scenery alone and refreshes the rest.
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* object = m_collisionObjects[i];
+      if (IsStaticScenery(*object)) continue;
+      if (getForceUpdateAllAabbs() || object->isActive()) updateSingleAabb(object);
+    }
   }
 
  private:
