@@ -1,14 +1,25 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "BenchMain.h"
 // The runner is an executable of its own; its sources are compiled into this benchmark so the
 // same match is measured from inside.
 #include "MatchRunner.h"
+#include "engine/content/SceneFiles.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/MemoryStore.h"
 
 namespace {
 
@@ -105,6 +116,53 @@ void BM_BattleRoyaleMatchMinute(benchmark::State& state) {
 BENCHMARK(BM_BattleRoyaleMatchMinute)
     ->UseManualTime()
     ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Loads of the largest battle-royale map from a folder of its own holding the shipped scene and,
+// when `baked`, the shipped mesh beside it; without it the load builds the mesh in memory.
+void LoadLargestRoyaleMap(benchmark::State& state, bool baked) {
+  constexpr const char* kMap = "Bridge";
+  namespace fs = std::filesystem;
+  const fs::path folder =
+      fs::temp_directory_path() / ("fps-royale-load-" + std::to_string(getpid()));
+  try {
+    engine::StaticState::ResetAll();
+    engine::Log::SetEnabled(false);
+    // The map's own objects read saved settings as they start.
+    engine::KeyValueStore::Install(std::make_shared<engine::MemoryStore>());
+    engine::SceneFiles::Install();
+    const fs::path shipped = engine::SceneFiles::folder();
+    fs::create_directories(folder);
+    std::ofstream(folder / "build.json") << R"({"scenes": [")" << kMap << R"("]})";
+    fs::copy_file(shipped / (std::string(kMap) + ".json"), folder / (std::string(kMap) + ".json"),
+                  fs::copy_options::overwrite_existing);
+    if (baked) {
+      fs::copy_file(shipped / (std::string(kMap) + ".nav"), folder / (std::string(kMap) + ".nav"),
+                    fs::copy_options::overwrite_existing);
+    }
+    engine::SceneFiles::SetFolder(folder);
+    for (auto _ : state) {
+      engine::SceneManager::LoadScene(kMap);
+      engine::Runtime::Step();
+      if (!engine::NavMesh::isBuilt()) state.SkipWithError("no navigation mesh");
+    }
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+  }
+  fs::remove_all(folder);
+  engine::StaticState::ResetAll();
+}
+
+// Target: the largest battle-royale map loaded with its baked mesh in <= 300 ms.
+void BM_BattleRoyaleLargestMapLoad(benchmark::State& state) { LoadLargestRoyaleMap(state, true); }
+BENCHMARK(BM_BattleRoyaleLargestMapLoad)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Beside it: the same load building the mesh in memory, as when the file is missing or stale.
+void BM_BattleRoyaleLargestMapLoadBuildingItsMesh(benchmark::State& state) {
+  LoadLargestRoyaleMap(state, false);
+}
+BENCHMARK(BM_BattleRoyaleLargestMapLoadBuildingItsMesh)
+    ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshPath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -70,6 +72,17 @@ LabelAni AniOf(ActionEnum label) {
 bool RunsAtConfiguredSpeed(ActionEnum label) {
   return label == ActionEnum::MoveRunShoot || label == ActionEnum::MoveReload ||
          label == ActionEnum::SquatIdle;
+}
+
+// The falling body must not meet its own limbs: the spine's kinematic body and the head it
+// carries sit inside the capsule and would push it off its landing point all the way down.
+void IgnoreOwnLimbs(const engine::Component& npc) {
+  const auto limbs = npc.GetComponentsInChildren<engine::Collider>();
+  for (const Ref<engine::Collider>& own : npc.GetComponents<engine::Collider>()) {
+    for (const Ref<engine::Collider>& limb : limbs) {
+      if (&limb->gameObject() != &npc.gameObject()) engine::Physics::IgnoreCollision(*own, *limb);
+    }
+  }
 }
 
 }  // namespace
@@ -279,5 +292,6 @@ void Npc::BrollyHopStart() {
   if (Ref<engine::Rigidbody> body = Rigidbody()) {
     body->isKinematic = false;
     body->SetVelocity({0.0f, -20.0f, 0.0f});
+    IgnoreOwnLimbs(*this);
   }
 }

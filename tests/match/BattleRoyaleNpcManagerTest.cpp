@@ -271,6 +271,11 @@ TEST_P(RoyalePoison, ShrinksFromItsMapsRadiusOverTheMatchToAFloorOfTwenty) {
   EXPECT_FLOAT_EQ(manager->GameTime, GetParam().gameTime);
   ASSERT_TRUE(manager->Poison);
   EXPECT_EQ(manager->Poison->position(), Vector3(0, -50, 0));
+  // Only the circle is measured: the bots landing side by side must not end the match early,
+  // neither by killing the player (the revive offer stops the clock) nor by killing each other.
+  ASSERT_TRUE(FPSPlayer::Instance);
+  FPSPlayer::Instance->SetInvincibleTime(1e6f);
+  for (const Ref<Npc>& npc : manager->NpcList) npc->isInvincible = true;
   // Long frames: the shrink is linear in the frame time, and a match's worth of short ones is slow.
   engine::Runtime::SetFrameTime(0.25f);
   const float start = engine::Time::time();

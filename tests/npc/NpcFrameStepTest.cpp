@@ -124,8 +124,9 @@ TEST_F(NpcFrameStep, ABattleRoyaleNpcRidesThePlaneFallsOpensAndLands) {
   EXPECT_FALSE(npc->isLanding);
   EXPECT_TRUE(npc->m_NavMeshAgent->enabled());
   EXPECT_TRUE(npc->m_AimIK->enabled());
-  // Steered most of the way; the physics body keeps a little of where it was.
-  EXPECT_GT(npc->transform().position().x, 4.0f);
+  // Steered onto its landing point: its own limbs inside the capsule do not push it aside.
+  EXPECT_NEAR(npc->transform().position().x, 6.0f, 0.1f);
+  EXPECT_NEAR(npc->transform().position().z, 0.0f, 0.1f);
   EXPECT_NEAR(npc->transform().position().y, 0.0f, 0.5f);
 }
 

@@ -291,15 +291,20 @@ void WalkAll(RayVisitor& ray) {
   if (!ray.settled()) WalkRay(PhysicsWorld::Get().queryTree(), ray);
 }
 
-// Sweeps a shape through the hit boxes' tree the way the world sweeps its own objects.
-struct HitBoxSweep : btBroadphaseRayCallback {
+// Sweeps a shape through a tree the way Bullet sweeps the world: the same boxes in the same
+// order (both sets, the second child first) and the same test per collider, but boxes the
+// shape only reaches beyond the nearest hit so far are skipped instead of tested.
+struct ShapeSweep : btBroadphaseRayCallback {
   const btConvexShape& shape;
   btTransform from;
   btTransform to;
   btCollisionWorld::ConvexResultCallback& result;
+  // The shape's own box about its centre, turning included: tree boxes grow by it.
+  btVector3 shapeMin;
+  btVector3 shapeMax;
 
-  HitBoxSweep(const btConvexShape& s, const btTransform& start, const btTransform& end,
-              btCollisionWorld::ConvexResultCallback& callback)
+  ShapeSweep(const btConvexShape& s, const btTransform& start, const btTransform& end,
+             btCollisionWorld::ConvexResultCallback& callback)
       : shape(s), from(start), to(end), result(callback) {
     const btVector3 span = to.getOrigin() - from.getOrigin();
     const btVector3 direction = span.fuzzyZero() ? btVector3(0, 0, 0) : span.normalized();
@@ -308,10 +313,16 @@ struct HitBoxSweep : btBroadphaseRayCallback {
       m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
     }
     m_lambda_max = direction.dot(span);
+    btVector3 linear;
+    btVector3 angular;
+    btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+    btTransform turn;
+    turn.setIdentity();
+    turn.setRotation(from.getRotation());
+    shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, shapeMin, shapeMax);
   }
 
   bool process(const btBroadphaseProxy* proxy) override {
-    if (result.m_closestHitFraction == 0.0f) return false;
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (!result.needsCollision(object->getBroadphaseHandle())) return true;
     btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(),
@@ -319,17 +330,36 @@ struct HitBoxSweep : btBroadphaseRayCallback {
     return true;
   }
 
-  void Run(btBroadphaseInterface& tree) {
-    btVector3 linear;
-    btVector3 angular;
-    btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
-    btTransform turn;
-    turn.setIdentity();
-    turn.setRotation(from.getRotation());
-    btVector3 min;
-    btVector3 max;
-    shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, min, max);
-    tree.rayTest(from.getOrigin(), to.getOrigin(), *this, min, max);
+  void Run(btBroadphaseInterface& broadphase) {
+    auto& tree = static_cast<btDbvtBroadphase&>(broadphase);
+    // A box is skipped only when the shape reaches it clearly past the nearest hit.
+    constexpr float kSlack = 1.0e-3f;
+    const btVector3 origin = from.getOrigin();
+    std::vector<const btDbvtNode*>& stack = RayStack();
+    for (btDbvt& set : tree.m_sets) {
+      if (!set.m_root) continue;
+      stack.clear();
+      stack.push_back(set.m_root);
+      while (!stack.empty()) {
+        if (result.m_closestHitFraction == 0.0f) return;
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        const btVector3 bounds[2] = {node->volume.Mins() - shapeMax,
+                                     node->volume.Maxs() - shapeMin};
+        const float reach =
+            std::min(m_lambda_max, result.m_closestHitFraction * m_lambda_max + kSlack);
+        btScalar entry = 1.0f;
+        if (!btRayAabb2(origin, m_rayDirectionInverse, m_signs, bounds, entry, 0.0f, reach)) {
+          continue;
+        }
+        if (node->isinternal()) {
+          stack.push_back(node->childs[0]);
+          stack.push_back(node->childs[1]);
+        } else {
+          process(static_cast<const btBroadphaseProxy*>(node->data));
+        }
+      }
+    }
   }
 };
 
@@ -340,10 +370,9 @@ bool Sweep(const btConvexShape& shape, const btQuaternion& orientation, Vector3 
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction.normalized() * length);
   ClosestSweep sweep(from, to, filter);
-  PreparedWorld().convexSweepTest(&shape, btTransform(orientation, from),
-                                  btTransform(orientation, to), sweep, 0.0f);
-  HitBoxSweep(shape, btTransform(orientation, from), btTransform(orientation, to), sweep)
-      .Run(PhysicsWorld::Get().queryTree());
+  ShapeSweep walk(shape, btTransform(orientation, from), btTransform(orientation, to), sweep);
+  walk.Run(*PreparedWorld().getBroadphase());
+  walk.Run(PhysicsWorld::Get().queryTree());
   if (!sweep.hasHit()) return false;
   hit = MakeHit(sweep.m_hitCollisionObject, sweep.m_hitPointWorld, sweep.m_hitNormalWorld,
                 sweep.m_closestHitFraction * length);

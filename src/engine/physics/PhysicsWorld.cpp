@@ -23,6 +23,14 @@ namespace {
 constexpr std::uint32_t kAllLayers = 0xffffffffu;
 // No transform has this version: the next sync pushes the pose whatever it is.
 constexpr std::uint64_t kUnsynced = ~std::uint64_t{0};
+// How far a moved object's box in a tree reaches beyond its shape, so that a swinging limb or
+// a walking figure stays inside it for a few steps instead of searching the tree each step.
+constexpr float kSlack = 0.3f;
+// Marks the objects that can make a pair react (triggers and bodies the simulation moves), so
+// the pair filter turns down the rest without reading their colliders.
+constexpr int kReactsGroup = 1 << 6;
+// Bullet's own refresh takes a box this large (squared diagonal) for a lost object.
+constexpr float kLargestBox = 1e12f;
 
 // Never destroyed at exit: colliders of objects still alive then unregister from it.
 PhysicsWorld*& instance() {
@@ -117,8 +125,46 @@ class CountingWorld : public btDiscreteDynamicsWorld {
     ++changes_;
   }
 
+  // Only the simulation moves free bodies; everything else moves when our sync pushes it, and
+  // the sync refreshes its box then. The step refreshes the free bodies alone, in the world's
+  // order, instead of every object on the map.
+  void updateAabbs() override {
+    for (btCollisionObject* object : SimulatedObjects()) {
+      if (getForceUpdateAllAabbs() || object->isActive()) updateSingleAabb(object);
+    }
+  }
+
+  // Bullet walks every object for this; only bodies can be kinematic, and each body's own
+  // state is saved independently of the others.
+  void saveKinematicState(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) {
+        body->saveKinematicState(timeStep);
+      }
+    }
+  }
+
  private:
+  // The bodies the simulation moves, in the world's order. A body's kind only changes while it
+  // is out of the world, so the list is rebuilt when an object joins or leaves.
+  const std::vector<btCollisionObject*>& SimulatedObjects() {
+    if (simulatedAt_ == changes_) return simulated_;
+    simulatedAt_ = changes_;
+    simulated_.clear();
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* object = m_collisionObjects[i];
+      if (object->getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+          !object->isStaticOrKinematicObject()) {
+        simulated_.push_back(object);
+      }
+    }
+    return simulated_;
+  }
+
   std::uint64_t& changes_;
+  std::uint64_t simulatedAt_ = ~std::uint64_t{0};
+  std::vector<btCollisionObject*> simulated_;
 };
 
 // Hit boxes are never paired with anything.
@@ -241,7 +287,11 @@ void PhysicsWorld::Prepare() { RefreshStructure(); }
 
 void PhysicsWorld::Sync() {
   RefreshStructure();
-  for (Collider* collider : colliders_) SyncCollider(*collider);
+  // Layers rarely change, and reading every collider's object to find out would cost each
+  // step a look at all the scenery.
+  const bool layersChanged = syncedLayerChanges_ != SceneObject::layerChanges();
+  syncedLayerChanges_ = SceneObject::layerChanges();
+  for (Collider* collider : colliders_) SyncCollider(*collider, layersChanged);
   for (Rigidbody* body : bodies_) SyncBody(*body);
 }
 
@@ -371,7 +421,7 @@ void PhysicsWorld::RemoveObject(Collider& collider) {
 void PhysicsWorld::UpdateObjectBox(Collider& collider) {
   btCollisionObject& object = *collider.object_;
   if (!collider.inQueryTree_) {
-    world_->updateSingleAabb(&object);
+    UpdateLooseBox(object);
     return;
   }
   btVector3 min;
@@ -379,12 +429,33 @@ void PhysicsWorld::UpdateObjectBox(Collider& collider) {
   object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
   // The tree's box is kept loose, so a swinging limb or a running body stays inside it for a
   // few steps; queries test the shape itself, so a looser box only costs them a test.
-  constexpr float kSlack = 0.3f;
   auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
   btDbvtVolume box = btDbvtVolume::FromMM(min, max);
   if (!proxy->leaf->volume.Contain(box)) {
     box.Expand(btVector3(kSlack, kSlack, kSlack));
     queryTree_->m_sets[0].update(proxy->leaf, box);
+  }
+  proxy->m_aabbMin = min;
+  proxy->m_aabbMax = max;
+}
+
+void PhysicsWorld::UpdateLooseBox(btCollisionObject& object) {
+  btVector3 min;
+  btVector3 max;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  // Bullet's own refresh widens every box by the distance at which contacts are kept.
+  const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold,
+                        gContactBreakingThreshold);
+  min -= reach;
+  max += reach;
+  auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+  if (!proxy || !proxy->leaf || !((max - min).length2() < kLargestBox)) {
+    world_->updateSingleAabb(&object);
+    return;
+  }
+  if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
+    const btVector3 slack(kSlack, kSlack, kSlack);
+    broadphase_->setAabb(proxy, min - slack, max + slack, dispatcher_.get());
   }
   proxy->m_aabbMin = min;
   proxy->m_aabbMax = max;
@@ -402,8 +473,8 @@ void PhysicsWorld::AddObject(Collider& collider) {
   object.forceActivationState(DISABLE_DEACTIVATION);
   collider.syncedTrigger_ = collider.isTrigger;
   collider.syncedLayer_ = collider.gameObject().layer();
-  world_->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter,
-                             btBroadphaseProxy::AllFilter);
+  const int group = btBroadphaseProxy::DefaultFilter | (collider.isTrigger ? kReactsGroup : 0);
+  world_->addCollisionObject(&object, group, btBroadphaseProxy::AllFilter);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
@@ -411,7 +482,9 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   int flags = rigid.getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (!body.shape_ || body.shape_->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   rigid.setCollisionFlags(flags);
-  world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  const bool reacts = !body.syncedKinematic_ || (body.shape_ && body.shape_->syncedTrigger_);
+  const int group = btBroadphaseProxy::DefaultFilter | (reacts ? kReactsGroup : 0);
+  world_->addRigidBody(&rigid, group, btBroadphaseProxy::AllFilter);
 }
 
 // A pair that still passes the filter is found again in the same step and carries on.
@@ -454,7 +527,7 @@ bool PhysicsWorld::EnsureShape(Collider& collider) {
   return true;
 }
 
-void PhysicsWorld::SyncCollider(Collider& collider) {
+void PhysicsWorld::SyncCollider(Collider& collider, bool layersChanged) {
   // Most colliders are scenery that never moves: an unchanged transform keeps its scale and
   // pose, and only the shape's own fields can have changed.
   const Transform& transform = collider.transform();
@@ -462,8 +535,8 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
   if (!unchanged || !collider.shape_ || !(collider.shapeKey() == collider.shapeKey_)) {
     EnsureShape(collider);
   }
-  if (collider.syncedLayer_ != collider.gameObject().layer() ||
-      collider.syncedTrigger_ != collider.isTrigger) {
+  if (collider.syncedTrigger_ != collider.isTrigger ||
+      (layersChanged && collider.syncedLayer_ != collider.gameObject().layer())) {
     Readd(collider);
   }
   const bool pushed = collider.syncedVersion_ == transform.worldVersion();
@@ -501,8 +574,12 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
     rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
     body.writtenPosition_ = position;
     body.writtenRotation_ = rotation;
-    if (!body.isKinematic) rigid.activate(true);
-    world_->updateSingleAabb(&rigid);
+    if (body.isKinematic) {
+      UpdateLooseBox(rigid);
+    } else {
+      rigid.activate(true);
+      world_->updateSingleAabb(&rigid);
+    }
   }
   body.preStepVelocity_ = body.isKinematic ? Vector3::zero() : FromBt(rigid.getLinearVelocity());
 }
@@ -609,6 +686,7 @@ bool PhysicsWorld::ShouldPair(const btCollisionObject* objectA,
 
 bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
                                                        btBroadphaseProxy* b) const {
+  if (((a->m_collisionFilterGroup | b->m_collisionFilterGroup) & kReactsGroup) == 0) return false;
   return world->ShouldPair(static_cast<const btCollisionObject*>(a->m_clientObject),
                            static_cast<const btCollisionObject*>(b->m_clientObject));
 }

@@ -70,7 +70,7 @@ class PhysicsWorld {
   void RefreshBodyShape(Rigidbody& body);
   void RefreshCollider(Collider& collider);
   Rigidbody* FindAttached(const Collider& collider) const;
-  void SyncCollider(Collider& collider);
+  void SyncCollider(Collider& collider, bool layersChanged);
   void SyncBody(Rigidbody& body);
   void SyncBodyProperties(Rigidbody& body);
   void SyncStandalonePose(Collider& collider);
@@ -84,6 +84,8 @@ class PhysicsWorld {
   void InsertObject(Collider& collider);
   void RemoveObject(Collider& collider);
   void UpdateObjectBox(Collider& collider);
+  // Refreshes the box in the world's tree of an object that only our sync moves.
+  void UpdateLooseBox(btCollisionObject& object);
   void DetachAll();
 
   // Moves on whenever an object joins or leaves the Bullet world.
@@ -110,6 +112,8 @@ class PhysicsWorld {
   std::array<std::vector<const btCollisionObject*>, 32> byLayer_;
   std::uint64_t byLayerMembers_ = ~std::uint64_t{0};
   std::uint64_t byLayerLayers_ = ~std::uint64_t{0};
+  // SceneObject::layerChanges() as of the latest sync.
+  std::uint64_t syncedLayerChanges_ = ~std::uint64_t{0};
   ContactEvents events_;
   FrameHookId hook_ = 0;
   bool structureDirty_ = false;

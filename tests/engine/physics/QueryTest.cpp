@@ -263,7 +263,8 @@ TEST_F(QueryTest, CollidersMovedThroughTheirParentsAreSeenWhereTheyAre) {
 }
 
 // Many boxes along one ray, one row made nearest first and one farthest first, so the walk
-// meets them in both orders: the nearest accepted one is hit, and every one is listed.
+// meets them in both orders: the nearest accepted one is hit by rays and casts alike, even one
+// the cast only grazes, and every one is listed.
 TEST_F(QueryTest, RowsOfCollidersGiveTheNearestInAnyMakingOrder) {
   for (const bool nearestFirst : {true, false}) {
     const float x = nearestFirst ? 30.0f : 35.0f;
@@ -280,6 +281,13 @@ TEST_F(QueryTest, RowsOfCollidersGiveTheNearestInAnyMakingOrder) {
     EXPECT_EQ(hit.collider->name(), row + "3");
     ASSERT_TRUE(Physics::Raycast({x, 1, 50}, {0, 0, -1}, hit, 100.0f, Bit(kNpc)));
     EXPECT_EQ(hit.collider->name(), row + "38");
+    ASSERT_TRUE(Physics::SphereCast({x, 1, 0}, 0.2f, {0, 0, 1}, hit, 100.0f, Bit(kWorld)));
+    EXPECT_EQ(hit.collider->name(), row + "0");
+    ASSERT_TRUE(Physics::SphereCast({x + 0.6f, 1, 50}, 0.4f, {0, 0, -1}, hit, 100.0f, Bit(kNpc)));
+    EXPECT_EQ(hit.collider->name(), row + "38");
+    ASSERT_TRUE(Physics::CapsuleCast({x, 1.5f, 50}, {x, 0.5f, 50}, 0.2f, {0, 0, -1}, hit, 100.0f,
+                                     Bit(kWorld)));
+    EXPECT_EQ(hit.collider->name(), row + "39");
     EXPECT_EQ(Physics::RaycastAll({x, 1, 0}, {0, 0, 1}, 100.0f, kAll).size(), 40u);
     EXPECT_TRUE(Physics::Linecast({x, 1, 0}, {x, 1, 4.5f}, Bit(kWorld)));
     EXPECT_FALSE(Physics::Linecast({x, 1, 2.5f}, {x, 1, 4.5f}, Bit(kWorld)));

@@ -232,6 +232,40 @@ TEST_F(SimulationTest, ScaleAndSizeChangesReshapeColliders) {
   EXPECT_NEAR(soup[0].z, 2.0f, 1e-4f);
 }
 
+// Scenery left alone for many steps keeps its box out of the step's refresh, so a later move
+// or resize must still reach the queries and the fall of a body at its new place.
+TEST_F(SimulationTest, SceneryMovedAfterLongStillnessIsMetWhereItNowIs) {
+  auto ledge = Box("Ledge", {0, 0, 0}, {2, 1, 2}, 31);
+  Steps(30);
+  ledge->transform().SetPosition({10, 0, 0});
+  Steps(30);
+  const int world = 1 << 31;
+  engine::RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10.0f, world));
+  ASSERT_TRUE(Physics::Raycast({10, 5, 0}, {0, -1, 0}, hit, 10.0f, world));
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+  ASSERT_TRUE(Physics::SphereCast({10, 5, 0}, 0.5f, {0, -1, 0}, hit, 10.0f, world));
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-2f);
+  EXPECT_FALSE(Physics::SphereCast({0, 5, 0}, 0.5f, {0, -1, 0}, hit, 10.0f, world));
+
+  auto lands = Sphere("Lands", {10, 3, 0}, 0.5f);
+  Body(*lands);
+  auto fallsThrough = Sphere("FallsThrough", {0, 3, 0}, 0.5f);
+  Body(*fallsThrough);
+  Steps(100);
+  EXPECT_NEAR(lands->transform().position().y, 1.0f, 0.05f);
+  EXPECT_LT(fallsThrough->transform().position().y, -1.0f);
+
+  // Grown wider while the ball rests on it: a second ball beside the first lands too.
+  ledge->size = {6, 1, 2};
+  Steps(30);
+  auto beside = Sphere("Beside", {12, 3, 0}, 0.5f);
+  Body(*beside);
+  Steps(100);
+  EXPECT_NEAR(beside->transform().position().y, 1.0f, 0.05f);
+  EXPECT_NEAR(lands->transform().position().y, 1.0f, 0.05f);
+}
+
 TEST_F(SimulationTest, ClonesKeepColliderAndBodyFields) {
   auto box = Box("Crate", {0, 0, 5}, {1, 2, 3});
   box->isTrigger = true;
