@@ -212,6 +212,7 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
   const GLint mvp = depth_.Uniform("uModelViewProjection");
   const ViewBounds bounds(shadows_.lightViewProjection());
   shadowBatch_.Clear();
+  sheetCasters_.Clear();
   for (const MeshRenderer* renderer : meshRenderers_) {
     if (!Visible(*renderer, camera.cullingMask)) continue;
     const Material* material = renderer->sharedMaterial.get();
@@ -224,8 +225,9 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
     if (radius < kSmallestCaster) continue;
     if (!bounds.Sees(model.MultiplyPoint3x4(Vector3::zero()), radius)) continue;
     const bool open = Open(*mesh);
-    if (!open && Batched(material, *mesh)) {
-      shadowBatch_.Add(*mesh, model, Color::white());
+    // Depth needs no texture: every small caster goes into one of two batches.
+    if (mesh->vertices.size() <= MeshBatch::kMaxVertices) {
+      (open ? sheetCasters_ : shadowBatch_).Add(*mesh, model, Color::white());
       continue;
     }
     const Matrix4x4 m = shadows_.lightViewProjection() * model;
@@ -246,6 +248,7 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
   shadowBatch_.Draw();
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
+  sheetCasters_.Draw();
   glBindVertexArray(0);
   shadows_.End();
   // The driver starts on the map now, while the view is sorted.

@@ -110,6 +110,7 @@ class SceneRenderer {
   GLuint emptyArray_ = 0;
   MeshBuffers meshes_;
   MeshBatch shadowBatch_;
+  MeshBatch sheetCasters_;  // planes and quads, drawn from both sides
   MeshBatch viewBatch_;
   SpriteTextures textures_{true};
   TriangleStream stripTriangles_ = TriangleStream::Of<Vertex>();
