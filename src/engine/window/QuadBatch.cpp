@@ -149,6 +149,18 @@ void QuadBatch::Quad(const GlTexture& texture, Vector2 min, Vector2 max, Vector2
                 {{min.x, max.y}, {uvMin.x, uvMax.y}, color}});
 }
 
+void QuadBatch::UseProgram() const {
+  program_.Use();
+  glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screenWidth_),
+              static_cast<float>(screenHeight_));
+  glUniform1i(program_.Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void QuadBatch::Flush() {
   uploaded_.clear();
   for (std::size_t i = 0; i < batchesUsed_; ++i) {
@@ -156,15 +168,7 @@ void QuadBatch::Flush() {
     uploaded_.insert(uploaded_.end(), vertices.begin(), vertices.end());
   }
   if (!uploaded_.empty()) {
-    program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screenWidth_),
-                static_cast<float>(screenHeight_));
-    glUniform1i(program_.Uniform("uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    UseProgram();
     triangles_.Upload(uploaded_);
   }
   std::size_t first = 0;

@@ -61,6 +61,7 @@ class QuadBatch {
   // The batch a shape with these bounds may join without changing what shows.
   Batch& BatchFor(const GlTexture& texture, const Rect& bounds);
   void Add(const GlTexture& texture, std::span<const Vertex> fan);
+  void UseProgram() const;
   void Flush();
 
   GlProgram program_;
