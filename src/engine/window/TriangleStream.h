@@ -7,8 +7,8 @@
 namespace engine {
 
 // Triangles uploaded afresh at every draw, from vertices of a position (2 or 3 floats), texture
-// coordinates and a colour, read at attributes 0, 1 and 2. Several draws may share one upload:
-// the software driver stalls until the screen is drawn when a buffer it still reads is rewritten.
+// coordinates and a colour, read at attributes 0, 1 and 2. Several draws may share one upload, so
+// a frame rewrites the buffer once instead of under draws the driver has not finished.
 class TriangleStream {
  public:
   template <class Vertex>
