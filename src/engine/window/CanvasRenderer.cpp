@@ -65,7 +65,7 @@ CanvasRenderer::CanvasRenderer() : particleDot_(MakeDot()) {}
 
 CanvasRenderer::~CanvasRenderer() = default;
 
-void CanvasRenderer::Draw(int screenWidth, int screenHeight) {
+void CanvasRenderer::Prepare(int screenWidth, int screenHeight) {
   GatherWidgetStates();
   atlas_.StartFrame();
   items_.clear();
@@ -74,8 +74,9 @@ void CanvasRenderer::Draw(int screenWidth, int screenHeight) {
   batch_.Begin(screenWidth, screenHeight);
   for (const CanvasItem& item : items_) DrawItem(item);
   batch_.SetClip(nullptr);
-  batch_.End();
 }
+
+void CanvasRenderer::Submit() { batch_.End(); }
 
 // Widget states are read once a frame: the tint each selectable puts on its graphic and the
 // text that carries a caret.

@@ -30,7 +30,10 @@ class CanvasRenderer {
   CanvasRenderer(const CanvasRenderer&) = delete;
   CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
-  void Draw(int screenWidth, int screenHeight);
+  // Lays the canvases out into triangles without drawing, so the driver may still be busy with
+  // the 3D view meanwhile; Submit draws them on the bound framebuffer.
+  void Prepare(int screenWidth, int screenHeight);
+  void Submit();
   int drawCalls() const { return batch_.drawCalls(); }
 
  private:

@@ -13,8 +13,11 @@ void FrameRenderer::Render(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
-  scene_.Draw(width, height);
-  canvas_.Draw(width, height);
+  // The interface is laid out while the driver draws the 3D view on its threads.
+  scene_.Queue(width, height);
+  canvas_.Prepare(width, height);
+  scene_.Resolve(width, height);
+  canvas_.Submit();
 }
 
 }  // namespace engine

@@ -54,7 +54,15 @@ void MeshBatch::Add(const Mesh& mesh, const Matrix4x4& model, Color color) {
     vertices_.push_back(
         {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {t.x, t.y}, {color.r, color.g, color.b, color.a}});
   }
-  for (const int index : mesh.triangles) indices_.push_back(first + static_cast<unsigned>(index));
+  // In world space a mirrored part's triangles would wind the other way; the culling of the
+  // shadow pass keeps the side that faces out, so they are turned back.
+  const bool mirrored = model.determinant() < 0.0f;
+  for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+    const auto a = first + static_cast<unsigned>(mesh.triangles[i]);
+    const auto b = first + static_cast<unsigned>(mesh.triangles[i + 1]);
+    const auto c = first + static_cast<unsigned>(mesh.triangles[i + 2]);
+    indices_.insert(indices_.end(), {a, mirrored ? c : b, mirrored ? b : c});
+  }
 }
 
 void MeshBatch::Draw() {

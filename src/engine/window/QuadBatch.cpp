@@ -73,15 +73,8 @@ QuadBatch::QuadBatch() : program_(kVertex, kFragment) {
 QuadBatch::~QuadBatch() = default;
 
 void QuadBatch::Begin(int screenWidth, int screenHeight) {
-  program_.Use();
-  glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screenWidth),
-              static_cast<float>(screenHeight));
-  glUniform1i(program_.Uniform("uTexture"), 0);
-  glActiveTexture(GL_TEXTURE0);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  screenWidth_ = screenWidth;
+  screenHeight_ = screenHeight;
   batchesUsed_ = 0;
   clipped_ = false;
   drawCalls_ = 0;
@@ -156,12 +149,35 @@ void QuadBatch::Quad(const GlTexture& texture, Vector2 min, Vector2 max, Vector2
                 {{min.x, max.y}, {uvMin.x, uvMax.y}, color}});
 }
 
+void QuadBatch::UseProgram() const {
+  program_.Use();
+  glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screenWidth_),
+              static_cast<float>(screenHeight_));
+  glUniform1i(program_.Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void QuadBatch::Flush() {
+  uploaded_.clear();
   for (std::size_t i = 0; i < batchesUsed_; ++i) {
-    Batch& batch = batches_[i];
+    const std::vector<Vertex>& vertices = batches_[i].vertices;
+    uploaded_.insert(uploaded_.end(), vertices.begin(), vertices.end());
+  }
+  if (!uploaded_.empty()) {
+    UseProgram();
+    triangles_.Upload(uploaded_);
+  }
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < batchesUsed_; ++i) {
+    const Batch& batch = batches_[i];
     if (batch.vertices.empty()) continue;
     batch.texture->Bind();
-    triangles_.Draw(batch.vertices);
+    triangles_.DrawRange(first, batch.vertices.size());
+    first += batch.vertices.size();
     ++drawCalls_;
   }
   batchesUsed_ = 0;

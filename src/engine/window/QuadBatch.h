@@ -34,6 +34,8 @@ class QuadBatch {
   QuadBatch(const QuadBatch&) = delete;
   QuadBatch& operator=(const QuadBatch&) = delete;
 
+  // Gathering touches no GL state: the shapes of a frame can be built while the driver still
+  // draws the 3D view, and reach the screen at End.
   void Begin(int screenWidth, int screenHeight);
   // What follows is cut to `clip` (screen pixels); nullptr draws everything.
   void SetClip(const Rect* clip);
@@ -59,6 +61,7 @@ class QuadBatch {
   // The batch a shape with these bounds may join without changing what shows.
   Batch& BatchFor(const GlTexture& texture, const Rect& bounds);
   void Add(const GlTexture& texture, std::span<const Vertex> fan);
+  void UseProgram() const;
   void Flush();
 
   GlProgram program_;
@@ -67,6 +70,9 @@ class QuadBatch {
   std::size_t batchesUsed_ = 0;  // kept allocated from frame to frame
   std::vector<Vertex> clipA_;
   std::vector<Vertex> clipB_;
+  std::vector<Vertex> uploaded_;  // every batch's triangles, one after the other
+  int screenWidth_ = 0;
+  int screenHeight_ = 0;
   bool clipped_ = false;
   Rect clip_;
   std::unique_ptr<GlTexture> white_;

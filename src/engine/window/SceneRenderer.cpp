@@ -52,6 +52,12 @@ bool Batched(const Material* material, const Mesh& mesh) {
          mesh.vertices.size() <= MeshBatch::kMaxVertices;
 }
 
+// Planes and quads are a single sheet, which must cast from whichever side the light meets.
+bool Open(const Mesh& mesh) {
+  return &mesh == Mesh::Primitive(PrimitiveType::Plane).get() ||
+         &mesh == Mesh::Primitive(PrimitiveType::Quad).get();
+}
+
 void NormalMatrix(const Matrix4x4& model, float out[9]) {
   const Matrix4x4 n = model.inverse().transpose();
   for (int c = 0; c < 3; ++c) {
@@ -131,7 +137,8 @@ void SceneRenderer::Gather() {
   look_ = SceneLook::ForScene();
 }
 
-void SceneRenderer::Draw(int screenWidth, int screenHeight) {
+void SceneRenderer::Queue(int screenWidth, int screenHeight) {
+  queued_ = false;
   glDepthMask(GL_TRUE);
   std::vector<Ref<Camera>> screen = Camera::allCameras();
   if (!screen.empty()) Gather();
@@ -146,6 +153,7 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
+  queued_ = true;
   // The sky and the shadows follow the player's view, whichever camera clears the screen.
   const Ref<Camera> main = Camera::main();
   const Camera* viewer =
@@ -165,7 +173,13 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawCamera(*camera, shadows, camera.get() == viewer);
   }
-  target_.Resolve();
+  // The driver starts on the view now instead of when the window asks for it.
+  glFlush();
+}
+
+void SceneRenderer::Resolve(int screenWidth, int screenHeight) {
+  if (queued_) target_.Resolve();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screenWidth, screenHeight);
 }
 
@@ -190,9 +204,15 @@ void SceneRenderer::DrawTextureCamera(const Camera& camera) {
 void SceneRenderer::DrawShadows(const Camera& camera) {
   shadows_.Begin(camera, look_.sunDirection, look_.shadowDistance);
   depth_.Use();
+  // The side of a closed mesh facing the light is what its shadow needs: the far side is hidden
+  // behind it in the map and only costs the driver its pixels. Meshes wind clockwise seen from
+  // the front.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   const GLint mvp = depth_.Uniform("uModelViewProjection");
   const ViewBounds bounds(shadows_.lightViewProjection());
-  batch_.Clear();
+  shadowBatch_.Clear();
+  sheetCasters_.Clear();
   for (const MeshRenderer* renderer : meshRenderers_) {
     if (!Visible(*renderer, camera.cullingMask)) continue;
     const Material* material = renderer->sharedMaterial.get();
@@ -204,20 +224,35 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
     // Fingers, buckles and the like cast shadows too small to see.
     if (radius < kSmallestCaster) continue;
     if (!bounds.Sees(model.MultiplyPoint3x4(Vector3::zero()), radius)) continue;
-    if (Batched(material, *mesh)) {
-      batch_.Add(*mesh, model, Color::white());
+    const bool open = Open(*mesh);
+    // Depth needs no texture: every small caster goes into one of two batches.
+    if (mesh->vertices.size() <= MeshBatch::kMaxVertices) {
+      (open ? sheetCasters_ : shadowBatch_).Add(*mesh, model, Color::white());
       continue;
     }
     const Matrix4x4 m = shadows_.lightViewProjection() * model;
     glUniformMatrix4fv(mvp, 1, GL_FALSE, m.m);
+    if (open) glDisable(GL_CULL_FACE);
+    // A negative scale turns the mesh inside out: its front faces wind the other way.
+    glFrontFace(model.determinant() < 0.0f ? GL_CCW : GL_CW);
     const MeshBuffers::Buffers& buffers = meshes_.Bind(mesh);
-    const LeakCheckPause pause;  // the driver builds its shader variants at a first draw
-    glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+    {
+      const LeakCheckPause pause;  // the driver builds its shader variants at a first draw
+      glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    if (open) glEnable(GL_CULL_FACE);
   }
+  // The batch is in world space, its mirrored parts already turned the right way round.
+  glFrontFace(GL_CW);
   glUniformMatrix4fv(mvp, 1, GL_FALSE, shadows_.lightViewProjection().m);
-  batch_.Draw();
+  shadowBatch_.Draw();
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  sheetCasters_.Draw();
   glBindVertexArray(0);
   shadows_.End();
+  // The driver starts on the map now, while the view is sorted.
+  glFlush();
 }
 
 void SceneRenderer::DrawSky(const Camera& camera) {
@@ -282,11 +317,12 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool shadows, bool sky) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
+  CollectMeshes(view, false);
   UseLit(view);
   for (const Terrain* terrain : terrains_) {
     if (Visible(*terrain, view.cullingMask)) DrawTerrain(*terrain);
   }
-  DrawMeshes(view, false);
+  DrawCollected();
   if (sky) {
     DrawSky(camera);
     UseLit(view);
@@ -294,7 +330,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool shadows, bool sky) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawMeshes(view, true);
+  CollectMeshes(view, true);
+  DrawCollected();
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
@@ -312,10 +349,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool shadows, bool sky) {
   FlushStrips(view);
 }
 
-void SceneRenderer::DrawMeshes(const View& view, bool transparent) {
+void SceneRenderer::CollectMeshes(const View& view, bool transparent) {
   const ViewBounds bounds(view.viewProjection);
   draws_.clear();
-  batch_.Clear();
+  viewBatch_.Clear();
   for (const MeshRenderer* renderer : meshRenderers_) {
     if (!Visible(*renderer, view.cullingMask)) continue;
     const Material* material = renderer->sharedMaterial.get();
@@ -332,7 +369,7 @@ void SceneRenderer::DrawMeshes(const View& view, bool transparent) {
       continue;
     }
     if (!transparent && Batched(material, *mesh)) {
-      batch_.Add(*mesh, model, ColorOf(material));
+      viewBatch_.Add(*mesh, model, ColorOf(material));
       continue;
     }
     // Near things first, so the depth test spares the shading of what they hide; floors and
@@ -341,10 +378,13 @@ void SceneRenderer::DrawMeshes(const View& view, bool transparent) {
     if (transparent) order = -order;
     draws_.push_back({order, renderer, std::move(mesh), model});
   }
-  // The batch holds small parts, most of them near: drawn first like other near things.
-  DrawBatch();
   std::sort(draws_.begin(), draws_.end(),
             [](const QueuedDraw& a, const QueuedDraw& b) { return a.order < b.order; });
+}
+
+void SceneRenderer::DrawCollected() {
+  // The batch holds small parts, most of them near: drawn first like other near things.
+  DrawBatch();
   for (const QueuedDraw& d : draws_) {
     const Material* material = d.renderer->sharedMaterial.get();
     DrawSolid(d.mesh, d.model, material, ColorOf(material));
@@ -385,7 +425,7 @@ void SceneRenderer::DrawSolid(const std::shared_ptr<const Mesh>& mesh, const Mat
 }
 
 void SceneRenderer::DrawBatch() {
-  if (batch_.empty()) return;
+  if (viewBatch_.empty()) return;
   const LitUniforms& u = uniforms_;
   const Matrix4x4 identity = Matrix4x4::identity();
   const float normal[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -395,7 +435,7 @@ void SceneRenderer::DrawBatch() {
   glUniform4f(u.uvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
   Uniform3(u.tiling, Vector3::zero());
   white_->Bind();
-  batch_.Draw();
+  viewBatch_.Draw();
 }
 
 const GlTexture& SceneRenderer::TextureOf(const Material* material) {

@@ -43,8 +43,11 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Clears to black when there is no camera. Leaves the window's framebuffer bound.
-  void Draw(int screenWidth, int screenHeight);
+  // Hands the view to the driver, which draws it on its own threads while the caller does other
+  // work; clears the window to black when there is no camera.
+  void Queue(int screenWidth, int screenHeight);
+  // Puts the queued view on the window and leaves the window's framebuffer bound.
+  void Resolve(int screenWidth, int screenHeight);
 
  private:
   struct Vertex {
@@ -80,7 +83,10 @@ class SceneRenderer {
   void DrawSky(const Camera& camera);
   // `sky`: this camera's view is the one the sky is drawn for.
   void DrawCamera(const Camera& camera, bool shadows, bool sky);
-  void DrawMeshes(const View& view, bool transparent);
+  // The view's meshes of one kind, culled, batched and ordered, without drawing them: done before
+  // the view's first draw, while the driver still draws the shadows.
+  void CollectMeshes(const View& view, bool transparent);
+  void DrawCollected();
   void DrawTerrain(const Terrain& terrain);
   void DrawSolid(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& model,
                  const Material* material, Color color);
@@ -103,7 +109,9 @@ class SceneRenderer {
   LitUniforms uniforms_{};
   GLuint emptyArray_ = 0;
   MeshBuffers meshes_;
-  MeshBatch batch_;
+  MeshBatch shadowBatch_;
+  MeshBatch sheetCasters_;  // planes and quads, drawn from both sides
+  MeshBatch viewBatch_;
   SpriteTextures textures_{true};
   TriangleStream stripTriangles_ = TriangleStream::Of<Vertex>();
   std::unique_ptr<GlTexture> white_;
@@ -120,6 +128,7 @@ class SceneRenderer {
   std::vector<QueuedDraw> draws_;
   std::vector<Vertex> strips_;
   std::vector<Particle> particleBuffer_;
+  bool queued_ = false;  // the last Queue drew into the scaled target
 };
 
 }  // namespace engine

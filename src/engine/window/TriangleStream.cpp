@@ -25,13 +25,16 @@ TriangleStream::~TriangleStream() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void TriangleStream::Draw(const void* vertices, std::size_t bytes, std::size_t count) {
-  glBindVertexArray(vao_);
+void TriangleStream::Upload(const void* vertices, std::size_t bytes) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices, GL_STREAM_DRAW);
+}
+
+void TriangleStream::DrawRange(std::size_t first, std::size_t count) {
+  glBindVertexArray(vao_);
   {
     const LeakCheckPause pause;  // the driver builds its shader variants at a first draw
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
   }
   glBindVertexArray(0);
 }

@@ -7,7 +7,8 @@
 namespace engine {
 
 // Triangles uploaded afresh at every draw, from vertices of a position (2 or 3 floats), texture
-// coordinates and a colour, read at attributes 0, 1 and 2.
+// coordinates and a colour, read at attributes 0, 1 and 2. Several draws may share one upload, so
+// a frame rewrites the buffer once instead of under draws the driver has not finished.
 class TriangleStream {
  public:
   template <class Vertex>
@@ -24,13 +25,20 @@ class TriangleStream {
   // With the program and texture already bound.
   template <class Vertex>
   void Draw(const std::vector<Vertex>& vertices) {
-    Draw(vertices.data(), vertices.size() * sizeof(Vertex), vertices.size());
+    Upload(vertices);
+    DrawRange(0, vertices.size());
   }
+  template <class Vertex>
+  void Upload(const std::vector<Vertex>& vertices) {
+    Upload(vertices.data(), vertices.size() * sizeof(Vertex));
+  }
+  // `count` vertices of the last upload from `first` on.
+  void DrawRange(std::size_t first, std::size_t count);
 
  private:
   TriangleStream(GLint positionSize, GLsizei stride, std::size_t positionOffset,
                  std::size_t uvOffset, std::size_t colorOffset);
-  void Draw(const void* vertices, std::size_t bytes, std::size_t count);
+  void Upload(const void* vertices, std::size_t bytes);
 
   GLuint vao_ = 0;
   GLuint vbo_ = 0;

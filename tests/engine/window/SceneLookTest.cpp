@@ -127,6 +127,59 @@ TEST_F(SceneLookTest, ABoxCastsItsShadowAwayFromTheLight) {
   EXPECT_NEAR(aside, sunny, 0.05f) << "ground beside the box stays lit";
 }
 
+// Every kind of caster darkens the ground where the sun's ray through its centre lands: closed
+// meshes whichever way they are scaled, drawn in the batch of plain parts or on their own, and
+// single sheets lit from behind.
+struct Caster {
+  const char* name;
+  PrimitiveType mesh;
+  Vector3 scale;
+  bool textured;
+  bool backToTheSun;  // turned so the light meets its back
+};
+
+class CasterShadow : public SceneLookTest, public ::testing::WithParamInterface<Caster> {};
+
+TEST_P(CasterShadow, DarkensTheGroundBehindIt) {
+  const Caster& caster = GetParam();
+  maplook::AddLight(maplook::Read("Townlet")["objects"]);
+  Step();
+  MakeBox({0, -0.5f, 0}, {40, 1, 40}, Color{0.6f, 0.6f, 0.6f});
+  const Vector3 centre{0, 3, 0};
+  Ref<MeshRenderer> part =
+      MakeBox(centre, caster.scale, Color{0.8f, 0.3f, 0.3f}, caster.textured ? "Maps/Sand" : "");
+  part->mesh = caster.mesh;
+  const Vector3 sun = engine::SceneLook::ForScene().sunDirection;
+  if (caster.backToTheSun) {
+    // A quad faces -z and a plane +y: each is turned to face along the light's travel.
+    engine::Transform& t = part->transform();
+    if (caster.mesh == PrimitiveType::Quad) t.LookAt(centre - sun);
+    if (caster.mesh == PrimitiveType::Plane) t.SetEulerAngles({180, 0, 0});
+  }
+  const Vector3 spot = centre + sun * (-centre.y / sun.y);
+  const Vector3 away = SunAcrossGround();
+  Ref<Camera> camera = MakeCamera(spot + away * 6.0f + Vector3{0, 8, 0}, spot);
+  const engine::Screenshot shot = Frame();
+  const float shaded = Luminance(Sample(shot, *camera, spot));
+  const float sunny =
+      Luminance(Sample(shot, *camera, spot + Vector3::Cross(away, {0, 1, 0}) * 4.0f));
+  // Seen from above through the fog the shade is about 0.83 of the lit ground; unshaded, 1.
+  EXPECT_LT(shaded, 0.9f * sunny) << "shadow " << shaded << ", lit ground " << sunny;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CasterShadow,
+    ::testing::Values(
+        Caster{"Cube", PrimitiveType::Cube, {1.5f, 1.5f, 1.5f}, false, false},
+        Caster{"Sphere", PrimitiveType::Sphere, {1.5f, 1.5f, 1.5f}, false, false},
+        Caster{"Capsule", PrimitiveType::Capsule, {1, 1, 1}, false, false},
+        Caster{"Cylinder", PrimitiveType::Cylinder, {1.5f, 1, 1.5f}, true, false},
+        Caster{"MirroredInTheBatch", PrimitiveType::Cube, {-1.5f, 1.5f, 1.5f}, false, false},
+        Caster{"MirroredOnItsOwn", PrimitiveType::Cube, {1.5f, -1.5f, 1.5f}, true, false},
+        Caster{"QuadFromBehind", PrimitiveType::Quad, {2, 2, 2}, false, true},
+        Caster{"PlaneFromBelow", PrimitiveType::Plane, {0.2f, 1, 0.2f}, true, true}),
+    [](const ::testing::TestParamInfo<Caster>& info) { return std::string(info.param.name); });
+
 // A textured ground patch varies; the same patch in a plain colour does not. The spread is the
 // standard deviation of luminance over the patch, which must pass 0.02 (about 5 levels of 255).
 TEST_F(SceneLookTest, GroundShowsItsTexture) {
