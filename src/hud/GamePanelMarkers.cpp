@@ -117,9 +117,9 @@ void GamePanel::StepRadar() {
   const Ref<Transform>& player = gamePageData->Player;
   if (!player) return;
   const Vector3 at = player->position();
-  if (const Ref<Transform> arrow = Widget("ImgPlayer"))
+  if (const Ref<Transform>& arrow = frame_.playerArrow)
     arrow->SetLocalEulerAngles({0.0f, 0.0f, -player->eulerAngles().y});
-  if (const Ref<Transform> map = Widget("ImgMapBg"))
+  if (const Ref<Transform>& map = frame_.mapBg)
     map->SetLocalPosition({-at.x * m_RadarZoom, -at.z * m_RadarZoom, 0.0f});
   gamePageData->NpcRadarDic.ForEach([&](Transform& npc, Transform& icon) {
     const Vector3 npcAt = npc.position();
