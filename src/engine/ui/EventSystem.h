@@ -114,9 +114,11 @@ bool EventSystem::Execute(SceneObject* object, F&& call) {
 
 template <class H, class F>
 void EventSystem::Send(SceneObject* object, F&& call) {
+  // Stale before, for a raycast the handler makes itself, and after, for what it changed later.
   Execute<H>(object, [&](H& handler) {
     itemsFresh_ = false;
     call(handler);
+    itemsFresh_ = false;
   });
 }
 
