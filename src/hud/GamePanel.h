@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Payload.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Fields.h"
@@ -212,6 +213,7 @@ class GamePanel : public HxFramework::DataPanel<GamePanelData>, public GamePanel
   void StepAimSlider();
   void StepBoxDistance();
   void StepRadar();
+  void TurnRadarArrow(engine::Transform& arrow, const engine::Transform& player);
   void StepGrenadeTips();
   void StepHitTips();
   void StepSniperTips();
@@ -255,6 +257,10 @@ class GamePanel : public HxFramework::DataPanel<GamePanelData>, public GamePanel
     engine::Ref<engine::CanvasGroup> noAmmo;
     engine::Ref<engine::Image> hit;
     engine::Ref<engine::CanvasGroup> poisonHit;
+    // The player's turn the arrow last showed, and the arrow's turn it gave.
+    engine::Quaternion playerTurn;
+    engine::Quaternion arrowTurn;
+    bool arrowSet = false;
   } frame_;
   // Each sight sequence runs only while it is the latest one.
   int sightGeneration_ = 0;
