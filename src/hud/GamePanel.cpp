@@ -125,6 +125,10 @@ void GamePanel::ShowImage(std::string_view name, const std::string& path) const 
 void GamePanel::OnInit(const std::shared_ptr<engine::PanelData>& uiData) {
   TakeOwnData(uiData);
   IndexWidgets();
+  frame_.switchWeapon = Widget("ImgSwitchWeapon");
+  frame_.openBox = Widget("ImgOpenBox");
+  frame_.playerArrow = Widget("ImgPlayer");
+  frame_.mapBg = Widget("ImgMapBg");
   rocker_ = W<engine::RectTransform>("ImgRocker");
   rockerBg_ = W<engine::RectTransform>("ImgRockerBg");
   star_ = W<engine::RectTransform>("Star");

@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Payload.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Fields.h"
@@ -176,6 +177,12 @@ class GamePanel : public HxFramework::DataPanel<GamePanelData>, public GamePanel
     const engine::Ref<engine::Transform> t = Widget(name);
     return t ? t->gameObject().GetComponent<T>() : engine::Ref<T>();
   }
+  // W kept in `slot` for the frame steps, looked up again only while it reads empty.
+  template <class T>
+  const engine::Ref<T>& Held(engine::Ref<T>& slot, std::string_view name) const {
+    if (!slot) slot = W<T>(name);
+    return slot;
+  }
   void Show(std::string_view name, bool shown) const;
   bool Shown(std::string_view name) const;
   void SetText(std::string_view name, const std::string& text) const;
@@ -206,6 +213,7 @@ class GamePanel : public HxFramework::DataPanel<GamePanelData>, public GamePanel
   void StepAimSlider();
   void StepBoxDistance();
   void StepRadar();
+  void TurnRadarArrow(engine::Transform& arrow, const engine::Transform& player);
   void StepGrenadeTips();
   void StepHitTips();
   void StepSniperTips();
@@ -238,6 +246,22 @@ class GamePanel : public HxFramework::DataPanel<GamePanelData>, public GamePanel
   engine::Ref<engine::RectTransform> rockerBg_;
   engine::Ref<engine::RectTransform> star_;
   engine::Ref<engine::Slider> aimFov_;
+  // What the frame steps read every frame, so no frame looks a widget up by its name.
+  struct FrameWidgets {
+    engine::Ref<engine::Transform> switchWeapon;
+    engine::Ref<engine::Transform> openBox;
+    engine::Ref<engine::Transform> playerArrow;
+    engine::Ref<engine::Transform> mapBg;
+    engine::Ref<engine::CanvasGroup> noGrenade;
+    engine::Ref<engine::CanvasGroup> noMedkit;
+    engine::Ref<engine::CanvasGroup> noAmmo;
+    engine::Ref<engine::Image> hit;
+    engine::Ref<engine::CanvasGroup> poisonHit;
+    // The player's turn the arrow last showed, and the arrow's turn it gave.
+    engine::Quaternion playerTurn;
+    engine::Quaternion arrowTurn;
+    bool arrowSet = false;
+  } frame_;
   // Each sight sequence runs only while it is the latest one.
   int sightGeneration_ = 0;
   bool initialised_ = false;

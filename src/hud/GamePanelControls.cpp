@@ -117,7 +117,7 @@ void GamePanel::BindControls() {
 // Touches ------------------------------------------------------------------------------------
 
 void GamePanel::HandleTouches() {
-  if (Shown("ImgSwitchWeapon")) return;
+  if (frame_.switchWeapon && frame_.switchWeapon->gameObject().activeSelf()) return;
   const float s = m_XProportion;
   const bool mountainSnipe = CurMode() == ::GameMode::MountainSnipe;
   const float stickZone =
@@ -385,8 +385,10 @@ void GamePanel::StepAimSlider() {
 }
 
 void GamePanel::StepBoxDistance() {
-  if (!Shown("ImgOpenBox") || !gamePageData->Player) return;
-  if ((gamePageData->Player->position() - BoxPos).sqrMagnitude() > 16.0f) Show("ImgOpenBox", false);
+  const Ref<Transform>& box = frame_.openBox;
+  if (!box || !box->gameObject().activeSelf() || !gamePageData->Player) return;
+  if ((gamePageData->Player->position() - BoxPos).sqrMagnitude() > 16.0f)
+    box->gameObject().SetActive(false);
 }
 
 }  // namespace QM05

@@ -204,16 +204,18 @@ void GamePanel::NoMoreAmmo() {
 }
 
 void GamePanel::StepWarnings(float dt) {
-  for (std::string_view name : {"ImgNoGrenade", "ImgNoMedkit", "ImgNoAmmo"}) {
-    const auto group = W<engine::CanvasGroup>(name);
-    if (group && group->alpha > 0.0f) group->alpha = std::max(group->alpha - dt, 0.0f);
+  const engine::Ref<engine::CanvasGroup>* groups[] = {&Held(frame_.noGrenade, "ImgNoGrenade"),
+                                                      &Held(frame_.noMedkit, "ImgNoMedkit"),
+                                                      &Held(frame_.noAmmo, "ImgNoAmmo")};
+  for (const engine::Ref<engine::CanvasGroup>* group : groups) {
+    if (*group && (*group)->alpha > 0.0f) (*group)->alpha = std::max((*group)->alpha - dt, 0.0f);
   }
 }
 
 void GamePanel::StepHitFlash(float dt) {
-  if (const auto flash = W<engine::Image>("ImgHit"); flash && flash->color.a > 0.0f)
+  if (const auto& flash = Held(frame_.hit, "ImgHit"); flash && flash->color.a > 0.0f)
     flash->color.a = std::max(flash->color.a - dt, 0.0f);
-  if (const auto poison = W<engine::CanvasGroup>("ImgPoisonHit"); poison && poison->alpha > 0.0f)
+  if (const auto& poison = Held(frame_.poisonHit, "ImgPoisonHit"); poison && poison->alpha > 0.0f)
     poison->alpha = std::max(poison->alpha - dt, 0.0f);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -27,6 +28,10 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
+
+bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 bool MountainSnipe() {
   return QM01::GameInfoProxy::Instance().GameMode == ::GameMode::MountainSnipe;
@@ -112,14 +117,25 @@ void GamePanel::RemoveNpcToRader(Ref<Transform> npc) {
   gamePageData->NpcPosDic.Remove(npc.get());
 }
 
+// Turning the arrow again for a player who has not turned would write the very same angles.
+void GamePanel::TurnRadarArrow(Transform& arrow, const Transform& player) {
+  const engine::Quaternion turn = player.rotation();
+  if (frame_.arrowSet && SameBits(turn, frame_.playerTurn) &&
+      SameBits(arrow.localRotation(), frame_.arrowTurn))
+    return;
+  arrow.SetLocalEulerAngles({0.0f, 0.0f, -turn.eulerAngles().y});
+  frame_.playerTurn = turn;
+  frame_.arrowTurn = arrow.localRotation();
+  frame_.arrowSet = true;
+}
+
 // The radar keeps the world's axes: x runs right, z runs up, and only the player's arrow turns.
 void GamePanel::StepRadar() {
   const Ref<Transform>& player = gamePageData->Player;
   if (!player) return;
   const Vector3 at = player->position();
-  if (const Ref<Transform> arrow = Widget("ImgPlayer"))
-    arrow->SetLocalEulerAngles({0.0f, 0.0f, -player->eulerAngles().y});
-  if (const Ref<Transform> map = Widget("ImgMapBg"))
+  if (const Ref<Transform>& arrow = frame_.playerArrow) TurnRadarArrow(*arrow, *player);
+  if (const Ref<Transform>& map = frame_.mapBg)
     map->SetLocalPosition({-at.x * m_RadarZoom, -at.z * m_RadarZoom, 0.0f});
   gamePageData->NpcRadarDic.ForEach([&](Transform& npc, Transform& icon) {
     const Vector3 npcAt = npc.position();

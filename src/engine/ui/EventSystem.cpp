@@ -81,19 +81,40 @@ void EventSystem::OnDisable() {
   hovered_ = {};
 }
 
+void EventSystem::ListCanvases() const {
+  if (itemsFresh_) return;
+  const std::vector<Canvas*> sorted = Canvas::SortedCanvases();
+  if (canvases_.size() < sorted.size()) canvases_.resize(sorted.size());
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    canvases_[i].canvas = sorted[i];
+    canvases_[i].gathered = false;
+  }
+  canvasCount_ = sorted.size();
+  itemsFresh_ = routing_;
+}
+
+const std::vector<CanvasItem>& EventSystem::ItemsOf(std::size_t index) const {
+  CanvasItems& entry = canvases_[index];
+  if (!entry.gathered) {
+    entry.items.clear();
+    entry.canvas->Collect(entry.items);
+    entry.gathered = true;
+  }
+  return entry.items;
+}
+
 template <class OnHit>
 void EventSystem::ForEachHit(Vector2 point, OnHit&& onHit) const {
-  const std::vector<Canvas*> canvases = Canvas::SortedCanvases();
-  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    items_.clear();
-    (*c)->Collect(items_);
-    for (int i = static_cast<int>(items_.size()) - 1; i >= 0; --i) {
-      const CanvasItem& item = items_[i];
+  ListCanvases();
+  for (std::size_t c = canvasCount_; c-- > 0;) {
+    const std::vector<CanvasItem>& items = ItemsOf(c);
+    for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
+      const CanvasItem& item = items[i];
       if (!item.graphic->raycastTarget || !item.blocksRaycasts || !item.ClipContains(point) ||
           !Hits(item, point))
         continue;
       const RaycastResult hit{Ref<SceneObject>(item.graphic->gameObject()), item.graphic,
-                              (*c)->sortingOrder, i, point};
+                              canvases_[c].canvas->sortingOrder, i, point};
       if (!onHit(hit)) return;
     }
   }
@@ -150,6 +171,13 @@ void EventSystem::HoverMouse() {
 }
 
 void EventSystem::Process() {
+  // The touches of one frame share one gathering of the canvases until a handler runs.
+  struct Routing {
+    EventSystem& system;
+    explicit Routing(EventSystem& s) : system(s) { system.routing_ = true; }
+    ~Routing() { system.routing_ = system.itemsFresh_ = false; }
+  } routing(*this);
+  itemsFresh_ = false;
   HoverMouse();
   for (const Touch& touch : Input::touches()) {
     PointerEventData& data = pointers_[touch.fingerId];
@@ -180,12 +208,12 @@ void EventSystem::Press(PointerEventData& data) {
   SceneObject* hit = data.pointerCurrentRaycast.gameObject.get();
   selected_ = GetEventHandler<Selectable>(hit);
   Ref<SceneObject> pressed = GetEventHandler<PointerDownHandler>(hit);
-  Execute<PointerDownHandler>(pressed.get(), [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+  Send<PointerDownHandler>(pressed.get(), [&](PointerDownHandler& h) { h.OnPointerDown(data); });
   if (!pressed) pressed = GetEventHandler<PointerClickHandler>(hit);
   data.pointerPress = pressed;
   data.rawPointerPress = Ref<SceneObject>(hit);
   data.pointerDrag = GetEventHandler<DragHandler>(hit);
-  Execute<InitializePotentialDragHandler>(
+  Send<InitializePotentialDragHandler>(
       data.pointerDrag.get(),
       [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
@@ -198,34 +226,34 @@ void EventSystem::Drag(PointerEventData& data) {
         (data.position - data.pressPosition).sqrMagnitude() < threshold * threshold) {
       return;
     }
-    Execute<BeginDragHandler>(data.pointerDrag.get(),
-                              [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
+    Send<BeginDragHandler>(data.pointerDrag.get(),
+                           [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
     data.dragging = true;
     // A drag takes the finger from whatever it pressed: no click follows.
     if (data.pointerPress && !(data.pointerPress == data.pointerDrag)) {
-      Execute<PointerUpHandler>(data.pointerPress.get(),
-                                [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+      Send<PointerUpHandler>(data.pointerPress.get(),
+                             [&](PointerUpHandler& h) { h.OnPointerUp(data); });
       data.eligibleForClick = false;
       data.pointerPress = {};
       data.rawPointerPress = {};
     }
   }
   if (data.delta.sqrMagnitude() > 0.0f) {
-    Execute<DragHandler>(data.pointerDrag.get(), [&](DragHandler& h) { h.OnDrag(data); });
+    Send<DragHandler>(data.pointerDrag.get(), [&](DragHandler& h) { h.OnDrag(data); });
   }
 }
 
 void EventSystem::Release(PointerEventData& data) {
-  Execute<PointerUpHandler>(data.pointerPress.get(),
-                            [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+  Send<PointerUpHandler>(data.pointerPress.get(),
+                         [&](PointerUpHandler& h) { h.OnPointerUp(data); });
   const Ref<SceneObject> clicked =
       GetEventHandler<PointerClickHandler>(data.pointerCurrentRaycast.gameObject.get());
   if (data.eligibleForClick && data.pointerPress && data.pointerPress == clicked) {
-    Execute<PointerClickHandler>(data.pointerPress.get(),
-                                 [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+    Send<PointerClickHandler>(data.pointerPress.get(),
+                              [&](PointerClickHandler& h) { h.OnPointerClick(data); });
   }
   if (data.dragging) {
-    Execute<EndDragHandler>(data.pointerDrag.get(), [&](EndDragHandler& h) { h.OnEndDrag(data); });
+    Send<EndDragHandler>(data.pointerDrag.get(), [&](EndDragHandler& h) { h.OnEndDrag(data); });
   }
   data.pointerPress = {};
   data.rawPointerPress = {};
@@ -241,13 +269,12 @@ void EventSystem::Hover(PointerEventData& data, SceneObject* target) {
   data.pointerEnter = Ref<SceneObject>(target);
   for (const Ref<SceneObject>& o : before) {
     if (!Contains(after, o)) {
-      Execute<PointerExitHandler>(o.get(), [&](PointerExitHandler& h) { h.OnPointerExit(data); });
+      Send<PointerExitHandler>(o.get(), [&](PointerExitHandler& h) { h.OnPointerExit(data); });
     }
   }
   for (const Ref<SceneObject>& o : after) {
     if (!Contains(before, o)) {
-      Execute<PointerEnterHandler>(o.get(),
-                                   [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
+      Send<PointerEnterHandler>(o.get(), [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
     }
   }
 }

@@ -55,6 +55,13 @@ class EventSystem : public Component {
   // false.
   template <class OnHit>
   void ForEachHit(Vector2 point, OnHit&& onHit) const;
+  // The canvases that sort on their own, listed again unless this frame's routing already holds
+  // them and no handler has run since; each one's items are gathered when first asked for.
+  void ListCanvases() const;
+  const std::vector<CanvasItem>& ItemsOf(std::size_t span) const;
+  // Execute, from the routing: a handler that ran may have changed the canvases.
+  template <class H, class F>
+  void Send(SceneObject* object, F&& call);
   void Press(PointerEventData& data);
   void Drag(PointerEventData& data);
   void Release(PointerEventData& data);
@@ -64,7 +71,16 @@ class EventSystem : public Component {
   std::map<int, PointerEventData> pointers_;
   Ref<SceneObject> hovered_;
   Ref<SceneObject> selected_;
-  mutable std::vector<CanvasItem> items_;
+  struct CanvasItems {
+    Canvas* canvas = nullptr;
+    bool gathered = false;
+    std::vector<CanvasItem> items;
+  };
+  mutable std::vector<CanvasItems> canvases_;
+  mutable std::size_t canvasCount_ = 0;
+  // canvases_ holds the canvases as they stand: only while Process runs and no handler has run.
+  mutable bool itemsFresh_ = false;
+  bool routing_ = false;
 };
 
 template <class H>
@@ -94,6 +110,16 @@ bool EventSystem::Execute(SceneObject* object, F&& call) {
     if (Component* live = handler.get()) call(*dynamic_cast<H*>(live));
   }
   return !handlers.empty();
+}
+
+template <class H, class F>
+void EventSystem::Send(SceneObject* object, F&& call) {
+  // Stale before, for a raycast the handler makes itself, and after, for what it changed later.
+  Execute<H>(object, [&](H& handler) {
+    itemsFresh_ = false;
+    call(handler);
+    itemsFresh_ = false;
+  });
 }
 
 }  // namespace engine

@@ -16,25 +16,20 @@ void LayoutGroup::Awake() {
   }
 }
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-  std::vector<RectTransform*> children;
-  const Transform& own = transform();
-  for (int i = 0; i < own.childCount(); ++i) {
-    const Transform& child = *own.GetChild(i);
-    if (!child.gameObject().activeSelf()) continue;
-    if (RectTransform* rect = RectTransform::Find(child)) children.push_back(rect);
+void LayoutGroup::Children(std::vector<RectTransform*>& out) const {
+  out.clear();
+  for (const Transform* child : transform().children()) {
+    if (!child->gameObject().activeSelf()) continue;
+    if (RectTransform* rect = RectTransform::Find(*child)) out.push_back(rect);
   }
-  return children;
 }
 
-std::vector<float> LayoutGroup::Signature(const std::vector<RectTransform*>& children) const {
+void LayoutGroup::Signature(const std::vector<RectTransform*>& children,
+                            std::vector<float>& s) const {
   const Rect own = rectTransform().rect();
-  std::vector<float> s{own.width,
-                       own.height,
-                       static_cast<float>(padding.left),
-                       static_cast<float>(padding.right),
-                       static_cast<float>(padding.top),
-                       static_cast<float>(padding.bottom)};
+  s.assign({own.width, own.height, static_cast<float>(padding.left),
+            static_cast<float>(padding.right), static_cast<float>(padding.top),
+            static_cast<float>(padding.bottom)});
   for (const RectTransform* child : children) {
     float id;
     const auto address = reinterpret_cast<std::uintptr_t>(child);
@@ -42,7 +37,6 @@ std::vector<float> LayoutGroup::Signature(const std::vector<RectTransform*>& chi
     const Vector2 size = child->sizeDelta();
     s.insert(s.end(), {id, size.x, size.y});
   }
-  return s;
 }
 
 float LayoutGroup::AlignmentOn(int axis) const {
@@ -51,14 +45,17 @@ float LayoutGroup::AlignmentOn(int axis) const {
 }
 
 void LayoutGroup::Rebuild() {
-  const std::vector<RectTransform*> children = Children();
+  // Rare, and with a list of its own a rebuild nested in the layout leaves this one intact.
+  std::vector<RectTransform*> children;
+  Children(children);
   SetLayout(children);
-  signature_ = Signature(children);
+  Signature(children, signature_);
 }
 
 void LayoutGroup::LateUpdate() {
-  const std::vector<RectTransform*> children = Children();
-  if (Signature(children) != signature_) Rebuild();
+  Children(children_);
+  Signature(children_, check_);
+  if (check_ != signature_) Rebuild();
 }
 
 }  // namespace engine

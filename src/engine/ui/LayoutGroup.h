@@ -35,11 +35,14 @@ class LayoutGroup : public UIBehaviour {
   float AlignmentOn(int axis) const;
 
  private:
-  std::vector<RectTransform*> Children() const;
-  std::vector<float> Signature(const std::vector<RectTransform*>& children) const;
+  // Fill `out` afresh; the frame's check keeps its buffers, so a settled layout allocates nothing.
+  void Children(std::vector<RectTransform*>& out) const;
+  void Signature(const std::vector<RectTransform*>& children, std::vector<float>& out) const;
 
   Vector4 templatePadding_{-1.0f, -1.0f, -1.0f, -1.0f};
   std::vector<float> signature_;
+  std::vector<RectTransform*> children_;
+  std::vector<float> check_;
 };
 
 }  // namespace engine

@@ -142,6 +142,36 @@ TEST_F(UiFixture, PressReleaseAndDragReachEventTriggers) {
   EXPECT_EQ(seen, "down begin drag16 up end ");
 }
 
+// The fingers of one frame share what the canvases hold, until a handler changes it: here the
+// first finger's press takes away a cover that the second finger, in the same frame, would hit.
+TEST_F(UiFixture, AFingerSeesWhatAnEarlierFingerOfTheFrameChanged) {
+  RectTransform& pad = Widget("Pad", {-300, 0}, {200, 200});
+  pad.gameObject().AddComponent<Image>();
+  int backClicks = 0;
+  int coverClicks = 0;
+  RectTransform& back = Widget("Back", {300, 0}, {200, 200});
+  back.gameObject().AddComponent<Image>();
+  back.gameObject().AddComponent<Button>()->onClick.AddListener([&] { ++backClicks; });
+  RectTransform& cover = Widget("Cover", {300, 0}, {200, 200});
+  cover.gameObject().AddComponent<Image>();
+  cover.gameObject().AddComponent<Button>()->onClick.AddListener([&] { ++coverClicks; });
+  pad.gameObject().AddComponent<EventTrigger>()->AddListener(
+      EventTriggerType::PointerDown,
+      [&](PointerEventData&) { cover.gameObject().SetActive(false); });
+  const auto frame = [this](TouchPhase phase) {
+    Input::Feed({{Finger(phase, Screen({-300, 0}), 0), Finger(phase, Screen({300, 0}), 1)},
+                 {},
+                 {},
+                 {},
+                 {}});
+    Step();
+  };
+  frame(TouchPhase::Began);
+  frame(TouchPhase::Ended);
+  EXPECT_EQ(backClicks, 1);
+  EXPECT_EQ(coverClicks, 0);
+}
+
 TEST_F(UiFixture, DraggingAButtonInsideAScrollViewDoesNotClickIt) {
   RectTransform& view = Widget("View", {0, 0}, {400, 400});
   view.gameObject().AddComponent<Image>();
