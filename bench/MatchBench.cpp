@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchMain.h"
 // The runner is an executable of its own; its sources are compiled into this benchmark so the
@@ -23,10 +25,16 @@
 
 namespace {
 
-// Team frame medians by places a side, so each size can be set against the one half its size.
-std::map<int, double>& TeamMediansByPlaces() {
-  static std::map<int, double> medians;
+// Team frame medians by places a side, one per repetition, so each size can be set against the
+// one half its size.
+std::map<int, std::vector<double>>& TeamMediansByPlaces() {
+  static std::map<int, std::vector<double>> medians;
   return medians;
+}
+
+double MedianOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 // Up to 60 simulated seconds of the match `options` sets up, with the physics steps' and
@@ -67,15 +75,19 @@ double MeasureMatchMinute(benchmark::State& state, const std::string& mode, int 
 // A team match with `places` a side (9, 19, 39 and 79 bots beside the player). Targets: at every
 // size the whole frame no more than 2 times the physics steps' and navigation's share of it,
 // measured in the same frames; at 40 a side a median frame <= 0.5 ms, p99 <= 2 ms, and no more
-// than 2.2 times the 20-a-side median.
+// than 2.2 times the 20-a-side median. Other work on a shared machine can slow a single run of
+// one size several times over, so each size plays three times: read the "_median" rows.
 void BM_TeamMatch(benchmark::State& state) {
   const int places = static_cast<int>(state.range(0));
   const double median = MeasureMatchMinute(state, "Team", places);
-  TeamMediansByPlaces()[places] = median;
+  TeamMediansByPlaces()[places].push_back(median);
   state.counters["bots"] = 2 * places - 1;
+  // The half size has played all its repetitions before this size starts.
   const auto half = TeamMediansByPlaces().find(places / 2);
-  if (places % 2 == 0 && half != TeamMediansByPlaces().end() && half->second > 0.0)
-    state.counters["median_per_half_size"] = median / half->second;
+  if (places % 2 == 0 && half != TeamMediansByPlaces().end()) {
+    const double halfMedian = MedianOf(half->second);
+    if (halfMedian > 0.0) state.counters["median_per_half_size"] = median / halfMedian;
+  }
 }
 BENCHMARK(BM_TeamMatch)
     ->ArgName("places")
@@ -85,6 +97,7 @@ BENCHMARK(BM_TeamMatch)
     ->Arg(40)
     ->UseManualTime()
     ->Iterations(1)
+    ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
 // Target: median frame <= 0.15 ms, and the whole frame no more than 2 times the physics steps'

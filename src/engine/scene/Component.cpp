@@ -15,7 +15,6 @@ void Component::SetEnabled(bool value) {
   SyncLifecycle();
 }
 
-Transform& Component::transform() const { return object_->transform(); }
 const std::string& Component::name() const { return object_->name; }
 const std::string& Component::tag() const { return object_->tag; }
 bool Component::CompareTag(std::string_view other) const { return object_->tag == other; }
@@ -33,7 +32,7 @@ void Component::StopSequence(SequenceHandle handle) { SequenceScheduler::Stop(ha
 void Component::StopAllSequences() { SequenceScheduler::StopAll(*this); }
 
 void Component::SyncLifecycle() {
-  if (this == &object_->transform()) return;
+  if (this == transform_) return;
   if (object_->activeInHierarchy() && !awoken_ && !destroying_) {
     awoken_ = true;
     Awake();

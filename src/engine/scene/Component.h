@@ -51,7 +51,7 @@ class Component : public RefTarget {
   int runningSequenceCount() const { return runningSequences_; }
 
   SceneObject& gameObject() const { return *object_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   const std::string& name() const;
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
@@ -109,6 +109,8 @@ class Component : public RefTarget {
   void SyncLifecycle();
 
   SceneObject* object_ = nullptr;
+  // The object's own transform, kept here so the many per-frame reads skip the object.
+  Transform* transform_ = nullptr;
   std::uint8_t hooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

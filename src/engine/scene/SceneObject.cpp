@@ -39,6 +39,7 @@ SceneObject::SceneObject(std::string objectName, bool dormant)
     : name(std::move(objectName)), dormant_(dormant) {
   std::unique_ptr<Transform> transform(new Transform());
   transform->object_ = this;
+  transform->transform_ = transform.get();
   transform_ = transform.get();
   components_.push_back(std::move(transform));
   activeInHierarchy_ = !dormant;
@@ -97,6 +98,7 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
   Component& attached = *component;
   attached.object_ = this;
+  attached.transform_ = transform_;
   attached.hooks_ = hooks;
   components_.push_back(std::move(component));
   transform_->MarkTreeChanged();

@@ -21,17 +21,19 @@ void Transform::MarkWorldStale() {
   if (worldStale_) return;
   worldStale_ = true;
   ++worldVersion_;
+  if (childrenStale_) return;
   for (Transform* child : children_) child->MarkWorldStale();
+  childrenStale_ = true;
 }
 
 void Transform::MarkTreeChanged() {
   for (Transform* at = this; at; at = at->parent_) ++at->treeVersion_;
 }
 
-void Transform::RefreshWorld() const {
-  if (!worldStale_) return;
+void Transform::DeriveWorld() const {
   if (parent_) {
     parent_->RefreshWorld();
+    parent_->childrenStale_ = false;
     worldPosition_ = parent_->TransformPoint(localPosition_);
     worldRotation_ = parent_->worldRotation_ * localRotation_;
     worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
@@ -43,28 +45,13 @@ void Transform::RefreshWorld() const {
   worldStale_ = false;
 }
 
-Vector3 Transform::position() const {
-  RefreshWorld();
-  return worldPosition_;
-}
-
 void Transform::SetPosition(Vector3 world) {
   SetLocal(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
-}
-
-Quaternion Transform::rotation() const {
-  RefreshWorld();
-  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
   const Quaternion local = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
   SetLocal(localRotation_, local.normalized());
-}
-
-Vector3 Transform::lossyScale() const {
-  RefreshWorld();
-  return worldScale_;
 }
 
 void Transform::SetParent(Ref<Transform> newParentRef, bool keepWorld) {

@@ -18,11 +18,17 @@ namespace engine {
 // transform or one above it marks them stale.
 class Transform : public Component {
  public:
-  Vector3 position() const;
+  Vector3 position() const {
+    RefreshWorld();
+    return worldPosition_;
+  }
   void SetPosition(Vector3 world);
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 local) { SetLocal(localPosition_, local); }
-  Quaternion rotation() const;
+  Quaternion rotation() const {
+    RefreshWorld();
+    return worldRotation_;
+  }
   void SetRotation(Quaternion world);
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion local) { SetLocal(localRotation_, local.normalized()); }
@@ -36,7 +42,10 @@ class Transform : public Component {
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 scale) { SetLocal(localScale_, scale); }
   // Product of the scales up the tree, ignoring rotation between them.
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const {
+    RefreshWorld();
+    return worldScale_;
+  }
 
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 right() const { return rotation() * Vector3::right(); }
@@ -107,7 +116,10 @@ class Transform : public Component {
     field = value;
     MarkWorldStale();
   }
-  void RefreshWorld() const;
+  void RefreshWorld() const {
+    if (worldStale_) DeriveWorld();
+  }
+  void DeriveWorld() const;
   // This transform and every one above it.
   void MarkTreeChanged();
 
@@ -122,6 +134,9 @@ class Transform : public Component {
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
   mutable bool worldStale_ = true;
+  // Every child is stale (and so everything below): marking can skip the walk down, which a
+  // figure moved twice in a frame would otherwise pay again. A child's refresh clears it.
+  mutable bool childrenStale_ = true;
   std::uint64_t worldVersion_ = 0;
   std::uint64_t treeVersion_ = 0;
 };

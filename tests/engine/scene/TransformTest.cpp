@@ -304,3 +304,46 @@ TEST_F(EngineTest, WorldVersionMovesWithEveryChangeAndOnlyThen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A figure is moved more than once a frame with reads between (its facing, then its agent's
+// step): whatever was read between, the second change must still reach the bottom of the chain.
+struct ReadBetweenCase {
+  const char* name;
+  Ref<SceneObject> Chain::*readBetween;
+  Ref<SceneObject> Chain::*changedSecond;
+};
+
+class ReadsBetweenChanges : public EngineTest,
+                            public ::testing::WithParamInterface<ReadBetweenCase> {};
+
+TEST_P(ReadsBetweenChanges, NeverHideALaterChangeAbove) {
+  const auto second = [](Transform& t) { t.SetLocalEulerAngles({25, -40, 15}); };
+  Chain read;
+  Transform& bottom = read.bottom->transform();
+  (void)bottom.position();
+  read.top->transform().SetLocalPosition({-1, 2, 5});
+  (void)((read.*GetParam().readBetween)->transform().position());
+  const std::uint64_t between = bottom.worldVersion();
+  (void)bottom.rotation();
+  second((read.*GetParam().changedSecond)->transform());
+  EXPECT_NE(bottom.worldVersion(), between);
+
+  Chain unread;
+  unread.top->transform().SetLocalPosition({-1, 2, 5});
+  second((unread.*GetParam().changedSecond)->transform());
+  EXPECT_EQ(bottom.position(), unread.bottom->transform().position());
+  EXPECT_EQ(bottom.rotation(), unread.bottom->transform().rotation());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, ReadsBetweenChanges,
+    ::testing::Values(ReadBetweenCase{"TopReadTopChanged", &Chain::top, &Chain::top},
+                      ReadBetweenCase{"MiddleReadTopChanged", &Chain::middle, &Chain::top},
+                      ReadBetweenCase{"BottomReadTopChanged", &Chain::bottom, &Chain::top},
+                      ReadBetweenCase{"BottomReadMiddleChanged", &Chain::bottom, &Chain::middle},
+                      ReadBetweenCase{"TopReadMiddleChanged", &Chain::top, &Chain::middle}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
