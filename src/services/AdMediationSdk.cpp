@@ -76,7 +76,6 @@ void AdMediationSdk::Fire(float delay, std::vector<Handler> Events::*list, AdFor
 
 template <class Change>
 void AdMediationSdk::ChangeBanner(const Key& key, Change change) {
-  std::lock_guard lock(bannersLock_);
   change(banners_[key]);
 }
 
@@ -141,7 +140,6 @@ void AdMediationSdk::Load(AdFormat format, const std::string& adUnitId) {
   }
   ServiceHost::Later(step.latencySeconds, [this, key] {
     ready_[key] = true;
-    std::lock_guard lock(bannersLock_);
     if (const auto banner = banners_.find(key); banner != banners_.end())
       banner->second.loaded = true;
   });
@@ -183,13 +181,9 @@ void AdMediationSdk::SetBannerWidth(AdFormat format, const std::string& adUnitId
 }
 
 engine::Rect AdMediationSdk::GetBannerLayout(AdFormat format, const std::string& adUnitId) const {
-  BannerView view;
-  {
-    std::lock_guard lock(bannersLock_);
-    const auto found = banners_.find({format, adUnitId});
-    if (found == banners_.end()) return {};
-    view = found->second;
-  }
+  const auto found = banners_.find({format, adUnitId});
+  if (found == banners_.end()) return {};
+  const BannerView& view = found->second;
   const engine::Vector2 screen(static_cast<float>(engine::Screen::width()),
                                static_cast<float>(engine::Screen::height()));
   engine::Vector2 size = NaturalSize(format, screen);

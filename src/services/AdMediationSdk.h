@@ -3,7 +3,6 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -133,8 +132,7 @@ class AdMediationSdk {
  private:
   using Key = std::pair<AdFormat, std::string>;
 
-  // Banners change on the main thread, and a tap's listener may ask for the layout on the
-  // worker: changes and that read hold the lock.
+  // Creates the unit's banner the first time it is named.
   template <class Change>
   void ChangeBanner(const Key& key, Change change);
   AdLoadStep NextStep(const std::string& adUnitId);
@@ -152,7 +150,6 @@ class AdMediationSdk {
   bool doNotSell_ = false;
   std::map<AdFormat, Events> events_;
   std::map<Key, BannerView> banners_;
-  mutable std::mutex bannersLock_;
   std::map<Key, bool> ready_;
   std::map<std::string, std::deque<AdLoadStep>, std::less<>> scripts_;
   std::map<std::string, AdUnitBehaviour, std::less<>> behaviours_;

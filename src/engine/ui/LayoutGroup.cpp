@@ -1,8 +1,5 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -24,18 +21,17 @@ void LayoutGroup::Children(std::vector<RectTransform*>& out) const {
   }
 }
 
-void LayoutGroup::Signature(const std::vector<RectTransform*>& children,
-                            std::vector<float>& s) const {
+void LayoutGroup::Signature(const std::vector<RectTransform*>& children, Shape& s) const {
   const Rect own = rectTransform().rect();
-  s.assign({own.width, own.height, static_cast<float>(padding.left),
-            static_cast<float>(padding.right), static_cast<float>(padding.top),
-            static_cast<float>(padding.bottom)});
+  s.sizes.assign({own.width, own.height, static_cast<float>(padding.left),
+                  static_cast<float>(padding.right), static_cast<float>(padding.top),
+                  static_cast<float>(padding.bottom)});
+  s.ids.clear();
   for (const RectTransform* child : children) {
-    float id;
-    const auto address = reinterpret_cast<std::uintptr_t>(child);
-    std::memcpy(&id, &address, sizeof id);
+    // Instance ids, not addresses: a child replaced by a new one at the same address is a change.
+    s.ids.push_back(child->instanceId());
     const Vector2 size = child->sizeDelta();
-    s.insert(s.end(), {id, size.x, size.y});
+    s.sizes.insert(s.sizes.end(), {size.x, size.y});
   }
 }
 
@@ -55,7 +51,7 @@ void LayoutGroup::Rebuild() {
 void LayoutGroup::LateUpdate() {
   Children(children_);
   Signature(children_, check_);
-  if (check_ != signature_) Rebuild();
+  if (check_.ids != signature_.ids || check_.sizes != signature_.sizes) Rebuild();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Vector4.h"
@@ -37,12 +38,17 @@ class LayoutGroup : public UIBehaviour {
  private:
   // Fill `out` afresh; the frame's check keeps its buffers, so a settled layout allocates nothing.
   void Children(std::vector<RectTransform*>& out) const;
-  void Signature(const std::vector<RectTransform*>& children, std::vector<float>& out) const;
+  // What a layout depends on: the children in order and every size it reads.
+  struct Shape {
+    std::vector<std::uint64_t> ids;
+    std::vector<float> sizes;
+  };
+  void Signature(const std::vector<RectTransform*>& children, Shape& out) const;
 
   Vector4 templatePadding_{-1.0f, -1.0f, -1.0f, -1.0f};
-  std::vector<float> signature_;
+  Shape signature_;
   std::vector<RectTransform*> children_;
-  std::vector<float> check_;
+  Shape check_;
 };
 
 }  // namespace engine

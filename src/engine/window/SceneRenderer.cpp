@@ -53,9 +53,8 @@ bool Batched(const Material* material, const Mesh& mesh) {
 }
 
 // Planes and quads are a single sheet, which must cast from whichever side the light meets.
-bool Open(const Mesh& mesh) {
-  return &mesh == Mesh::Primitive(PrimitiveType::Plane).get() ||
-         &mesh == Mesh::Primitive(PrimitiveType::Quad).get();
+bool Open(const MeshRenderer& renderer) {
+  return renderer.mesh == PrimitiveType::Plane || renderer.mesh == PrimitiveType::Quad;
 }
 
 void NormalMatrix(const Matrix4x4& model, float out[9]) {
@@ -224,23 +223,8 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
     // Fingers, buckles and the like cast shadows too small to see.
     if (radius < kSmallestCaster) continue;
     if (!bounds.Sees(model.MultiplyPoint3x4(Vector3::zero()), radius)) continue;
-    const bool open = Open(*mesh);
-    // Depth needs no texture: every small caster goes into one of two batches.
-    if (mesh->vertices.size() <= MeshBatch::kMaxVertices) {
-      (open ? sheetCasters_ : shadowBatch_).Add(*mesh, model, Color::white());
-      continue;
-    }
-    const Matrix4x4 m = shadows_.lightViewProjection() * model;
-    glUniformMatrix4fv(mvp, 1, GL_FALSE, m.m);
-    if (open) glDisable(GL_CULL_FACE);
-    // A negative scale turns the mesh inside out: its front faces wind the other way.
-    glFrontFace(model.determinant() < 0.0f ? GL_CCW : GL_CW);
-    const MeshBuffers::Buffers& buffers = meshes_.Bind(mesh);
-    {
-      const LeakCheckPause pause;  // the driver builds its shader variants at a first draw
-      glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
-    }
-    if (open) glEnable(GL_CULL_FACE);
+    // Depth needs no texture, and every primitive fits a batch: each caster goes into one of two.
+    (Open(*renderer) ? sheetCasters_ : shadowBatch_).Add(*mesh, model, Color::white());
   }
   // The batch is in world space, its mirrored parts already turned the right way round.
   glFrontFace(GL_CW);

@@ -128,8 +128,7 @@ TEST_F(SceneLookTest, ABoxCastsItsShadowAwayFromTheLight) {
 }
 
 // Every kind of caster darkens the ground where the sun's ray through its centre lands: closed
-// meshes whichever way they are scaled, drawn in the batch of plain parts or on their own, and
-// single sheets lit from behind.
+// meshes whichever way they are scaled, plain or textured, and single sheets lit from behind.
 struct Caster {
   const char* name;
   PrimitiveType mesh;
@@ -174,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caster{"Sphere", PrimitiveType::Sphere, {1.5f, 1.5f, 1.5f}, false, false},
         Caster{"Capsule", PrimitiveType::Capsule, {1, 1, 1}, false, false},
         Caster{"Cylinder", PrimitiveType::Cylinder, {1.5f, 1, 1.5f}, true, false},
-        Caster{"MirroredInTheBatch", PrimitiveType::Cube, {-1.5f, 1.5f, 1.5f}, false, false},
-        Caster{"MirroredOnItsOwn", PrimitiveType::Cube, {1.5f, -1.5f, 1.5f}, true, false},
+        Caster{"MirroredAcross", PrimitiveType::Cube, {-1.5f, 1.5f, 1.5f}, false, false},
+        Caster{"MirroredUpsideDown", PrimitiveType::Cube, {1.5f, -1.5f, 1.5f}, true, false},
         Caster{"QuadFromBehind", PrimitiveType::Quad, {2, 2, 2}, false, true},
         Caster{"PlaneFromBelow", PrimitiveType::Plane, {0.2f, 1, 0.2f}, true, true}),
     [](const ::testing::TestParamInfo<Caster>& info) { return std::string(info.param.name); });
