@@ -184,8 +184,12 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
 
 // Bullet's own walk visits every box along the whole ray. This one visits in the same order
 // (both trees, the second child first) but skips the boxes that start beyond the nearest hit
-// found so far, and stops at the first hit of a yes-or-no ray.
-void WalkRay(btBroadphaseInterface& broadphase, RayVisitor& ray) {
+// found so far (`limit`, a share of the ray's length), and stops once `settled`. A swept shape
+// grows every box by its own extent about its centre.
+template <class Settled, class Limit, class Process>
+void WalkTree(btBroadphaseInterface& broadphase, const btBroadphaseRayCallback& ray,
+              const btVector3& origin, const btVector3& growMin, const btVector3& growMax,
+              Settled settled, Limit limit, Process process) {
   auto& tree = static_cast<btDbvtBroadphase&>(broadphase);
   // A box is skipped only when it starts clearly past the nearest hit, so rounding in the box
   // test never drops a collider the nearest hit lies in.
@@ -197,24 +201,30 @@ void WalkRay(btBroadphaseInterface& broadphase, RayVisitor& ray) {
     stack.clear();
     stack.push_back(set.m_root);
     while (!stack.empty()) {
-      if (ray.settled()) return;
+      if (settled()) return;
       const btDbvtNode* node = stack.back();
       stack.pop_back();
-      const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
-      const float reach = std::min(length, ray.limit() * length + kSlack);
+      const btVector3 bounds[2] = {node->volume.Mins() - growMax, node->volume.Maxs() - growMin};
+      const float reach = std::min(length, limit() * length + kSlack);
       btScalar entry = 1.0f;
-      if (!btRayAabb2(ray.from, ray.m_rayDirectionInverse, ray.m_signs, bounds, entry, 0.0f,
-                      reach)) {
+      if (!btRayAabb2(origin, ray.m_rayDirectionInverse, ray.m_signs, bounds, entry, 0.0f, reach)) {
         continue;
       }
       if (node->isinternal()) {
         stack.push_back(node->childs[0]);
         stack.push_back(node->childs[1]);
       } else {
-        ray.process(static_cast<const btBroadphaseProxy*>(node->data));
+        process(static_cast<const btBroadphaseProxy*>(node->data));
       }
     }
   }
+}
+
+void WalkRay(btBroadphaseInterface& broadphase, RayVisitor& ray) {
+  const btVector3 none(0, 0, 0);
+  WalkTree(
+      broadphase, ray, ray.from, none, none, [&] { return ray.settled(); },
+      [&] { return ray.limit(); }, [&](const btBroadphaseProxy* proxy) { ray.process(proxy); });
 }
 
 // A yes-or-no ray against a few layers tests their objects one by one, with the same box and
@@ -331,35 +341,11 @@ struct ShapeSweep : btBroadphaseRayCallback {
   }
 
   void Run(btBroadphaseInterface& broadphase) {
-    auto& tree = static_cast<btDbvtBroadphase&>(broadphase);
-    // A box is skipped only when the shape reaches it clearly past the nearest hit.
-    constexpr float kSlack = 1.0e-3f;
-    const btVector3 origin = from.getOrigin();
-    std::vector<const btDbvtNode*>& stack = RayStack();
-    for (btDbvt& set : tree.m_sets) {
-      if (!set.m_root) continue;
-      stack.clear();
-      stack.push_back(set.m_root);
-      while (!stack.empty()) {
-        if (result.m_closestHitFraction == 0.0f) return;
-        const btDbvtNode* node = stack.back();
-        stack.pop_back();
-        const btVector3 bounds[2] = {node->volume.Mins() - shapeMax,
-                                     node->volume.Maxs() - shapeMin};
-        const float reach =
-            std::min(m_lambda_max, result.m_closestHitFraction * m_lambda_max + kSlack);
-        btScalar entry = 1.0f;
-        if (!btRayAabb2(origin, m_rayDirectionInverse, m_signs, bounds, entry, 0.0f, reach)) {
-          continue;
-        }
-        if (node->isinternal()) {
-          stack.push_back(node->childs[0]);
-          stack.push_back(node->childs[1]);
-        } else {
-          process(static_cast<const btBroadphaseProxy*>(node->data));
-        }
-      }
-    }
+    WalkTree(
+        broadphase, *this, from.getOrigin(), shapeMin, shapeMax,
+        [&] { return result.m_closestHitFraction == 0.0f; },
+        [&] { return result.m_closestHitFraction; },
+        [&](const btBroadphaseProxy* proxy) { process(proxy); });
   }
 };
 
