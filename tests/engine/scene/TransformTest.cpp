@@ -346,4 +346,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadBetweenCase{"TopReadMiddleChanged", &Chain::top, &Chain::middle}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class SiblingReads : public EngineTest {};
+
+// One child read between two moves of its parent, its sibling not: both see the second move.
+TEST_F(SiblingReads, NeverHideTheParentsSecondMove) {
+  Ref<SceneObject> parent = SceneObject::Create("parent");
+  Ref<SceneObject> read = SceneObject::Create("read");
+  Ref<SceneObject> unread = SceneObject::Create("unread");
+  for (const Ref<SceneObject>& child : {read, unread}) {
+    child->transform().SetParent(parent->transform(), false);
+    child->transform().SetLocalPosition({1, 0, 0});
+    (void)child->transform().position();
+  }
+  parent->transform().SetLocalPosition({0, 5, 0});
+  EXPECT_EQ(read->transform().position(), Vector3(1, 5, 0));
+  parent->transform().SetLocalPosition({0, 9, 0});
+  EXPECT_EQ(read->transform().position(), Vector3(1, 9, 0));
+  EXPECT_EQ(unread->transform().position(), Vector3(1, 9, 0));
+}
+
 }  // namespace
