@@ -30,7 +30,7 @@ void LayoutGroup::Signature(const std::vector<RectTransform*>& children, Shape& 
   for (const RectTransform* child : children) {
     // Instance ids, not addresses: a child replaced by a new one at the same address is a change.
     s.ids.push_back(child->instanceId());
-    const Vector2 size = child->sizeDelta();
+    const Vector2 size = child->rect().size();
     s.sizes.insert(s.sizes.end(), {size.x, size.y});
   }
 }
