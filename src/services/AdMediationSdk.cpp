@@ -74,11 +74,6 @@ void AdMediationSdk::Fire(float delay, std::vector<Handler> Events::*list, AdFor
   });
 }
 
-template <class Change>
-void AdMediationSdk::ChangeBanner(const Key& key, Change change) {
-  change(banners_[key]);
-}
-
 void AdMediationSdk::OnInitialized(std::function<void()> handler) {
   initialized_handlers_.push_back(std::move(handler));
 }
@@ -125,7 +120,7 @@ void AdMediationSdk::ShowConsentForm(std::function<void(std::optional<AdError>)>
 void AdMediationSdk::CreateBanner(AdFormat format, const std::string& adUnitId, int position) {
   log_.Record("call", "CreateBanner", Unit(format, adUnitId));
   AdOverlay::Ensure();
-  ChangeBanner({format, adUnitId}, [&](BannerView& view) { view.position = position; });
+  banners_[{format, adUnitId}].position = position;
 }
 
 void AdMediationSdk::Load(AdFormat format, const std::string& adUnitId) {
@@ -153,12 +148,12 @@ bool AdMediationSdk::IsReady(AdFormat format, const std::string& adUnitId) const
 
 void AdMediationSdk::ShowBanner(AdFormat format, const std::string& adUnitId) {
   log_.Record("call", "ShowBanner", Unit(format, adUnitId));
-  ChangeBanner({format, adUnitId}, [](BannerView& view) { view.shown = true; });
+  banners_[{format, adUnitId}].shown = true;
 }
 
 void AdMediationSdk::HideBanner(AdFormat format, const std::string& adUnitId) {
   log_.Record("call", "HideBanner", Unit(format, adUnitId));
-  ChangeBanner({format, adUnitId}, [](BannerView& view) { view.shown = false; });
+  banners_[{format, adUnitId}].shown = false;
 }
 
 void AdMediationSdk::UpdateBannerPosition(AdFormat format, const std::string& adUnitId, int x,
@@ -167,17 +162,15 @@ void AdMediationSdk::UpdateBannerPosition(AdFormat format, const std::string& ad
   data["x"] = x;
   data["y"] = y;
   log_.Record("call", "UpdateBannerPosition", data);
-  ChangeBanner({format, adUnitId}, [&](BannerView& view) {
-    view.movedTo = engine::Vector2(static_cast<float>(x), static_cast<float>(y));
-  });
+  banners_[{format, adUnitId}].movedTo =
+      engine::Vector2(static_cast<float>(x), static_cast<float>(y));
 }
 
 void AdMediationSdk::SetBannerWidth(AdFormat format, const std::string& adUnitId, int width) {
   nlohmann::ordered_json data = Unit(format, adUnitId);
   data["width"] = width;
   log_.Record("call", "SetBannerWidth", data);
-  ChangeBanner({format, adUnitId},
-               [&](BannerView& view) { view.width = static_cast<float>(width); });
+  banners_[{format, adUnitId}].width = static_cast<float>(width);
 }
 
 engine::Rect AdMediationSdk::GetBannerLayout(AdFormat format, const std::string& adUnitId) const {

@@ -132,9 +132,6 @@ class AdMediationSdk {
  private:
   using Key = std::pair<AdFormat, std::string>;
 
-  // Creates the unit's banner the first time it is named.
-  template <class Change>
-  void ChangeBanner(const Key& key, Change change);
   AdLoadStep NextStep(const std::string& adUnitId);
   AdInfo InfoOf(AdFormat format, const std::string& adUnitId) const;
   void Finish(std::uint64_t show, bool rewarded);
