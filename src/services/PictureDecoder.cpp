@@ -3,7 +3,6 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #define STBI_MAX_DIMENSIONS services::PictureDecoder::kMaxSide
 #include <stb_image.h>
@@ -17,10 +16,31 @@
 
 namespace services {
 
+namespace {
+
+// Every chunk of a PNG must lie within the file: the decoder sizes its buffer from the lengths the
+// chunks claim, so a few bytes claiming a gigabyte would have it allocate that much.
+bool ChunksFit(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t kSignature = 8;
+  constexpr std::size_t kFraming = 12;  // length, type and check around each chunk's data
+  std::size_t at = kSignature;
+  while (at + kFraming <= bytes.size()) {
+    const std::size_t length = (std::size_t{bytes[at]} << 24) | (std::size_t{bytes[at + 1]} << 16) |
+                               (std::size_t{bytes[at + 2]} << 8) | std::size_t{bytes[at + 3]};
+    if (length > bytes.size() - at - kFraming) return false;
+    at += kFraming + length;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Sprite> PictureDecoder::Decode(std::span<const std::uint8_t> bytes,
                                                        const std::string& name) {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
     throw engine::ContentError("cannot read picture " + name + ": no picture data");
+  if (!ChunksFit(bytes))
+    throw engine::ContentError("cannot read picture " + name + ": a chunk runs past the end");
   int w = 0;
   int h = 0;
   int channels = 0;

@@ -11,7 +11,8 @@ namespace services {
 
 // Pictures that come from outside the game (downloads named by a remote list). The format is
 // told by the bytes, not the name: a download is stored under whatever name the list gives it.
-// PNG and JPEG are the formats such lists link to; anything else is refused.
+// Only PNG is read: the JPEG decoder on this platform overruns its buffer on crafted files, so a
+// JPEG is refused like anything else that is not a PNG.
 class PictureDecoder {
  public:
   // Wider or taller than this is a corrupt or hostile file, not a picture for a phone screen.

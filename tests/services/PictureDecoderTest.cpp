@@ -47,7 +47,6 @@ TEST_P(PictureFormats, DecodeToTheirPixels) {
   const auto at = [&](int x, int y, int channel) {
     return static_cast<int>(sprite->pixels[(static_cast<std::size_t>(y) * 64 + x) * 4 + channel]);
   };
-  // JPEG is lossy: a margin either side of the exact colours.
   EXPECT_NEAR(at(8, 24, 0), 220, 24);
   EXPECT_NEAR(at(8, 24, 2), 30, 24);
   EXPECT_NEAR(at(56, 24, 0), 20, 24);
@@ -56,8 +55,7 @@ TEST_P(PictureFormats, DecodeToTheirPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PictureFormats,
-                         ::testing::Values(Picture{"Png", Encoded(Encoding::Png)},
-                                           Picture{"Jpeg", Encoded(Encoding::Jpeg)}),
+                         ::testing::Values(Picture{"Png", Encoded(Encoding::Png)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class NotPictures : public ::testing::TestWithParam<Picture> {};
@@ -76,18 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NotPictures,
     ::testing::Values(Picture{"Empty", ""}, Picture{"Text", "<html><body>Not found</body></html>"},
                       Picture{"CutPng", Encoded(Encoding::Png).substr(0, 60)},
-                      Picture{"CutJpeg", Encoded(Encoding::Jpeg).substr(0, 40)},
-                      // A format we do not take, even though it is a picture.
+                      // Formats we do not take, even though they are pictures.
+                      Picture{"Jpeg", Encoded(Encoding::Jpeg)},
                       Picture{"Gif", std::string("GIF89a\x01\0\x01\0\0\0\0;", 14)},
                       Picture{"HugePng", PngHeader(PictureDecoder::kMaxSide + 1, 16)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PictureFiles : public EngineTest {};
 
-// A download keeps the name its list gave it: a JPEG under a name without extension reads.
+// A download keeps the name its list gave it: a PNG under a name without extension reads.
 TEST_F(PictureFiles, AFileIsReadByItsBytesNotItsName) {
   const auto file = tempDir() / "IconAlpha";
-  std::ofstream(file, std::ios::binary) << Encoded(Encoding::Jpeg);
+  std::ofstream(file, std::ios::binary) << Encoded(Encoding::Png);
   const auto sprite = PictureDecoder::DecodeFile(file);
   EXPECT_EQ(sprite->name, "IconAlpha");
   EXPECT_EQ(sprite->width, 64);

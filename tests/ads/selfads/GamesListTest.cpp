@@ -366,8 +366,8 @@ TEST_F(RemoteList, AGameWithoutAPictureJoinsAndShowsTheDefault) {
   EXPECT_EQ(beta->GetSpriteImage("DefaultImage2")->name, "DefaultImage2");
 }
 
-// Downloaded pictures are read by their bytes: a JPEG behind a ".png" address shows, and a page
-// that is no picture shows nothing and says why.
+// Downloaded pictures are read by their bytes: a JPEG behind a ".png" address is refused, as is a
+// page that is no picture, and each says why; a PNG still shows.
 TEST_F(RemoteList, DownloadedPicturesAreReadByTheirBytes) {
   using picture_fixtures::Encoding;
   ScriptPictures();
@@ -377,11 +377,8 @@ TEST_F(RemoteList, DownloadedPicturesAreReadByTheirBytes) {
   const auto mgr = SelfAdsMgr::Instance();
   mgr->HandleRemoteSelfGamesConfig(good);
   Settle();
-  const auto icon = mgr->RemoteSelfAdsList()[0]->GetSpriteIcon();
-  ASSERT_TRUE(icon);
-  EXPECT_EQ(icon->name, "IconAlpha");
-  EXPECT_EQ(icon->width, 64);
-  EXPECT_EQ(icon->height, 48);
+  EXPECT_FALSE(mgr->RemoteSelfAdsList()[0]->GetSpriteIcon());
+  EXPECT_TRUE(ErrorLogged("cannot read picture IconAlpha"));
   EXPECT_EQ(mgr->RemoteSelfAdsList()[1]->GetSpriteIcon()->width, 128) << "a PNG still reads";
   EXPECT_FALSE(mgr->RemoteSelfAdsList()[1]->GetSpriteImage("DefaultImage2"));
   EXPECT_TRUE(ErrorLogged("cannot read picture ImageBeta"));
