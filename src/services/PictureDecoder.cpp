@@ -7,6 +7,7 @@
 #define STBI_MAX_DIMENSIONS services::PictureDecoder::kMaxSide
 #include <stb_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -18,19 +19,22 @@ namespace services {
 
 namespace {
 
-// Every chunk of a PNG must lie within the file: the decoder sizes its buffer from the lengths the
-// chunks claim, so a few bytes claiming a gigabyte would have it allocate that much.
+// Every chunk of a PNG up to its end marker must lie within the file: the decoder sizes its buffer
+// from the lengths the chunks claim, so a few bytes claiming a gigabyte would have it allocate that
+// much, and a chunk cut short inside its own header still has its length read.
 bool ChunksFit(std::span<const std::uint8_t> bytes) {
   constexpr std::size_t kSignature = 8;
   constexpr std::size_t kFraming = 12;  // length, type and check around each chunk's data
+  constexpr std::uint8_t kEnd[] = {'I', 'E', 'N', 'D'};
   std::size_t at = kSignature;
   while (at + kFraming <= bytes.size()) {
     const std::size_t length = (std::size_t{bytes[at]} << 24) | (std::size_t{bytes[at + 1]} << 16) |
                                (std::size_t{bytes[at + 2]} << 8) | std::size_t{bytes[at + 3]};
     if (length > bytes.size() - at - kFraming) return false;
+    if (std::equal(std::begin(kEnd), std::end(kEnd), bytes.begin() + at + 4)) return true;
     at += kFraming + length;
   }
-  return true;
+  return false;
 }
 
 }  // namespace

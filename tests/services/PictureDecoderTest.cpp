@@ -18,6 +18,8 @@ using services::PictureDecoder;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+const std::string kEndChunk("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+
 // A PNG whose header claims a size and holds no pixels: enough for a size check to see.
 std::string PngHeader(std::uint32_t width, std::uint32_t height) {
   std::string png = "\x89PNG\r\n\x1a\n";
@@ -77,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Formats we do not take, even though they are pictures.
                       Picture{"Jpeg", Encoded(Encoding::Jpeg)},
                       Picture{"Gif", std::string("GIF89a\x01\0\x01\0\0\0\0;", 14)},
-                      Picture{"HugePng", PngHeader(PictureDecoder::kMaxSide + 1, 16)}),
+                      Picture{"HugePng", PngHeader(PictureDecoder::kMaxSide + 1, 16) + kEndChunk},
+                      // The last chunk's header is cut short, yet its length claims 1.2 GB.
+                      Picture{"CutChunkHeader", PngHeader(3, 3) + std::string("IILTIDAT\x08", 9)},
+                      Picture{"NoEndChunk", PngHeader(3, 3)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PictureFiles : public EngineTest {};
