@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,10 +30,11 @@ class ServiceLog {
 
   explicit ServiceLog(std::string service);
 
-  // Main thread.
+  // Any thread: a paid impression is recorded on the ad network's thread as it is reported.
   void Record(std::string kind, std::string name,
               nlohmann::ordered_json data = nlohmann::ordered_json::object());
-  const std::deque<ServiceRecord>& records() const { return records_; }
+  // A copy, since another thread may be recording meanwhile.
+  std::deque<ServiceRecord> records() const;
   // The names of the records of one kind, oldest first.
   std::vector<std::string> Names(std::string_view kind) const;
   const std::string& service() const { return service_; }
@@ -45,6 +47,7 @@ class ServiceLog {
 
  private:
   std::string service_;
+  mutable std::mutex lock_;
   std::deque<ServiceRecord> records_;
 };
 
