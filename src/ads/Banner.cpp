@@ -31,7 +31,8 @@ void Banner::CreateAd() {
                       "Id:" + std::to_string(self.Id()));
     self.HandleOnAdFailedToLoad();
   });
-  Listen<Banner>(&Events::clicked, [](Banner&, const AdInfo&) { ClearEnableShow(); });
+  // A click sends the player away at once, maybe before another frame runs.
+  ListenAtOnce(&Events::clicked, [](const AdInfo&) { ClearEnableShow(); });
   Listen<Banner>(&Events::revenuePaid, [](Banner& self, const AdInfo& info) {
     engine::Log::Info("AD: Banner PaidEvent, Id:" + std::to_string(self.Id()));
     self.Trace("OnPaidEvent");

@@ -32,11 +32,14 @@ void BannerMRec::CreateAd() {
                       "Id:" + std::to_string(self.Id()));
     self.HandleOnAdFailedToLoad();
   });
-  Listen<BannerMRec>(&Events::clicked, [](BannerMRec& self, const AdInfo&) {
-    ClearEnableShow();
-    engine::Log::Error("Rect:" +
-                       RectText(network().GetBannerLayout(self.format(), self.AdUnitId())));
-  });
+  // The switch at once, since the click sends the player away; the rectangle is read on the main
+  // thread, where the network's banner views change.
+  Listen<BannerMRec>(
+      &Events::clicked, [](const AdInfo&) { ClearEnableShow(); },
+      [](BannerMRec& self, const AdInfo&) {
+        engine::Log::Error("Rect:" +
+                           RectText(network().GetBannerLayout(self.format(), self.AdUnitId())));
+      });
   Listen<BannerMRec>(&Events::revenuePaid, [](BannerMRec& self, const AdInfo& info) {
     engine::Log::Info("AD: Banner PaidEvent, Id:" + std::to_string(self.Id()));
     self.Trace("OnPaidEvent");

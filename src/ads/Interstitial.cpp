@@ -37,15 +37,16 @@ void Interstitial::CreateAd() {
                       " Id:" + IdText(self));
     self.HandleOnAdFailedToLoad();
   });
-  Listen<Interstitial>(&Events::displayed, [](Interstitial& self, const AdInfo&) {
-    ClearEnableShow();
-    engine::Log::Info("AD: Interstitial AdOpening, Id:" + IdText(self));
-    self.Trace("OnAdOpened");
-    Analytics::Analytics::Event2("AD_Itt_OnAdOpened");
-    GameEvent2::int_show_count();
-    services::StatsSdk::Instance().NewAdEvent("show", "interstitial", "mediation", "");
-    self.HandleOnAdOpening();
-  });
+  Listen<Interstitial>(
+      &Events::displayed, [](const AdInfo&) { ClearEnableShow(); },
+      [](Interstitial& self, const AdInfo&) {
+        engine::Log::Info("AD: Interstitial AdOpening, Id:" + IdText(self));
+        self.Trace("OnAdOpened");
+        Analytics::Analytics::Event2("AD_Itt_OnAdOpened");
+        GameEvent2::int_show_count();
+        services::StatsSdk::Instance().NewAdEvent("show", "interstitial", "mediation", "");
+        self.HandleOnAdOpening();
+      });
   Listen<Interstitial>(&Events::hidden, [](Interstitial& self, const AdInfo&) {
     engine::Log::Info("AD: Interstitial AdClosed, Id:" + IdText(self));
     self.Trace("OnAdClosed");
@@ -55,8 +56,7 @@ void Interstitial::CreateAd() {
     Analytics::Analytics::Event2("AD_Itt_OnAdFailedToShow");
     self.HandleOnAdFailedShow();
   });
-  Listen<Interstitial>(&Events::revenuePaid, [](Interstitial& self, const AdInfo& info) {
-    AdRevenue(info);
+  Listen<Interstitial>(&Events::revenuePaid, AdRevenue, [](Interstitial& self, const AdInfo&) {
     engine::Log::Info("AD: Interstitial PaidEvent, Id:" + IdText(self));
     self.Trace("OnPaidEvent");
     self.HandleOnPaidEvent();

@@ -4,11 +4,24 @@
 
 #include "sdk/AppOpenSwitch.h"
 #include "sdk/SdkTools.h"
+#include "sdk/counters/Daily.h"
 
 namespace HxSDK::Ad {
 
 MediationAd::MediationAd(int id, std::string adUnitId, bool isNpa, services::AdFormat format)
-    : AdBase(id, std::move(adUnitId), isNpa, nullptr), format_(format) {}
+    : AdBase(id, std::move(adUnitId), isNpa, nullptr), format_(format) {
+  // The revenue report reads the player's first day on the network's thread; making the counters
+  // reads the store, so they are made here, on the main thread.
+  Daily::Instance();
+}
+
+void MediationAd::ListenAtOnce(InfoList list, AtOnce atOnce) {
+  (network().On(format_).*list)
+      .push_back([id = AdUnitId(), atOnce = std::move(atOnce)](const std::string& adUnitId,
+                                                               const services::AdInfo& info) {
+        if (adUnitId == id) atOnce(info);
+      });
+}
 
 void MediationAd::AdRevenue(const services::AdInfo& info) {
   SdkTools::AdRevenue(info.revenue, info.adUnitId, info.networkName, info.placement, info.adFormat,

@@ -9,8 +9,9 @@
 namespace HxSDK::Ad {
 
 // What the units over the mediation network share: their format, the one-time subscription to
-// its callbacks, and the hop from the network's thread to the main thread. A callback about
-// another unit of the same format is not this unit's and is dropped.
+// its callbacks, and the hop from the network's thread to the main thread for all but the few
+// steps that must not wait for the next frame. A callback about another unit of the same format
+// is not this unit's and is dropped.
 class MediationAd : public AdBase {
  public:
   MediationAd(int id, std::string adUnitId, bool isNpa, services::AdFormat format);
@@ -23,17 +24,27 @@ class MediationAd : public AdBase {
   static services::AdMediationSdk& network() { return services::AdMediationSdk::Instance(); }
   services::AdFormat format() const { return format_; }
 
+  // Work done in the callback itself, on the network's thread, before anything is posted: it
+  // touches no unit, only what any thread may touch (the resume switch, the revenue report).
+  using AtOnce = std::function<void(const services::AdInfo&)>;
+
   // Subscribes `work` to one callback list of the unit's format; it runs on the main thread.
   template <class Unit>
   void Listen(InfoList list, std::function<void(Unit&, const services::AdInfo&)> work);
+  // As above, with `atOnce` run first where the callback is delivered.
+  template <class Unit>
+  void Listen(InfoList list, AtOnce atOnce,
+              std::function<void(Unit&, const services::AdInfo&)> work);
   template <class Unit>
   void Listen(ErrorList list, std::function<void(Unit&, const services::AdError&)> work);
   template <class Unit>
   void ListenReward(std::function<void(Unit&)> work);
+  // Only `atOnce`, where the callback is delivered; nothing is posted.
+  void ListenAtOnce(InfoList list, AtOnce atOnce);
 
-  // The revenue report of one paid impression.
+  // The revenue report of one paid impression; any thread.
   static void AdRevenue(const services::AdInfo& info);
-  // The resume ad is skipped once the game has sent the player to an ad.
+  // The resume ad is skipped once the game has sent the player to an ad; any thread.
   static void ClearEnableShow();
   // The show of the full-screen kinds: the base step, the switch, the network's show, the state.
   void ShowFullScreen(std::string_view adPos);
@@ -46,12 +57,20 @@ class MediationAd : public AdBase {
 
 template <class Unit>
 void MediationAd::Listen(InfoList list, std::function<void(Unit&, const services::AdInfo&)> work) {
-  (network().On(format_).*list)
-      .push_back([unit = weak_from_this(), id = AdUnitId(), work = std::move(work)](
-                     const std::string& adUnitId, const services::AdInfo& info) {
-        if (adUnitId != id) return;
-        Post<Unit>(unit, [work, info](Unit& self) { work(self, info); });
-      });
+  ListenAtOnce(list,
+               [unit = weak_from_this(), work = std::move(work)](const services::AdInfo& info) {
+                 Post<Unit>(unit, [work, info](Unit& self) { work(self, info); });
+               });
+}
+
+template <class Unit>
+void MediationAd::Listen(InfoList list, AtOnce atOnce,
+                         std::function<void(Unit&, const services::AdInfo&)> work) {
+  ListenAtOnce(list, [unit = weak_from_this(), atOnce = std::move(atOnce),
+                      work = std::move(work)](const services::AdInfo& info) {
+    atOnce(info);
+    Post<Unit>(unit, [work, info](Unit& self) { work(self, info); });
+  });
 }
 
 template <class Unit>

@@ -37,17 +37,17 @@ void Reward::CreateAd() {
                       " Id:" + IdText(self));
     self.HandleOnAdFailedToLoad();
   });
-  Listen<Reward>(&Events::displayed, [](Reward& self, const AdInfo&) {
-    ClearEnableShow();
-    engine::Log::Info("AD: Reward AdOpening with message: Id:" + IdText(self));
-    self.Trace("OnAdOpened");
-    Analytics::Analytics::Event2("AD_Reward_OnAdOpened");
-    GameEvent2::reward_show_count();
-    services::StatsSdk::Instance().NewAdEvent("show", "rewarded_video", "mediation", "");
-    self.HandleOnAdOpening();
-  });
-  Listen<Reward>(&Events::revenuePaid, [](Reward& self, const AdInfo& info) {
-    AdRevenue(info);
+  Listen<Reward>(
+      &Events::displayed, [](const AdInfo&) { ClearEnableShow(); },
+      [](Reward& self, const AdInfo&) {
+        engine::Log::Info("AD: Reward AdOpening with message: Id:" + IdText(self));
+        self.Trace("OnAdOpened");
+        Analytics::Analytics::Event2("AD_Reward_OnAdOpened");
+        GameEvent2::reward_show_count();
+        services::StatsSdk::Instance().NewAdEvent("show", "rewarded_video", "mediation", "");
+        self.HandleOnAdOpening();
+      });
+  Listen<Reward>(&Events::revenuePaid, AdRevenue, [](Reward& self, const AdInfo&) {
     engine::Log::Info("AD: Reward PaidEvent, Id:" + IdText(self));
     self.Trace("OnPaidEvent");
     self.HandleOnPaidEvent();

@@ -23,6 +23,7 @@ using HxSDK::Ad::AdMgr;
 using HxSDK::Config::SDKConfig;
 using services::AdUnitBehaviour;
 
+const std::string kBanner = "3f9a1c2e7b4d8056";
 const std::string kRectangle = "a41e9d03c7b25f68";
 const std::string kInterstitial = "5c8b7e2a91d04f36";
 const std::string kReward = "e2d74b19a6c3085f";
@@ -273,6 +274,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ResumeRule,
     ::testing::Values(LeaveCase{"Rating", [](StartUpGate&) { SDKMgr::Rate(); }},
                       LeaveCase{"Sharing", [](StartUpGate&) { SDKMgr::ShareOther(); }},
+                      // The tap's callback arrives and the game goes to the background before
+                      // another frame runs.
+                      LeaveCase{"ABannerWasClicked",
+                                [](StartUpGate& test) {
+                                  SDKMgr::Instance()->ShowBanner("HomePanel");
+                                  test.Advance(1.5f);
+                                  AdTest::DeliverNow(&services::AdMediationSdk::Events::clicked,
+                                                     services::AdFormat::Banner, kBanner,
+                                                     services::AdInfo{.adUnitId = kBanner});
+                                }},
                       LeaveCase{"AnInterstitialOpened",
                                 [](StartUpGate& test) {
                                   SDKMgr::Instance()->ShowInterstitial(

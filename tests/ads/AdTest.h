@@ -30,6 +30,18 @@ class AdTest : public SdkTest {
     services::Worker::WaitIdle();
   }
 
+  // One callback delivered on the network's thread between two frames, as a tap on a banner or
+  // a paid impression may arrive; it has run when this returns, and no frame has.
+  template <class Handler, class... Args>
+  static void DeliverNow(std::vector<Handler> services::AdMediationSdk::Events::*list,
+                         services::AdFormat format, const Args&... args) {
+    services::Worker::Post(
+        [handlers = services::AdMediationSdk::Instance().On(format).*list, args...] {
+          for (const Handler& handler : handlers) handler(args...);
+        });
+    services::Worker::WaitIdle();
+  }
+
  protected:
   using Network = services::AdMediationSdk;
 

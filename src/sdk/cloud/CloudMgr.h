@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/CloudMessaging.h"
 #include "sdk/cloud/CloudRemoteConfig.h"
@@ -7,7 +9,8 @@
 namespace HxSDK {
 
 // The gateway to the analytics, remote-configuration and messaging service. CloudInitialized
-// tells every sender that the service is ready.
+// tells every sender that the service is ready; an atomic, as revenue reports read it on the ad
+// network's thread.
 class CloudMgr : public HxSDKFramework::Singleton<CloudMgr> {
  public:
   // Checks the service; only when it is available marks it ready, switches collection on,
@@ -17,7 +20,7 @@ class CloudMgr : public HxSDKFramework::Singleton<CloudMgr> {
   Analytics::CloudAnalytics CloudAnalytics;
   ::CloudMessaging CloudMessaging;
   RemoteConfig::CloudRemoteConfig CloudRemoteConfig;
-  bool CloudInitialized = false;
+  std::atomic<bool> CloudInitialized = false;
   bool CloudInitializedAvailable = false;
 
  private:
