@@ -7,8 +7,8 @@
 
 #include "engine/content/ContentError.h"
 #include "services/PictureDecoder.h"
-#include "services/PictureFixtures.h"
 #include "support/EngineTest.h"
+#include "support/PictureFixtures.h"
 
 namespace {
 

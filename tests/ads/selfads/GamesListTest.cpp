@@ -14,7 +14,7 @@
 #include "engine/platform/ScriptedWeb.h"
 #include "engine/platform/SecureAddress.h"
 #include "engine/ui/Sprite.h"
-#include "services/PictureFixtures.h"
+#include "support/PictureFixtures.h"
 
 using HxSDK::SelfAds::SelfAdPtr;
 using HxSDK::SelfAds::SelfAdsXml;
