@@ -1,11 +1,13 @@
 #include "ads/testscene/TestCloud.h"
 
+#include <memory>
+
 #include "engine/scene/ComponentRegistry.h"
 
 ENGINE_COMPONENT(HxSDK::TestCloud)
 
 namespace HxSDK {
 
-void TestCloud::Start() { cloudMgr_.reset(new CloudMgr()); }
+void TestCloud::Start() { cloudMgr_ = std::make_unique<CloudMgr>(); }
 
 }  // namespace HxSDK

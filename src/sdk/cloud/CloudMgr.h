@@ -13,6 +13,10 @@ namespace HxSDK {
 // network's thread.
 class CloudMgr : public HxSDKFramework::Singleton<CloudMgr> {
  public:
+  // Public, as the profile's proxies are: the developer scene makes one of its own beside the
+  // run's.
+  CloudMgr() = default;
+
   // Checks the service; only when it is available marks it ready, switches collection on,
   // starts messaging and fetches the remote values. Nothing once the check has passed.
   void Init(RemoteConfig::RemoteConfigFetchCallBack callback);
@@ -22,12 +26,6 @@ class CloudMgr : public HxSDKFramework::Singleton<CloudMgr> {
   RemoteConfig::CloudRemoteConfig CloudRemoteConfig;
   std::atomic<bool> CloudInitialized = false;
   bool CloudInitializedAvailable = false;
-
- private:
-  friend class HxFramework::Singleton<CloudMgr>;
-  // The developer scene makes one of its own beside the run's.
-  friend class TestCloud;
-  CloudMgr() = default;
 };
 
 }  // namespace HxSDK
