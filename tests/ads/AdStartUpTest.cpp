@@ -280,9 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](StartUpGate& test) {
                                   SDKMgr::Instance()->ShowBanner("HomePanel");
                                   test.Advance(1.5f);
-                                  AdTest::DeliverNow(&services::AdMediationSdk::Events::clicked,
-                                                     services::AdFormat::Banner, kBanner,
-                                                     services::AdInfo{.adUnitId = kBanner});
+                                  AdTest::DeliverNow(
+                                      &services::AdMediationSdk::Events::clicked,
+                                      services::AdFormat::Banner, kBanner,
+                                      services::AdInfo{kBanner, "network", "", "BANNER", 0.0});
                                 }},
                       LeaveCase{"AnInterstitialOpened",
                                 [](StartUpGate& test) {
