@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
 #include "sdk/SdkTools.h"
-#include "services/PictureDecoder.h"
 
 namespace HxSDK::SelfAds {
 
@@ -25,7 +24,7 @@ std::shared_ptr<engine::Sprite> Picture(bool isRemote, const std::string& fileNa
   if (!isRemote) return engine::Sprite::Load(std::string(SelfAd::kImageFolder) + fileName);
   const std::filesystem::path path = SdkTools::PathForFile(fileName);
   if (!std::filesystem::is_regular_file(path)) return nullptr;
-  return services::PictureDecoder::DecodeFile(path);
+  return engine::Sprite::FromFile(path);
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include "engine/ui/Sprite.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STB_IMAGE_STATIC
-#include <stb_image.h>
-
 #include <fstream>
+#include <utility>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/PictureDecoder.h"
 #include "engine/content/ResourceFolder.h"
 
 namespace engine {
@@ -36,17 +33,12 @@ const bool kRegistered = [] {
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
-  int w = 0;
-  int h = 0;
-  int channels = 0;
-  stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-  if (!data) throw ContentError("cannot read picture " + file.string());
+  PictureDecoder::Pixels picture = PictureDecoder::DecodeFile(file);
   auto sprite = std::make_shared<Sprite>();
   sprite->name = file.stem().string();
-  sprite->width = w;
-  sprite->height = h;
-  sprite->pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
-  stbi_image_free(data);
+  sprite->width = picture.width;
+  sprite->height = picture.height;
+  sprite->pixels = std::move(picture.rgba);
   sprite->border = ReadBorder(file);
   return sprite;
 }

@@ -367,7 +367,7 @@ TEST_F(RemoteList, AGameWithoutAPictureJoinsAndShowsTheDefault) {
 }
 
 // Downloaded pictures are read by their bytes: a JPEG behind a ".png" address is refused, as is a
-// page that is no picture, and each says why; a PNG still shows.
+// page that is no picture, and each names its file and says why; a PNG still shows.
 TEST_F(RemoteList, DownloadedPicturesAreReadByTheirBytes) {
   using picture_fixtures::Encoding;
   ScriptPictures();
@@ -378,10 +378,10 @@ TEST_F(RemoteList, DownloadedPicturesAreReadByTheirBytes) {
   mgr->HandleRemoteSelfGamesConfig(good);
   Settle();
   EXPECT_FALSE(mgr->RemoteSelfAdsList()[0]->GetSpriteIcon());
-  EXPECT_TRUE(ErrorLogged("cannot read picture IconAlpha"));
+  EXPECT_TRUE(ErrorLogged("cannot read picture " + HxSDK::SdkTools::PathForFile("IconAlpha")));
   EXPECT_EQ(mgr->RemoteSelfAdsList()[1]->GetSpriteIcon()->width, 128) << "a PNG still reads";
   EXPECT_FALSE(mgr->RemoteSelfAdsList()[1]->GetSpriteImage("DefaultImage2"));
-  EXPECT_TRUE(ErrorLogged("cannot read picture ImageBeta"));
+  EXPECT_TRUE(ErrorLogged("cannot read picture " + HxSDK::SdkTools::PathForFile("ImageBeta")));
 }
 
 // A picture cut off midway is not kept, so the next start of the downloads fetches it again.

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/content/ContentError.h"
-#include "services/PictureDecoder.h"
+#include "engine/content/PictureDecoder.h"
 #include "support/EngineTest.h"
 #include "support/PictureFixtures.h"
 
 namespace {
 
+using engine::PictureDecoder;
 using picture_fixtures::Encoded;
 using picture_fixtures::Encoding;
-using services::PictureDecoder;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -40,14 +40,13 @@ class PictureFormats : public ::testing::TestWithParam<Picture> {};
 
 // Read by content: the same two halves come back whichever format carried them.
 TEST_P(PictureFormats, DecodeToTheirPixels) {
-  const auto sprite = PictureDecoder::Decode(Bytes(GetParam().bytes), "IconAlpha");
-  ASSERT_TRUE(sprite);
-  EXPECT_EQ(sprite->name, "IconAlpha");
-  ASSERT_EQ(sprite->width, 64);
-  ASSERT_EQ(sprite->height, 48);
-  ASSERT_EQ(sprite->pixels.size(), 64u * 48u * 4u);
+  const PictureDecoder::Pixels picture =
+      PictureDecoder::Decode(Bytes(GetParam().bytes), "IconAlpha");
+  ASSERT_EQ(picture.width, 64);
+  ASSERT_EQ(picture.height, 48);
+  ASSERT_EQ(picture.rgba.size(), 64u * 48u * 4u);
   const auto at = [&](int x, int y, int channel) {
-    return static_cast<int>(sprite->pixels[(static_cast<std::size_t>(y) * 64 + x) * 4 + channel]);
+    return static_cast<int>(picture.rgba[(static_cast<std::size_t>(y) * 64 + x) * 4 + channel]);
   };
   EXPECT_NEAR(at(8, 24, 0), 220, 24);
   EXPECT_NEAR(at(8, 24, 2), 30, 24);
@@ -87,13 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PictureFiles : public EngineTest {};
 
-// A download keeps the name its list gave it: a PNG under a name without extension reads.
+// A download keeps the name its list gave it: a PNG under a name without extension reads, and
+// a refusal names the file.
 TEST_F(PictureFiles, AFileIsReadByItsBytesNotItsName) {
   const auto file = tempDir() / "IconAlpha";
   std::ofstream(file, std::ios::binary) << Encoded(Encoding::Png);
-  const auto sprite = PictureDecoder::DecodeFile(file);
-  EXPECT_EQ(sprite->name, "IconAlpha");
-  EXPECT_EQ(sprite->width, 64);
+  EXPECT_EQ(PictureDecoder::DecodeFile(file).width, 64);
+  const auto cut = tempDir() / "IconBeta";
+  std::ofstream(cut, std::ios::binary) << Encoded(Encoding::Png).substr(0, 60);
+  try {
+    PictureDecoder::DecodeFile(cut);
+    FAIL() << "a cut file decoded";
+  } catch (const engine::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find(cut.string()), std::string::npos) << e.what();
+  }
   EXPECT_THROW(PictureDecoder::DecodeFile(tempDir() / "Missing"), engine::ContentError);
 }
 

@@ -1,21 +1,20 @@
-#include "services/PictureDecoder.h"
+#include "engine/content/PictureDecoder.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS services::PictureDecoder::kMaxSide
+#define STBI_MAX_DIMENSIONS engine::PictureDecoder::kMaxSide
 #include <stb_image.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <vector>
 
 #include "engine/content/ContentError.h"
 
-namespace services {
+namespace engine {
 
 namespace {
 
@@ -39,35 +38,28 @@ bool ChunksFit(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> PictureDecoder::Decode(std::span<const std::uint8_t> bytes,
-                                                       const std::string& name) {
+PictureDecoder::Pixels PictureDecoder::Decode(std::span<const std::uint8_t> bytes,
+                                              const std::string& name) {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-    throw engine::ContentError("cannot read picture " + name + ": no picture data");
+    throw ContentError("cannot read picture " + name + ": no picture data");
   if (!ChunksFit(bytes))
-    throw engine::ContentError("cannot read picture " + name + ": a chunk runs past the end");
-  int w = 0;
-  int h = 0;
+    throw ContentError("cannot read picture " + name + ": a chunk runs past the end");
+  Pixels picture;
   int channels = 0;
-  stbi_uc* data =
-      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-  if (!data) {
-    throw engine::ContentError("cannot read picture " + name + ": " + stbi_failure_reason());
-  }
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->name = name;
-  sprite->width = w;
-  sprite->height = h;
-  sprite->pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()),
+                                        &picture.width, &picture.height, &channels, 4);
+  if (!data) throw ContentError("cannot read picture " + name + ": " + stbi_failure_reason());
+  picture.rgba.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 4);
   stbi_image_free(data);
-  return sprite;
+  return picture;
 }
 
-std::shared_ptr<engine::Sprite> PictureDecoder::DecodeFile(const std::filesystem::path& file) {
+PictureDecoder::Pixels PictureDecoder::DecodeFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw engine::ContentError("cannot read picture " + file.string());
+  if (!in) throw ContentError("cannot read picture " + file.string());
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                         std::istreambuf_iterator<char>()};
-  return Decode(bytes, file.stem().string());
+  return Decode(bytes, file.string());
 }
 
-}  // namespace services
+}  // namespace engine
