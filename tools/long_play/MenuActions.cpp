@@ -6,15 +6,19 @@
 #include <utility>
 
 #include "LongPlayAds.h"
+#include "data/Language.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UIPanel.h"
 #include "menu/AdRewardBoxItem.h"
@@ -31,6 +35,7 @@
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/WatchADRewardBoxModelProxy.h"
+#include "sdk/loading/SdkLoading.h"
 
 namespace {
 
@@ -51,6 +56,8 @@ constexpr float kSettleSeconds = 1.0f;
 constexpr float kDrawSeconds = 12.0f;
 // A player gives up on an ad after this many failures in a row.
 constexpr int kAdPresses = 3;
+// Past the overlay's count, by when the tip is there.
+constexpr float kTipLateSeconds = 0.5f;
 
 QM01::PlayerModel& Player() { return QM01::PlayerModelProxy::Instance().PlayerModel(); }
 
@@ -136,6 +143,22 @@ bool Lands(const engine::RectTransform& widget) {
   return false;
 }
 
+// The wait overlay is up and shows the ad-failed text.
+bool AdFailedTipShown() {
+  const engine::Ref<HxSDK::SdkLoading> overlay = HxSDK::SdkLoading::Instance();
+  return overlay && !HxSDK::SdkLoading::IsHide() && overlay->txtLoading &&
+         overlay->txtLoading->text == Language::GetLanguage(LanguageKey::ADFail);
+}
+
+// Frames until the ad-failed tip shows, for as long as the overlay counts and a little more.
+bool WaitForAdFailedTip() {
+  const float until =
+      engine::Time::realtimeSinceStartup() + LongPlayAds::kTipAfterSeconds + kTipLateSeconds;
+  while (!AdFailedTipShown() && engine::Time::realtimeSinceStartup() < until)
+    engine::Runtime::Step();
+  return AdFailedTipShown();
+}
+
 }  // namespace
 
 MenuActions::MenuActions(std::uint32_t seed, const LongPlayAds& ads) : random_(seed), ads_(ads) {}
@@ -192,6 +215,7 @@ MenuActions::AdAnswer MenuActions::PressForAd(std::string_view what, const engin
     const int failed = ads_.failed();
     if (!press()) return AdAnswer::Missed;
     if (ads_.failed() == failed) return AdAnswer::Paid;
+    DismissAdFailedTip(what);
     if (state() != before) {
       Fault(std::string(what) + ": a rewarded ad that failed paid");
       return AdAnswer::Missed;
@@ -203,6 +227,20 @@ MenuActions::AdAnswer MenuActions::PressForAd(std::string_view what, const engin
     Note(std::string(what) + "-failed");
   }
   return AdAnswer::Failed;
+}
+
+void MenuActions::DismissAdFailedTip(std::string_view what) {
+  if (!WaitForAdFailedTip()) {
+    Fault(std::string(what) + ": a rewarded ad that failed showed no ad-failed tip");
+    return;
+  }
+  const engine::Ref<HxSDK::SdkLoading> overlay = HxSDK::SdkLoading::Instance();
+  const engine::Ref<engine::RectTransform> tapArea =
+      overlay->tapArea ? overlay->tapArea->gameObject().GetComponent<engine::RectTransform>()
+                       : engine::Ref<engine::RectTransform>();
+  if (tapArea) TapAt(*tapArea);
+  if (!HxSDK::SdkLoading::IsHide())
+    Fault(std::string(what) + ": the ad-failed tip did not go on a tap");
 }
 
 // The day's row by a rewarded ad; a second press the same day must change nothing.
