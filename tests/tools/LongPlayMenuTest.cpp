@@ -11,6 +11,7 @@
 #include "PayingFailedAds.h"
 #include "data/Language.h"
 #include "engine/scene/Runtime.h"
+#include "menu/GetCoinByADPanel.h"
 #include "menu/PopupWidgets.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
@@ -145,6 +146,43 @@ TEST_F(LongPlayMenu, AFailedAdWithoutItsTipIsAFault) {
   menu.ClaimDailyReward();
   EXPECT_THAT(menu.faults(),
               Contains(HasSubstr("daily: a rewarded ad that failed showed no ad-failed tip")));
+}
+
+struct CoinsByAdCase {
+  float failShare;
+  bool paid;
+  std::string_view done;
+};
+
+class LongPlayCoinsByAd : public LongPlayMenu,
+                          public ::testing::WithParamInterface<CoinsByAdCase> {};
+
+// The shop's coin button opens the pop-up; its paid ad credits the pop-up's coins once, and a
+// failed one nothing, the pop-up staying until the player closes it.
+TEST_P(LongPlayCoinsByAd, ThePopUpsAdCreditsItsCoinsOnlyWhenItPays) {
+  ads.SetFailShare(GetParam().failShare);
+  Player().SetCurCoin(300);
+  MenuActions menu(1, ads);
+  EXPECT_EQ(menu.GetCoinsByAd(), GetParam().paid);
+  EXPECT_EQ(Player().CurCoin(),
+            300 + (GetParam().paid ? QM01::GetCoinByADPanel::AdRewardCoinCnt : 0));
+  EXPECT_EQ(menu.done(), GetParam().done);
+  EXPECT_THAT(menu.faults(), IsEmpty());
+  EXPECT_EQ(ads.failed(), GetParam().paid ? 0 : ads.asked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongPlayCoinsByAd,
+    ::testing::Values(CoinsByAdCase{0.0f, true, "coins-by-ad"},
+                      CoinsByAdCase{1.0f, false,
+                                    "coins-by-ad-failed,coins-by-ad-failed,coins-by-ad-failed"}));
+
+TEST_F(LongPlayMenu, ACoinsByAdPopUpThatPaysForAFailedAdIsAFault) {
+  PayingFailedAds paying(1, 1.0f);
+  UseAds(paying);
+  MenuActions menu(1, paying);
+  menu.GetCoinsByAd();
+  EXPECT_THAT(menu.faults(), Contains(HasSubstr("coins-by-ad: a rewarded ad that failed paid")));
 }
 
 struct CoinsCase {

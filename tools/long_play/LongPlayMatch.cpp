@@ -42,6 +42,8 @@ constexpr int kMatchesADay = 3;
 constexpr int kPlaces = 5;
 // Of the rewarded ads the menu's pages ask for, this share fails.
 constexpr float kMenuAdFailShare = 0.25f;
+// The player tops the coins up by an ad on the first stop of every this many days.
+constexpr int kCoinsByAdDays = 2;
 
 std::string TeamMapAt(int index) {
   const PVPMapData table;
@@ -74,12 +76,14 @@ void LongPlayMatch::Start() {
 }
 
 // What a player does on the way to the next match, on the menu's pages: the day's sign-in and
-// ad rewards, a weapon when the coins allow, another in hand, a lottery draw.
+// ad rewards, now and then coins by an ad, a weapon when the coins allow, another in hand, a
+// lottery draw.
 void LongPlayMatch::VisitMenu(Outcome& outcome) {
   ads_.SetFailShare(kMenuAdFailShare);
   MenuActions menu(static_cast<std::uint32_t>(index_), ads_);
   menu.ClaimDailyReward();
   for (int claim = 0; claim < 2; ++claim) menu.ClaimAdReward();
+  if (index_ % (kMatchesADay * kCoinsByAdDays) == 0) menu.GetCoinsByAd();
   menu.BuyWeapon();
   menu.EquipWeapon();
   menu.DrawLottery();

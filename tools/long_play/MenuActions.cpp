@@ -25,6 +25,7 @@
 #include "menu/DailyRewardPageData.h"
 #include "menu/DailyRewardPanel.h"
 #include "menu/DailyRewardPanelMediator.h"
+#include "menu/GetCoinByADPanel.h"
 #include "menu/IWatchAdRewardData.h"
 #include "menu/LotteryPageData.h"
 #include "menu/LotteryPanel.h"
@@ -49,6 +50,9 @@ constexpr std::string_view kLotteryByCoins = "LotteryCoinBtn";
 constexpr std::string_view kLotteryByAd = "LotteryVideoBtn";
 constexpr std::string_view kBuy = "WeaponParameter/BuyGoldBtn";
 constexpr std::string_view kEquip = "ButtomRoot/EquipWeaponBtn";
+constexpr std::string_view kCoinsByAdOpener = "Top/AdObtainCoinBtn";
+constexpr std::string_view kCoinsByAdWatch = "ImgBG/BtnWatchAD";
+constexpr std::string_view kCoinsByAdClose = "ImgBG/CloseBtn";
 // A page's opening animation is over, and the click sound's repeat guard lets the next tap
 // through, after this long.
 constexpr float kSettleSeconds = 1.0f;
@@ -449,4 +453,41 @@ bool MenuActions::DrawLottery() {
   if (!drew && answer == AdAnswer::Paid) Fault("the lottery's paid draw did not draw");
   CloseAll();
   return drew;
+}
+
+// The pop-up's coins, credited once when its ad pays, as it closes; nothing while its ads fail,
+// nor when the player closes it after them.
+bool MenuActions::GetCoinsByAd() {
+  const auto shop = OpenPage<QM01::WeaponPanel>(engine::UILayer::Common);
+  if (!shop) return Fault("the weapon shop did not open");
+  if (!Tap(*shop, kCoinsByAdOpener)) return false;
+  Wait(kSettleSeconds);
+  const auto popup = PanelManager::Get<QM01::GetCoinByADPanel>();
+  if (!popup || !popup->isShown())
+    return Fault("the shop's coin button opened no coins-by-ad pop-up");
+  const int coins = Player().CurCoin();
+  const AdAnswer answer = PressForAd(
+      "coins-by-ad", *popup, [] { return Player().CurCoin(); },
+      [&] {
+        if (!Tap(*popup, kCoinsByAdWatch)) return false;
+        Wait(kSettleSeconds);
+        return true;
+      });
+  if (answer == AdAnswer::Failed && Tap(*popup, kCoinsByAdClose)) {
+    Wait(kSettleSeconds);
+    if (Player().CurCoin() != coins)
+      Fault("coins-by-ad: closing the pop-up after its failed ads paid");
+  }
+  const bool paid = answer == AdAnswer::Paid;
+  if (paid) {
+    // The coins fly in after the pop-up has gone.
+    Wait(kSettleSeconds);
+    const int got = Player().CurCoin() - coins;
+    if (got != QM01::GetCoinByADPanel::AdRewardCoinCnt)
+      Fault("coins-by-ad: its paid ad credited " + std::to_string(got) + " coins");
+    if (popup) Fault("coins-by-ad: the pop-up stayed after its ad paid");
+    if (got == QM01::GetCoinByADPanel::AdRewardCoinCnt && !popup) Note("coins-by-ad");
+  }
+  CloseAll();
+  return paid;
 }

@@ -28,6 +28,8 @@ class MenuActions {
   bool BuyWeapon();
   bool EquipWeapon();
   bool DrawLottery();
+  // The coins-by-ad pop-up from the shop's coin button, its ad watched.
+  bool GetCoinsByAd();
 
   // What was done, in order, with "-refused" for each try a page turned down as it must.
   const std::string& done() const { return done_; }
