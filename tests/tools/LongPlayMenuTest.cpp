@@ -1,17 +1,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "LongPlayAds.h"
 #include "MenuActions.h"
+#include "PayingFailedAds.h"
+#include "data/Language.h"
+#include "engine/scene/Runtime.h"
+#include "menu/GetCoinByADPanel.h"
+#include "menu/PopupWidgets.h"
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/WatchADRewardBoxModelProxy.h"
 #include "profile/WeaponModel.h"
 #include "profile/WeaponProxy.h"
 #include "sdk/SDKMgr.h"
+#include "sdk/loading/SdkLoading.h"
 #include "support/MenuScreenTest.h"
 
 namespace {
@@ -37,6 +45,10 @@ class LongPlayMenu : public MenuScreenTest {
   void SetUp() override {
     MenuScreenTest::SetUp();
     UseAds(ads);
+  }
+
+  void StepSeconds(float seconds) {
+    Step(static_cast<int>(std::ceil(seconds / engine::Runtime::frameTime())));
   }
 
   LongPlayAds ads{1, 0.0f};
@@ -86,24 +98,91 @@ TEST_F(LongPlayMenu, AFailedRewardedAdPaysNothing) {
   EXPECT_EQ(Player().LotteryCnt(), 0);
 }
 
-// A layer that pays for the ads it fails.
-class PaysWhenFailing : public LongPlayAds {
+TEST_F(LongPlayMenu, AFailedAdThatPaysIsAFault) {
+  PayingFailedAds paying(1, 1.0f);
+  UseAds(paying);
+  MenuActions menu(1, paying);
+  menu.ClaimDailyReward();
+  EXPECT_THAT(menu.faults(), Contains(HasSubstr("daily: a rewarded ad that failed paid")));
+}
+
+std::string OverlayText() {
+  const auto overlay = HxSDK::SdkLoading::Instance();
+  return overlay && !HxSDK::SdkLoading::IsHide() && overlay->txtLoading ? overlay->txtLoading->text
+                                                                        : "";
+}
+
+// As the mediation layer shows a rewarded ad: its wait overlay comes down as a paid ad opens, and
+// stays over a failed one until its count runs out and shows the page's failure text.
+TEST_F(LongPlayMenu, AFailedAdCountsDownToTheAdFailedTipAndAPaidOneClearsTheWait) {
+  int paid = 0;
+  QM01::PopupWidgets::ShowReward([&paid] { ++paid; }, "Test");
+  EXPECT_EQ(paid, 1);
+  EXPECT_TRUE(HxSDK::SdkLoading::IsHide());
+  ads.SetFailShare(1.0f);
+  QM01::PopupWidgets::ShowReward([&paid] { ++paid; }, "Test");
+  EXPECT_EQ(OverlayText(), "Loading...");
+  StepSeconds(LongPlayAds::kTipAfterSeconds + 0.1f);
+  EXPECT_EQ(OverlayText(), Language::GetLanguage(LanguageKey::ADFail));
+  StepSeconds(2.0f);
+  EXPECT_TRUE(HxSDK::SdkLoading::IsHide());
+  EXPECT_EQ(paid, 1);
+}
+
+// A layer that fails an ad without a word, which the game's layer never does.
+class SilentFailure : public LongPlayAds {
  public:
   using LongPlayAds::LongPlayAds;
   void ShowReward(Action reward, std::string_view adPos, bool selfAd,
                   std::string_view tips) override {
-    const int failedBefore = failed();
-    LongPlayAds::ShowReward(reward, adPos, selfAd, tips);
-    if (failed() != failedBefore && reward) reward();
+    RunnerRewardAds::ShowReward(std::move(reward), adPos, selfAd, tips);
   }
 };
 
-TEST_F(LongPlayMenu, AFailedAdThatPaysIsAFault) {
-  PaysWhenFailing paying(1, 1.0f);
-  HxSDK::SDKMgr::RegisterAdLayer([&paying] { return &paying; });
-  MenuActions menu(1, paying);
+TEST_F(LongPlayMenu, AFailedAdWithoutItsTipIsAFault) {
+  SilentFailure silent(1, 1.0f);
+  UseAds(silent);
+  MenuActions menu(1, silent);
   menu.ClaimDailyReward();
-  EXPECT_THAT(menu.faults(), Contains(HasSubstr("daily: a rewarded ad that failed paid")));
+  EXPECT_THAT(menu.faults(),
+              Contains(HasSubstr("daily: a rewarded ad that failed showed no ad-failed tip")));
+}
+
+struct CoinsByAdCase {
+  float failShare;
+  bool paid;
+  std::string_view done;
+};
+
+class LongPlayCoinsByAd : public LongPlayMenu,
+                          public ::testing::WithParamInterface<CoinsByAdCase> {};
+
+// The shop's coin button opens the pop-up; its paid ad credits the pop-up's coins once, and a
+// failed one nothing, the pop-up staying until the player closes it.
+TEST_P(LongPlayCoinsByAd, ThePopUpsAdCreditsItsCoinsOnlyWhenItPays) {
+  ads.SetFailShare(GetParam().failShare);
+  Player().SetCurCoin(300);
+  MenuActions menu(1, ads);
+  EXPECT_EQ(menu.GetCoinsByAd(), GetParam().paid);
+  EXPECT_EQ(Player().CurCoin(),
+            300 + (GetParam().paid ? QM01::GetCoinByADPanel::AdRewardCoinCnt : 0));
+  EXPECT_EQ(menu.done(), GetParam().done);
+  EXPECT_THAT(menu.faults(), IsEmpty());
+  EXPECT_EQ(ads.failed(), GetParam().paid ? 0 : ads.asked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongPlayCoinsByAd,
+    ::testing::Values(CoinsByAdCase{0.0f, true, "coins-by-ad"},
+                      CoinsByAdCase{1.0f, false,
+                                    "coins-by-ad-failed,coins-by-ad-failed,coins-by-ad-failed"}));
+
+TEST_F(LongPlayMenu, ACoinsByAdPopUpThatPaysForAFailedAdIsAFault) {
+  PayingFailedAds paying(1, 1.0f);
+  UseAds(paying);
+  MenuActions menu(1, paying);
+  menu.GetCoinsByAd();
+  EXPECT_THAT(menu.faults(), Contains(HasSubstr("coins-by-ad: a rewarded ad that failed paid")));
 }
 
 struct CoinsCase {

@@ -7,6 +7,8 @@
 #include "MatchPilots.h"
 #include "MatchRunner.h"
 #include "MenuActions.h"
+#include "ReviveAdCheck.h"
+#include "ReviveAnswer.h"
 #include "RunnerHud.h"
 #include "data/tables/PVPMapData.h"
 #include "engine/content/SceneFiles.h"
@@ -40,8 +42,10 @@ constexpr int kResultFrames = 120;
 constexpr std::int64_t kFirstDay = 1798804800;
 constexpr int kMatchesADay = 3;
 constexpr int kPlaces = 5;
-// Of the rewarded ads the menu's pages ask for, this share fails.
-constexpr float kMenuAdFailShare = 0.25f;
+// Of the rewarded ads the menu's pages and the revive offers ask for, this share fails.
+constexpr float kAdFailShare = 0.25f;
+// The player tops the coins up by an ad on the first stop of every this many days.
+constexpr int kCoinsByAdDays = 2;
 
 std::string TeamMapAt(int index) {
   const PVPMapData table;
@@ -61,7 +65,9 @@ int NextPveLevel() {
 }  // namespace
 
 LongPlayMatch::LongPlayMatch(std::shared_ptr<engine::KeyValueStore> save, int index)
-    : save_(std::move(save)), index_(index), ads_(static_cast<std::uint32_t>(index), 0.0f) {}
+    : save_(std::move(save)),
+      index_(index),
+      ads_(static_cast<std::uint32_t>(index), kAdFailShare) {}
 
 void LongPlayMatch::Start() {
   ResetRun();
@@ -74,12 +80,13 @@ void LongPlayMatch::Start() {
 }
 
 // What a player does on the way to the next match, on the menu's pages: the day's sign-in and
-// ad rewards, a weapon when the coins allow, another in hand, a lottery draw.
+// ad rewards, now and then coins by an ad, a weapon when the coins allow, another in hand, a
+// lottery draw.
 void LongPlayMatch::VisitMenu(Outcome& outcome) {
-  ads_.SetFailShare(kMenuAdFailShare);
   MenuActions menu(static_cast<std::uint32_t>(index_), ads_);
   menu.ClaimDailyReward();
   for (int claim = 0; claim < 2; ++claim) menu.ClaimAdReward();
+  if (index_ % (kMatchesADay * kCoinsByAdDays) == 0) menu.GetCoinsByAd();
   menu.BuyWeapon();
   menu.EquipWeapon();
   menu.DrawLottery();
@@ -87,9 +94,7 @@ void LongPlayMatch::VisitMenu(Outcome& outcome) {
   engine::PanelManager::CloseAll();
   engine::Runtime::Step();
   outcome.menu = menu.done();
-  outcome.menuFaults = menu.faults();
-  // The match's revive offers are answered as the match runner answers them.
-  ads_.SetFailShare(0.0f);
+  outcome.faults = menu.faults();
 }
 
 // The mode pages' set-up, as the match runner makes it; returns the map to load.
@@ -136,11 +141,17 @@ LongPlayMatch::Outcome LongPlayMatch::Play(GameMode mode, const std::function<vo
       IsLevelMode(mode)
           ? kLevelMaxSeconds
           : static_cast<float>(QM01::PVPInfoModel::PvpGameMin() * 60) + kCampMarginSeconds;
+  ReviveAdCheck revives(ads_);
   const float start = engine::Time::time();
   while (!feed.settled && engine::Time::time() - start < limit) {
     pilots.Step(feed, *hud);
     engine::Runtime::Step();
+    revives.Step();
   }
+  const engine::Ref<ReviveAnswer> answer = hud->gameObject().GetComponent<ReviveAnswer>();
+  revives.Finish(answer ? answer->taken() : 0);
+  outcome.reviveAdsFailed = revives.failedAds();
+  outcome.faults.insert(outcome.faults.end(), revives.faults().begin(), revives.faults().end());
   outcome.result = !feed.settled ? "none" : feed.isWin.value_or(false) ? "win" : "lose";
   if (feed.settled) outcome.coinsWon = CreditResult(mode);
   inspect();

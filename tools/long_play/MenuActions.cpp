@@ -6,21 +6,26 @@
 #include <utility>
 
 #include "LongPlayAds.h"
+#include "data/Language.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UIPanel.h"
 #include "menu/AdRewardBoxItem.h"
 #include "menu/DailyRewardPageData.h"
 #include "menu/DailyRewardPanel.h"
 #include "menu/DailyRewardPanelMediator.h"
+#include "menu/GetCoinByADPanel.h"
 #include "menu/IWatchAdRewardData.h"
 #include "menu/LotteryPageData.h"
 #include "menu/LotteryPanel.h"
@@ -31,6 +36,7 @@
 #include "profile/PlayerModel.h"
 #include "profile/PlayerModelProxy.h"
 #include "profile/WatchADRewardBoxModelProxy.h"
+#include "sdk/loading/SdkLoading.h"
 
 namespace {
 
@@ -44,6 +50,9 @@ constexpr std::string_view kLotteryByCoins = "LotteryCoinBtn";
 constexpr std::string_view kLotteryByAd = "LotteryVideoBtn";
 constexpr std::string_view kBuy = "WeaponParameter/BuyGoldBtn";
 constexpr std::string_view kEquip = "ButtomRoot/EquipWeaponBtn";
+constexpr std::string_view kCoinsByAdOpener = "Top/AdObtainCoinBtn";
+constexpr std::string_view kCoinsByAdWatch = "ImgBG/BtnWatchAD";
+constexpr std::string_view kCoinsByAdClose = "ImgBG/CloseBtn";
 // A page's opening animation is over, and the click sound's repeat guard lets the next tap
 // through, after this long.
 constexpr float kSettleSeconds = 1.0f;
@@ -51,6 +60,8 @@ constexpr float kSettleSeconds = 1.0f;
 constexpr float kDrawSeconds = 12.0f;
 // A player gives up on an ad after this many failures in a row.
 constexpr int kAdPresses = 3;
+// Past the overlay's count, by when the tip is there.
+constexpr float kTipLateSeconds = 0.5f;
 
 QM01::PlayerModel& Player() { return QM01::PlayerModelProxy::Instance().PlayerModel(); }
 
@@ -136,6 +147,22 @@ bool Lands(const engine::RectTransform& widget) {
   return false;
 }
 
+// The wait overlay is up and shows the ad-failed text.
+bool AdFailedTipShown() {
+  const engine::Ref<HxSDK::SdkLoading> overlay = HxSDK::SdkLoading::Instance();
+  return overlay && !HxSDK::SdkLoading::IsHide() && overlay->txtLoading &&
+         overlay->txtLoading->text == Language::GetLanguage(LanguageKey::ADFail);
+}
+
+// Frames until the ad-failed tip shows, for as long as the overlay counts and a little more.
+bool WaitForAdFailedTip() {
+  const float until =
+      engine::Time::realtimeSinceStartup() + LongPlayAds::kTipAfterSeconds + kTipLateSeconds;
+  while (!AdFailedTipShown() && engine::Time::realtimeSinceStartup() < until)
+    engine::Runtime::Step();
+  return AdFailedTipShown();
+}
+
 }  // namespace
 
 MenuActions::MenuActions(std::uint32_t seed, const LongPlayAds& ads) : random_(seed), ads_(ads) {}
@@ -192,6 +219,7 @@ MenuActions::AdAnswer MenuActions::PressForAd(std::string_view what, const engin
     const int failed = ads_.failed();
     if (!press()) return AdAnswer::Missed;
     if (ads_.failed() == failed) return AdAnswer::Paid;
+    DismissAdFailedTip(what);
     if (state() != before) {
       Fault(std::string(what) + ": a rewarded ad that failed paid");
       return AdAnswer::Missed;
@@ -203,6 +231,20 @@ MenuActions::AdAnswer MenuActions::PressForAd(std::string_view what, const engin
     Note(std::string(what) + "-failed");
   }
   return AdAnswer::Failed;
+}
+
+void MenuActions::DismissAdFailedTip(std::string_view what) {
+  if (!WaitForAdFailedTip()) {
+    Fault(std::string(what) + ": a rewarded ad that failed showed no ad-failed tip");
+    return;
+  }
+  const engine::Ref<HxSDK::SdkLoading> overlay = HxSDK::SdkLoading::Instance();
+  const engine::Ref<engine::RectTransform> tapArea =
+      overlay->tapArea ? overlay->tapArea->gameObject().GetComponent<engine::RectTransform>()
+                       : engine::Ref<engine::RectTransform>();
+  if (tapArea) TapAt(*tapArea);
+  if (!HxSDK::SdkLoading::IsHide())
+    Fault(std::string(what) + ": the ad-failed tip did not go on a tap");
 }
 
 // The day's row by a rewarded ad; a second press the same day must change nothing.
@@ -411,4 +453,41 @@ bool MenuActions::DrawLottery() {
   if (!drew && answer == AdAnswer::Paid) Fault("the lottery's paid draw did not draw");
   CloseAll();
   return drew;
+}
+
+// The pop-up's coins, credited once when its ad pays, as it closes; nothing while its ads fail,
+// nor when the player closes it after them.
+bool MenuActions::GetCoinsByAd() {
+  const auto shop = OpenPage<QM01::WeaponPanel>(engine::UILayer::Common);
+  if (!shop) return Fault("the weapon shop did not open");
+  if (!Tap(*shop, kCoinsByAdOpener)) return false;
+  Wait(kSettleSeconds);
+  const auto popup = PanelManager::Get<QM01::GetCoinByADPanel>();
+  if (!popup || !popup->isShown())
+    return Fault("the shop's coin button opened no coins-by-ad pop-up");
+  const int coins = Player().CurCoin();
+  const AdAnswer answer = PressForAd(
+      "coins-by-ad", *popup, [] { return Player().CurCoin(); },
+      [&] {
+        if (!Tap(*popup, kCoinsByAdWatch)) return false;
+        Wait(kSettleSeconds);
+        return true;
+      });
+  if (answer == AdAnswer::Failed && Tap(*popup, kCoinsByAdClose)) {
+    Wait(kSettleSeconds);
+    if (Player().CurCoin() != coins)
+      Fault("coins-by-ad: closing the pop-up after its failed ads paid");
+  }
+  const bool paid = answer == AdAnswer::Paid;
+  if (paid) {
+    // The coins fly in after the pop-up has gone.
+    Wait(kSettleSeconds);
+    const int got = Player().CurCoin() - coins;
+    if (got != QM01::GetCoinByADPanel::AdRewardCoinCnt)
+      Fault("coins-by-ad: its paid ad credited " + std::to_string(got) + " coins");
+    if (popup) Fault("coins-by-ad: the pop-up stayed after its ad paid");
+    if (got == QM01::GetCoinByADPanel::AdRewardCoinCnt && !popup) Note("coins-by-ad");
+  }
+  CloseAll();
+  return paid;
 }

@@ -15,8 +15,9 @@ class UIPanel;
 // finger does and closes the page again, so every guard that holds is the page's own. Now and
 // then an intent tries what its page must refuse (a buy short of coins, a claim past the day's
 // count, a second sign-in on one day, a draw without the coins) and checks that nothing changed.
-// Rewarded ads are answered by `ads`, which the run registered: when one fails, nothing may be
-// paid or counted and the page that asked stays, and the player presses again.
+// Rewarded ads are answered by `ads`, which the run registered: when one fails, the ad-failed tip
+// must show, nothing may be paid or counted and the page that asked stays; the player taps the
+// tip away and presses again.
 class MenuActions {
  public:
   MenuActions(std::uint32_t seed, const LongPlayAds& ads);
@@ -27,6 +28,8 @@ class MenuActions {
   bool BuyWeapon();
   bool EquipWeapon();
   bool DrawLottery();
+  // The coins-by-ad pop-up from the shop's coin button, its ad watched.
+  bool GetCoinsByAd();
 
   // What was done, in order, with "-refused" for each try a page turned down as it must.
   const std::string& done() const { return done_; }
@@ -54,6 +57,9 @@ class MenuActions {
   template <class State>
   AdAnswer PressForAd(std::string_view what, const engine::UIPanel& page, const State& state,
                       const auto& press);
+  // After an ad of `what` failed: the wait overlay counts down to the ad-failed tip, and a tap
+  // takes it away. A fault when the tip never shows or stays.
+  void DismissAdFailedTip(std::string_view what);
 
   std::mt19937 random_;
   const LongPlayAds& ads_;

@@ -29,9 +29,9 @@ constexpr const char* kUsage =
     "  --from N      the number of matches already played on this save (default 0): it picks\n"
     "                the modes, maps, seeds and days where the last run stopped\n"
     "Between matches the menu's pages are played by taps, with tries they must refuse; a\n"
-    "quarter of the rewarded ads they ask for fail.\n"
+    "quarter of the rewarded ads they and the revive offers ask for fail.\n"
     "Exits 1 when a bound of the economy breaks, a page lets through what it must refuse or\n"
-    "pays for a failed ad, or\n"
+    "pays for a failed ad, a failed ad revives, or\n"
     "the resident memory after the last match\n"
     "is above 110 % of that after this run's tenth.\n";
 
@@ -88,16 +88,19 @@ int main(int argc, char** argv) {
             faults = economy.Check();
             coins = QM01::PlayerModelProxy::Instance().PlayerModel().CurCoin();
           });
-      // A page that let through what it must refuse breaks the economy as much as a bound does.
-      faults.insert(faults.end(), outcome.menuFaults.begin(), outcome.menuFaults.end());
+      // A page or an offer that let through what it must refuse breaks the economy as much as a
+      // bound does.
+      faults.insert(faults.end(), outcome.faults.begin(), outcome.faults.end());
       lastKb = ResidentKilobytes();
       if (played == kBaselineMatch) baselineKb = lastKb;
       broken += static_cast<int>(faults.size());
       if (outcome.result == "none") ++unsettled;
-      std::printf("match %d %s %s %s coins_won=%d coins=%d menu=%s rss_kb=%ld economy=%s\n",
-                  index + 1, outcome.mode.c_str(), outcome.map.c_str(), outcome.result.c_str(),
-                  outcome.coinsWon, coins, outcome.menu.empty() ? "-" : outcome.menu.c_str(),
-                  lastKb, faults.empty() ? "ok" : "BROKEN");
+      std::printf(
+          "match %d %s %s %s coins_won=%d coins=%d menu=%s revive_ads_failed=%d rss_kb=%ld "
+          "economy=%s\n",
+          index + 1, outcome.mode.c_str(), outcome.map.c_str(), outcome.result.c_str(),
+          outcome.coinsWon, coins, outcome.menu.empty() ? "-" : outcome.menu.c_str(),
+          outcome.reviveAdsFailed, lastKb, faults.empty() ? "ok" : "BROKEN");
       for (const std::string& fault : faults) std::printf("  broken: %s\n", fault.c_str());
       std::fflush(stdout);
     }
