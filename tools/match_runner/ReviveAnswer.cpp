@@ -10,6 +10,7 @@
 #include "engine/ui/UILayer.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "sdk/SDKMgr.h"
+#include "sdk/loading/SdkLoading.h"
 
 std::optional<ReviveAnswer::Choice> ReviveAnswer::ParseChoice(std::string_view text) {
   if (text == "take") return Choice::Take;
@@ -79,7 +80,9 @@ void ReviveAnswer::Update() {
     offer_ = {};
     return;
   }
-  if (!offer_->isShown() || engine::Time::realtimeSinceStartup() < tapAt_) return;
+  if (!offer_->isShown()) return;
+  if (WaitingForTheAdFailedTip()) return;
+  if (engine::Time::realtimeSinceStartup() < tapAt_) return;
   if (choice_ == Choice::Refuse || taken_ > 0) {
     Press("ImgBG/CloseBtn");
     answered_ = true;
@@ -90,6 +93,16 @@ void ReviveAnswer::Update() {
   const auto watch = offer_->FindWidget<engine::Button>("ImgBG/BtnWatchAD");
   answered_ = !watch || !watch->IsInteractable();
   tapAt_ = engine::Time::realtimeSinceStartup() + 1.0f;
+}
+
+// A failed ad leaves the wait overlay counting to its tip; the player taps the tip away and tries
+// again a second later, as a finger must, instead of pressing through the overlay.
+bool ReviveAnswer::WaitingForTheAdFailedTip() {
+  if (HxSDK::SdkLoading::IsHide()) return false;
+  const engine::Ref<HxSDK::SdkLoading> overlay = HxSDK::SdkLoading::Instance();
+  if (overlay && overlay->IsTimeOut()) overlay->ClickHide();
+  tapAt_ = engine::Time::realtimeSinceStartup() + 1.0f;
+  return true;
 }
 
 void ReviveAnswer::Press(std::string_view button) {

@@ -45,6 +45,7 @@ class ReviveAnswer : public engine::Component {
  private:
   void OnOffer(const engine::Payload& payload);
   HxFramework::Handler Listener();
+  bool WaitingForTheAdFailedTip();
   void Press(std::string_view button);
 
   // The answer whose ads the facade reaches; none once it is gone, whether or not its object
