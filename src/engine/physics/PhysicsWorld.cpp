@@ -453,12 +453,13 @@ void PhysicsWorld::UpdateLooseBox(btCollisionObject& object) {
     world_->updateSingleAabb(&object);
     return;
   }
+  // The proxy keeps the loose box Bullet was given: when an object that stayed inside it moves
+  // to the settled set, Bullet files it under that box, so it does not fall out at its next
+  // move and pay for a search of both trees again.
   if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
     const btVector3 slack(kSlack, kSlack, kSlack);
     broadphase_->setAabb(proxy, min - slack, max + slack, dispatcher_.get());
   }
-  proxy->m_aabbMin = min;
-  proxy->m_aabbMax = max;
 }
 
 void PhysicsWorld::AddObject(Collider& collider) {
