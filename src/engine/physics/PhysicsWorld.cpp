@@ -302,9 +302,24 @@ void PhysicsWorld::Step(float deltaTime) {
     body->body_->setDamping(DampingFor(body->drag, deltaTime),
                             DampingFor(body->angularDrag, deltaTime));
   }
+  ForgetTriggerPoints();
   world_->stepSimulation(deltaTime, 0);
   for (Rigidbody* body : bodies_) WriteBack(*body);
   events_.Dispatch(*dispatcher_);
+}
+
+// Bullet keeps a contact point until the shapes part along its normal, so a point made where a
+// figure walked into a trigger only grows deeper as it walks out the far side, and the pair
+// would stay touching while the loose boxes still overlap. Nothing is pushed out of a trigger,
+// so its pairs keep only the points the step itself finds.
+void PhysicsWorld::ForgetTriggerPoints() {
+  for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+    btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+    if (!manifold->getBody0()->hasContactResponse() ||
+        !manifold->getBody1()->hasContactResponse()) {
+      manifold->clearManifold();
+    }
+  }
 }
 
 void PhysicsWorld::RefreshStructure() {
