@@ -302,9 +302,24 @@ void PhysicsWorld::Step(float deltaTime) {
     body->body_->setDamping(DampingFor(body->drag, deltaTime),
                             DampingFor(body->angularDrag, deltaTime));
   }
+  ForgetTriggerPoints();
   world_->stepSimulation(deltaTime, 0);
   for (Rigidbody* body : bodies_) WriteBack(*body);
   events_.Dispatch(*dispatcher_);
+}
+
+// Bullet keeps a contact point until the shapes part along its normal, so a point made where a
+// figure walked into a trigger only grows deeper as it walks out the far side, and the pair
+// would stay touching while the loose boxes still overlap. Nothing is pushed out of a trigger,
+// so its pairs keep only the points the step itself finds.
+void PhysicsWorld::ForgetTriggerPoints() {
+  for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+    btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+    if (!manifold->getBody0()->hasContactResponse() ||
+        !manifold->getBody1()->hasContactResponse()) {
+      manifold->clearManifold();
+    }
+  }
 }
 
 void PhysicsWorld::RefreshStructure() {
@@ -453,12 +468,13 @@ void PhysicsWorld::UpdateLooseBox(btCollisionObject& object) {
     world_->updateSingleAabb(&object);
     return;
   }
+  // The proxy keeps the loose box Bullet was given: when an object that stayed inside it moves
+  // to the settled set, Bullet files it under that box, so it does not fall out at its next
+  // move and pay for a search of both trees again.
   if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
     const btVector3 slack(kSlack, kSlack, kSlack);
     broadphase_->setAabb(proxy, min - slack, max + slack, dispatcher_.get());
   }
-  proxy->m_aabbMin = min;
-  proxy->m_aabbMax = max;
 }
 
 void PhysicsWorld::AddObject(Collider& collider) {

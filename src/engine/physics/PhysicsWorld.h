@@ -67,6 +67,7 @@ class PhysicsWorld {
   };
 
   void RefreshStructure();
+  void ForgetTriggerPoints();
   void RefreshBodyShape(Rigidbody& body);
   void RefreshCollider(Collider& collider);
   Rigidbody* FindAttached(const Collider& collider) const;

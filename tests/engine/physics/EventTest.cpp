@@ -171,3 +171,28 @@ TEST_F(EventTest, CallsOfOneStepFollowTheCollidersCreationOrder) {
   Steps(1);
   EXPECT_EQ(log->calls, expected);
 }
+
+// A figure that creeps and pauses keeps inside its loose box in the world's tree and settles
+// between moves; it must still meet a trigger, and be found by rays, where its shape really is.
+TEST_F(EventTest, AKinematicBodyCreepingWithPausesMeetsATriggerWhereItsShapeIs) {
+  auto zone = Box("Zone", {0, 0, 2}, {1, 1, 1});
+  zone->isTrigger = true;
+  auto log = zone->gameObject().AddComponent<ContactLog>();
+  auto walker = Sphere("Walker", {0, 0, 0}, 0.25f);
+  Body(*walker)->isKinematic = true;
+  Steps(5);
+  for (int i = 1; i <= 35; ++i) {
+    const float z = 0.1f * static_cast<float>(i);
+    walker->transform().SetPosition({0, 0, z});
+    Steps(1);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, -5}, {0, 0, 1}, hit, 20.0f, ~0,
+                                 engine::QueryTriggerInteraction::Ignore));
+    EXPECT_NEAR(hit.point.z, z - 0.25f, 1e-4f);
+    Steps(3);
+    // The sphere overlaps the zone while its centre is within 0.75 of the zone's.
+    const std::size_t calls = z < 1.25f ? 0 : z < 2.75f ? 1 : 2;
+    EXPECT_EQ(log->calls.size(), calls) << "at " << z;
+  }
+  EXPECT_EQ(log->calls, (Calls{"TriggerEnter Walker", "TriggerExit Walker"}));
+}
