@@ -139,6 +139,10 @@ void QuadBatch::Add(const GlTexture& texture, std::span<const Vertex> fan) {
     batch.vertices.push_back(fan[i]);
     batch.vertices.push_back(fan[i + 1]);
   }
+  // The driver draws two triangles that make an upright rectangle on its fast rectangle path, but
+  // only when it reads a draw's triangles in pairs: a fan of an odd count gets an empty triangle,
+  // so the quads after it still pair up.
+  if (fan.size() % 2 == 1) batch.vertices.insert(batch.vertices.end(), 3, fan[0]);
 }
 
 void QuadBatch::Quad(const GlTexture& texture, Vector2 min, Vector2 max, Vector2 uvMin,

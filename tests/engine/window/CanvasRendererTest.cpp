@@ -287,6 +287,32 @@ TEST_F(CanvasRendererTest, WidgetsSideBySideDrawOneCallPerTexture) {
   EXPECT_EQ(renderer->canvasDrawCalls(), 3);  // the sprite, the glyphs, plain colour
 }
 
+// Radial fills are fans of any count; the plain rectangles batched after them keep their place
+// and colour, and nothing shows between them.
+TEST_F(CanvasRendererTest, RectanglesAfterARadialFillInOneBatchLandInTheirRects) {
+  auto canvas = MakeCanvas();
+  for (int i = 0; i < 3; ++i) {
+    Image& fill = Widget<Image>(canvas, "Fill", {-450.0f + 300.0f * i, 150}, {200, 200});
+    fill.color = Color::green();
+    fill.type = ImageType::Filled;
+    fill.fillMethod = FillMethod::Radial360;
+    fill.SetFillAmount(0.2f + 0.15f * static_cast<float>(i));
+  }
+  for (int i = 0; i < 4; ++i) {
+    Widget<Image>(canvas, "Bar", {-450.0f + 300.0f * i, -150}, {120, 60}).color = Color::green();
+  }
+  const engine::Screenshot shot = Frame();
+  EXPECT_EQ(renderer->canvasDrawCalls(), 1);
+  for (int i = 0; i < 4; ++i) {
+    const float x = -450.0f + 300.0f * static_cast<float>(i);
+    EXPECT_TRUE(Near(CanvasPixel(shot, {x, -150}), Color::green())) << "bar " << i;
+    EXPECT_TRUE(Near(CanvasPixel(shot, {x - 55, -125}), Color::green())) << "bar " << i;
+    EXPECT_TRUE(Near(CanvasPixel(shot, {x - 65, -150}), Color::black())) << "left of bar " << i;
+    EXPECT_TRUE(Near(CanvasPixel(shot, {x, -185}), Color::black())) << "below bar " << i;
+  }
+  EXPECT_TRUE(Near(CanvasPixel(shot, {0, 0}), Color::black())) << "between the rows";
+}
+
 TEST_F(CanvasRendererTest, AShapeOverAnEarlierOneOfAnotherTextureStaysOnTop) {
   auto canvas = MakeCanvas();
   Widget<Image>(canvas, "Back", {0, 0}, {400, 100}).color = Color::red();
