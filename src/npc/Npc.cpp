@@ -1,5 +1,6 @@
 #include "npc/Npc.h"
 
+#include <any>
 #include <utility>
 
 #include "engine/anim/AimIK.h"
@@ -180,13 +181,26 @@ void Npc::AppointAtkTarget(engine::Ref<engine::Transform> target) {
 }
 
 void Npc::SetAtkTarget(engine::Ref<engine::Transform> target) {
+  // The sight search sets the target every frame: overwrite the held handle in place rather
+  // than store a new payload, which would allocate each time.
+  if (engine::Ref<engine::Transform>* held = HeldTransform(GameDataType::AtkTarget)) {
+    *held = std::move(target);
+    return;
+  }
   (*m_GameData)[std::string(GameDataKey(GameDataType::AtkTarget))] = std::move(target);
 }
 
 engine::Ref<engine::Transform> Npc::GetAtkTarget() const {
-  auto found = m_GameData->find(GameDataKey(GameDataType::AtkTarget));
-  if (found == m_GameData->end()) return {};
-  return engine::PayloadCast<engine::Ref<engine::Transform>>(found->second);
+  const engine::Ref<engine::Transform>* held = HeldTransform(GameDataType::AtkTarget);
+  return held ? *held : engine::Ref<engine::Transform>();
+}
+
+engine::Ref<engine::Transform>* Npc::HeldTransform(GameDataType key) const {
+  const auto found = m_GameData->find(GameDataKey(key));
+  if (found == m_GameData->end()) return nullptr;
+  if (auto* held = std::any_cast<engine::Ref<engine::Transform>>(&found->second)) return held;
+  engine::PayloadCast<engine::Ref<engine::Transform>>(found->second);  // throws, naming the type
+  return nullptr;
 }
 
 bool Npc::IsPveSniper() const { return m_IsPve && equipWeapon_ == NpcWeapon::AWM; }

@@ -7,10 +7,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "npc/ActionManager.h"
+#include "npc/GameDataType.h"
 #include "npc/LiveTransformList.h"
+#include "npc/NpcCamp.h"
 #include "npc/NpcWeapon.h"
 #include "npc/ai/GameData.h"
-#include "npc/NpcCamp.h"
 
 namespace engine {
 class AimIK;
@@ -141,6 +142,8 @@ class Npc : public engine::Component {
   ActionEnum CurLabel() const { return actionManager_->CurActionLabel(); }
   void SwitchTo(ActionEnum label) { actionManager_->ExcuteNewState(label); }
   void SetAtkTarget(engine::Ref<engine::Transform> target);
+  // The transform the blackboard holds under `key`, in place; null when the key is missing.
+  engine::Ref<engine::Transform>* HeldTransform(GameDataType key) const;
   // The sight line from this NPC's eye to the target's aim point is clear of cover.
   bool CanSee(const engine::Transform& target) const;
   float SqrDistanceTo(const engine::Transform& target) const;

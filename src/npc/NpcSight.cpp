@@ -90,14 +90,16 @@ bool Npc::IsDeadTarget(const Transform& target) const {
 }
 
 bool Npc::HasAtkTarget() {
-  auto found = m_GameData->find(GameDataKey(GameDataType::AtkTarget));
-  if (found == m_GameData->end()) return false;
-  const Ref<Transform> target = engine::PayloadCast<Ref<Transform>>(found->second);
+  const Ref<Transform>* held = HeldTransform(GameDataType::AtkTarget);
+  if (!held) return false;
+  const Transform* target = held->get();
   const auto enemies = m_EnemyList.lock();
   const bool listed =
-      target && enemies && std::find(enemies->begin(), enemies->end(), target) != enemies->end();
+      target && enemies &&
+      std::any_of(enemies->begin(), enemies->end(),
+                  [target](const Ref<Transform>& enemy) { return enemy.get() == target; });
   if (!listed) {
-    m_GameData->erase(found);
+    m_GameData->erase(m_GameData->find(GameDataKey(GameDataType::AtkTarget)));
     return false;
   }
   return !IsDeadTarget(*target);
@@ -196,9 +198,8 @@ void Npc::SwitchAtkEnemy() {
 
 void Npc::SwitchForward() {
   if (CurLabel() == ActionEnum::Die || !m_NavMeshAgent || !m_NavMeshAgent->isOnNavMesh()) return;
-  Ref<Transform> moveTarget;
-  auto found = m_GameData->find(GameDataKey(GameDataType::MoveTarget));
-  if (found != m_GameData->end()) moveTarget = engine::PayloadCast<Ref<Transform>>(found->second);
+  const Ref<Transform>* heldMoveTarget = HeldTransform(GameDataType::MoveTarget);
+  const Transform* moveTarget = heldMoveTarget ? heldMoveTarget->get() : nullptr;
 
   Vector3 velocity = m_NavMeshAgent->velocity();
   m_NavMeshAgentForward = {velocity.x, 0.0f, velocity.z};

@@ -161,8 +161,12 @@ void AnimationClip::SampleInto(const std::vector<Ref<Transform>>& targets, float
     WrittenAngles& last = written[i];
     const Quaternion now = target.localRotation();
     const bool held = last.valid && std::memcmp(&now, &last.rotation, sizeof now) == 0;
+    const float value = b.curve.Evaluate(time);
+    // A held joint whose angle did not change (a flat curve, a clip past its end) already has
+    // the rotation this write would make.
+    if (held && std::memcmp(&value, &last.degrees[b.axis], sizeof value) == 0) continue;
     Vector3 degrees = held ? last.degrees : target.localEulerAngles();
-    degrees[b.axis] = b.curve.Evaluate(time);
+    degrees[b.axis] = value;
     target.SetLocalEulerAngles(degrees);
     last = {target.localRotation(), degrees, true};
   }

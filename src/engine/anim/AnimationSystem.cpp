@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "engine/anim/Animation.h"
@@ -40,13 +41,15 @@ void Hook() {
   FrameLoop::AddHook(FramePhase::Animation, [] { AnimationSystem::Step(Time::deltaTime()); });
 }
 
-// Players added while a pass runs wait for the next frame; destroyed ones drop out.
+// Players added while a pass runs wait for the next frame; destroyed ones drop out. Additions
+// only append, so the pass walks the players there were when it started, by index, without
+// copying the list.
 template <class T>
 void StepAll(std::vector<Ref<T>>& list, float deltaTime) {
   std::erase_if(list, [](const Ref<T>& r) { return !r; });
-  const std::vector<Ref<T>> snapshot = list;
-  for (const Ref<T>& player : snapshot) {
-    if (T* p = player.get(); p && p->isActiveAndEnabled()) p->Advance(deltaTime);
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+    if (T* p = list[i].get(); p && p->isActiveAndEnabled()) p->Advance(deltaTime);
   }
 }
 

@@ -272,6 +272,7 @@ void Animator::TryTransitions(int layer) {
 }
 
 void Animator::Dispatch(const std::vector<FiredEvent>& fired) {
+  if (fired.empty()) return;  // most steps fire nothing: no handle to take then
   const Ref<Animator> self(*this);
   for (const FiredEvent& f : fired) {
     if (!self) return;  // a receiver destroyed the object

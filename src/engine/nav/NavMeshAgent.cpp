@@ -81,6 +81,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     world.query().closestPointOnPoly(polys[count - 1], to.v, to.v, nullptr);
   }
   corridor_->setCorridor(to.v, polys, count);
+  idle_.valid = false;
   hasPath_ = true;
   return true;
 }
@@ -115,6 +116,7 @@ bool NavMeshAgent::Place(Vector3 position) {
     return false;
   }
   corridor_->reset(ref, DetourVector(nearest).v);
+  idle_.valid = false;
   placed_ = true;
   Commit(nearest);
   return true;
@@ -184,17 +186,22 @@ void NavMeshAgent::FollowPath(float dt) {
   const Vector3 target = position + heading * std::min(next * dt, maxStep);
   const dtQueryFilter filter = NavWorld::Filter(areaMask);
   corridor_->movePosition(DetourVector(target).v, &NavWorld::Get().query(), &filter);
+  idle_.valid = false;
   Commit(DetourVector::ToVector3(corridor_->getPos()));
 }
 
 bool NavMeshAgent::Steer(Vector3 position, float dt, Vector3& desired, float& maxStep) {
+  // An agent that has arrived asks again every frame; on the same corridor the answer is the same.
+  if (idle_.valid && idle_.stoppingDistance == stoppingDistance && idle_.areaMask == areaMask) {
+    return false;
+  }
   const dtQueryFilter filter = NavWorld::Filter(areaMask);
   float corners[kMaxCorners * 3] = {};
   unsigned char flags[kMaxCorners] = {};
   dtPolyRef refs[kMaxCorners] = {};
   const int count =
       corridor_->findCorners(corners, flags, refs, kMaxCorners, &NavWorld::Get().query(), &filter);
-  if (count == 0) return false;
+  if (count == 0) return RememberIdle();
   const Vector3 corner = DetourVector::ToVector3(corners);
   const Vector3 toCorner = Flat(corner - position);
   const float cornerDistance = toCorner.magnitude();
@@ -209,7 +216,10 @@ bool NavMeshAgent::Steer(Vector3 position, float dt, Vector3& desired, float& ma
   const float toStop = endInSight ? Vector3::Distance(position, corner) +
                                         CornerPathLength(corners, count) - stoppingDistance
                                   : Mathf::Infinity;
-  if (toStop <= 0 || cornerDistance <= 1e-4f) return false;
+  if (toStop <= 0 || cornerDistance <= 1e-4f) {
+    // Near a link's start the answer also depends on the speed and the frame's length.
+    return (flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) ? false : RememberIdle();
+  }
   const float cap =
       std::min(std::max(speed, 0.0f), std::sqrt(2.0f * std::max(acceleration, 0.0f) * toStop));
   desired = toCorner / cornerDistance * cap;
@@ -223,9 +233,15 @@ bool NavMeshAgent::StartLink(unsigned int linkRef) {
   if (!corridor_->moveOverOffmeshConnection(linkRef, ends, start, end, &NavWorld::Get().query())) {
     return false;
   }
+  idle_.valid = false;
   onLink_ = true;
   linkEnd_ = DetourVector::ToVector3(end);
   return true;
+}
+
+bool NavMeshAgent::RememberIdle() {
+  idle_ = {true, stoppingDistance, areaMask};
+  return false;
 }
 
 void NavMeshAgent::Turn(float dt) {

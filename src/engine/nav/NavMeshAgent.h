@@ -71,6 +71,8 @@ class NavMeshAgent : public Component {
   // has reached a link and started across it instead.
   bool Steer(Vector3 position, float dt, Vector3& desired, float& maxStep);
   bool StartLink(unsigned int linkRef);
+  // Notes that steering found nothing to do on the current corridor; false, as Steer returns.
+  bool RememberIdle();
   void Turn(float dt);
   void Commit(Vector3 position);
   bool MovedFromOutside() const;
@@ -84,6 +86,13 @@ class NavMeshAgent : public Component {
   bool hasPath_ = false;
   bool stopped_ = false;
   bool onLink_ = false;
+  // Steering found nothing to do with these settings; any change of the corridor clears it.
+  struct Idle {
+    bool valid = false;
+    float stoppingDistance = 0.0f;
+    int areaMask = 0;
+  };
+  Idle idle_;
 };
 
 }  // namespace engine

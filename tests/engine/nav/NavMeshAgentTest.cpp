@@ -137,6 +137,36 @@ TEST_F(NavMeshAgentTest, AStoppedAgentStaysAndGoesOnWhenStarted) {
   EXPECT_GT(agent->transform().position().z, stoppedAt.z + 0.5f);
 }
 
+// An agent that has come to rest short of its destination answers to every later change: a
+// shorter stopping distance, a new destination, or other code moving it.
+TEST_F(NavMeshAgentTest, AnAgentAtRestWalksOnWhenItsStopOrPathChanges) {
+  Ref<NavMeshAgent> agent = MakeAgent({-15, 0, -15});
+  agent->stoppingDistance = 4.0f;
+  ASSERT_TRUE(agent->SetDestination({-15, 0, 5}));
+  const auto settle = [&] {
+    Step(10);
+    StepUntil([&] { return agent->velocity().sqrMagnitude() < 1e-8f; }, 900);
+    Step(10);
+    return agent->transform().position();
+  };
+  Vector3 restedAt = settle();
+  EXPECT_NEAR(restedAt.z, 5 - 4.0f, 0.1f);
+  Step(30);
+  EXPECT_EQ(agent->transform().position(), restedAt);
+
+  agent->stoppingDistance = 1.0f;
+  restedAt = settle();
+  EXPECT_NEAR(restedAt.z, 5 - 1.0f, 0.1f);
+
+  ASSERT_TRUE(agent->SetDestination({-15, 0, -10}));
+  restedAt = settle();
+  EXPECT_NEAR(restedAt.z, -10 + 1.0f, 0.1f);
+
+  agent->transform().SetPosition({-10, 0, -15});
+  restedAt = settle();
+  EXPECT_NEAR(Vector3::Distance(restedAt, {-15, 0, -10}), 1.0f, 0.1f);
+}
+
 TEST_F(NavMeshAgentTest, WarpPlacesOnTheMeshAndDropsThePath) {
   Ref<NavMeshAgent> agent = MakeAgent({-15, 0, -15});
   ASSERT_TRUE(agent->SetDestination({-15, 0, 5}));
