@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "sdk/SDKMgr.h"
+#include "sdk/loading/SdkLoading.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -59,18 +60,22 @@ class LongPlayRevive : public GameTest {
   std::vector<bool> answers;
 };
 
-// Failed ads keep the offer up, untaken, and the player presses again until one pays.
+// Failed ads keep the offer up, untaken, and the player presses again, after tapping each failure's
+// tip away, until one pays.
 TEST_F(LongPlayRevive, FailedAdsLeaveTheOfferUntilOnePays) {
   LongPlayAds ads(1, 1.0f);
   HxSDK::SDKMgr::RegisterAdLayer([&ads] { return &ads; });
   ReviveAdCheck check(ads);
   Offer();
   Play(check, 3.0f);
+  EXPECT_EQ(check.failedAds(), 1);
+  EXPECT_FALSE(HxSDK::SdkLoading::IsHide());
+  Play(check, LongPlayAds::kTipAfterSeconds);
   EXPECT_TRUE(answers.empty());
   EXPECT_GE(check.failedAds(), 2);
   EXPECT_EQ(check.failedAds(), ads.failed());
   ads.SetFailShare(0.0f);
-  Play(check, 2.0f);
+  Play(check, LongPlayAds::kTipAfterSeconds + 2.0f);
   EXPECT_EQ(answers, std::vector<bool>{true});
   check.Finish(answer->taken());
   EXPECT_THAT(check.faults(), IsEmpty());

@@ -100,7 +100,8 @@ void ReviveAnswer::Update() {
 bool ReviveAnswer::WaitingForTheAdFailedTip() {
   if (HxSDK::SdkLoading::IsHide()) return false;
   const engine::Ref<HxSDK::SdkLoading> overlay = HxSDK::SdkLoading::Instance();
-  if (overlay && overlay->IsTimeOut()) overlay->ClickHide();
+  // A tap closes the overlay only once it shows the tip.
+  if (overlay) overlay->ClickHide();
   tapAt_ = engine::Time::realtimeSinceStartup() + 1.0f;
   return true;
 }
