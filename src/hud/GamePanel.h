@@ -29,6 +29,10 @@
 #include "profile/WeaponModel.h"
 #include "profile/WeaponType.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace QM05 {
 
 class BoxProp;
@@ -219,8 +223,9 @@ class GamePanel : public HxFramework::DataPanel<GamePanelData>, public GamePanel
   void StepSniperTips();
   void StepNpcHp(float dt);
   void SweepMarkers();
-  // Puts a marker at the screen point of a world position; false without a main camera.
-  bool PlaceAtWorld(engine::RectTransform& marker, engine::Vector3 world) const;
+  // Puts a marker at the screen point of a world position.
+  void PlaceAtWorld(const engine::Camera& camera, engine::RectTransform& marker,
+                    engine::Vector3 world) const;
 
   engine::Sequence ShowBrollyHop();
   void BindWeaponWindows();

@@ -54,10 +54,8 @@ float DistanceScale(const Transform& camera, Vector3 point, float minimum) {
   return std::max(minimum, (30.0f - d) / 30.0f);
 }
 
-Transform* MainCamera() {
-  const Ref<engine::Camera> camera = engine::Camera::main();
-  return camera ? &camera->transform() : nullptr;
-}
+// Looked up once a step: the lookup compares the tags of all cameras.
+const engine::Camera* MainCamera() { return engine::Camera::main().get(); }
 
 // A copy of a hidden template under the template's own parent, at scale 1.
 Ref<engine::SceneObject> CopyTemplate(const Ref<Transform>& templ, bool shown) {
@@ -84,12 +82,10 @@ void SetShown(engine::Component& widget, bool shown) {
 
 }  // namespace
 
-bool GamePanel::PlaceAtWorld(engine::RectTransform& marker, Vector3 world) const {
-  const Ref<engine::Camera> camera = engine::Camera::main();
-  if (!camera) return false;
-  const Vector3 screen = camera->WorldToScreenPoint(world);
+void GamePanel::PlaceAtWorld(const engine::Camera& camera, engine::RectTransform& marker,
+                             Vector3 world) const {
+  const Vector3 screen = camera.WorldToScreenPoint(world);
   marker.SetAnchoredPosition({screen.x * m_XProportion, screen.y * m_YProportion});
-  return true;
 }
 
 // Radar ---------------------------------------------------------------------------------------
@@ -147,13 +143,15 @@ void GamePanel::StepRadar() {
     icon.SetLocalPosition(offset);
   });
   const bool hidden = MountainSnipe();
+  const engine::Camera* camera = MainCamera();
+  const Vector3 forward = player->forward();
   gamePageData->NpcPosDic.ForEach([&](Transform& npc, Transform& marker) {
-    const float ahead = Vector3::Dot(player->forward(), npc.position() - at);
+    const float ahead = Vector3::Dot(forward, npc.position() - at);
     const bool shown = !hidden && ahead > 0.0f && ahead < 50.0f;
     SetShown(marker, shown);
-    if (!shown) return;
-    if (const auto rect = marker.gameObject().GetComponent<engine::RectTransform>())
-      PlaceAtWorld(*rect, npc.position() + Vector3{0.0f, 0.9f, 0.0f});
+    if (!shown || !camera) return;
+    if (engine::RectTransform* rect = engine::RectTransform::Find(marker))
+      PlaceAtWorld(*camera, *rect, npc.position() + Vector3{0.0f, 0.9f, 0.0f});
   });
 }
 
@@ -187,14 +185,15 @@ void GamePanel::AddGrenadeTip(Ref<Transform> grenade, float time) {
 
 // A warning shows once 40 % of the fuse has burnt, while the grenade is in sight.
 void GamePanel::StepGrenadeTips() {
-  Transform* camera = MainCamera();
+  const engine::Camera* lens = MainCamera();
+  const Transform* camera = lens ? &lens->transform() : nullptr;
   m_GrenadeTip.ForEach([&](Transform& grenade, engine::Image& tip) {
     const Vector3 at = grenade.position();
     const bool shown =
         camera && InFrontOf(*camera, at) && Unobstructed(*camera, at) && tip.fillAmount() < 0.6f;
     SetShown(tip, shown);
     if (!shown) return;
-    PlaceAtWorld(tip.rectTransform(), at + Vector3{0.0f, 0.2f, 0.0f});
+    PlaceAtWorld(*lens, tip.rectTransform(), at + Vector3{0.0f, 0.2f, 0.0f});
     const float scale = DistanceScale(*camera, at, 0.2f);
     tip.transform().SetLocalScale({scale, scale, scale});
   });
@@ -226,7 +225,8 @@ void GamePanel::AddHitTip(Vector3 direction) {
 
 // Each arrow turns on the screen to point where the hit came from as the player looks around.
 void GamePanel::StepHitTips() {
-  Transform* camera = MainCamera();
+  const engine::Camera* lens = MainCamera();
+  const Transform* camera = lens ? &lens->transform() : nullptr;
   std::erase_if(m_HitTipDic, [](const auto& entry) { return !entry.first; });
   if (!camera) return;
   for (const auto& [tip, direction] : m_HitTipDic) {
@@ -261,13 +261,14 @@ void GamePanel::RemovePveSniperTip(Ref<Transform> npc) {
 }
 
 void GamePanel::StepSniperTips() {
-  Transform* camera = MainCamera();
+  const engine::Camera* lens = MainCamera();
+  const Transform* camera = lens ? &lens->transform() : nullptr;
   m_SniperTip.ForEach([&](Transform& npc, engine::Image& tip) {
     const Vector3 at = npc.position();
     const bool shown = camera && InFrontOf(*camera, at);
     SetShown(tip, shown);
     if (!shown) return;
-    PlaceAtWorld(tip.rectTransform(), at + Vector3{0.0f, 2.5f, 0.0f});
+    PlaceAtWorld(*lens, tip.rectTransform(), at + Vector3{0.0f, 2.5f, 0.0f});
     const float scale = DistanceScale(*camera, at, 0.2f);
     tip.transform().SetLocalScale({scale, scale, scale});
     const Ref<engine::Image> ring = ChildImage(tip.transform(), 0);
@@ -318,11 +319,12 @@ void GamePanel::RemoveNpcHp(Ref<Transform> tf) {
 
 // A bar stays up a second after the last call that kept it, then fades out within 0.1 s.
 void GamePanel::StepNpcHp(float dt) {
-  Transform* camera = MainCamera();
+  const engine::Camera* lens = MainCamera();
+  const Transform* camera = lens ? &lens->transform() : nullptr;
   m_NpcHpDic.ForEach([&](Transform& head, CgEnemyHp& bar) {
     const Vector3 at = head.position();
-    const auto rect = bar.gameObject().GetComponent<engine::RectTransform>();
-    if (rect) PlaceAtWorld(*rect, at + Vector3{0.0f, 0.4f, 0.0f});
+    engine::RectTransform* rect = engine::RectTransform::Find(bar.transform());
+    if (rect && lens) PlaceAtWorld(*lens, *rect, at + Vector3{0.0f, 0.4f, 0.0f});
     bar.showTime -= dt;
     const bool shown = camera && InFrontOf(*camera, at) && Unobstructed(*camera, at);
     SetShown(bar, shown);

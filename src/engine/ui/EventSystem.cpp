@@ -87,7 +87,7 @@ void EventSystem::ListCanvases() const {
   if (canvases_.size() < sorted.size()) canvases_.resize(sorted.size());
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     canvases_[i].canvas = sorted[i];
-    canvases_[i].gathered = false;
+    canvases_[i].items = nullptr;
   }
   canvasCount_ = sorted.size();
   itemsFresh_ = routing_;
@@ -95,12 +95,8 @@ void EventSystem::ListCanvases() const {
 
 const std::vector<CanvasItem>& EventSystem::ItemsOf(std::size_t index) const {
   CanvasItems& entry = canvases_[index];
-  if (!entry.gathered) {
-    entry.items.clear();
-    entry.canvas->Collect(entry.items);
-    entry.gathered = true;
-  }
-  return entry.items;
+  if (!entry.items) entry.items = &entry.cache.Items(*entry.canvas);
+  return *entry.items;
 }
 
 template <class OnHit>

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasItemCache.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -56,7 +57,8 @@ class EventSystem : public Component {
   template <class OnHit>
   void ForEachHit(Vector2 point, OnHit&& onHit) const;
   // The canvases that sort on their own, listed again unless this frame's routing already holds
-  // them and no handler has run since; each one's items are gathered when first asked for.
+  // them and no handler has run since; each one's items are brought up to date when first asked
+  // for.
   void ListCanvases() const;
   const std::vector<CanvasItem>& ItemsOf(std::size_t span) const;
   // Execute, from the routing: a handler that ran may have changed the canvases.
@@ -73,8 +75,8 @@ class EventSystem : public Component {
   Ref<SceneObject> selected_;
   struct CanvasItems {
     Canvas* canvas = nullptr;
-    bool gathered = false;
-    std::vector<CanvasItem> items;
+    const std::vector<CanvasItem>* items = nullptr;  // up to date while set
+    CanvasItemCache cache;
   };
   mutable std::vector<CanvasItems> canvases_;
   mutable std::size_t canvasCount_ = 0;

@@ -30,7 +30,8 @@ void LayoutGroup::Signature(const std::vector<RectTransform*>& children, Shape& 
   for (const RectTransform* child : children) {
     // Instance ids, not addresses: a child replaced by a new one at the same address is a change.
     s.ids.push_back(child->instanceId());
-    const Vector2 size = child->rect().size();
+    // Its parent is this rectangle, already measured: no walk up the tree per child.
+    const Vector2 size = child->RectIn(own.size()).size();
     s.sizes.insert(s.sizes.end(), {size.x, size.y});
   }
 }

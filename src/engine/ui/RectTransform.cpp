@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/WidgetChanges.h"
 
 namespace engine {
 
@@ -47,6 +48,10 @@ void RectTransform::Awake() {
     templatePosition_ = {kUnset, kUnset};
   }
 }
+
+void RectTransform::OnEnable() { WidgetChanges::Note(); }
+
+void RectTransform::OnDisable() { WidgetChanges::Note(); }
 
 RectTransform* RectTransform::parentRect() const {
   Transform* parent = transform().parent().get();

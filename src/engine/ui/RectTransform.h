@@ -89,6 +89,9 @@ class RectTransform final : public Component {
 
  protected:
   void Awake() override;
+  // A widget shown or added, hidden or removed.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   static constexpr float kUnset = 3.4e38f;

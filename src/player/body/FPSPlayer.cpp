@@ -309,7 +309,8 @@ void FPSPlayer::PlaceCrosshair() {
 void FPSPlayer::LateUpdate() {
   GuideArrowStep();
   if (!MatchOver()) PlaceCrosshair();
-  if (!DeathCamera) return;
+  // Hidden while the player lives, and placed in the same pass before it is first drawn.
+  if (!DeathCamera || !DeathCamera->gameObject().activeInHierarchy()) return;
   const engine::Vector3 eye = transform().position() + engine::Vector3::up() * 1.2f;
   const engine::Vector3 back = -transform().forward();
   engine::RaycastHit hit;

@@ -134,6 +134,20 @@ TEST_F(Damage, FatalHitReportsTheKillBeforeTheHealthDrops) {
   EXPECT_EQ(CountOf(PlayerViewEvents::RefreshHp), 0);
 }
 
+TEST_F(Damage, TheDeathCameraLooksAtTheFallenPlayerFromBehind) {
+  player().SetHitPoints(20);
+  Hit(25);
+  player().DeathCamera->SetLocalPosition({5, 5, 5});  // away from where it belongs
+  Step();
+  const engine::Transform& body = player().transform();
+  const engine::Transform& camera = *player().DeathCamera;
+  const engine::Vector3 eye = body.position() + engine::Vector3::up() * 1.2f;
+  // Open ground behind: the full distance.
+  EXPECT_NEAR(engine::Vector3::Distance(camera.position(), eye - body.forward() * 2.7f), 0.0f,
+              1e-3f);
+  EXPECT_GT(engine::Vector3::Dot(camera.forward(), body.position() - camera.position()), 0.0f);
+}
+
 TEST_F(Damage, ExactlyOneHitPointIsAlive) {
   player().SetHitPoints(31);
   Hit(30);

@@ -1,0 +1,161 @@
+#include "engine/ui/CanvasItemCache.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetChanges.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint8_t kShowsGraphic = 1;
+// A nested canvas that sorts on its own: the walk stops there.
+constexpr std::uint8_t kCut = 2;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SameState(const CanvasWalk::State& a, const CanvasWalk::State& b) {
+  return SameBits(a.alpha, b.alpha) && a.raycasts == b.raycasts && a.clipped == b.clipped &&
+         SameBits(a.clip, b.clip);
+}
+
+}  // namespace
+
+const std::vector<CanvasItem>& CanvasItemCache::Items(const Canvas& canvas) {
+  const bool same = canvas_ && canvas_.get() == &canvas &&
+                    treeVersion_ == canvas.transform().treeVersion() &&
+                    widgetChanges_ == WidgetChanges::count();
+  if (!same || !Replay()) Gather(canvas);
+  return items_;
+}
+
+std::uint8_t CanvasItemCache::ShapeOf(const RectTransform* rect, bool root) {
+  if (!rect) return 0;
+  std::uint8_t shape = 0;
+  if (const Graphic* graphic = rect->graphic(); graphic && graphic->enabled()) {
+    shape |= kShowsGraphic;
+  }
+  if (const Canvas* nested = rect->canvas();
+      !root && nested && nested->enabled() && nested->overrideSorting) {
+    shape |= kCut;
+  }
+  return shape;
+}
+
+CanvasItemCache::Values CanvasItemCache::ValuesOf(const Transform& t, const RectTransform* rect) {
+  const Vector3 p = t.localPosition();
+  const Quaternion q = t.localRotation();
+  const Vector3 s = t.localScale();
+  Values v{p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z};
+  if (!rect) return v;
+  const Vector2 r[4] = {rect->anchorMin(), rect->anchorMax(), rect->pivot(), rect->sizeDelta()};
+  for (int i = 0; i < 4; ++i) {
+    v[10 + 2 * i] = r[i].x;
+    v[11 + 2 * i] = r[i].y;
+  }
+  if (const CanvasGroup* group = rect->canvasGroup(); group && group->enabled()) {
+    v[18] = 1.0f;
+    v[19] = group->alpha;
+    v[20] = group->blocksRaycasts ? 1.0f : 0.0f;
+    v[21] = group->ignoreParentGroups ? 1.0f : 0.0f;
+  }
+  if (const RectMask* mask = rect->mask(); mask && mask->enabled()) {
+    v[22] = 1.0f;
+    v[23] = mask->reachAbove;
+  }
+  return v;
+}
+
+void CanvasItemCache::Gather(const Canvas& canvas) {
+  canvas_ = Ref<Canvas>(const_cast<Canvas*>(&canvas));
+  treeVersion_ = canvas.transform().treeVersion();
+  widgetChanges_ = WidgetChanges::count();
+  nodes_.clear();
+  children_.clear();
+  items_.clear();
+  Record(canvas.transform(), -1);
+}
+
+void CanvasItemCache::Record(const Transform& t, int parent) {
+  const std::size_t index = nodes_.size();
+  Node& node = nodes_.emplace_back();
+  node.transform = &t;
+  node.rect = RectTransform::Find(t);
+  node.parent = parent;
+  node.shape = ShapeOf(node.rect, parent < 0);
+  if (node.shape & kCut) return;
+  node.values = ValuesOf(t, node.rect);
+  if (node.shape & kShowsGraphic) {
+    node.item = static_cast<int>(items_.size());
+    items_.emplace_back();
+  }
+  Compute(index);
+  const std::size_t begin = children_.size();
+  children_.insert(children_.end(), t.children().begin(), t.children().end());
+  nodes_[index].childrenBegin = begin;
+  nodes_[index].childrenEnd = children_.size();
+  for (const Transform* child : t.children()) {
+    if (child->gameObject().activeSelf()) Record(*child, static_cast<int>(index));
+  }
+}
+
+bool CanvasItemCache::Compute(std::size_t index) {
+  Node& node = nodes_[index];
+  const Node* parent = node.parent < 0 ? nullptr : &nodes_[static_cast<std::size_t>(node.parent)];
+  const Matrix4x4 world = parent ? CanvasWalk::Compose(parent->world, *node.transform)
+                                 : node.transform->localToWorldMatrix();
+  CanvasWalk::State state = parent ? parent->state : CanvasWalk::State{};
+  Vector2 size = Vector2::zero();
+  if (node.rect) {
+    const Rect r = CanvasWalk::Enter(*node.rect, world, parent ? parent->size : Vector2::zero(),
+                                     !parent, state);
+    size = r.size();
+    if (node.item >= 0) {
+      items_[static_cast<std::size_t>(node.item)] = {
+          node.rect->graphic(), nullptr,        world,         r,
+          state.alpha,          state.raycasts, state.clipped, state.clip};
+    }
+  }
+  const bool changed =
+      !SameBits(world, node.world) || !SameBits(size, node.size) || !SameState(state, node.state);
+  node.world = world;
+  node.size = size;
+  node.state = state;
+  return changed;
+}
+
+bool CanvasItemCache::SameChildren(const Node& node) const {
+  const std::vector<Transform*>& children = node.transform->children();
+  // Addresses only: looking into each child, shown or not, would cost more than the walk saves.
+  return children.size() == node.childrenEnd - node.childrenBegin &&
+         std::equal(children.begin(), children.end(), children_.begin() + node.childrenBegin);
+}
+
+bool CanvasItemCache::Replay() {
+  changed_.assign(nodes_.size(), 0);
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    Node& node = nodes_[i];
+    if (ShapeOf(node.rect, node.parent < 0) != node.shape) return false;
+    if (node.shape & kCut) continue;
+    if (!SameChildren(node)) return false;
+    const Values values = ValuesOf(*node.transform, node.rect);
+    const bool parentChanged = node.parent >= 0 && changed_[static_cast<std::size_t>(node.parent)];
+    // The canvas itself is placed from above it: only a fresh look tells whether it moved.
+    if (!parentChanged && node.parent >= 0 && SameBits(values, node.values)) continue;
+    node.values = values;
+    // The children read only what this node passes down.
+    changed_[i] = Compute(i) ? 1 : 0;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Vector2.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
+
+namespace engine {
+
+class RectTransform;
+class Transform;
+
+// A canvas's graphics as Canvas::Collect gathers them (without particles), kept from one call to
+// the next: the event system asks for them with every finger, and most frames change a few
+// widgets of a large interface at most. Each call compares, object by object, what the walk
+// read there (place, rectangle, canvas group, mask, the order of the children) and works again
+// only where it changed and below. A widget shown, hidden, added or removed anywhere, a child or
+// component added or removed under the canvas, a graphic switched on or off, or a nested canvas
+// that starts or stops sorting on its own, has the canvas walked afresh.
+class CanvasItemCache {
+ public:
+  // Valid until the next call.
+  const std::vector<CanvasItem>& Items(const Canvas& canvas);
+
+ private:
+  // Place, rectangle, group and mask settings, compared to the bit.
+  using Values = std::array<float, 24>;
+  struct Node {
+    const Transform* transform = nullptr;
+    const RectTransform* rect = nullptr;  // none on a plain object
+    int parent = -1;
+    int item = -1;  // in items_, when the object shows a graphic
+    std::uint8_t shape = 0;
+    std::size_t childrenBegin = 0;
+    std::size_t childrenEnd = 0;  // in children_
+    Values values{};
+    // What the walk carries to the children.
+    Matrix4x4 world;
+    Vector2 size;
+    CanvasWalk::State state;
+  };
+
+  static std::uint8_t ShapeOf(const RectTransform* rect, bool root);
+  static Values ValuesOf(const Transform& t, const RectTransform* rect);
+  void Gather(const Canvas& canvas);
+  void Record(const Transform& t, int parent);
+  // Updates the nodes whose values changed and those below them; false when the shape of the
+  // tree changed and only a fresh walk will do.
+  bool Replay();
+  bool SameChildren(const Node& node) const;
+  // True when what the node passes down changed.
+  bool Compute(std::size_t index);
+
+  Ref<Canvas> canvas_;
+  std::uint64_t treeVersion_ = 0;
+  std::uint64_t widgetChanges_ = 0;
+  std::vector<Node> nodes_;
+  // The children of each recorded object, shown or not.
+  std::vector<const Transform*> children_;
+  std::vector<CanvasItem> items_;
+  std::vector<char> changed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/ui/CanvasItemCache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "engine/scene/Lifetime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A panel with a group and a mask, rows on it, a plain holder with an icon, and a nested canvas
+// sorting on its own with a badge.
+class CanvasItemCacheTest : public UiFixture {
+ public:
+  SceneObject& canvasRoot() { return *canvasObject; }
+  void AddRowUnder(RectTransform& parent) {
+    Widget("Extra", {0, 0}, {10, 10}, &parent).gameObject().AddComponent<Image>();
+  }
+
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    panel = &Widget("Panel", {0, 0}, {400, 300});
+    panel->gameObject().AddComponent<Image>();
+    group = panel->gameObject().AddComponent<CanvasGroup>().get();
+    mask = panel->gameObject().AddComponent<RectMask>().get();
+    for (int i = 0; i < 3; ++i) {
+      rows[i] = &Widget("Row" + std::to_string(i), {0, 100.0f - 100.0f * i}, {300, 80}, panel);
+      rows[i]->gameObject().AddComponent<Image>();
+    }
+    // Stretched over the panel: its size follows the panel's.
+    fill = &Widget("Fill", {0, 0}, {-20, -20}, panel);
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->gameObject().AddComponent<Image>();
+    holder = SceneObject::Create("Holder");
+    holder->transform().SetParent(Ref<Transform>(panel->transform()), false);
+    icon = &Widget("Icon", {50, 50}, {40, 40});
+    icon->transform().SetParent(Ref<Transform>(holder->transform()), false);
+    icon->gameObject().AddComponent<Image>();
+    nested = &Widget("Nested", {-100, 0}, {80, 80}, panel);
+    nestedCanvas = nested->gameObject().AddComponent<Canvas>().get();
+    nestedCanvas->overrideSorting = true;
+    Widget("Badge", {0, 0}, {20, 20}, nested).gameObject().AddComponent<Image>();
+  }
+
+  // The kept items must be what a walk of the canvas gathers now, to the bit.
+  void ExpectFresh(CanvasItemCache& cache) {
+    std::vector<CanvasItem> fresh;
+    canvas->Collect(fresh);
+    const std::vector<CanvasItem>& kept = cache.Items(*canvas);
+    ASSERT_EQ(kept.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      SCOPED_TRACE("item " + std::to_string(i));
+      EXPECT_EQ(kept[i].graphic, fresh[i].graphic);
+      EXPECT_EQ(std::memcmp(kept[i].world.m, fresh[i].world.m, sizeof fresh[i].world.m), 0);
+      EXPECT_EQ(kept[i].rect, fresh[i].rect);
+      EXPECT_EQ(kept[i].alpha, fresh[i].alpha);
+      EXPECT_EQ(kept[i].blocksRaycasts, fresh[i].blocksRaycasts);
+      EXPECT_EQ(kept[i].clipped, fresh[i].clipped);
+      EXPECT_EQ(kept[i].clip, fresh[i].clip);
+    }
+  }
+
+ public:
+  RectTransform* panel = nullptr;
+  CanvasGroup* group = nullptr;
+  RectMask* mask = nullptr;
+  RectTransform* rows[3] = {};
+  RectTransform* fill = nullptr;
+  Ref<SceneObject> holder;
+  RectTransform* icon = nullptr;
+  RectTransform* nested = nullptr;
+  Canvas* nestedCanvas = nullptr;
+};
+
+struct Change {
+  const char* name;
+  std::function<void(CanvasItemCacheTest&)> apply;
+};
+
+class KeptItems : public CanvasItemCacheTest, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(KeptItems, MatchAFreshWalkAfterTheChange) {
+  CanvasItemCache cache;
+  ExpectFresh(cache);
+  GetParam().apply(*this);
+  ExpectFresh(cache);
+  // And again once nothing changed since.
+  ExpectFresh(cache);
+}
+
+using T = CanvasItemCacheTest;
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptItems,
+    ::testing::Values(
+        Change{"RowMoved",
+               [](T& t) {
+                 t.rows[1]->SetAnchoredPosition({30, 5});
+               }},
+        Change{"PanelMoved",
+               [](T& t) {
+                 t.panel->transform().SetLocalPosition({7, 9, 0});
+               }},
+        Change{"PanelResized",
+               [](T& t) {
+                 t.panel->SetSizeDelta({500, 200});
+               }},
+        Change{"RowTurnedAndScaled",
+               [](T& t) {
+                 t.rows[0]->transform().SetLocalEulerAngles({0, 0, 30});
+                 t.rows[0]->transform().SetLocalScale({2, 1, 1});
+               }},
+        Change{"PivotMoved",
+               [](T& t) {
+                 t.rows[2]->SetPivot({0, 1});
+               }},
+        Change{"PlainHolderMoved",
+               [](T& t) {
+                 t.holder->transform().SetLocalPosition({-40, 0, 0});
+               }},
+        Change{"RowHidden", [](T& t) { t.rows[1]->gameObject().SetActive(false); }},
+        Change{"PlainHolderHidden", [](T& t) { t.holder->SetActive(false); }},
+        Change{"ImageSwitchedOff",
+               [](T& t) { t.rows[2]->gameObject().GetComponent<Image>()->SetEnabled(false); }},
+        Change{"RowsReordered", [](T& t) { t.rows[2]->transform().SetAsFirstSibling(); }},
+        Change{"RowAdded", [](T& t) { t.AddRowUnder(*t.rows[0]); }},
+        Change{"RowDestroyed",
+               [](T& t) { DestroyImmediate(Ref<SceneObject>(t.rows[0]->gameObject())); }},
+        Change{"GroupBlocksPointers", [](T& t) { t.group->blocksRaycasts = false; }},
+        Change{"GroupFaded", [](T& t) { t.group->alpha = 0.25f; }},
+        Change{"GroupSwitchedOff", [](T& t) { t.group->SetEnabled(false); }},
+        Change{"MaskSwitchedOff", [](T& t) { t.mask->SetEnabled(false); }},
+        Change{"MaskReachesAbove", [](T& t) { t.mask->reachAbove = 40; }},
+        Change{"NestedCanvasJoinsItsParent", [](T& t) { t.nestedCanvas->overrideSorting = false; }},
+        Change{"NestedCanvasSwitchedOff", [](T& t) { t.nestedCanvas->SetEnabled(false); }},
+        Change{"CanvasMoved",
+               [](T& t) {
+                 t.canvasRoot().transform().SetLocalScale({0.5f, 0.5f, 1});
+               }}),
+    [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasItemCacheTest, FollowsASequenceOfChangesAcrossFrames) {
+  CanvasItemCache cache;
+  ExpectFresh(cache);
+  rows[0]->gameObject().SetActive(false);
+  ExpectFresh(cache);
+  panel->SetSizeDelta({420, 310});
+  rows[1]->SetAnchoredPosition({5, 5});
+  ExpectFresh(cache);
+  rows[0]->gameObject().SetActive(true);
+  holder->transform().SetLocalPosition({1, 2, 0});
+  ExpectFresh(cache);
+  Destroy(Ref<SceneObject>(rows[2]->gameObject()));
+  Step();
+  ExpectFresh(cache);
+}
+
+// The event system keeps each canvas's items between fingers and frames.
+TEST_F(UiFixture, AWidgetShownAfterTheItemsWereKeptTakesTheNextTouch) {
+  RectTransform& back = Widget("Back", {0, 0}, {300, 300});
+  back.gameObject().AddComponent<Image>();
+  int backClicks = 0;
+  back.gameObject().AddComponent<Button>()->onClick.AddListener([&] { ++backClicks; });
+  RectTransform& front = Widget("Front", {0, 0}, {100, 100});
+  front.gameObject().AddComponent<Image>();
+  int frontClicks = 0;
+  front.gameObject().AddComponent<Button>()->onClick.AddListener([&] { ++frontClicks; });
+  front.gameObject().SetActive(false);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(backClicks, 1);
+  front.gameObject().SetActive(true);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(frontClicks, 1);
+  // Moved away, it leaves the point to the one behind.
+  front.SetAnchoredPosition({200, 200});
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(backClicks, 2);
+  EXPECT_EQ(frontClicks, 1);
+}
+
+}  // namespace
