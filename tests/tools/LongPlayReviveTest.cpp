@@ -9,13 +9,13 @@
 #include "PayingFailedAds.h"
 #include "ReviveAdCheck.h"
 #include "ReviveAnswer.h"
+#include "ReviveOfferFixture.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/ViewInteractionDispacher.h"
 #include "sdk/SDKMgr.h"
 #include "sdk/loading/SdkLoading.h"
-#include "support/GameTest.h"
 
 namespace {
 
@@ -25,27 +25,16 @@ using ::testing::IsEmpty;
 
 // The revive offer as the modes make it, answered by the runner's player on the long play's ads,
 // with the long play's check after every frame.
-class LongPlayRevive : public GameTest {
+class LongPlayRevive : public ReviveOfferFixture {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    ReviveOfferFixture::SetUp();
     answer = engine::SceneObject::Create("RunnerHud")->AddComponent<ReviveAnswer>();
     answer->Listen(ReviveAnswer::Choice::Take);
   }
   void TearDown() override {
     HxSDK::SDKMgr::RegisterAdLayer(nullptr);
-    GameTest::TearDown();
-  }
-
-  void Offer() {
-    engine::Time::SetTimeScale(0.0f);
-    HxFramework::MVC::ViewInteractionDispacher::Instance().Dispatch(
-        ReviveAnswer::kOpenResurrectionGamePanel,
-        engine::Payload(std::shared_ptr<engine::PanelData>(
-            ReviveAnswer::OfferData::Create(engine::Payload(), [this](bool continues) {
-              engine::Time::SetTimeScale(1.0f);
-              answers.push_back(continues);
-            }))));
+    ReviveOfferFixture::TearDown();
   }
 
   void Play(ReviveAdCheck& check, float seconds) {
@@ -57,7 +46,6 @@ class LongPlayRevive : public GameTest {
   }
 
   engine::Ref<ReviveAnswer> answer;
-  std::vector<bool> answers;
 };
 
 // Failed ads keep the offer up, untaken, and the player presses again, after tapping each failure's

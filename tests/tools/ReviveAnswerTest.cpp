@@ -1,4 +1,5 @@
 #include "ReviveAnswer.h"
+#include "ReviveOfferFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PanelManager.h"
 #include "framework/ViewInteractionDispacher.h"
-#include "support/GameTest.h"
 
 namespace {
 
-class ReviveAnswerTest : public GameTest {
+class ReviveAnswerTest : public ReviveOfferFixture {
  protected:
   engine::Ref<ReviveAnswer> Answer(ReviveAnswer::Choice choice) {
     const auto answer = engine::SceneObject::Create("RunnerHud")->AddComponent<ReviveAnswer>();
@@ -26,23 +26,9 @@ class ReviveAnswerTest : public GameTest {
     return answer;
   }
 
-  // Opens the offer the way the modes do, with the game stopped, and records what it is told.
-  void Offer() {
-    engine::Time::SetTimeScale(0.0f);
-    HxFramework::MVC::ViewInteractionDispacher::Instance().Dispatch(
-        ReviveAnswer::kOpenResurrectionGamePanel,
-        engine::Payload(std::shared_ptr<engine::PanelData>(
-            ReviveAnswer::OfferData::Create(engine::Payload(), [this](bool continues) {
-              engine::Time::SetTimeScale(1.0f);
-              answers.push_back(continues);
-            }))));
-  }
-
   void StepSeconds(float seconds) {
     Step(static_cast<int>(std::ceil(seconds / engine::Runtime::frameTime())));
   }
-
-  std::vector<bool> answers;
 };
 
 TEST_F(ReviveAnswerTest, TakeWatchesTheAdOnceThroughThePopUpAndRefusesLaterOffers) {
