@@ -26,13 +26,11 @@ void AppOpen::CreateAd() {
                   [](AppOpen& self, const AdInfo&) { self.HandleOnAdOpening(); });
   Listen<AppOpen>(&Events::displayFailed,
                   [](AppOpen& self, const AdError&) { self.HandleOnAdFailedShow(); });
-  Listen<AppOpen>(
-      &Events::revenuePaid,
-      [](const AdInfo& info) {
-        engine::Log::Error("revenue:" + engine::TextFormat::FormatFloat(info.revenue));
-        AdRevenue(info);
-      },
-      [](AppOpen& self, const AdInfo&) { self.HandleOnPaidEvent(); });
+  Listen<AppOpen>(&Events::revenuePaid, [](AppOpen& self, const AdInfo& info) {
+    engine::Log::Error("revenue:" + engine::TextFormat::FormatFloat(info.revenue));
+    AdRevenue(info);
+    self.HandleOnPaidEvent();
+  });
   Listen<AppOpen>(&Events::loaded, [](AppOpen& self, const AdInfo&) { self.HandleOnAdLoaded(); });
   m_IsCreated = true;
 }

@@ -56,7 +56,8 @@ void Interstitial::CreateAd() {
     Analytics::Analytics::Event2("AD_Itt_OnAdFailedToShow");
     self.HandleOnAdFailedShow();
   });
-  Listen<Interstitial>(&Events::revenuePaid, AdRevenue, [](Interstitial& self, const AdInfo&) {
+  Listen<Interstitial>(&Events::revenuePaid, [](Interstitial& self, const AdInfo& info) {
+    AdRevenue(info);
     engine::Log::Info("AD: Interstitial PaidEvent, Id:" + IdText(self));
     self.Trace("OnPaidEvent");
     self.HandleOnPaidEvent();

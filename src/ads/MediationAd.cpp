@@ -4,16 +4,11 @@
 
 #include "sdk/AppOpenSwitch.h"
 #include "sdk/SdkTools.h"
-#include "sdk/counters/Daily.h"
 
 namespace HxSDK::Ad {
 
 MediationAd::MediationAd(int id, std::string adUnitId, bool isNpa, services::AdFormat format)
-    : AdBase(id, std::move(adUnitId), isNpa, nullptr), format_(format) {
-  // The revenue report reads the player's first day on the network's thread; making the counters
-  // reads the store, so they are made here, on the main thread.
-  Daily::Instance();
-}
+    : AdBase(id, std::move(adUnitId), isNpa, nullptr), format_(format) {}
 
 void MediationAd::ListenAtOnce(InfoList list, AtOnce atOnce) {
   (network().On(format_).*list)

@@ -25,7 +25,7 @@ class MediationAd : public AdBase {
   services::AdFormat format() const { return format_; }
 
   // Work done in the callback itself, on the network's thread, before anything is posted: it
-  // touches no unit, only what any thread may touch (the resume switch, the revenue report).
+  // touches no unit, only what any thread may touch (the resume switch).
   using AtOnce = std::function<void(const services::AdInfo&)>;
 
   // Subscribes `work` to one callback list of the unit's format; it runs on the main thread.
@@ -42,7 +42,7 @@ class MediationAd : public AdBase {
   // Only `atOnce`, where the callback is delivered; nothing is posted.
   void ListenAtOnce(InfoList list, AtOnce atOnce);
 
-  // The revenue report of one paid impression; any thread.
+  // The revenue report of one paid impression.
   static void AdRevenue(const services::AdInfo& info);
   // The resume ad is skipped once the game has sent the player to an ad; any thread.
   static void ClearEnableShow();

@@ -47,7 +47,8 @@ void Reward::CreateAd() {
         services::StatsSdk::Instance().NewAdEvent("show", "rewarded_video", "mediation", "");
         self.HandleOnAdOpening();
       });
-  Listen<Reward>(&Events::revenuePaid, AdRevenue, [](Reward& self, const AdInfo&) {
+  Listen<Reward>(&Events::revenuePaid, [](Reward& self, const AdInfo& info) {
+    AdRevenue(info);
     engine::Log::Info("AD: Reward PaidEvent, Id:" + IdText(self));
     self.Trace("OnPaidEvent");
     self.HandleOnPaidEvent();

@@ -26,8 +26,7 @@ class SdkTools {
   static bool IsPhone();
   static bool isIPhoneX();
   // One paid impression: to the attribution SDK, the analytics service (when ready) and the
-  // second analytics SDK. A negative revenue goes nowhere. Any thread once the counters exist:
-  // the full-screen ad units report from the ad network's thread.
+  // second analytics SDK. A negative revenue goes nowhere.
   static void AdRevenue(double revenue, std::string_view adUnit, std::string_view adNetwork,
                         std::string_view placement, std::string_view adFormat,
                         Config::MediationEnum mediationEnum);

@@ -18,8 +18,6 @@ struct Folder {
 ServiceLog::ServiceLog(std::string service) : service_(std::move(service)) {}
 
 void ServiceLog::Record(std::string kind, std::string name, nlohmann::ordered_json data) {
-  // One lock over both, so the file keeps the order of memory.
-  std::lock_guard guard(lock_);
   const std::filesystem::path& folder = StandIn<Folder>().path;
   if (!folder.empty()) {
     nlohmann::ordered_json line = {{"time", engine::Clock::Current().NowUnixSeconds()},
@@ -32,13 +30,7 @@ void ServiceLog::Record(std::string kind, std::string name, nlohmann::ordered_js
   records_.push_back({std::move(kind), std::move(name), std::move(data)});
 }
 
-std::deque<ServiceRecord> ServiceLog::records() const {
-  std::lock_guard guard(lock_);
-  return records_;
-}
-
 std::vector<std::string> ServiceLog::Names(std::string_view kind) const {
-  std::lock_guard guard(lock_);
   std::vector<std::string> names;
   for (const ServiceRecord& record : records_)
     if (record.kind == kind) names.push_back(record.name);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +29,10 @@ class ServiceLog {
 
   explicit ServiceLog(std::string service);
 
-  // Any thread: a paid impression is recorded on the ad network's thread as it is reported.
+  // Main thread.
   void Record(std::string kind, std::string name,
               nlohmann::ordered_json data = nlohmann::ordered_json::object());
-  // A copy, since another thread may be recording meanwhile.
-  std::deque<ServiceRecord> records() const;
+  const std::deque<ServiceRecord>& records() const { return records_; }
   // The names of the records of one kind, oldest first.
   std::vector<std::string> Names(std::string_view kind) const;
   const std::string& service() const { return service_; }
@@ -47,7 +45,6 @@ class ServiceLog {
 
  private:
   std::string service_;
-  mutable std::mutex lock_;
   std::deque<ServiceRecord> records_;
 };
 

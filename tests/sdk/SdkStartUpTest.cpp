@@ -134,7 +134,7 @@ TEST_F(StartUp, TheAttributionKeyComesFromTheSettingsAndIsNeverRecorded) {
   services::ServiceSettings::Install(settings);
   Start();
   EXPECT_EQ(HxSDK::Attributionhx::API_KEY(), settings.attributionKey);
-  const services::ServiceRecord started =
+  const services::ServiceRecord& started =
       services::AttributionSdk::Instance().log().records().front();
   EXPECT_EQ(started.data["hasKey"], true);
   EXPECT_EQ(started.data.dump().find(settings.attributionKey), std::string::npos);

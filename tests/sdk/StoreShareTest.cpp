@@ -130,7 +130,7 @@ TEST_F(StoreShare, ValidPackageIdsPassWithDigitsAndUnderscores) {
 
 TEST_F(StoreShare, ShareSendsTheProductNameAndTheStorePageThroughTheChooser) {
   SdkTools::ShareOther("com.other.game");
-  const services::ServiceRecord share = Intents::Instance().log().records().back();
+  const auto& share = Intents::Instance().log().records().back();
   EXPECT_EQ(share.kind, "share");
   EXPECT_EQ(share.name, "Share Games");
   const std::string product = engine::Application::productName();

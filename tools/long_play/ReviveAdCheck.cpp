@@ -16,14 +16,17 @@ engine::Ref<QM01::ContinueGameByWatchAdPanel> Offer() {
   return engine::PanelManager::Get<QM01::ContinueGameByWatchAdPanel>();
 }
 
+// Keeps the count's new value and tells whether it moved since the last frame.
+bool Moved(int& kept, int now) { return std::exchange(kept, now) != now; }
+
 }  // namespace
 
 ReviveAdCheck::ReviveAdCheck(const LongPlayAds& ads)
     : ads_(ads), asked_(ads.asked()), failed_(ads.failed()), coins_(Coins()) {}
 
 void ReviveAdCheck::Step() {
-  const bool asked = std::exchange(asked_, ads_.asked()) != asked_;
-  const bool failed = std::exchange(failed_, ads_.failed()) != failed_;
+  const bool asked = Moved(asked_, ads_.asked());
+  const bool failed = Moved(failed_, ads_.failed());
   const int coinsBefore = std::exchange(coins_, Coins());
   const engine::Ref<QM01::ContinueGameByWatchAdPanel> offer = Offer();
   // The offer's ad is pressed while it shows; it may start closing in the same frame.

@@ -24,7 +24,7 @@ std::shared_ptr<engine::Sprite> Picture(bool isRemote, const std::string& fileNa
   if (!isRemote) return engine::Sprite::Load(std::string(SelfAd::kImageFolder) + fileName);
   const std::filesystem::path path = SdkTools::PathForFile(fileName);
   if (!std::filesystem::is_regular_file(path)) return nullptr;
-  return engine::Sprite::FromFile(path);
+  return engine::Sprite::FromPicture(path);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ namespace {
 
 // Every chunk of a PNG up to its end marker must lie within the file: the decoder sizes its buffer
 // from the lengths the chunks claim, so a few bytes claiming a gigabyte would have it allocate that
-// much, and a chunk cut short inside its own header still has its length read.
+// much. A file that ends before its end marker is refused too, even when it ends inside a chunk's
+// own header, whose length the decoder would still read.
 bool ChunksFit(std::span<const std::uint8_t> bytes) {
   constexpr std::size_t kSignature = 8;
   constexpr std::size_t kFraming = 12;  // length, type and check around each chunk's data

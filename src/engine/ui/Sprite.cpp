@@ -32,13 +32,18 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
+std::shared_ptr<Sprite> Sprite::FromPicture(const std::filesystem::path& file) {
   PictureDecoder::Pixels picture = PictureDecoder::DecodeFile(file);
   auto sprite = std::make_shared<Sprite>();
   sprite->name = file.stem().string();
   sprite->width = picture.width;
   sprite->height = picture.height;
   sprite->pixels = std::move(picture.rgba);
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
+  std::shared_ptr<Sprite> sprite = FromPicture(file);
   sprite->border = ReadBorder(file);
   return sprite;
 }

@@ -25,6 +25,8 @@ class Sprite {
 
   // Throws ContentError when the file is not a readable picture.
   static std::shared_ptr<Sprite> FromFile(const std::filesystem::path& file);
+  // The picture alone, whatever lies beside it: a downloaded file's neighbours are not its own.
+  static std::shared_ptr<Sprite> FromPicture(const std::filesystem::path& file);
   static std::shared_ptr<Sprite> Load(const std::string& path);
 
   Vector2 size() const { return {static_cast<float>(width), static_cast<float>(height)}; }

@@ -1,6 +1,4 @@
 #pragma once
-#include <atomic>
-
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/CloudMessaging.h"
 #include "sdk/cloud/CloudRemoteConfig.h"
@@ -9,8 +7,7 @@
 namespace HxSDK {
 
 // The gateway to the analytics, remote-configuration and messaging service. CloudInitialized
-// tells every sender that the service is ready; an atomic, as revenue reports read it on the ad
-// network's thread.
+// tells every sender that the service is ready.
 class CloudMgr : public HxSDKFramework::Singleton<CloudMgr> {
  public:
   // Public, as the profile's proxies are: the developer scene makes one of its own beside the
@@ -24,7 +21,7 @@ class CloudMgr : public HxSDKFramework::Singleton<CloudMgr> {
   Analytics::CloudAnalytics CloudAnalytics;
   ::CloudMessaging CloudMessaging;
   RemoteConfig::CloudRemoteConfig CloudRemoteConfig;
-  std::atomic<bool> CloudInitialized = false;
+  bool CloudInitialized = false;
   bool CloudInitializedAvailable = false;
 };
 

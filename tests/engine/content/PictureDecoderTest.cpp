@@ -36,12 +36,10 @@ struct Picture {
   std::string bytes;
 };
 
-class PictureFormats : public ::testing::TestWithParam<Picture> {};
-
-// Read by content: the same two halves come back whichever format carried them.
-TEST_P(PictureFormats, DecodeToTheirPixels) {
+// The two halves of the encoded picture come back in their colours.
+TEST(PictureDecoderPng, DecodesToItsPixels) {
   const PictureDecoder::Pixels picture =
-      PictureDecoder::Decode(Bytes(GetParam().bytes), "IconAlpha");
+      PictureDecoder::Decode(Bytes(Encoded(Encoding::Png)), "IconAlpha");
   ASSERT_EQ(picture.width, 64);
   ASSERT_EQ(picture.height, 48);
   ASSERT_EQ(picture.rgba.size(), 64u * 48u * 4u);
@@ -54,10 +52,6 @@ TEST_P(PictureFormats, DecodeToTheirPixels) {
   EXPECT_NEAR(at(56, 24, 2), 210, 24);
   EXPECT_EQ(at(56, 24, 3), 255);
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, PictureFormats,
-                         ::testing::Values(Picture{"Png", Encoded(Encoding::Png)}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 class NotPictures : public ::testing::TestWithParam<Picture> {};
 

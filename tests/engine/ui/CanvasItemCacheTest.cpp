@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -130,6 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"PlainHolderHidden", [](T& t) { t.holder->SetActive(false); }},
         Change{"ImageSwitchedOff",
                [](T& t) { t.rows[2]->gameObject().GetComponent<Image>()->SetEnabled(false); }},
+        // The newest graphic is the one a widget shows: the kept one must not outlive it.
+        Change{"TextAddedOverTheImage", [](T& t) { t.rows[1]->gameObject().AddComponent<Text>(); }},
+        Change{"ImageReplacedByText",
+               [](T& t) {
+                 DestroyImmediate(Ref<Component>(t.rows[1]->gameObject().GetComponent<Image>()));
+                 t.rows[1]->gameObject().AddComponent<Text>();
+               }},
         Change{"RowsReordered", [](T& t) { t.rows[2]->transform().SetAsFirstSibling(); }},
         Change{"RowAdded", [](T& t) { t.AddRowUnder(*t.rows[0]); }},
         Change{"RowDestroyed",

@@ -147,6 +147,8 @@ TEST_P(SpriteBorderFile, IsReadBesideThePicture) {
   const std::filesystem::path picture = tempDir() / "Frame.png";
   std::filesystem::copy_file(ResourceFolder::root() / "UI" / "TestSprite.png", picture);
   std::ofstream(tempDir() / "Frame.border") << GetParam().text;
+  // A downloaded picture takes nothing from the files beside it, readable or not.
+  EXPECT_FALSE(Sprite::FromPicture(picture)->hasBorder());
   if (!GetParam().readable) {
     EXPECT_THROW(Sprite::FromFile(picture), ContentError);
     return;
