@@ -29,6 +29,11 @@ constexpr float kSlack = 0.3f;
 // Marks the objects that can make a pair react (triggers and bodies the simulation moves), so
 // the pair filter turns down the rest without reading their colliders.
 constexpr int kReactsGroup = 1 << 6;
+// A moved box also reaches ahead along the object's latest move by this many moves more, so a
+// falling or running figure leaves it every few steps instead of every step; never further
+// ahead than kLongestLead, so a teleport does not leave a huge box behind.
+constexpr float kLeadSteps = 4.0f;
+constexpr float kLongestLead = 2.0f;
 // Bullet's own refresh takes a box this large (squared diagonal) for a lost object.
 constexpr float kLargestBox = 1e12f;
 
@@ -166,6 +171,17 @@ class CountingWorld : public btDiscreteDynamicsWorld {
   std::uint64_t simulatedAt_ = ~std::uint64_t{0};
   std::vector<btCollisionObject*> simulated_;
 };
+
+// The box a moved object is filed under once its shape's box [min, max] left the old one.
+btDbvtVolume LooseBox(const btVector3& min, const btVector3& max, const btVector3& motion) {
+  btVector3 lead = motion * kLeadSteps;
+  lead.setMax(btVector3(-kLongestLead, -kLongestLead, -kLongestLead));
+  lead.setMin(btVector3(kLongestLead, kLongestLead, kLongestLead));
+  const btVector3 slack(kSlack, kSlack, kSlack);
+  btDbvtVolume box = btDbvtVolume::FromMM(min - slack, max + slack);
+  box.SignedExpand(lead);
+  return box;
+}
 
 // Hit boxes are never paired with anything.
 struct NoPairs : btOverlapFilterCallback {
@@ -433,10 +449,10 @@ void PhysicsWorld::RemoveObject(Collider& collider) {
   ++memberChanges_;
 }
 
-void PhysicsWorld::UpdateObjectBox(Collider& collider) {
+void PhysicsWorld::UpdateObjectBox(Collider& collider, const btVector3& motion) {
   btCollisionObject& object = *collider.object_;
   if (!collider.inQueryTree_) {
-    UpdateLooseBox(object);
+    UpdateLooseBox(object, motion);
     return;
   }
   btVector3 min;
@@ -445,16 +461,15 @@ void PhysicsWorld::UpdateObjectBox(Collider& collider) {
   // The tree's box is kept loose, so a swinging limb or a running body stays inside it for a
   // few steps; queries test the shape itself, so a looser box only costs them a test.
   auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
-  btDbvtVolume box = btDbvtVolume::FromMM(min, max);
-  if (!proxy->leaf->volume.Contain(box)) {
-    box.Expand(btVector3(kSlack, kSlack, kSlack));
+  if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
+    btDbvtVolume box = LooseBox(min, max, motion);
     queryTree_->m_sets[0].update(proxy->leaf, box);
   }
   proxy->m_aabbMin = min;
   proxy->m_aabbMax = max;
 }
 
-void PhysicsWorld::UpdateLooseBox(btCollisionObject& object) {
+void PhysicsWorld::UpdateLooseBox(btCollisionObject& object, const btVector3& motion) {
   btVector3 min;
   btVector3 max;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
@@ -472,8 +487,8 @@ void PhysicsWorld::UpdateLooseBox(btCollisionObject& object) {
   // to the settled set, Bullet files it under that box, so it does not fall out at its next
   // move and pay for a search of both trees again.
   if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
-    const btVector3 slack(kSlack, kSlack, kSlack);
-    broadphase_->setAabb(proxy, min - slack, max + slack, dispatcher_.get());
+    const btDbvtVolume box = LooseBox(min, max, motion);
+    broadphase_->setAabb(proxy, box.Mins(), box.Maxs(), dispatcher_.get());
   }
 }
 
@@ -564,12 +579,16 @@ void PhysicsWorld::SyncStandalonePose(Collider& collider) {
   const Vector3 position = collider.transform().position();
   const Quaternion rotation = collider.transform().rotation();
   if (position == collider.syncedPosition_ && rotation == collider.syncedRotation_) return;
+  // A forced push has no earlier pose to have moved from.
+  const btVector3 motion = collider.syncedVersion_ == kUnsynced
+                               ? btVector3(0, 0, 0)
+                               : ToBt(position - collider.syncedPosition_);
   collider.syncedPosition_ = position;
   collider.syncedRotation_ = rotation;
   const Vector3 offset = Vector3::Scale(collider.shapeCenter(), collider.scale_);
   collider.object_->setWorldTransform(Pose(position, rotation) * Offset(offset));
   collider.object_->setInterpolationWorldTransform(collider.object_->getWorldTransform());
-  UpdateObjectBox(collider);
+  UpdateObjectBox(collider, motion);
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& body) {
@@ -583,15 +602,17 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
   const bool unchanged = body.syncedVersion_ == body.transform().worldVersion();
   const Vector3 position = unchanged ? body.writtenPosition_ : body.transform().position();
   const Quaternion rotation = unchanged ? body.writtenRotation_ : body.transform().rotation();
+  const bool forced = body.syncedVersion_ == kUnsynced;
   body.syncedVersion_ = body.transform().worldVersion();
   const bool moved = !(position == body.writtenPosition_ && rotation == body.writtenRotation_);
   if (moved) {
     rigid.setWorldTransform(Pose(position, rotation) * Offset(body.centerOffset_));
     rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+    const btVector3 motion = forced ? btVector3(0, 0, 0) : ToBt(position - body.writtenPosition_);
     body.writtenPosition_ = position;
     body.writtenRotation_ = rotation;
     if (body.isKinematic) {
-      UpdateLooseBox(rigid);
+      UpdateLooseBox(rigid, motion);
     } else {
       rigid.activate(true);
       world_->updateSingleAabb(&rigid);

@@ -84,9 +84,10 @@ class PhysicsWorld {
   // Puts a collider's own object into the world or, for a hit box, into the query tree.
   void InsertObject(Collider& collider);
   void RemoveObject(Collider& collider);
-  void UpdateObjectBox(Collider& collider);
+  // `motion` is how far the object moved since its previous push.
+  void UpdateObjectBox(Collider& collider, const btVector3& motion);
   // Refreshes the box in the world's tree of an object that only our sync moves.
-  void UpdateLooseBox(btCollisionObject& object);
+  void UpdateLooseBox(btCollisionObject& object, const btVector3& motion);
   void DetachAll();
 
   // Moves on whenever an object joins or leaves the Bullet world.

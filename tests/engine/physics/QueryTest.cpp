@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -371,6 +372,39 @@ TEST_F(QueryTest, AHitBoxIsFoundByQueriesButTouchesAndTriggersNothing) {
   EXPECT_TRUE(Physics::Raycast({17, 1, 0}, {0, 0, 1}, 10.0f, Bit(kNpc)));
   hitBox->SetEnabled(false);
   EXPECT_FALSE(Physics::Linecast({17, 1, 0}, {17, 1, 6}, Bit(kNpc)));
+}
+
+// Boxes in the trees reach ahead of a mover along its latest move: falling ever faster and then
+// turning back, a hit box, a kinematic body and plain scenery are met where they are after each
+// step and no longer where they were.
+TEST_F(QueryTest, FastMoversAreSeenWhereTheyAreAsTheyFallAndTurnBack) {
+  auto hitBox = Box("HitBox", {50, 40, 0}, {0.5f, 0.5f, 0.5f}, kNpc);
+  hitBox->queryOnly = true;
+  auto figure = Box("Figure", {52, 40, 0}, {0.5f, 0.5f, 0.5f}, kNpc);
+  Body(*figure)->isKinematic = true;
+  auto crate = Box("Crate2", {54, 40, 0}, {0.5f, 0.5f, 0.5f}, kNpc);
+  const std::vector<engine::Ref<engine::BoxCollider>> movers{hitBox, figure, crate};
+  float height = 40.0f;
+  for (const float move : {-0.5f, -1.0f, -2.0f, -3.0f, -3.0f, 0.25f, 2.0f, 3.0f, 0.0f, -0.1f}) {
+    const float before = height;
+    height += move;
+    for (const auto& mover : movers) {
+      mover->transform().SetPosition({mover->transform().position().x, height, 0});
+    }
+    Steps(1);
+    for (const auto& mover : movers) {
+      const float x = mover->transform().position().x;
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast({x, height, -5}, {0, 0, 1}, hit, 10.0f, Bit(kNpc)))
+          << mover->name() << " at " << height;
+      EXPECT_EQ(hit.collider->name(), mover->name());
+      EXPECT_TRUE(Physics::Linecast({x, height, -5}, {x, height, 5}, Bit(kNpc)));
+      if (std::abs(move) > 0.5f) {
+        EXPECT_FALSE(Physics::Linecast({x, before, -5}, {x, before, 5}, Bit(kNpc)))
+            << mover->name() << " still seen at " << before;
+      }
+    }
+  }
 }
 
 TEST_F(QueryTest, HitsReportTheAttachedBodyOfChildColliders) {
