@@ -2,6 +2,7 @@
 
 #include "BenchMain.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -138,6 +139,74 @@ void BM_StepThirtyBodies(benchmark::State& state) {
   CleanRuntime();
 }
 BENCHMARK(BM_StepThirtyBodies)->Unit(benchmark::kMicrosecond);
+
+// A walking, animated figure: a kinematic body carrying a capsule, three kinematic limb bodies
+// and hit boxes down a chain of bones.
+struct Figure {
+  engine::Ref<engine::Transform> root;
+  std::vector<engine::Ref<engine::Transform>> bones;
+};
+
+Figure MakeFigure(Vector3 at) {
+  constexpr int kBones = 10;
+  constexpr int kLimbBodies = 3;
+  Figure figure;
+  auto root = SceneObject::Create("Figure");
+  root->SetLayer(13);
+  root->transform().SetPosition(at);
+  root->AddComponent<engine::CapsuleCollider>()->height = 1.8f;
+  root->AddComponent<engine::Rigidbody>()->isKinematic = true;
+  figure.root = engine::Ref<engine::Transform>(root->transform());
+  engine::Ref<engine::Transform> parent = figure.root;
+  for (int i = 0; i < kBones; ++i) {
+    auto bone = SceneObject::Create("Bone");
+    bone->SetLayer(13);
+    bone->transform().SetParent(parent, false);
+    bone->transform().SetLocalPosition({0, 0.15f, 0});
+    auto hitBox = bone->AddComponent<engine::BoxCollider>();
+    hitBox->size = {0.2f, 0.3f, 0.2f};
+    if (i < kLimbBodies) {
+      bone->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    } else {
+      hitBox->queryOnly = true;
+    }
+    parent = engine::Ref<engine::Transform>(bone->transform());
+    figure.bones.push_back(parent);
+  }
+  return figure;
+}
+
+// The sync alone, as a crowded match pays it each step: 80 walking figures with swinging limbs
+// (1,120 moved colliders) among 1,000 still scenery colliders.
+void BM_SyncWalkingCrowd(benchmark::State& state) {
+  constexpr int kFigures = 80;
+  constexpr int kScenery = 1000;
+  const Vector3 kWalk{4.0f, 0, 1.5f};
+  CleanRuntime();
+  for (int i = 0; i < kScenery; ++i) {
+    auto object = SceneObject::Create("Scenery");
+    object->SetLayer(31);
+    object->transform().SetPosition(RandomPoint(3.0f));
+    object->AddComponent<engine::BoxCollider>()->size = {Random::Range(0.5f, 4.0f), 2.0f, 1.0f};
+  }
+  std::vector<Figure> crowd;
+  for (int i = 0; i < kFigures; ++i) crowd.push_back(MakeFigure(RandomPoint(0.0f)));
+  engine::Physics::SyncTransforms();
+  const float step = engine::Time::fixedDeltaTime();
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    const engine::Quaternion swing =
+        engine::Quaternion::Euler({std::sin(static_cast<float>(frame) * 0.2f) * 20.0f, 0, 0});
+    for (Figure& figure : crowd) {
+      figure.root->SetPosition(figure.root->position() + kWalk * step);
+      for (auto& bone : figure.bones) bone->SetLocalRotation(swing);
+    }
+    engine::Physics::SyncTransforms();
+  }
+  CleanRuntime();
+}
+BENCHMARK(BM_SyncWalkingCrowd)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
