@@ -68,6 +68,14 @@ btTransform Offset(Vector3 localOffset) {
   return btTransform(btQuaternion::getIdentity(), ToBt(localOffset));
 }
 
+// The pose of a shape centred `localOffset` away from the object placed at position and
+// rotation: the same figures as Pose(...) * Offset(localOffset), without the identity product.
+btTransform ShapePose(Vector3 position, Quaternion rotation, Vector3 localOffset) {
+  btTransform pose = Pose(position, rotation);
+  pose.getOrigin() += pose.getBasis() * ToBt(localOffset);
+  return pose;
+}
+
 const PhysicMaterial& MaterialOf(const btCollisionObject* object) {
   static const PhysicMaterial kDefault;
   const Collider* collider = PhysicsWorld::ColliderOf(object);
@@ -374,8 +382,8 @@ void PhysicsWorld::ApplyShapeToBody(Rigidbody& body) {
   }
   body.centerOffset_ =
       shape ? Vector3::Scale(shape->shapeCenter(), shape->scale_) : Vector3::zero();
-  const btTransform pose = Pose(body.transform().position(), body.transform().rotation());
-  body.body_->setWorldTransform(pose * Offset(body.centerOffset_));
+  body.body_->setWorldTransform(
+      ShapePose(body.transform().position(), body.transform().rotation(), body.centerOffset_));
   body.body_->setInterpolationWorldTransform(body.body_->getWorldTransform());
   body.syncedMass_ = -1.0f;
   SyncBodyProperties(body);
@@ -586,7 +594,7 @@ void PhysicsWorld::SyncStandalonePose(Collider& collider) {
   collider.syncedPosition_ = position;
   collider.syncedRotation_ = rotation;
   const Vector3 offset = Vector3::Scale(collider.shapeCenter(), collider.scale_);
-  collider.object_->setWorldTransform(Pose(position, rotation) * Offset(offset));
+  collider.object_->setWorldTransform(ShapePose(position, rotation, offset));
   collider.object_->setInterpolationWorldTransform(collider.object_->getWorldTransform());
   UpdateObjectBox(collider, motion);
 }
@@ -606,7 +614,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
   body.syncedVersion_ = body.transform().worldVersion();
   const bool moved = !(position == body.writtenPosition_ && rotation == body.writtenRotation_);
   if (moved) {
-    rigid.setWorldTransform(Pose(position, rotation) * Offset(body.centerOffset_));
+    rigid.setWorldTransform(ShapePose(position, rotation, body.centerOffset_));
     rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
     const btVector3 motion = forced ? btVector3(0, 0, 0) : ToBt(position - body.writtenPosition_);
     body.writtenPosition_ = position;
