@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -295,10 +296,19 @@ btCollisionWorld& PreparedWorld() {
   return world.collisionWorld();
 }
 
+// Whether the hit boxes' tree holds anything on the filter's layers: sight lines and ground
+// probes on scenery layers need not walk a crowd's limbs.
+bool SearchesQueryTree(const Filter& filter) {
+  return (static_cast<std::uint32_t>(filter.layerMask) & PhysicsWorld::Get().QueryTreeLayers()) !=
+         0;
+}
+
 // The world's trees, then the hit boxes' own.
 void WalkAll(RayVisitor& ray) {
   WalkRay(*PreparedWorld().getBroadphase(), ray);
-  if (!ray.settled()) WalkRay(PhysicsWorld::Get().queryTree(), ray);
+  if (!ray.settled() && SearchesQueryTree(ray.filter)) {
+    WalkRay(PhysicsWorld::Get().queryTree(), ray);
+  }
 }
 
 // Sweeps a shape through a tree the way Bullet sweeps the world: the same boxes in the same
@@ -358,7 +368,7 @@ bool Sweep(const btConvexShape& shape, const btQuaternion& orientation, Vector3 
   ClosestSweep sweep(from, to, filter);
   ShapeSweep walk(shape, btTransform(orientation, from), btTransform(orientation, to), sweep);
   walk.Run(*PreparedWorld().getBroadphase());
-  walk.Run(PhysicsWorld::Get().queryTree());
+  if (SearchesQueryTree(filter)) walk.Run(PhysicsWorld::Get().queryTree());
   if (!sweep.hasHit()) return false;
   hit = MakeHit(sweep.m_hitCollisionObject, sweep.m_hitPointWorld, sweep.m_hitNormalWorld,
                 sweep.m_closestHitFraction * length);

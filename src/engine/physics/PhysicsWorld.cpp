@@ -737,21 +737,31 @@ bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
 }
 
 const std::vector<const btCollisionObject*>& PhysicsWorld::ObjectsOnLayer(int layer) {
-  if (byLayerMembers_ != memberChanges_ || byLayerLayers_ != SceneObject::layerChanges()) {
-    for (auto& list : byLayer_) list.clear();
-    const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-      if (const Collider* collider = ColliderOf(objects[i]))
-        byLayer_[static_cast<unsigned>(collider->gameObject().layer()) & 31u].push_back(objects[i]);
-    }
-    for (const Collider* collider : queryColliders_) {
-      byLayer_[static_cast<unsigned>(collider->gameObject().layer()) & 31u].push_back(
-          collider->object_.get());
-    }
-    byLayerMembers_ = memberChanges_;
-    byLayerLayers_ = SceneObject::layerChanges();
-  }
+  RefreshLayerLists();
   return byLayer_[static_cast<unsigned>(layer) & 31u];
+}
+
+std::uint32_t PhysicsWorld::QueryTreeLayers() {
+  RefreshLayerLists();
+  return queryTreeLayers_;
+}
+
+void PhysicsWorld::RefreshLayerLists() {
+  if (byLayerMembers_ == memberChanges_ && byLayerLayers_ == SceneObject::layerChanges()) return;
+  for (auto& list : byLayer_) list.clear();
+  const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    if (const Collider* collider = ColliderOf(objects[i]))
+      byLayer_[static_cast<unsigned>(collider->gameObject().layer()) & 31u].push_back(objects[i]);
+  }
+  queryTreeLayers_ = 0;
+  for (const Collider* collider : queryColliders_) {
+    const unsigned layer = static_cast<unsigned>(collider->gameObject().layer()) & 31u;
+    byLayer_[layer].push_back(collider->object_.get());
+    queryTreeLayers_ |= 1u << layer;
+  }
+  byLayerMembers_ = memberChanges_;
+  byLayerLayers_ = SceneObject::layerChanges();
 }
 
 bool PhysicsWorld::AabbOf(const Collider& collider, btVector3& min, btVector3& max) const {

@@ -54,6 +54,9 @@ class PhysicsWorld {
   // The objects in the world whose collider's object is on `layer`: rebuilt after any object
   // joins or leaves the world or any object changes layer. Call after Prepare.
   const std::vector<const btCollisionObject*>& ObjectsOnLayer(int layer);
+  // One bit for each layer the query-only colliders' tree holds an object on, kept like
+  // ObjectsOnLayer: a query whose mask has none of them can leave the tree out.
+  std::uint32_t QueryTreeLayers();
 
   // World-space box of a collider's Bullet object.
   bool AabbOf(const Collider& collider, btVector3& min, btVector3& max) const;
@@ -89,6 +92,7 @@ class PhysicsWorld {
   // Refreshes the box in the world's tree of an object that only our sync moves.
   void UpdateLooseBox(btCollisionObject& object, const btVector3& motion);
   void DetachAll();
+  void RefreshLayerLists();
 
   // Moves on whenever an object joins or leaves the Bullet world.
   std::uint64_t memberChanges_ = 0;
@@ -112,6 +116,7 @@ class PhysicsWorld {
   std::array<std::uint32_t, 32> layerCollides_;
   std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;
   std::array<std::vector<const btCollisionObject*>, 32> byLayer_;
+  std::uint32_t queryTreeLayers_ = 0;
   std::uint64_t byLayerMembers_ = ~std::uint64_t{0};
   std::uint64_t byLayerLayers_ = ~std::uint64_t{0};
   // SceneObject::layerChanges() as of the latest sync.

@@ -374,6 +374,22 @@ TEST_F(QueryTest, AHitBoxIsFoundByQueriesButTouchesAndTriggersNothing) {
   EXPECT_FALSE(Physics::Linecast({17, 1, 0}, {17, 1, 6}, Bit(kNpc)));
 }
 
+// Queries leave out the hit boxes' tree when their mask has none of its layers, so a hit box's
+// layer change must reach that choice before the next step.
+TEST_F(QueryTest, AHitBoxIsFoundOnTheLayerItWasMovedTo) {
+  auto hitBox = Box("HitBox", {15, 1, 3}, {1, 1, 0.5f}, kNpc);
+  hitBox->queryOnly = true;
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({15, 1, 0}, {0, 0, 1}, hit, 10.0f, Bit(kNpc)));
+  EXPECT_FALSE(Physics::Raycast({15, 1, 0}, {0, 0, 1}, hit, 10.0f, Bit(kLoot)));
+  hitBox->gameObject().SetLayer(kLoot);
+  ASSERT_TRUE(Physics::Raycast({15, 1, 0}, {0, 0, 1}, hit, 10.0f, Bit(kLoot)));
+  EXPECT_EQ(hit.collider->name(), "HitBox");
+  EXPECT_TRUE(Physics::SphereCast({15, 1, 0}, 0.1f, {0, 0, 1}, hit, 10.0f, Bit(kLoot)));
+  EXPECT_FALSE(Physics::Raycast({15, 1, 0}, {0, 0, 1}, 10.0f, Bit(kNpc)));
+  EXPECT_FALSE(Physics::SphereCast({15, 1, 0}, 0.1f, {0, 0, 1}, hit, 10.0f, Bit(kNpc)));
+}
+
 // Boxes in the trees reach ahead of a mover along its latest move: falling ever faster and then
 // turning back, a hit box, a kinematic body and plain scenery are met where they are after each
 // step and no longer where they were.
