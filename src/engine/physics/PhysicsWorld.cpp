@@ -34,6 +34,10 @@ constexpr int kReactsGroup = 1 << 6;
 // ahead than kLongestLead, so a teleport does not leave a huge box behind.
 constexpr float kLeadSteps = 4.0f;
 constexpr float kLongestLead = 2.0f;
+// How many colliders ahead the sync asks for the memory it will read, and how much of each
+// (a collider and the fields its kind adds).
+constexpr std::size_t kPrefetchAhead = 8;
+constexpr std::size_t kColliderBytes = sizeof(Collider) + 64;
 // Bullet's own refresh takes a box this large (squared diagonal) for a lost object.
 constexpr float kLargestBox = 1e12f;
 
@@ -180,6 +184,27 @@ class CountingWorld : public btDiscreteDynamicsWorld {
   std::vector<btCollisionObject*> simulated_;
 };
 
+// Always inlined: GCC takes a call to a function that only prefetches for one without effect
+// and drops it.
+[[gnu::always_inline]] inline void Prefetch(const void* object, std::size_t bytes) {
+  constexpr std::size_t kLine = 64;
+  const char* at = static_cast<const char*>(object);
+  for (std::size_t offset = 0; offset < bytes; offset += kLine) __builtin_prefetch(at + offset);
+}
+
+// Colliders and their transforms lie apart in memory, and the sync only glances at most of
+// them (still scenery): asking early for the ones a few places past `index` hides the wait for
+// each. A collider is asked for first, its transform (found through it) later.
+[[gnu::always_inline]] inline void PrefetchAhead(const std::vector<Collider*>& colliders,
+                                                 std::size_t index) {
+  if (index + 2 * kPrefetchAhead < colliders.size()) {
+    Prefetch(colliders[index + 2 * kPrefetchAhead], kColliderBytes);
+  }
+  if (index + kPrefetchAhead < colliders.size()) {
+    Prefetch(&colliders[index + kPrefetchAhead]->transform(), sizeof(Transform));
+  }
+}
+
 // The box a moved object is filed under once its shape's box [min, max] left the old one.
 btDbvtVolume LooseBox(const btVector3& min, const btVector3& max, const btVector3& motion) {
   btVector3 lead = motion * kLeadSteps;
@@ -315,7 +340,10 @@ void PhysicsWorld::Sync() {
   // step a look at all the scenery.
   const bool layersChanged = syncedLayerChanges_ != SceneObject::layerChanges();
   syncedLayerChanges_ = SceneObject::layerChanges();
-  for (Collider* collider : colliders_) SyncCollider(*collider, layersChanged);
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    PrefetchAhead(colliders_, i);
+    SyncCollider(*colliders_[i], layersChanged);
+  }
   for (Rigidbody* body : bodies_) SyncBody(*body);
 }
 
