@@ -28,10 +28,11 @@ bool Touching(const btPersistentManifold& manifold) {
   return false;
 }
 
-// The components that hear about a collider's contacts: its own object's and, when the
-// attached body sits higher up, the body's object's. Taken as handles so a call may destroy.
-std::vector<Ref<Component>> ReceiversOf(Collider& collider) {
-  std::vector<Ref<Component>> receivers;
+// The components that hear about a collider's contacts, into `receivers`: its own object's
+// and, when the attached body sits higher up, the body's object's. Taken as handles so a call
+// may destroy.
+void ReceiversOf(Collider& collider, std::vector<Ref<Component>>& receivers) {
+  receivers.clear();
   const auto addAll = [&receivers](const SceneObject& object) {
     for (const auto& component : object.components()) receivers.emplace_back(component.get());
   };
@@ -39,7 +40,6 @@ std::vector<Ref<Component>> ReceiversOf(Collider& collider) {
   if (Ref<Rigidbody> body = collider.attachedRigidbody()) {
     if (&body->gameObject() != &collider.gameObject()) addAll(body->gameObject());
   }
-  return receivers;
 }
 
 }  // namespace
@@ -128,7 +128,8 @@ void ContactEvents::Deliver(const Call& call) {
 
 void ContactEvents::DeliverTrigger(Collider& receiver, Collider& other, Phase phase) {
   const Ref<Collider> otherRef(other);
-  for (const Ref<Component>& component : ReceiversOf(receiver)) {
+  ReceiversOf(receiver, receivers_);
+  for (const Ref<Component>& component : receivers_) {
     if (!component || !otherRef) continue;
     switch (phase) {
       case Phase::Enter:
@@ -145,7 +146,8 @@ void ContactEvents::DeliverTrigger(Collider& receiver, Collider& other, Phase ph
 }
 
 void ContactEvents::DeliverCollision(Collider& receiver, const Collision& collision, Phase phase) {
-  for (const Ref<Component>& component : ReceiversOf(receiver)) {
+  ReceiversOf(receiver, receivers_);
+  for (const Ref<Component>& component : receivers_) {
     if (!component) continue;
     switch (phase) {
       case Phase::Enter:

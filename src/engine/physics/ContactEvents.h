@@ -12,6 +12,7 @@ class btPersistentManifold;
 namespace engine {
 
 class Collider;
+class Component;
 
 // Turns the touching pairs of each step into enter, stay and exit calls on the components of
 // both objects.
@@ -50,14 +51,17 @@ class ContactEvents {
   static bool Holds(const Touches& touches, const Key& key);
   void Collect(btDispatcher& dispatcher, Touches& current) const;
   static Call MakeCall(const Touch& touch, Phase phase);
-  static void Deliver(const Call& call);
-  static void DeliverTrigger(Collider& receiver, Collider& other, Phase phase);
-  static void DeliverCollision(Collider& receiver, const Collision& collision, Phase phase);
+  void Deliver(const Call& call);
+  void DeliverTrigger(Collider& receiver, Collider& other, Phase phase);
+  void DeliverCollision(Collider& receiver, const Collision& collision, Phase phase);
   static Collision MakeCollision(Collider& receiver, Collider& other,
                                  const btPersistentManifold* manifold);
 
   Touches touching_;
   Touches current_;  // the step's touches, kept between steps for its room
+  // The components of the delivery under way, kept for the room like current_. No call can
+  // start another delivery: only a physics step delivers.
+  std::vector<Ref<Component>> receivers_;
 };
 
 }  // namespace engine
