@@ -378,6 +378,7 @@ void PhysicsWorld::RefreshStructure() {
   if (!structureDirty_) return;
   structureDirty_ = false;
   for (Rigidbody* body : bodies_) RefreshBodyShape(*body);
+  lastWalk_.clear();
   for (Collider* collider : colliders_) RefreshCollider(*collider);
 }
 
@@ -418,17 +419,37 @@ void PhysicsWorld::ApplyShapeToBody(Rigidbody& body) {
   AddBody(body);
 }
 
-Rigidbody* PhysicsWorld::FindAttached(const Collider& collider) const {
-  // Most objects above a collider carry no body: only those that do are searched.
-  for (Transform* t = &collider.transform(); t; t = t->parent().get()) {
-    const auto carried = bodyObjects_.find(&t->gameObject());
-    if (carried == bodyObjects_.end()) continue;
-    if (carried->second.count == 1) return carried->second.only;
-    Rigidbody* body =
-        FirstOf<Rigidbody>(t->gameObject(), [](const Rigidbody& b) { return b.registered_; });
-    if (body) return body;
+Rigidbody* PhysicsWorld::FindAttached(const Collider& collider) {
+  // Colliders come in the order their objects were made, so one figure's bones follow each
+  // other and share their parents: the walk up stops at a transform the previous walk passed
+  // and takes its answer, instead of asking each parent again.
+  std::vector<std::pair<const Transform*, Rigidbody*>>& walk = previousWalk_;
+  walk.swap(lastWalk_);
+  lastWalk_.clear();
+  Rigidbody* found = nullptr;
+  auto known = walk.end();
+  for (const Transform* t = &collider.transform(); t; t = t->parent().get()) {
+    known =
+        std::find_if(walk.begin(), walk.end(), [t](const auto& step) { return step.first == t; });
+    if (known != walk.end()) {
+      found = known->second;
+      break;
+    }
+    lastWalk_.emplace_back(t, nullptr);
+    found = BodyOn(t->gameObject());
+    if (found) break;
   }
-  return nullptr;
+  for (auto& step : lastWalk_) step.second = found;
+  lastWalk_.insert(lastWalk_.end(), known, walk.end());
+  return found;
+}
+
+Rigidbody* PhysicsWorld::BodyOn(const SceneObject& object) const {
+  // Most objects carry no body: only those that do are searched.
+  const auto carried = bodyObjects_.find(&object);
+  if (carried == bodyObjects_.end()) return nullptr;
+  if (carried->second.count == 1) return carried->second.only;
+  return FirstOf<Rigidbody>(object, [](const Rigidbody& b) { return b.registered_; });
 }
 
 void PhysicsWorld::RefreshCollider(Collider& collider) {

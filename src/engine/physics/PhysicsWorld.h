@@ -17,6 +17,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class SceneObject;
+class Transform;
 
 // The Bullet world behind colliders, bodies and queries. Made on first use, stepped once per
 // fixed step in the frame's physics phase, dropped by StaticState::ResetAll.
@@ -73,7 +74,9 @@ class PhysicsWorld {
   void ForgetTriggerPoints();
   void RefreshBodyShape(Rigidbody& body);
   void RefreshCollider(Collider& collider);
-  Rigidbody* FindAttached(const Collider& collider) const;
+  Rigidbody* FindAttached(const Collider& collider);
+  // The first registered body on the object, if any.
+  Rigidbody* BodyOn(const SceneObject& object) const;
   void SyncCollider(Collider& collider, bool layersChanged);
   void SyncBody(Rigidbody& body);
   void SyncBodyProperties(Rigidbody& body);
@@ -113,6 +116,10 @@ class PhysicsWorld {
     Rigidbody* only = nullptr;
   };
   std::unordered_map<const SceneObject*, ObjectBodies> bodyObjects_;
+  // The transforms the latest walk of a structure refresh passed, from the collider's up, each
+  // with the body it is attached to (null for none).
+  std::vector<std::pair<const Transform*, Rigidbody*>> lastWalk_;
+  std::vector<std::pair<const Transform*, Rigidbody*>> previousWalk_;  // room for the next walk
   std::array<std::uint32_t, 32> layerCollides_;
   std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;
   std::array<std::vector<const btCollisionObject*>, 32> byLayer_;

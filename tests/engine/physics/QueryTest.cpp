@@ -374,6 +374,47 @@ TEST_F(QueryTest, AHitBoxIsFoundByQueriesButTouchesAndTriggersNothing) {
   EXPECT_FALSE(Physics::Linecast({17, 1, 0}, {17, 1, 6}, Bit(kNpc)));
 }
 
+// Each collider of a figure belongs to the nearest body above it, whatever order the branches
+// were made in, and again after a body on the way joins or leaves.
+TEST_F(QueryTest, CollidersDownAFigureTakeTheNearestBodyAboveThem) {
+  auto root = engine::SceneObject::Create("Figure");
+  auto rootBody = root->AddComponent<engine::Rigidbody>();
+  rootBody->isKinematic = true;
+  const auto limb = [](const std::string& name, engine::Transform& parent) {
+    auto object = engine::SceneObject::Create(name);
+    object->transform().SetParent(engine::Ref<engine::Transform>(parent));
+    return object;
+  };
+  auto arm = limb("Arm", root->transform());
+  auto armBody = arm->AddComponent<engine::Rigidbody>();
+  armBody->isKinematic = true;
+  auto forearm = limb("Forearm", arm->transform());
+  auto hand = Box("Hand", {0, 1, 0}, {0.2f, 0.2f, 0.2f});
+  hand->transform().SetParent(engine::Ref<engine::Transform>(forearm->transform()));
+  auto wrist = Box("Wrist", {0, 1, 0}, {0.2f, 0.2f, 0.2f});
+  wrist->transform().SetParent(engine::Ref<engine::Transform>(forearm->transform()));
+  auto leg = Box("Leg", {0, 0, 0}, {0.2f, 0.2f, 0.2f});
+  leg->transform().SetParent(engine::Ref<engine::Transform>(root->transform()));
+  auto finger = Box("Finger", {0, 1, 0}, {0.1f, 0.1f, 0.1f});
+  finger->transform().SetParent(engine::Ref<engine::Transform>(hand->transform()));
+  auto shoulder = Box("Shoulder", {0, 1, 0}, {0.2f, 0.2f, 0.2f});
+  shoulder->transform().SetParent(engine::Ref<engine::Transform>(root->transform()));
+  EXPECT_EQ(hand->attachedRigidbody(), armBody);
+  EXPECT_EQ(wrist->attachedRigidbody(), armBody);
+  EXPECT_EQ(leg->attachedRigidbody(), rootBody);
+  EXPECT_EQ(finger->attachedRigidbody(), armBody);
+  EXPECT_EQ(shoulder->attachedRigidbody(), rootBody);
+  auto handBody = hand->gameObject().AddComponent<engine::Rigidbody>();
+  handBody->isKinematic = true;
+  EXPECT_EQ(finger->attachedRigidbody(), handBody);
+  EXPECT_EQ(leg->attachedRigidbody(), rootBody);
+  armBody->SetEnabled(false);
+  handBody->SetEnabled(false);
+  EXPECT_EQ(finger->attachedRigidbody(), rootBody);
+  EXPECT_EQ(hand->attachedRigidbody(), rootBody);
+  EXPECT_EQ(wrist->attachedRigidbody(), rootBody);
+}
+
 // Queries leave out the hit boxes' tree when their mask has none of its layers, so a hit box's
 // layer change must reach that choice before the next step.
 TEST_F(QueryTest, AHitBoxIsFoundOnTheLayerItWasMovedTo) {
