@@ -85,8 +85,10 @@ bool Npc::CanSee(const Transform& target) const {
 }
 
 bool Npc::IsDeadTarget(const Transform& target) const {
-  if (Ref<Npc> npc = target.gameObject().GetComponent<Npc>()) return npc->Hp() <= 0;
-  return NpcPlayerLink::Transform().get() == &target && NpcPlayerLink::IsDead();
+  // The player carries no Npc: asking after it first spares a search of its many components.
+  if (NpcPlayerLink::Transform().get() == &target) return NpcPlayerLink::IsDead();
+  const Ref<Npc> npc = target.gameObject().GetComponent<Npc>();
+  return npc && npc->Hp() <= 0;
 }
 
 bool Npc::HasAtkTarget() {
@@ -181,7 +183,7 @@ void Npc::SwitchAtkEnemy() {
   Ref<Transform> first;
   if (const auto enemies = m_EnemyList.lock()) {
     for (const Ref<Transform>& enemy : *enemies) {
-      if (!enemy || enemy == Ref<Transform>(transform())) continue;
+      if (!enemy || enemy.get() == &transform()) continue;
       if (SqrDistanceTo(*enemy) <= m_Range) {
         first = enemy;
         break;

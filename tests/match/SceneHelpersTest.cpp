@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentDir.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
@@ -29,7 +30,6 @@
 #include "match/InteractionItem.h"
 #include "match/TestMap.h"
 #include "support/GameTest.h"
-#include "ContentDir.h"
 
 namespace {
 
@@ -140,6 +140,26 @@ TEST_F(Door, SignShowsTheFaceOnTheCamerasSide) {
   };
   for (const Case& c :
        {Case{{0, 2, 10}, 0}, Case{{0, 5, -10}, 180}, Case{{3, 0, 9}, 0}, Case{{-9, 0, -3}, 180}}) {
+    camera->transform().SetPosition(c.camera);
+    Step();
+    EXPECT_TRUE(Near(tips->transform().localEulerAngles(), {0, c.yaw, 0}))
+        << "camera at " << c.camera.x << "," << c.camera.z;
+  }
+}
+
+// The face follows the door's own front, not the world's, and holds while the camera stays on
+// one side.
+TEST_F(Door, SignOfATurnedDoorFacesByTheDoorsFront) {
+  door->transform().SetRotation(engine::Quaternion::Euler({0, 90, 0}));
+  auto camera = SceneObject::Create("Camera");
+  camera->tag = "MainCamera";
+  camera->AddComponent<engine::Camera>();
+  struct Case {
+    Vector3 camera;
+    float yaw;
+  };
+  for (const Case& c : {Case{{10, 2, 1}, 0}, Case{{10, 2, -1}, 0}, Case{{-10, 2, 1}, 180},
+                        Case{{-10, 2, -1}, 180}, Case{{9, 0, 3}, 0}}) {
     camera->transform().SetPosition(c.camera);
     Step();
     EXPECT_TRUE(Near(tips->transform().localEulerAngles(), {0, c.yaw, 0}))

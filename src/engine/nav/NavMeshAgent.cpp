@@ -96,7 +96,8 @@ void NavMeshAgent::SetVelocity(Vector3 velocity) {
 
 float NavMeshAgent::remainingDistance() const {
   if (!placed_ || !hasPath_) return 0.0f;
-  float corners[kMaxRemainingCorners * 3] = {};
+  // Only the corners the query reports are read: the large buffer is left unfilled.
+  float corners[kMaxRemainingCorners * 3];
   int count = 0;
   NavWorld::Get().query().findStraightPath(corridor_->getPos(), corridor_->getTarget(),
                                            corridor_->getPath(), corridor_->getPathCount(), corners,
