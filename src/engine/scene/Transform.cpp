@@ -182,8 +182,9 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+  Vector3 point = local;
+  for (const Transform* at = this; at; at = at->parent_) point = at->ToParent(point);
+  return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
