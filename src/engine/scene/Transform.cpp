@@ -21,9 +21,21 @@ void Transform::MarkWorldStale() {
   if (worldStale_) return;
   worldStale_ = true;
   ++worldVersion_;
-  if (childrenStale_) return;
-  for (Transform* child : children_) child->MarkWorldStale();
-  childrenStale_ = true;
+  // All children of one transform are marked before anything below them, so their cache lines
+  // are fetched together instead of one after each child's subtree. A stale transform always
+  // has childrenStale_ set (it was set when it was marked), so a child stale before this call
+  // is passed over in both loops.
+  auto markBelow = [](auto& self, const Transform& at) -> void {
+    if (at.childrenStale_) return;
+    at.childrenStale_ = true;
+    for (Transform* child : at.children_) {
+      if (child->worldStale_) continue;
+      child->worldStale_ = true;
+      ++child->worldVersion_;
+    }
+    for (const Transform* child : at.children_) self(self, *child);
+  };
+  markBelow(markBelow, *this);
 }
 
 void Transform::MarkTreeChanged() {
