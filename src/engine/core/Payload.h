@@ -2,6 +2,7 @@
 #include <any>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/EngineError.h"
 
@@ -18,12 +19,24 @@ class PayloadTypeError : public EngineError {
 // A type as a reader would write it: "int", "string", "vector<int>", "QM01::WeaponEnum".
 std::string PayloadTypeName(const std::type_info& type);
 
-// A wrong or missing payload is a programming error in the sender or the receiver: say which.
+// The held value itself, not a copy, for a reader that keeps a pointer to it or only looks. A
+// wrong or missing payload is a programming error in the sender or the receiver: say which.
 template <class T>
-T PayloadCast(const Payload& payload) {
+const T& PayloadRef(const Payload& payload) {
   if (const T* value = std::any_cast<T>(&payload)) return *value;
   const std::string actual = payload.has_value() ? PayloadTypeName(payload.type()) : "nothing";
   throw PayloadTypeError("payload holds " + actual + ", expected " + PayloadTypeName(typeid(T)));
+}
+
+template <class T>
+T& PayloadRef(Payload& payload) {
+  return const_cast<T&>(PayloadRef<T>(std::as_const(payload)));
+}
+
+// A copy of the held value; the same errors as PayloadRef.
+template <class T>
+T PayloadCast(const Payload& payload) {
+  return PayloadRef<T>(payload);
 }
 
 }  // namespace engine

@@ -161,28 +161,6 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
   return d > 1.0f - kDotEpsilon ? 0.0f : static_cast<float>(std::acos(d) * 2.0 * kRad2Deg);
 }
 
-Quaternion Quaternion::Normalize(Quaternion q) {
-  const float n = std::sqrt(Dot(q, q));
-  if (n < 1e-30f) return identity();
-  return {q.x / n, q.y / n, q.z / n, q.w / n};
-}
-
-Quaternion operator*(Quaternion a, Quaternion b) {
-  return {
-      a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-      a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vector3 operator*(Quaternion q, Vector3 v) {
-  const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
-  const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-  const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-  const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-  return {(1.0f - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
-          (xy + wz) * v.x + (1.0f - (xx + zz)) * v.y + (yz - wx) * v.z,
-          (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
-}
-
 bool operator==(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) > 1.0f - kDotEpsilon; }
 
 }  // namespace engine

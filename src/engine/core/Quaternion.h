@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -34,14 +36,34 @@ struct Quaternion {
   static float Dot(Quaternion a, Quaternion b) {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   }
-  static Quaternion Normalize(Quaternion q);
+  static Quaternion Normalize(Quaternion q) {
+    const float n = std::sqrt(Dot(q, q));
+    if (n < 1e-30f) return identity();
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
+  }
 
   Quaternion normalized() const { return Normalize(*this); }
   void Normalize() { *this = Normalize(*this); }
 };
 
-Quaternion operator*(Quaternion a, Quaternion b);
-Vector3 operator*(Quaternion q, Vector3 v);
+// Products and normalising sit here, inline: every transform derivation and most game math runs
+// them many times a frame.
+inline Quaternion operator*(Quaternion a, Quaternion b) {
+  return {
+      a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+      a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+inline Vector3 operator*(Quaternion q, Vector3 v) {
+  const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+  const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+  const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+  const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+  return {(1.0f - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
+          (xy + wz) * v.x + (1.0f - (xx + zz)) * v.y + (yz - wx) * v.z,
+          (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
+}
+
 // Approximate: equal when the dot product is within 1e-6 of 1.
 bool operator==(Quaternion a, Quaternion b);
 inline bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }

@@ -21,9 +21,21 @@ void Transform::MarkWorldStale() {
   if (worldStale_) return;
   worldStale_ = true;
   ++worldVersion_;
-  if (childrenStale_) return;
-  for (Transform* child : children_) child->MarkWorldStale();
-  childrenStale_ = true;
+  // All children of one transform are marked before anything below them, so their cache lines
+  // are fetched together instead of one after each child's subtree. A stale transform always
+  // has childrenStale_ set (it was set when it was marked), so a child stale before this call
+  // is passed over in both loops.
+  auto markBelow = [](auto& self, const Transform& at) -> void {
+    if (at.childrenStale_) return;
+    at.childrenStale_ = true;
+    for (Transform* child : at.children_) {
+      if (child->worldStale_) continue;
+      child->worldStale_ = true;
+      ++child->worldVersion_;
+    }
+    for (const Transform* child : at.children_) self(self, *child);
+  };
+  markBelow(markBelow, *this);
 }
 
 void Transform::MarkTreeChanged() {
@@ -182,8 +194,9 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+  Vector3 point = local;
+  for (const Transform* at = this; at; at = at->parent_) point = at->ToParent(point);
+  return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

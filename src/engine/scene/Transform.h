@@ -120,24 +120,30 @@ class Transform : public Component {
     if (worldStale_) DeriveWorld();
   }
   void DeriveWorld() const;
+  // One step of the walk up: a point in this transform's space into its parent's.
+  Vector3 ToParent(Vector3 local) const {
+    return localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+  }
   // This transform and every one above it.
   void MarkTreeChanged();
 
+  // What a child's derivation reads of its parents comes first and together, so a walk up the
+  // tree touches as few cache lines of each parent as it can.
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
   Vector3 localPosition_ = Vector3::zero();
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
-  // Derived the same way as walking the parents on each read, so the values are the same to the
-  // bit; fresh only while worldStale_ is false.
-  mutable Vector3 worldPosition_;
-  mutable Quaternion worldRotation_;
-  mutable Vector3 worldScale_;
   mutable bool worldStale_ = true;
   // Every child is stale (and so everything below): marking can skip the walk down, which a
   // figure moved twice in a frame would otherwise pay again. A child's refresh clears it.
   mutable bool childrenStale_ = true;
+  // Derived the same way as walking the parents on each read, so the values are the same to the
+  // bit; fresh only while worldStale_ is false.
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
+  mutable Vector3 worldPosition_;
   std::uint64_t worldVersion_ = 0;
+  std::vector<Transform*> children_;
   std::uint64_t treeVersion_ = 0;
 };
 

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Payload.h"
 
 using engine::Payload;
 using engine::PayloadCast;
+using engine::PayloadRef;
 using engine::PayloadTypeError;
 
 namespace {
@@ -17,11 +19,22 @@ TEST(Payload, CastReturnsTheHeldValue) {
   EXPECT_EQ(PayloadCast<std::string>(Payload(std::string("rifle"))), "rifle");
 }
 
+TEST(Payload, RefIsTheHeldValueItself) {
+  Payload payload(std::string("rifle"));
+  std::string& held = PayloadRef<std::string>(payload);
+  held += " scope";
+  EXPECT_EQ(&PayloadRef<std::string>(std::as_const(payload)), &held);
+  EXPECT_EQ(PayloadCast<std::string>(payload), "rifle scope");
+}
+
 TEST(Payload, WrongOrMissingTypeThrowsAnEngineError) {
   EXPECT_THROW(PayloadCast<float>(Payload(5)), PayloadTypeError);
   EXPECT_THROW(PayloadCast<long>(Payload(5)), PayloadTypeError);
   EXPECT_THROW(PayloadCast<std::string>(Payload("literal")), PayloadTypeError);
   EXPECT_THROW(PayloadCast<int>(Payload()), engine::EngineError);
+  Payload held(5);
+  EXPECT_THROW(PayloadRef<float>(held), PayloadTypeError);
+  EXPECT_THROW(PayloadRef<long>(std::as_const(held)), PayloadTypeError);
 }
 
 // The sender reads these; mangled names ("l", "NSt7__cxx1112basic_string...") tell them nothing.

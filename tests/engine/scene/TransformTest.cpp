@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
@@ -363,6 +365,43 @@ TEST_F(SiblingReads, NeverHideTheParentsSecondMove) {
   parent->transform().SetLocalPosition({0, 9, 0});
   EXPECT_EQ(read->transform().position(), Vector3(1, 9, 0));
   EXPECT_EQ(unread->transform().position(), Vector3(1, 9, 0));
+}
+
+// A branching tree with some leaves read and some not, moved at the root and then in the middle:
+// every transform in it follows both moves, whichever were read between.
+TEST_F(SiblingReads, EveryBranchFollowsMovesAbove) {
+  Ref<SceneObject> root = SceneObject::Create("root");
+  const struct {
+    int parent;
+    bool read;
+  } shape[] = {{-1, false}, {0, false}, {1, true}, {1, false}, {3, true}, {-1, true}, {5, false}};
+  std::vector<Ref<SceneObject>> made;
+  for (const auto& node : shape) {
+    Ref<SceneObject> object = SceneObject::Create("node");
+    Transform& parent = node.parent < 0 ? root->transform() : made[node.parent]->transform();
+    object->transform().SetParent(parent, false);
+    object->transform().SetLocalPosition({0, 1, 0});
+    made.push_back(object);
+  }
+  const auto readMarked = [&] {
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      if (shape[i].read) (void)made[i]->transform().position();
+    }
+  };
+  const auto depth = [&](std::size_t i) {
+    int levels = 1;
+    for (int at = shape[i].parent; at >= 0; at = shape[at].parent) ++levels;
+    return static_cast<float>(levels);
+  };
+  readMarked();
+  root->transform().SetLocalPosition({2, 0, 0});
+  readMarked();
+  made[1]->transform().SetLocalPosition({0, 1, 3});
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    const bool belowMoved = made[i]->transform().IsChildOf(made[1]->transform());
+    EXPECT_EQ(made[i]->transform().position(), Vector3(2, depth(i), belowMoved ? 3.0f : 0.0f))
+        << "node " << i;
+  }
 }
 
 }  // namespace
