@@ -1,12 +1,12 @@
 #include "npc/Npc.h"
 
-#include <any>
 #include <utility>
 
 #include "engine/anim/AimIK.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ResourceFolder.h"
+#include "engine/core/Payload.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
@@ -198,9 +198,7 @@ engine::Ref<engine::Transform> Npc::GetAtkTarget() const {
 engine::Ref<engine::Transform>* Npc::HeldTransform(GameDataType key) const {
   const auto found = m_GameData->find(GameDataKey(key));
   if (found == m_GameData->end()) return nullptr;
-  if (auto* held = std::any_cast<engine::Ref<engine::Transform>>(&found->second)) return held;
-  engine::PayloadCast<engine::Ref<engine::Transform>>(found->second);  // throws, naming the type
-  return nullptr;
+  return &engine::PayloadRef<engine::Ref<engine::Transform>>(found->second);
 }
 
 bool Npc::IsPveSniper() const { return m_IsPve && equipWeapon_ == NpcWeapon::AWM; }
