@@ -133,7 +133,7 @@ void GamePanel::StepRadar() {
   if (const Ref<Transform>& arrow = frame_.playerArrow) TurnRadarArrow(*arrow, *player);
   if (const Ref<Transform>& map = frame_.mapBg)
     map->SetLocalPosition({-at.x * m_RadarZoom, -at.z * m_RadarZoom, 0.0f});
-  gamePageData->NpcRadarDic.ForEach([&](Transform& npc, Transform& icon) {
+  gamePageData->NpcRadarDic.Visit([&](Transform& npc, Transform& icon) {
     const Vector3 npcAt = npc.position();
     Vector3 offset{(npcAt.x - at.x) * m_RadarZoom, (npcAt.z - at.z) * m_RadarZoom, 0.0f};
     if (offset.magnitude() > m_RadarRadius) {
@@ -145,7 +145,7 @@ void GamePanel::StepRadar() {
   const bool hidden = MountainSnipe();
   const engine::Camera* camera = MainCamera();
   const Vector3 forward = player->forward();
-  gamePageData->NpcPosDic.ForEach([&](Transform& npc, Transform& marker) {
+  gamePageData->NpcPosDic.Visit([&](Transform& npc, Transform& marker) {
     const float ahead = Vector3::Dot(forward, npc.position() - at);
     const bool shown = !hidden && ahead > 0.0f && ahead < 50.0f;
     SetShown(marker, shown);
@@ -187,7 +187,7 @@ void GamePanel::AddGrenadeTip(Ref<Transform> grenade, float time) {
 void GamePanel::StepGrenadeTips() {
   const engine::Camera* lens = MainCamera();
   const Transform* camera = lens ? &lens->transform() : nullptr;
-  m_GrenadeTip.ForEach([&](Transform& grenade, engine::Image& tip) {
+  m_GrenadeTip.Visit([&](Transform& grenade, engine::Image& tip) {
     const Vector3 at = grenade.position();
     const bool shown =
         camera && InFrontOf(*camera, at) && Unobstructed(*camera, at) && tip.fillAmount() < 0.6f;
@@ -263,7 +263,7 @@ void GamePanel::RemovePveSniperTip(Ref<Transform> npc) {
 void GamePanel::StepSniperTips() {
   const engine::Camera* lens = MainCamera();
   const Transform* camera = lens ? &lens->transform() : nullptr;
-  m_SniperTip.ForEach([&](Transform& npc, engine::Image& tip) {
+  m_SniperTip.Visit([&](Transform& npc, engine::Image& tip) {
     const Vector3 at = npc.position();
     const bool shown = camera && InFrontOf(*camera, at);
     SetShown(tip, shown);

@@ -76,6 +76,15 @@ class MarkerMap {
     }
   }
 
+  // The same calls without a copy of the list, for the per-frame steps of large maps: f must not
+  // add or remove entries.
+  template <class F>
+  void Visit(F&& f) {
+    for (const auto& [key, entry] : entries_) {
+      if (entry.target && entry.marker) f(*entry.target, *entry.marker);
+    }
+  }
+
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
 

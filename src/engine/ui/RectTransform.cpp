@@ -54,8 +54,17 @@ void RectTransform::OnEnable() { WidgetChanges::Note(); }
 void RectTransform::OnDisable() { WidgetChanges::Note(); }
 
 RectTransform* RectTransform::parentRect() const {
-  Transform* parent = transform().parent().get();
-  return parent ? Find(*parent) : nullptr;
+  const Transform* parent = transform().parent().get();
+  if (!parent) return nullptr;
+  // A component added to or removed from the parent moves its tree version.
+  if (parent != parentSeen_ || parent->instanceId() != parentSeenId_ ||
+      parent->treeVersion() != parentSeenVersion_) {
+    parentSeen_ = parent;
+    parentSeenId_ = parent->instanceId();
+    parentSeenVersion_ = parent->treeVersion();
+    parentSeenRect_ = Find(*parent);
+  }
+  return parentSeenRect_;
 }
 
 Vector2 RectTransform::parentSize() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Rect.h"
@@ -109,6 +110,12 @@ class RectTransform final : public Component {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100.0f, 100.0f};
   Vector2 templatePosition_{kUnset, kUnset};
+  // The parent's rectangle as last looked up, for the parent of that identity and tree version:
+  // measuring walks up the tree and asks this at every step.
+  mutable const Transform* parentSeen_ = nullptr;
+  mutable std::uint64_t parentSeenId_ = 0;
+  mutable std::uint64_t parentSeenVersion_ = 0;
+  mutable RectTransform* parentSeenRect_ = nullptr;
   std::vector<UIBehaviour*> behaviours_;
   Graphic* graphic_ = nullptr;
   Canvas* canvas_ = nullptr;

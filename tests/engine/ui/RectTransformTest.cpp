@@ -122,6 +122,26 @@ TEST_F(UiFixture, ParentResizeKeepsAnchoredPositionsAndStretchesChildren) {
   EXPECT_NEAR(inner.transform().localPosition().x, -395, 1e-3f);
 }
 
+// The parent's rectangle is looked up once and kept: moving to another parent, or a plain parent
+// taking a rectangle of its own, must be seen at the next measure.
+TEST_F(UiFixture, AStretchedChildMeasuresAgainstItsCurrentParent) {
+  RectTransform& wide = Widget("Wide", {0, 0}, {400, 200});
+  RectTransform& narrow = Widget("Narrow", {0, 0}, {100, 50});
+  RectTransform& fill = Widget("Fill", {0, 0}, {0, 0}, &wide);
+  fill.SetAnchors({0, 0}, {1, 1});
+  EXPECT_NEAR(fill.rect().width, 400, 1e-3f);
+  fill.transform().SetParent(Ref<Transform>(narrow.transform()), false);
+  EXPECT_NEAR(fill.rect().width, 100, 1e-3f);
+
+  Ref<SceneObject> plain = SceneObject::Create("Plain");
+  plain->transform().SetParent(Ref<Transform>(narrow.transform()), false);
+  fill.transform().SetParent(Ref<Transform>(plain->transform()), false);
+  EXPECT_NEAR(fill.rect().width, 0, 1e-3f);
+  RectTransform::Of(*plain).SetSizeDelta({30, 20});
+  EXPECT_NEAR(fill.rect().width, 30, 1e-3f);
+  EXPECT_NEAR(fill.rect().height, 20, 1e-3f);
+}
+
 TEST_F(UiFixture, OffsetsAndSizeWithCurrentAnchors) {
   RectTransform& parent = Widget("Parent", {0, 0}, {400, 200});
   RectTransform& bar = Widget("Bar", {0, 0}, {0, 0}, &parent);
