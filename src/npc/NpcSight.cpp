@@ -87,7 +87,11 @@ bool Npc::CanSee(const Transform& target) const {
 bool Npc::IsDeadTarget(const Transform& target) const {
   // The player carries no Npc: asking after it first spares a search of its many components.
   if (NpcPlayerLink::Transform().get() == &target) return NpcPlayerLink::IsDead();
-  const Ref<Npc> npc = target.gameObject().GetComponent<Npc>();
+  const Npc* npc = askedTargetNpc_.get();
+  if (!npc || &npc->transform() != &target) {
+    askedTargetNpc_ = target.gameObject().GetComponent<Npc>();
+    npc = askedTargetNpc_.get();
+  }
   return npc && npc->Hp() <= 0;
 }
 
