@@ -185,4 +185,7 @@ class Npc : public engine::Component {
   bool isFindPlayer_ = false;
   float invincibleTime_ = 0.0f;
   engine::Ref<engine::Rigidbody> m_Rigidbody;
+  // The body on the target last asked after: the same target is asked about every frame, and a
+  // search of its components each time costs more than the question.
+  mutable engine::Ref<Npc> askedTargetNpc_;
 };

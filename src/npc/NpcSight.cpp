@@ -71,6 +71,19 @@ bool IsBusyForSight(ActionEnum label) {
   }
 }
 
+// A frame's turn under a hundredth of a degree is left out: the easing towards a heading ends in
+// endless slivers of turn, and each would mark the whole skeleton's pose stale. The body settles
+// within a fraction of a degree of its heading.
+constexpr float kLeastTurnSin = 1.7e-4f;
+
+// `current` is a unit forward; `facing` is the heading eased towards, of any length.
+bool IsVisibleTurn(Vector3 current, Vector3 facing) {
+  if (facing.sqrMagnitude() <= 1e-10f) return false;
+  const Vector3 unit = facing.normalized();
+  return Vector3::Dot(current, unit) < 0.0f ||
+         Vector3::Cross(current, unit).sqrMagnitude() > kLeastTurnSin * kLeastTurnSin;
+}
+
 }  // namespace
 
 float Npc::SqrDistanceTo(const Transform& target) const {
@@ -87,7 +100,11 @@ bool Npc::CanSee(const Transform& target) const {
 bool Npc::IsDeadTarget(const Transform& target) const {
   // The player carries no Npc: asking after it first spares a search of its many components.
   if (NpcPlayerLink::Transform().get() == &target) return NpcPlayerLink::IsDead();
-  const Ref<Npc> npc = target.gameObject().GetComponent<Npc>();
+  const Npc* npc = askedTargetNpc_.get();
+  if (!npc || &npc->transform() != &target) {
+    askedTargetNpc_ = target.gameObject().GetComponent<Npc>();
+    npc = askedTargetNpc_.get();
+  }
   return npc && npc->Hp() <= 0;
 }
 
@@ -235,8 +252,9 @@ void Npc::SwitchForward() {
       Vector3::Angle(m_Forward, m_NavMeshAgentForward) > 90.0f) {
     m_NavMeshAgentForward = m_NavMeshAgentForward * -1.0f;
   }
-  const Vector3 facing = Lerp(transform().forward(), m_NavMeshAgentForward, 3.0f);
-  if (facing.sqrMagnitude() > 1e-10f)
+  const Vector3 current = transform().forward();
+  const Vector3 facing = Lerp(current, m_NavMeshAgentForward, 3.0f);
+  if (IsVisibleTurn(current, facing))
     transform().SetRotation(engine::Quaternion::LookRotation(facing));
 }
 

@@ -104,6 +104,10 @@ TEST_F(NpcSight, ADeadOrUnlistedTargetIsNotValid) {
   victim->Hit("Bot", "AKMS", 500, false, {}, {});
   EXPECT_FALSE(npc->HasAtkTarget());
   EXPECT_TRUE(npc->GetAtkTarget()) << "a dead target stays in the blackboard";
+  Ref<Npc> other = Spawn("Npc/Terrorist/0", {25, 0, 0}, NpcCamp::Terrorist);
+  enemies.push_back(Ref<Transform>(other->transform()));
+  npc->AppointAtkTarget(Ref<Transform>(other->transform()));
+  EXPECT_TRUE(npc->HasAtkTarget()) << "a new target is judged by its own body";
   MakePlayer({20, 0, 20}, NpcCamp::Terrorist);
   enemies.push_back(Ref<Transform>(player->transform()));
   npc->AppointAtkTarget(Ref<Transform>(player->transform()));
