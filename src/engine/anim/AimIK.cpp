@@ -24,13 +24,15 @@ void AimIK::Describe(Fields& f) {
 
 void AimIK::Solve() {
   const float weight = Mathf::Clamp01(positionWeight);
-  if (!aimTransform || !target || weight <= 0.0f) return;
-  const Vector3 toTarget = target->position() - aimTransform->position();
-  const Vector3 pointing = aimTransform->rotation() * axis;
+  // Nothing below runs callbacks, so each handle is checked once.
+  Transform* aim = aimTransform.get();
+  const Transform* goal = target.get();
+  if (!aim || !goal || weight <= 0.0f) return;
+  const Vector3 toTarget = goal->position() - aim->position();
+  const Vector3 pointing = aim->rotation() * axis;
   if (toTarget.sqrMagnitude() < kTiny * kTiny || pointing.sqrMagnitude() < kTiny * kTiny) return;
   const Quaternion turn = Quaternion::FromToRotation(pointing, toTarget);
-  aimTransform->SetRotation(Quaternion::Slerp(Quaternion::identity(), turn, weight) *
-                            aimTransform->rotation());
+  aim->SetRotation(Quaternion::Slerp(Quaternion::identity(), turn, weight) * aim->rotation());
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/anim/AnimationClip.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/anim/AssetJson.h"
@@ -121,6 +123,30 @@ void Write(Transform& target, const AnimationClip::Binding& b, float time) {
   }
 }
 
+// A held joint whose angle did not change (a flat curve, a clip past its end) already has the
+// rotation this write would make.
+void WriteAngle(Transform& target, const AnimationClip::Binding& b, float time,
+                AnimationClip::WrittenAngles& last) {
+  const Quaternion now = target.localRotation();
+  const bool held = last.valid && std::memcmp(&now, &last.rotation, sizeof now) == 0;
+  const float value = b.curve.Evaluate(time);
+  if (held && std::memcmp(&value, &last.degrees[b.axis], sizeof value) == 0) return;
+  Vector3 degrees = held ? last.degrees : target.localEulerAngles();
+  degrees[b.axis] = value;
+  target.SetLocalEulerAngles(degrees);
+  last = {target.localRotation(), degrees, true};
+}
+
+// A write whose callbacks may free objects of `root`'s tree, or `root` itself: true while the
+// tree, and so every target found in it, is still as it was.
+bool WriteKeepingTree(const Transform& root, Transform& target, const AnimationClip::Binding& b,
+                      float time) {
+  const Ref<Transform> alive(const_cast<Transform&>(root));
+  const std::uint64_t version = root.treeVersion();
+  Write(target, b, time);
+  return alive && root.treeVersion() == version;
+}
+
 }  // namespace
 
 void AnimationClip::SampleAt(Transform& root, float time) const {
@@ -138,38 +164,31 @@ void AnimationClip::SampleAt(Transform& root, float time) const {
   }
 }
 
-std::vector<Ref<Transform>> AnimationClip::FindTargets(const Transform& root) const {
-  std::vector<Ref<Transform>> targets;
+std::vector<Transform*> AnimationClip::FindTargets(const Transform& root) const {
+  std::vector<Transform*> targets;
   targets.reserve(curves.size());
   for (const Binding& b : curves)
-    targets.push_back(b.path.empty() ? Ref<Transform>(const_cast<Transform&>(root))
-                                     : root.Find(b.path));
+    targets.push_back(b.path.empty() ? const_cast<Transform*>(&root) : root.Find(b.path).get());
   return targets;
 }
 
-void AnimationClip::SampleInto(const std::vector<Ref<Transform>>& targets, float time,
-                               std::vector<WrittenAngles>& written) const {
+bool AnimationClip::SampleInto(const Transform& root, const std::vector<Transform*>& targets,
+                               float time, std::vector<WrittenAngles>& written) const {
   written.resize(curves.size());
-  for (std::size_t i = 0; i < curves.size() && i < targets.size(); ++i) {
-    if (!targets[i]) continue;
+  const std::size_t count = std::min(curves.size(), targets.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    Transform* target = targets[i];
+    if (!target) continue;
     const Binding& b = curves[i];
-    if (b.property != Property::LocalEulerAngles) {
-      Write(*targets[i], b, time);
-      continue;
+    if (b.property == Property::LocalEulerAngles) {
+      WriteAngle(*target, b, time, written[i]);
+    } else if (b.property != Property::Active) {
+      Write(*target, b, time);
+    } else if (!WriteKeepingTree(root, *target, b, time)) {
+      return false;
     }
-    Transform& target = *targets[i];
-    WrittenAngles& last = written[i];
-    const Quaternion now = target.localRotation();
-    const bool held = last.valid && std::memcmp(&now, &last.rotation, sizeof now) == 0;
-    const float value = b.curve.Evaluate(time);
-    // A held joint whose angle did not change (a flat curve, a clip past its end) already has
-    // the rotation this write would make.
-    if (held && std::memcmp(&value, &last.degrees[b.axis], sizeof value) == 0) continue;
-    Vector3 degrees = held ? last.degrees : target.localEulerAngles();
-    degrees[b.axis] = value;
-    target.SetLocalEulerAngles(degrees);
-    last = {target.localRotation(), degrees, true};
   }
+  return true;
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::FromFile(const std::filesystem::path& file) {

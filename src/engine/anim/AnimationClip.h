@@ -40,9 +40,10 @@ class AnimationClip {
   // Writes every bound value at `time` seconds into the clip (already wrapped by the caller);
   // a binding whose object lacks the component it drives is skipped.
   void SampleAt(Transform& root, float time) const;
-  // The object each binding drives below `root` (empty where there is none), for a player that
-  // samples one tree again and again; SampleInto then writes into them as SampleAt would.
-  std::vector<Ref<Transform>> FindTargets(const Transform& root) const;
+  // The object each binding drives below `root` (null where there is none), for a player that
+  // samples one tree again and again. They stay valid while `root` lives and its treeVersion()
+  // holds: an object leaves the tree, which moves the version, before it is freed.
+  std::vector<Transform*> FindTargets(const Transform& root) const;
   // The angles a player last wrote through each binding, with the rotation they made: while the
   // target still holds that rotation the next write starts from those angles, instead of
   // deriving them back out of the rotation (the costly half of an angle write).
@@ -51,7 +52,11 @@ class AnimationClip {
     Vector3 degrees;
     bool valid = false;
   };
-  void SampleInto(const std::vector<Ref<Transform>>& targets, float time,
+  // Writes into `targets`, found below `root` at its present treeVersion(), as SampleAt would.
+  // Showing or hiding an object runs callbacks: when they change the tree or destroy `root`, the
+  // pass stops and returns false, touching neither `targets` nor `written` again (their owner
+  // may be gone with the tree).
+  bool SampleInto(const Transform& root, const std::vector<Transform*>& targets, float time,
                   std::vector<WrittenAngles>& written) const;
 
   static std::shared_ptr<AnimationClip> FromFile(const std::filesystem::path& file);

@@ -214,16 +214,7 @@ void Animator::AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>&
   const auto& state = bound_->layers[layer].states[now.state];
   const double from = now.normalizedTime;
   const double to = from + deltaTime * std::max(0.0f, state.speed) / state.length;
-  // Each event fires in the step whose time reaches it, (from, to] in every loop the step
-  // touches; the first step of a state also takes one lying exactly where it started.
-  const double lastLoop = state.loop ? std::floor(to) : 0.0;
-  for (double loop = std::max(std::floor(from), lastLoop - kMaxLoopsPerStep); loop <= lastLoop;
-       ++loop) {
-    for (const auto& event : state.events) {
-      const double at = loop + event.time;
-      if ((at > from || (now.fresh && at == from)) && at <= to) fired.push_back({&event});
-    }
-  }
+  if (!state.events.empty()) CollectEvents(state, now, to, fired);
   now.fresh = false;
   now.normalizedTime = to;
   if (state.clip && now.weight > 0.0f) {
@@ -233,15 +224,32 @@ void Animator::AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>&
   TryTransitions(layer);
 }
 
+void Animator::CollectEvents(const AnimatorController::State& state, const LayerState& now,
+                             double to, std::vector<FiredEvent>& fired) {
+  // Each event fires in the step whose time reaches it, (from, to] in every loop the step
+  // touches; the first step of a state also takes one lying exactly where it started.
+  const double from = now.normalizedTime;
+  const double lastLoop = state.loop ? std::floor(to) : 0.0;
+  for (double loop = std::max(std::floor(from), lastLoop - kMaxLoopsPerStep); loop <= lastLoop;
+       ++loop) {
+    for (const auto& event : state.events) {
+      const double at = loop + event.time;
+      if ((at > from || (now.fresh && at == from)) && at <= to) fired.push_back({&event});
+    }
+  }
+}
+
 bool Animator::Holds(const AnimatorController::Condition& condition) const {
   const Value& v = values_[condition.parameter];
+  // Flags are tested most; only a comparison needs the parameter's type.
+  if (condition.mode == Mode::If) return v.flag;
+  if (condition.mode == Mode::IfNot) return !v.flag;
   const bool isFloat = bound_->parameters[condition.parameter].type == Type::Float;
   const float number = isFloat ? v.number : static_cast<float>(v.integer);
   switch (condition.mode) {
     case Mode::If:
-      return v.flag;
     case Mode::IfNot:
-      return !v.flag;
+      break;
     case Mode::Greater:
       return number > condition.threshold;
     case Mode::Less:

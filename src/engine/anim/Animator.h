@@ -13,8 +13,8 @@
 namespace engine {
 
 // Runs an AnimatorController on its object: parameters, one current state per layer, instant
-// transitions and animation events. Advanced once a frame after the tweens (FramePhase::Animation) while
-// enabled and active. Unknown parameter names and wrong parameter types are ignored, because
+// transitions and animation events. Advanced once a frame after the tweens (FramePhase::Animation)
+// while enabled and active. Unknown parameter names and wrong parameter types are ignored, because
 // the game sets the same parameters on bodies whose controllers use only some of them.
 class Animator : public Component {
  public:
@@ -89,6 +89,8 @@ class Animator : public Component {
   Value* Find(std::string_view name, AnimatorControllerParameterType type);
   const Value* Find(std::string_view name, AnimatorControllerParameterType type) const;
   void AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>& fired);
+  static void CollectEvents(const AnimatorController::State& state, const LayerState& now,
+                            double to, std::vector<FiredEvent>& fired);
   void TryTransitions(int layer);
   bool Holds(const AnimatorController::Condition& condition) const;
   void Dispatch(const std::vector<FiredEvent>& fired);

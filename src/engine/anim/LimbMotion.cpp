@@ -28,47 +28,54 @@ std::shared_ptr<AnimationClip> LimbMotion::ClipOf(const std::string& state) cons
   return nullptr;
 }
 
-void LimbMotion::Play(Layer& layer, int index) {
+void LimbMotion::FindJoints(Layer& layer) {
+  layer.joints = layer.clip->FindTargets(transform());
+  layer.written.clear();
+  layer.jointsVersion = transform().treeVersion();
+}
+
+bool LimbMotion::Play(Layer& layer, int index) {
   const AnimatorStateInfo info = animator_->GetCurrentAnimatorStateInfo(index);
   if (info.name != layer.state) {
     std::shared_ptr<AnimationClip> next = ClipOf(info.name);
     layer.state = info.name;
-    if (!next) return;  // a state without a clip leaves the limbs as they are
+    if (!next) return true;  // a state without a clip leaves the limbs as they are
+    layer.clip = std::move(next);
+    FindJoints(layer);
     // Fade from where the limbs are now, joint by joint.
     layer.fadeFrom.clear();
-    for (const AnimationClip::Binding& binding : next->curves) {
-      Ref<Transform> joint = transform().Find(binding.path);
-      if (joint) layer.fadeFrom.emplace_back(joint, joint->localRotation());
+    for (Transform* joint : layer.joints) {
+      if (joint) layer.fadeFrom.emplace_back(Ref<Transform>(joint), joint->localRotation());
     }
-    layer.clip = std::move(next);
     layer.fade = crossFade > 0.0f ? 0.0f : 1.0f;
-    layer.joints.clear();
-    layer.written.clear();
   }
-  if (!layer.clip) return;
-  if (layer.joints.empty() || layer.jointsVersion != transform().treeVersion()) {
-    layer.joints = layer.clip->FindTargets(transform());
-    layer.written.clear();
-    layer.jointsVersion = transform().treeVersion();
-  }
+  if (!layer.clip) return true;
+  if (layer.jointsVersion != transform().treeVersion()) FindJoints(layer);
   float cycle = info.normalizedTime;
   if (layer.clip->wrapMode == WrapMode::Loop) {
     cycle -= std::floor(cycle);
   } else {
     cycle = std::clamp(cycle, 0.0f, 1.0f);
   }
-  layer.clip->SampleInto(layer.joints, cycle * layer.clip->length, layer.written);
-  if (layer.fade >= 1.0f) return;
+  // A changed tree has its joints gathered again next frame; this one may be gone with it.
+  if (!layer.clip->SampleInto(transform(), layer.joints, cycle * layer.clip->length,
+                              layer.written)) {
+    return false;
+  }
+  if (layer.fade >= 1.0f) return true;
   layer.fade = std::min(1.0f, layer.fade + Time::deltaTime() / crossFade);
   for (auto& [joint, from] : layer.fadeFrom) {
     if (joint) joint->SetLocalRotation(Quaternion::Slerp(from, joint->localRotation(), layer.fade));
   }
+  return true;
 }
 
 void LimbMotion::LateUpdate() {
   // A dead figure's animator is off and its ragdoll takes over.
   if (!animator_ || !animator_->enabled()) return;
-  for (int i = 0; i < 2 && i < animator_->layerCount(); ++i) Play(layers_[i], i);
+  for (int i = 0; i < 2 && i < animator_->layerCount(); ++i) {
+    if (!Play(layers_[i], i)) return;
+  }
 }
 
 }  // namespace engine

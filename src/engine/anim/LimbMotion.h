@@ -38,14 +38,18 @@ class LimbMotion : public Component {
     std::shared_ptr<AnimationClip> clip;
     std::vector<std::pair<Ref<Transform>, Quaternion>> fadeFrom;
     float fade = 1.0f;  // 0 at a state change, 1 once the new clip holds alone
-    // The clip's joints, found again when the figure's tree gains or loses a child or component.
-    std::vector<Ref<Transform>> joints;
+    // The clip's joints, found again when the figure's tree gains or loses a child or component
+    // (which it does before any of them is freed), so plain pointers need no check of their own.
+    std::vector<Transform*> joints;
     std::vector<AnimationClip::WrittenAngles> written;
     std::uint64_t jointsVersion = 0;
   };
 
   std::shared_ptr<AnimationClip> ClipOf(const std::string& state) const;
-  void Play(Layer& layer, int index);
+  void FindJoints(Layer& layer);
+  // False when the clip's callbacks changed the figure's tree, which may have freed this
+  // component: the frame's pose then stops there.
+  bool Play(Layer& layer, int index);
 
   Ref<Animator> animator_;
   std::vector<std::pair<std::string, std::shared_ptr<AnimationClip>>> byState_;
