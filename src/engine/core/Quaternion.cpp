@@ -40,18 +40,27 @@ float WrapDegrees(double degrees) {
   return f >= 360.0f ? 0.0f : f;
 }
 
+// Sine and cosine of a half angle as floats. A zero angle (many axes of a joint's pose) needs
+// no library call: sin(±0) is that same zero and cos(±0) is 1, exactly.
+struct HalfTurn {
+  float sin;
+  float cos;
+};
+
+HalfTurn HalfTurnOf(double radians) {
+  if (radians == 0.0) return {static_cast<float>(radians), 1.0f};
+  return {static_cast<float>(std::sin(radians)), static_cast<float>(std::cos(radians))};
+}
+
 }  // namespace
 
 Quaternion Quaternion::Euler(Vector3 degrees) {
-  const double hx = degrees.x * kDeg2Rad * 0.5;
-  const double hy = degrees.y * kDeg2Rad * 0.5;
-  const double hz = degrees.z * kDeg2Rad * 0.5;
-  const Quaternion qx{static_cast<float>(std::sin(hx)), 0.0f, 0.0f,
-                      static_cast<float>(std::cos(hx))};
-  const Quaternion qy{0.0f, static_cast<float>(std::sin(hy)), 0.0f,
-                      static_cast<float>(std::cos(hy))};
-  const Quaternion qz{0.0f, 0.0f, static_cast<float>(std::sin(hz)),
-                      static_cast<float>(std::cos(hz))};
+  const HalfTurn hx = HalfTurnOf(degrees.x * kDeg2Rad * 0.5);
+  const HalfTurn hy = HalfTurnOf(degrees.y * kDeg2Rad * 0.5);
+  const HalfTurn hz = HalfTurnOf(degrees.z * kDeg2Rad * 0.5);
+  const Quaternion qx{hx.sin, 0.0f, 0.0f, hx.cos};
+  const Quaternion qy{0.0f, hy.sin, 0.0f, hy.cos};
+  const Quaternion qz{0.0f, 0.0f, hz.sin, hz.cos};
   // Z is applied first, then X, then Y.
   return qy * qx * qz;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <utility>
+
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
 
@@ -45,6 +49,27 @@ TEST(Quaternion, EulerAppliesZThenXThenY) {
                               Quaternion::AngleAxis(e.x, Vector3::right()) *
                               Quaternion::AngleAxis(e.z, Vector3::forward());
   EXPECT_NEAR(std::fabs(Quaternion::Dot(Quaternion::Euler(e), composed)), 1.0f, 1e-6f);
+}
+
+// Zero axes skip the trigonometry; the result must still be the very same bits, signed zeros too.
+TEST(Quaternion, EulerWithZeroAxesMatchesTheFullComputationToTheBit) {
+  auto full = [](Vector3 e) {
+    auto half = [](float degrees) {
+      const double h = degrees * (3.14159265358979323846 / 180.0) * 0.5;
+      return std::pair{static_cast<float>(std::sin(h)), static_cast<float>(std::cos(h))};
+    };
+    const auto [sx, cx] = half(e.x);
+    const auto [sy, cy] = half(e.y);
+    const auto [sz, cz] = half(e.z);
+    return Quaternion{0, sy, 0, cy} * Quaternion{sx, 0, 0, cx} * Quaternion{0, 0, sz, cz};
+  };
+  for (const Vector3 e :
+       {Vector3{0, 0, 0}, Vector3{-0.0f, 0, 0}, Vector3{0, -0.0f, 35}, Vector3{-20, 0, -0.0f},
+        Vector3{0, 270, 0}, Vector3{-0.0f, -0.0f, -0.0f}, Vector3{12, 34, 56}}) {
+    const Quaternion fast = Quaternion::Euler(e);
+    const Quaternion slow = full(e);
+    EXPECT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0) << e.x << " " << e.y << " " << e.z;
+  }
 }
 
 class EulerRoundTrip : public ::testing::TestWithParam<Vector3> {};
