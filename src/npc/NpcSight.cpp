@@ -72,8 +72,9 @@ bool IsBusyForSight(ActionEnum label) {
 }
 
 // A frame's turn under a hundredth of a degree is left out: the easing towards a heading ends in
-// endless slivers of turn, and each would mark the whole skeleton's pose stale. The body settles
-// within a fraction of a degree of its heading.
+// endless slivers of turn, and each would mark the whole skeleton's pose stale. Each frame eases
+// a share of what is left, so at 60 frames a second the body settles about 0.2 degrees short of
+// its heading (more at higher frame rates).
 constexpr float kLeastTurnSin = 1.7e-4f;
 
 // `current` is a unit forward; `facing` is the heading eased towards, of any length.

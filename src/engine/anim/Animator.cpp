@@ -242,22 +242,24 @@ void Animator::CollectEvents(const AnimatorController::State& state, const Layer
 bool Animator::Holds(const AnimatorController::Condition& condition) const {
   const Value& v = values_[condition.parameter];
   // Flags are tested most; only a comparison needs the parameter's type.
-  if (condition.mode == Mode::If) return v.flag;
-  if (condition.mode == Mode::IfNot) return !v.flag;
-  const bool isFloat = bound_->parameters[condition.parameter].type == Type::Float;
-  const float number = isFloat ? v.number : static_cast<float>(v.integer);
+  const auto number = [&] {
+    return bound_->parameters[condition.parameter].type == Type::Float
+               ? v.number
+               : static_cast<float>(v.integer);
+  };
   switch (condition.mode) {
     case Mode::If:
+      return v.flag;
     case Mode::IfNot:
-      break;
+      return !v.flag;
     case Mode::Greater:
-      return number > condition.threshold;
+      return number() > condition.threshold;
     case Mode::Less:
-      return number < condition.threshold;
+      return number() < condition.threshold;
     case Mode::Equals:
-      return number == condition.threshold;
+      return number() == condition.threshold;
     case Mode::NotEqual:
-      return number != condition.threshold;
+      return number() != condition.threshold;
   }
   return false;
 }
