@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,24 @@ class Door : public GameTest {
     return walker;
   }
 
+  struct SignCase {
+    Vector3 camera;
+    float yaw;
+  };
+
+  // With a camera at each place in turn, the sign shows the face of that yaw.
+  void ExpectSignFaces(std::initializer_list<SignCase> cases) {
+    auto camera = SceneObject::Create("Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<engine::Camera>();
+    for (const SignCase& c : cases) {
+      camera->transform().SetPosition(c.camera);
+      Step();
+      EXPECT_TRUE(Near(tips->transform().localEulerAngles(), {0, c.yaw, 0}))
+          << "camera at " << c.camera.x << "," << c.camera.z;
+    }
+  }
+
   // Through the doorway and out the other side.
   void WalkThrough(const Ref<SceneObject>& walker) {
     walker->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 6});
@@ -131,40 +150,15 @@ TEST_F(Door, StaysShutForAnythingElse) {
 }
 
 TEST_F(Door, SignShowsTheFaceOnTheCamerasSide) {
-  auto camera = SceneObject::Create("Camera");
-  camera->tag = "MainCamera";
-  camera->AddComponent<engine::Camera>();
-  struct Case {
-    Vector3 camera;
-    float yaw;
-  };
-  for (const Case& c :
-       {Case{{0, 2, 10}, 0}, Case{{0, 5, -10}, 180}, Case{{3, 0, 9}, 0}, Case{{-9, 0, -3}, 180}}) {
-    camera->transform().SetPosition(c.camera);
-    Step();
-    EXPECT_TRUE(Near(tips->transform().localEulerAngles(), {0, c.yaw, 0}))
-        << "camera at " << c.camera.x << "," << c.camera.z;
-  }
+  ExpectSignFaces({{{0, 2, 10}, 0}, {{0, 5, -10}, 180}, {{3, 0, 9}, 0}, {{-9, 0, -3}, 180}});
 }
 
 // The face follows the door's own front, not the world's, and holds while the camera stays on
 // one side.
 TEST_F(Door, SignOfATurnedDoorFacesByTheDoorsFront) {
   door->transform().SetRotation(engine::Quaternion::Euler({0, 90, 0}));
-  auto camera = SceneObject::Create("Camera");
-  camera->tag = "MainCamera";
-  camera->AddComponent<engine::Camera>();
-  struct Case {
-    Vector3 camera;
-    float yaw;
-  };
-  for (const Case& c : {Case{{10, 2, 1}, 0}, Case{{10, 2, -1}, 0}, Case{{-10, 2, 1}, 180},
-                        Case{{-10, 2, -1}, 180}, Case{{9, 0, 3}, 0}}) {
-    camera->transform().SetPosition(c.camera);
-    Step();
-    EXPECT_TRUE(Near(tips->transform().localEulerAngles(), {0, c.yaw, 0}))
-        << "camera at " << c.camera.x << "," << c.camera.z;
-  }
+  ExpectSignFaces(
+      {{{10, 2, 1}, 0}, {{10, 2, -1}, 0}, {{-10, 2, 1}, 180}, {{-10, 2, -1}, 180}, {{9, 0, 3}, 0}});
 }
 
 // A 40 x 40 floor with a wall across the middle leaving a way round at its east end.
