@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 
@@ -21,6 +23,24 @@ class AimIK : public Component {
 
  protected:
   void LateUpdate() override { Solve(); }
+
+ private:
+  // What a solve that turned nothing saw. While neither transform has moved since (their world
+  // versions hold) and the settings are the same, solving again would turn nothing either.
+  struct Settled {
+    Ref<Transform> aim;
+    Ref<Transform> goal;
+    std::uint64_t aimVersion = 0;
+    std::uint64_t goalVersion = 0;
+    Vector3 axis;
+    float weight = 0.0f;
+    bool valid = false;
+  };
+
+  bool StillSettled(const Transform& aim, const Transform& goal, float weight) const;
+  void Settle(const Transform& aim, const Transform& goal, float weight);
+
+  Settled settled_;
 };
 
 }  // namespace engine

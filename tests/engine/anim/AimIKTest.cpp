@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/AimIK.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
@@ -67,6 +69,57 @@ TEST_F(AimIKTest, FollowsAMovingTargetAfterAnimationEachFrame) {
   target_->transform().SetPosition({1, 1, 10});
   Step(1);
   EXPECT_GT(AngleToTarget(Vector3::forward()), 45.0f);
+}
+
+// Once the muzzle points at the target a frame's solve turns nothing and the next ones are
+// skipped; each of these changes must still bring a fresh solve.
+TEST_F(AimIKTest, ASettledAimStillFollowsWhateverMovesIt) {
+  auto body = engine::SceneObject::Create("Body");
+  auto spare = engine::SceneObject::Create("Spare");
+  spare->transform().SetPosition({0, 2, 0});
+  muzzle_->transform().SetParent(engine::Ref<engine::Transform>(body->transform()));
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"target moves",
+       [&] {
+         target_->transform().SetPosition({-5, 6, 0});
+       }},
+      {"body turns",
+       [&] {
+         body->transform().SetEulerAngles({0, 90, 0});
+       }},
+      {"body moves",
+       [&] {
+         body->transform().SetPosition({4, 0, 0});
+       }},
+      {"muzzle turns",
+       [&] {
+         muzzle_->transform().SetLocalEulerAngles({30, 0, 0});
+       }},
+      {"axis changes", [&] { aim_->axis = Vector3::up(); }},
+      {"aim changes", [&] { aim_->aimTransform = spare->transform(); }},
+  };
+  for (const Case& c : cases) {
+    body->transform().SetPosition(Vector3::zero());
+    body->transform().SetRotation(engine::Quaternion::identity());
+    muzzle_->transform().SetPosition({1, 1, 0});
+    muzzle_->transform().SetRotation(engine::Quaternion::identity());
+    target_->transform().SetPosition({1, 1, 10});
+    aim_->aimTransform = muzzle_->transform();
+    aim_->axis = Vector3::forward();
+    Step(2);
+    ASSERT_NEAR(AngleToTarget(aim_->axis), 0.0f, 0.05f) << c.change;
+    c.apply();
+    Step(1);
+    const engine::Transform& aim = *aim_->aimTransform;
+    const Vector3 pointing = aim.rotation() * aim_->axis;
+    EXPECT_NEAR(Vector3::Angle(pointing, target_->transform().position() - aim.position()), 0.0f,
+                0.05f)
+        << c.change;
+  }
 }
 
 TEST_F(AimIKTest, MissingTransformsOrATargetOnTheMuzzleChangeNothing) {
