@@ -134,7 +134,9 @@ void WriteAngle(Transform& target, const AnimationClip::Binding& b, float time,
   Vector3 degrees = held ? last.degrees : target.localEulerAngles();
   degrees[b.axis] = value;
   target.SetLocalEulerAngles(degrees);
-  last = {target.localRotation(), degrees, true};
+  last.rotation = target.localRotation();
+  last.degrees = degrees;
+  last.valid = true;
 }
 
 // A write whose callbacks may free objects of `root`'s tree, or `root` itself: true while the

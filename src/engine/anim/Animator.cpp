@@ -177,6 +177,13 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
           state.length, state.speed, state.loop};
 }
 
+Animator::PlayingState Animator::GetPlayingState(int layerIndex) const {
+  EnsureBound();
+  if (layerIndex < 0 || layerIndex >= layerCount()) return {};
+  const LayerState& now = layers_[layerIndex];
+  return {&bound_->layers[layerIndex].states[now.state], static_cast<float>(now.normalizedTime)};
+}
+
 int Animator::layerCount() const {
   EnsureBound();
   return static_cast<int>(layers_.size());

@@ -45,6 +45,13 @@ class Animator : public Component {
   // a warning and changes nothing.
   void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex) const;
+  // The same layer's state and normalised time without copying its names, for readers that look
+  // every frame; the state is null when the layer does not exist.
+  struct PlayingState {
+    const AnimatorController::State* state = nullptr;
+    float normalizedTime = 0.0f;
+  };
+  PlayingState GetPlayingState(int layerIndex) const;
 
   int layerCount() const;
   int GetLayerIndex(std::string_view layerName) const;  // -1 if none

@@ -35,10 +35,11 @@ void LimbMotion::FindJoints(Layer& layer) {
 }
 
 bool LimbMotion::Play(Layer& layer, int index) {
-  const AnimatorStateInfo info = animator_->GetCurrentAnimatorStateInfo(index);
-  if (info.name != layer.state) {
-    std::shared_ptr<AnimationClip> next = ClipOf(info.name);
-    layer.state = info.name;
+  const Animator::PlayingState playing = animator_->GetPlayingState(index);
+  if (!playing.state) return true;
+  if (playing.state->name != layer.state) {
+    std::shared_ptr<AnimationClip> next = ClipOf(playing.state->name);
+    layer.state = playing.state->name;
     if (!next) return true;  // a state without a clip leaves the limbs as they are
     layer.clip = std::move(next);
     FindJoints(layer);
@@ -51,7 +52,7 @@ bool LimbMotion::Play(Layer& layer, int index) {
   }
   if (!layer.clip) return true;
   if (layer.jointsVersion != transform().treeVersion()) FindJoints(layer);
-  float cycle = info.normalizedTime;
+  float cycle = playing.normalizedTime;
   if (layer.clip->wrapMode == WrapMode::Loop) {
     cycle -= std::floor(cycle);
   } else {
