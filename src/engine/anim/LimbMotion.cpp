@@ -12,6 +12,17 @@ ENGINE_COMPONENT(engine::LimbMotion)
 
 namespace engine {
 
+namespace {
+
+// Always inlined: GCC drops a call to a function that only prefetches.
+[[gnu::always_inline]] inline void Prefetch(const void* object, std::size_t bytes) {
+  constexpr std::size_t kLine = 64;
+  const char* at = static_cast<const char*>(object);
+  for (std::size_t offset = 0; offset < bytes; offset += kLine) __builtin_prefetch(at + offset);
+}
+
+}  // namespace
+
 void LimbMotion::Start() {
   animator_ = GetComponent<Animator>();
   for (const std::string& entry : clips) {
@@ -74,6 +85,15 @@ bool LimbMotion::Play(Layer& layer, int index) {
 void LimbMotion::LateUpdate() {
   // A dead figure's animator is off and its ragdoll takes over.
   if (!animator_ || !animator_->enabled()) return;
+  // The joints lie apart in memory and the clips read each at once: asking for all of them
+  // first overlaps the waits for them instead of paying one after another.
+  for (const Layer& layer : layers_) {
+    if (layer.jointsVersion != transform().treeVersion()) continue;
+    Prefetch(layer.written.data(), layer.written.size() * sizeof(AnimationClip::WrittenAngles));
+    for (const Transform* joint : layer.joints) {
+      if (joint) Prefetch(joint, sizeof(Transform));
+    }
+  }
   for (int i = 0; i < 2 && i < animator_->layerCount(); ++i) {
     if (!Play(layers_[i], i)) return;
   }
