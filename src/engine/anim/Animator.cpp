@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/anim/AnimationEvents.h"
@@ -41,9 +42,17 @@ void Animator::EnsureBound() const {
   if (bound_ == controller) return;
   bound_ = controller;
   values_.clear();
+  readers_.clear();
   if (bound_) {
     for (const auto& p : bound_->parameters) {
       values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool, 0.0f});
+    }
+    readers_.resize(values_.size());
+    for (std::size_t layer = 0; layer < bound_->layers.size(); ++layer) {
+      for (const auto& t : bound_->layers[layer].transitions) {
+        for (const auto& c : t.conditions)
+          readers_[c.parameter] |= LayerBit(static_cast<int>(layer));
+      }
     }
   }
   ResetLayers();
@@ -51,6 +60,7 @@ void Animator::EnsureBound() const {
 
 void Animator::ResetLayers() const {
   layers_.clear();
+  settled_ = 0;
   if (!bound_) return;
   for (const auto& layer : bound_->layers)
     layers_.push_back({layer.defaultState, 0.0, layer.weight, true});
@@ -96,12 +106,28 @@ const Animator::Value* Animator::Find(std::string_view name, Type type) const {
   return &values_[*index];
 }
 
-Animator::Value* Animator::Find(std::string_view name, Type type) {
-  return const_cast<Value*>(std::as_const(*this).Find(name, type));
+template <class F>
+void Animator::Change(std::string_view name, Type type, F change) {
+  const Value* found = Find(name, type);
+  if (!found) return;
+  const auto parameter = static_cast<std::size_t>(found - values_.data());
+  const Value before = values_[parameter];
+  change(values_[parameter]);
+  Changed(parameter, before);
+}
+
+void Animator::Changed(std::size_t parameter, const Value& before) {
+  const Value& now = values_[parameter];
+  // Conditions read the flag, the integer or the number, never the damping velocity.
+  if (before.flag == now.flag && before.integer == now.integer &&
+      std::memcmp(&before.number, &now.number, sizeof now.number) == 0) {
+    return;
+  }
+  settled_ &= ~readers_[parameter];
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (Value* v = Find(name, Type::Bool)) v->flag = value;
+  Change(name, Type::Bool, [value](Value& v) { v.flag = value; });
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -110,7 +136,7 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-  if (Value* v = Find(name, Type::Int)) v->integer = value;
+  Change(name, Type::Int, [value](Value& v) { v.integer = value; });
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -119,21 +145,20 @@ int Animator::GetInteger(std::string_view name) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (Value* v = Find(name, Type::Float)) {
-    v->number = value;
-    v->velocity = 0.0f;
-  }
+  Change(name, Type::Float, [value](Value& v) {
+    v.number = value;
+    v.velocity = 0.0f;
+  });
 }
 
 void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
-  Value* v = Find(name, Type::Float);
-  if (!v) return;
   if (dampTime <= 0.0f) {
     SetFloat(name, value);
     return;
   }
-  v->number =
-      Mathf::SmoothDamp(v->number, value, v->velocity, dampTime, Mathf::Infinity, deltaTime);
+  Change(name, Type::Float, [&](Value& v) {
+    v.number = Mathf::SmoothDamp(v.number, value, v.velocity, dampTime, Mathf::Infinity, deltaTime);
+  });
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -142,11 +167,11 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  if (Value* v = Find(name, Type::Trigger)) v->flag = true;
+  Change(name, Type::Trigger, [](Value& v) { v.flag = true; });
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  if (Value* v = Find(name, Type::Trigger)) v->flag = false;
+  Change(name, Type::Trigger, [](Value& v) { v.flag = false; });
 }
 
 bool Animator::HasParameter(std::string_view name) const {
@@ -160,6 +185,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     if (layer >= 0 && i != layer) continue;
     if (const auto state = bound_->layers[i].FindState(stateName)) {
       layers_[i] = {*state, normalizedTime, layers_[i].weight, true};
+      settled_ &= ~LayerBit(i);
       return;
     }
   }
@@ -272,20 +298,30 @@ bool Animator::Holds(const AnimatorController::Condition& condition) const {
 }
 
 void Animator::TryTransitions(int layer) {
+  const std::uint32_t bit = LayerBit(layer);
+  if (settled_ & bit) return;
   LayerState& now = layers_[layer];
+  bool waitsOnTime = false;
   for (const auto& t : bound_->layers[layer].transitions) {
     if (t.from ? *t.from != now.state : (t.to == now.state && !t.canTransitionToSelf)) continue;
-    if (t.exitTime && now.normalizedTime < *t.exitTime) continue;
+    if (t.exitTime) {
+      waitsOnTime = true;
+      if (now.normalizedTime < *t.exitTime) continue;
+    }
     if (!std::all_of(t.conditions.begin(), t.conditions.end(),
                      [this](const auto& c) { return Holds(c); })) {
       continue;
     }
     for (const auto& c : t.conditions) {
-      if (bound_->parameters[c.parameter].type == Type::Trigger) values_[c.parameter].flag = false;
+      if (bound_->parameters[c.parameter].type != Type::Trigger) continue;
+      const Value before = values_[c.parameter];
+      values_[c.parameter].flag = false;
+      Changed(c.parameter, before);
     }
     now = {t.to, t.offset, now.weight, true};
     return;
   }
+  if (!waitsOnTime) settled_ |= bit;
 }
 
 void Animator::Dispatch(const std::vector<FiredEvent>& fired) {

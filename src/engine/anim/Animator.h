@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -93,8 +94,13 @@ class Animator : public Component {
   void EnsureBound() const;
   void ResetLayers() const;
   void ResolveBones() const;
-  Value* Find(std::string_view name, AnimatorControllerParameterType type);
   const Value* Find(std::string_view name, AnimatorControllerParameterType type) const;
+  // Runs `change` on the named value of `type`, if there is one, and lets the layers whose
+  // conditions read it try their transitions again.
+  template <class F>
+  void Change(std::string_view name, AnimatorControllerParameterType type, F change);
+  void Changed(std::size_t parameter, const Value& before);
+  static std::uint32_t LayerBit(int layer) { return layer < 32 ? 1u << layer : 0u; }
   void AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>& fired);
   static void CollectEvents(const AnimatorController::State& state, const LayerState& now,
                             double to, std::vector<FiredEvent>& fired);
@@ -105,6 +111,11 @@ class Animator : public Component {
   mutable std::shared_ptr<AnimatorController> bound_;
   mutable std::vector<Value> values_;
   mutable std::vector<LayerState> layers_;
+  // Per parameter, the layers (of the first 32) whose transition conditions read it.
+  mutable std::vector<std::uint32_t> readers_;
+  // Layers whose last try took nothing, waited on no exit time and have since kept their state
+  // and every value they read: a new try would take nothing either.
+  mutable std::uint32_t settled_ = 0;
   mutable std::vector<Ref<Transform>> bones_;
   mutable bool bonesResolved_ = false;
   std::set<std::string, std::less<>> warnedEvents_;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "AnimTestSupport.h"
+#include "ContentDir.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
-#include "ContentDir.h"
 
 namespace {
 
@@ -313,4 +317,76 @@ TEST_F(AnimatorTest, StateWithAClipMovesTheTransformsOnlyWhileEnabled) {
   EXPECT_NEAR(lid->transform().localEulerAngles().x, 45.0f, 0.05f);
   Step(120);  // a state that does not loop holds its last frame
   EXPECT_NEAR(lid->transform().localEulerAngles().x, 90.0f, 0.05f);
+}
+
+// A layer whose try took nothing skips its transitions until something they read changes;
+// every kind of change must bring it to try again.
+TEST_F(AnimatorTest, ALayerThatFoundNothingToTakeStillAnswersEveryLaterChange) {
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    const char* base;
+    const char* upper;
+  };
+  const Case cases[] = {
+      {"float", [&] { animator().SetFloat("MoveX", 0.6f); }, "Strafe", "Idle"},
+      {"damped float", [&] { animator().SetFloat("MoveX", 2.0f, 0.01f, 1.0f); }, "Strafe", "Idle"},
+      {"integer", [&] { animator().SetInteger("MoveState", 7); }, "Dead", "Idle"},
+      {"trigger", [&] { animator().SetTrigger("Jump"); }, "Jump", "Idle"},
+      {"bool", [&] { animator().SetBool("Shoot", true); }, "Idle", "ShootTree"},
+      // Strafe has a way out of its own that the idle state lacked.
+      {"played state", [&] { animator().Play("Strafe", 0); }, "Idle", "Idle"},
+  };
+  for (const Case& c : cases) {
+    animator().Play("Idle", 0);
+    animator().Play("Idle", 1);
+    animator().SetFloat("MoveX", 0.0f);
+    animator().SetInteger("MoveState", 0);
+    animator().SetBool("Shoot", false);
+    Step(3);
+    ASSERT_TRUE(Base().IsName("Idle")) << c.change;
+    c.apply();
+    Step(1);
+    EXPECT_TRUE(Base().IsName(c.base)) << c.change << " -> " << Base().name;
+    EXPECT_TRUE(Upper().IsName(c.upper)) << c.change << " -> " << Upper().name;
+  }
+}
+
+// A trigger used up by one layer's transition is a change for another layer that reads it.
+TEST_F(AnimatorTest, ATriggerUsedUpOnOneLayerReachesTheOthers) {
+  using Controller = engine::AnimatorController;
+  using Mode = engine::AnimatorConditionMode;
+  const auto parameter = [](const char* name, engine::AnimatorControllerParameterType type) {
+    Controller::Parameter p;
+    p.name = name;
+    p.type = type;
+    return p;
+  };
+  // Two states; the one transition goes to the second.
+  const auto layer = [](const char* first, const char* second, std::optional<int> from,
+                        std::vector<Controller::Condition> conditions) {
+    Controller::Layer l;
+    l.states.resize(2);
+    l.states[0].name = first;
+    l.states[1].name = second;
+    Controller::Transition t;
+    t.from = from;
+    t.to = 1;
+    t.conditions = std::move(conditions);
+    l.transitions.push_back(t);
+    return l;
+  };
+  auto controller = std::make_shared<Controller>();
+  controller->parameters = {parameter("Go", engine::AnimatorControllerParameterType::Trigger),
+                            parameter("Ready", engine::AnimatorControllerParameterType::Bool)};
+  controller->layers = {layer("Wait", "Went", std::nullopt, {{0, Mode::If, 0}, {1, Mode::If, 0}}),
+                        layer("Held", "Free", 0, {{0, Mode::IfNot, 0}})};
+  animator().controller = controller;
+  animator().SetTrigger("Go");
+  Step(2);  // the mover waits for Ready, the holder for the trigger to go
+  ASSERT_TRUE(animator().GetCurrentAnimatorStateInfo(1).IsName("Held"));
+  animator().SetBool("Ready", true);
+  Step(1);
+  EXPECT_TRUE(animator().GetCurrentAnimatorStateInfo(0).IsName("Went"));
+  EXPECT_TRUE(animator().GetCurrentAnimatorStateInfo(1).IsName("Free"));
 }
