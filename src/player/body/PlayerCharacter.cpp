@@ -376,6 +376,27 @@ void PlayerCharacter::SendParameters(float dt) {
     a.SetFloat("MoveX", inputX, 0.3f, dt);
     a.SetFloat("MoveY", inputY, 0.4f, dt);
     a.SetFloat("StrafeAmt", strafe, 0.4f, dt);
+    if (a.layerCount() > 1) a.SetLayerWeight(1, torsoLayerWeight);
+    if (a.layerCount() > 2) a.SetLayerWeight(2, torsoLayerWeight2);
+  });
+  SendSettledParameters(arms, shotgun);
+}
+
+void PlayerCharacter::SendSettledParameters(int arms, bool shotgun) {
+  const Ref<engine::Animator> body = anim();
+  SettledParameters now{moveDir,
+                        moveState,
+                        proneTransition,
+                        arms,
+                        swimBlendAmt,
+                        forwardSpeedAmt,
+                        shotgun,
+                        body,
+                        fpBodyAnim,
+                        body ? body->controller.get() : nullptr,
+                        fpBodyAnim ? fpBodyAnim->controller.get() : nullptr};
+  if (sent_ && *sent_ == now) return;
+  ForEachAnimator([&](engine::Animator& a) {
     a.SetInteger("MoveDir", moveDir);
     a.SetInteger("MoveState", moveState);
     a.SetInteger("ProneTransition", proneTransition);
@@ -384,9 +405,8 @@ void PlayerCharacter::SendParameters(float dt) {
     a.SetBool("ShotgunAnim", shotgun);
     a.SetBool("OffhandMeleeBash", false);
     a.SetInteger("ArmsState", arms);
-    if (a.layerCount() > 1) a.SetLayerWeight(1, torsoLayerWeight);
-    if (a.layerCount() > 2) a.SetLayerWeight(2, torsoLayerWeight2);
   });
+  sent_ = std::move(now);
 }
 
 // Fire, reload and pull show on the body from the weapon's own state changes; a newly drawn
