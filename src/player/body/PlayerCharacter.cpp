@@ -56,6 +56,9 @@ bool IsBelow(const Transform& t, const Transform& root) {
   return false;
 }
 
+// Exactly zero: the nearly-equal comparison of vectors would drop a small offset.
+bool IsZero(Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+
 void Show(const Ref<SceneObject>& obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
@@ -461,8 +464,12 @@ void PlayerCharacter::LateUpdate() {
     angles.y -= boneAng1Amt * (crouched ? headRotationCrouch : headRotation);
     headBone->SetLocalEulerAngles(angles);
   }
-  if (spineBone) spineBone->SetLocalEulerAngles(spineBone->localEulerAngles() + spineAngles);
-  if (chestBone) chestBone->SetLocalEulerAngles(chestBone->localEulerAngles() + chestAngles);
+  // No offset turns nothing: a round trip through angles would only rewrite the bone's rounding
+  // and mark the skeleton below it for another derivation.
+  if (spineBone && !IsZero(spineAngles))
+    spineBone->SetLocalEulerAngles(spineBone->localEulerAngles() + spineAngles);
+  if (chestBone && !IsZero(chestAngles))
+    chestBone->SetLocalEulerAngles(chestBone->localEulerAngles() + chestAngles);
 }
 
 void PlayerCharacter::ForEachAnimator(const std::function<void(engine::Animator&)>& send) {
