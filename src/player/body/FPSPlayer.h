@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "match/PropType.h"
 #include "npc/NpcCamp.h"
+#include "player/TreeLookup.h"
 #include "player/body/GuidePath.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ class PlayerModel;
 class PVPPlayerInfoModel;
 }  // namespace QM01
 
+class CameraControl;
 class DropWeapon;
 class FPSRigidBodyWalker;
 class InputControl;
@@ -253,6 +255,7 @@ class FPSPlayer : public engine::Component {
   void OpenParachute();
   void FallRecovery();
   void GuideArrowStep();
+  engine::Ref<CameraControl> MainCameraControl();
   void SwapToZombieBody();
   void ChooseCamp();
   void KickCamera();
@@ -267,6 +270,7 @@ class FPSPlayer : public engine::Component {
   engine::Color healthTextColor_ = engine::Color::white();
   bool wasZoomed_ = false;
   GuidePath guidePath_;
+  TreeLookup<CameraControl> mainCameraControl_;  // the guide arrow asks every frame
   // Loot triggers touched, with how many of the body's colliders touch each.
   std::vector<std::pair<engine::Ref<engine::Collider>, int>> m_LootTouches;
 };

@@ -49,11 +49,6 @@ constexpr float kZombieSkillCooldown = 30.0f;
 
 bool MatchOver() { return QM01::MatchState::Current().IsGameOver(); }
 
-Ref<CameraControl> MainCameraControl() {
-  auto camera = engine::Camera::main();
-  return camera ? camera->GetComponent<CameraControl>() : Ref<CameraControl>();
-}
-
 // The body's animation controller carries the drop's triggers.
 void TriggerBody(const FPSPlayer& player, std::string_view trigger) {
   if (auto body = player.GetComponentInChildren<PlayerCharacter>())
@@ -257,6 +252,13 @@ void FPSPlayer::SwitchNextWeapon() {
   // Assault, sniper, rocket, pistol in turn; from the pistol on, or the knife, back to assault.
   const int position = PlayerWeaponsComponent->CurWeaponId();
   PlayerWeaponsComponent->SwitchWeapon(position < 4 ? position : 0);
+}
+
+Ref<CameraControl> FPSPlayer::MainCameraControl() {
+  auto camera = engine::Camera::main();
+  if (!camera) return {};
+  return mainCameraControl_.Get(camera->transform(),
+                                [&camera] { return camera->GetComponent<CameraControl>(); });
 }
 
 void FPSPlayer::GuideArrowStep() {

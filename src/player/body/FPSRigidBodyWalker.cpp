@@ -381,9 +381,11 @@ void FPSRigidBodyWalker::FindGround() {
     const std::string& tag = hit_.transform ? hit_.transform->gameObject().tag : std::string();
     landfx = FootstepsComponent->LandClipFor(tag, landfx);
     FootstepsComponent->materialType = tag;
+    const engine::Transform* ground = hit_.transform.get();
     FootstepsComponent->onTerrain =
-        hit_.transform &&
-        static_cast<bool>(hit_.transform->gameObject().GetComponent<engine::Terrain>());
+        ground && static_cast<bool>(groundTerrain_.Get(*ground, [ground] {
+          return ground->gameObject().GetComponent<engine::Terrain>();
+        }));
   }
   engine::RaycastHit ray;
   if (engine::Physics::Raycast(pos, Vector3::down(), ray, rayCastHeight, clipMask,

@@ -5,12 +5,14 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
+#include "player/TreeLookup.h"
 
 namespace engine {
 class CapsuleCollider;
 class Collision;
 class Rigidbody;
 class SphereCollider;
+class Terrain;
 class Transform;
 struct PhysicMaterial;
 }  // namespace engine
@@ -126,5 +128,6 @@ class FPSRigidBodyWalker : public engine::Component {
 
   engine::Ref<engine::Rigidbody> body_;
   engine::RaycastHit hit_;
+  TreeLookup<engine::Terrain> groundTerrain_;  // asked of the ground every physics step
   bool m_crouched = false;
 };

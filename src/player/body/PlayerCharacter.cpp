@@ -56,6 +56,9 @@ bool IsBelow(const Transform& t, const Transform& root) {
   return false;
 }
 
+// Exactly zero: the nearly-equal comparison of vectors would drop a small offset.
+bool IsZero(Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+
 void Show(const Ref<SceneObject>& obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
@@ -376,6 +379,27 @@ void PlayerCharacter::SendParameters(float dt) {
     a.SetFloat("MoveX", inputX, 0.3f, dt);
     a.SetFloat("MoveY", inputY, 0.4f, dt);
     a.SetFloat("StrafeAmt", strafe, 0.4f, dt);
+    if (a.layerCount() > 1) a.SetLayerWeight(1, torsoLayerWeight);
+    if (a.layerCount() > 2) a.SetLayerWeight(2, torsoLayerWeight2);
+  });
+  SendSettledParameters(arms, shotgun);
+}
+
+void PlayerCharacter::SendSettledParameters(int arms, bool shotgun) {
+  const Ref<engine::Animator> body = anim();
+  SettledParameters now{moveDir,
+                        moveState,
+                        proneTransition,
+                        arms,
+                        swimBlendAmt,
+                        forwardSpeedAmt,
+                        shotgun,
+                        body,
+                        fpBodyAnim,
+                        body ? body->controller.get() : nullptr,
+                        fpBodyAnim ? fpBodyAnim->controller.get() : nullptr};
+  if (sent_ && *sent_ == now) return;
+  ForEachAnimator([&](engine::Animator& a) {
     a.SetInteger("MoveDir", moveDir);
     a.SetInteger("MoveState", moveState);
     a.SetInteger("ProneTransition", proneTransition);
@@ -384,9 +408,8 @@ void PlayerCharacter::SendParameters(float dt) {
     a.SetBool("ShotgunAnim", shotgun);
     a.SetBool("OffhandMeleeBash", false);
     a.SetInteger("ArmsState", arms);
-    if (a.layerCount() > 1) a.SetLayerWeight(1, torsoLayerWeight);
-    if (a.layerCount() > 2) a.SetLayerWeight(2, torsoLayerWeight2);
   });
+  sent_ = std::move(now);
 }
 
 // Fire, reload and pull show on the body from the weapon's own state changes; a newly drawn
@@ -441,8 +464,12 @@ void PlayerCharacter::LateUpdate() {
     angles.y -= boneAng1Amt * (crouched ? headRotationCrouch : headRotation);
     headBone->SetLocalEulerAngles(angles);
   }
-  if (spineBone) spineBone->SetLocalEulerAngles(spineBone->localEulerAngles() + spineAngles);
-  if (chestBone) chestBone->SetLocalEulerAngles(chestBone->localEulerAngles() + chestAngles);
+  // No offset turns nothing: a round trip through angles would only rewrite the bone's rounding
+  // and mark the skeleton below it for another derivation.
+  if (spineBone && !IsZero(spineAngles))
+    spineBone->SetLocalEulerAngles(spineBone->localEulerAngles() + spineAngles);
+  if (chestBone && !IsZero(chestAngles))
+    chestBone->SetLocalEulerAngles(chestBone->localEulerAngles() + chestAngles);
 }
 
 void PlayerCharacter::ForEachAnimator(const std::function<void(engine::Animator&)>& send) {

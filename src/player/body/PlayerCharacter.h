@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Quaternion.h"
@@ -104,6 +105,8 @@ class PlayerCharacter : public engine::Component {
   void FollowPlayer(float dt);
   void SmoothOffsets(float dt);
   void SendParameters(float dt);
+  // The parameters that settle while the player holds still, sent only when one changes.
+  void SendSettledParameters(int arms, bool shotgun);
   void SendWeaponActions();
   void ShowForView();
   bool IsWeaponFlash(const engine::Ref<engine::Renderer>& renderer);
@@ -125,6 +128,18 @@ class PlayerCharacter : public engine::Component {
   bool wasReloading_ = false;
   bool wasPulling_ = false;
   engine::Ref<WeaponBehavior> trackedWeapon_;
+  // What the animators were last given by SendSettledParameters, and with which controllers: a
+  // new controller starts from its own defaults and needs them all again.
+  struct SettledParameters {
+    int moveDir = 0, moveState = 0, proneTransition = 0, arms = 0;
+    float swimBlend = 0.0f, forwardSpeed = 0.0f;
+    bool shotgun = false;
+    engine::Ref<engine::Animator> body, fpBody;
+    const engine::AnimatorController* bodyController = nullptr;
+    const engine::AnimatorController* fpBodyController = nullptr;
+    bool operator==(const SettledParameters&) const = default;
+  };
+  std::optional<SettledParameters> sent_;
   bool wasThirdPerson_ = false;
   // Shown or hidden every frame; searched for again only when a tree changes.
   engine::TreeComponents<engine::Renderer> ownRenderers_;

@@ -216,12 +216,14 @@ void CameraControl::SettleRoll() {
   const Vector3 angleAnim =
       CamAndWeapAnimsComponent ? CamAndWeapAnimsComponent->camAngleAnim : Vector3();
   const Vector3 angleAmt = sights ? sights->camAngleBobAmt : Vector3();
+  // One write, of what two in a row would leave: the eased rotation is kept normalized, as a
+  // write would keep it.
+  const Quaternion eased =
+      Quaternion::Slerp(transform().localRotation(), Quaternion::identity(), dt * returnSpeedAmt)
+          .normalized();
   transform().SetLocalRotation(
-      Quaternion::Slerp(transform().localRotation(), Quaternion::identity(), dt * returnSpeedAmt));
-  transform().SetLocalRotation(
-      transform().localRotation() *
-      Quaternion::Euler(
-          Vector3{-angleAnim.y * angleAmt.y * deltaAmt + deltaAmt * CameraAnglesAnim.x,
+      eased * Quaternion::Euler(Vector3{
+                  -angleAnim.y * angleAmt.y * deltaAmt + deltaAmt * CameraAnglesAnim.x,
                   -angleAnim.x * angleAmt.x * deltaAmt + deltaAmt * CameraAnglesAnim.y,
                   -angleAnim.z * angleAmt.z * deltaAmt + deltaAmt * CameraAnglesAnim.z + roll}));
 }

@@ -142,9 +142,13 @@ void Ironsights::Start() {
 
 void Ironsights::PlayAnim(bool idle, bool walking, bool sprinting) {
   if (!CamAndWeapAnimator) return;
+  SentStance now{idle, walking, sprinting, CamAndWeapAnimator,
+                 CamAndWeapAnimator->controller.get()};
+  if (sentStance_ == now) return;
   CamAndWeapAnimator->SetBool("Idle", idle);
   CamAndWeapAnimator->SetBool("Walking", walking);
   CamAndWeapAnimator->SetBool("Sprinting", sprinting);
+  sentStance_ = std::move(now);
 }
 
 void Ironsights::PlayIdleAnim() { PlayAnim(true, false, false); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/EnumNames.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 class Animator;
+class AnimatorController;
 class AudioSource;
 class Transform;
 }  // namespace engine
@@ -124,6 +126,15 @@ class Ironsights : public engine::Component {
   engine::Vector3 IdleSway(const WeaponBehavior& weapon, bool aimed) const;
 
   bool aimPose_ = false;  // the weapon's target is its aimed position
+  // The stance last given to the animator, and with which controller: the same stance is sent
+  // again only to a new animator or controller, which starts from its own defaults.
+  struct SentStance {
+    bool idle = false, walking = false, sprinting = false;
+    engine::Ref<engine::Animator> animator;
+    const engine::AnimatorController* controller = nullptr;
+    bool operator==(const SentStance&) const = default;
+  };
+  std::optional<SentStance> sentStance_;
 };
 
 ENGINE_ENUM_NAMES(Ironsights::zoomType, {{Ironsights::zoomType::hold, "hold"},

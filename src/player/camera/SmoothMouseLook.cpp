@@ -129,10 +129,24 @@ bool SmoothMouseLook::FireOnEnemy() const {
 void SmoothMouseLook::AutoFireProbe() {
   const Vector3 from = transform().position();
   const Vector3 along = transform().forward();
-  engine::RaycastHit hit;
+  engine::RaycastHit seen;
+  const bool sees =
+      engine::Physics::Raycast(from, along, seen, m_PlayerRange, GameLayers::BodiesAndWorldMask) &&
+      seen.collider;
+  const int seenLayer = sees ? seen.collider->gameObject().layer() : 0;
+  Npc* const shown = sees ? LiveNpc(&seen.collider->transform(), seenLayer) : nullptr;
   Npc* enemy = nullptr;
-  if (engine::Physics::Raycast(from, along, hit, m_PlayerRange, m_EnemyLayerMask) && hit.collider)
-    enemy = LiveNpc(&hit.collider->transform(), hit.collider->gameObject().layer());
+  // The enemy layers are some of the bodies-and-scenery ones: then the wider ray's nearest hit,
+  // when it is on an enemy layer (or when there is none), is the enemy ray's answer too.
+  const bool narrower = (m_EnemyLayerMask & ~GameLayers::BodiesAndWorldMask) == 0;
+  const bool seenIsEnemyLayer = sees && ((m_EnemyLayerMask >> (seenLayer & 31)) & 1) != 0;
+  if (narrower && (!sees || seenIsEnemyLayer)) {
+    enemy = shown;
+  } else {
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(from, along, hit, m_PlayerRange, m_EnemyLayerMask) && hit.collider)
+      enemy = LiveNpc(&hit.collider->transform(), hit.collider->gameObject().layer());
+  }
   if (enemy) {
     if (FireOnEnemy() && InputComponent) {
       InputComponent->fireHold = true;
@@ -143,10 +157,7 @@ void SmoothMouseLook::AutoFireProbe() {
     if (InputComponent && !InputComponent->fireTouch) InputComponent->fireHold = false;
     SetHasEnemy(false);
   }
-  if (engine::Physics::Raycast(from, along, hit, m_PlayerRange, GameLayers::BodiesAndWorldMask) &&
-      hit.collider)
-    if (Npc* shown = LiveNpc(&hit.collider->transform(), hit.collider->gameObject().layer()))
-      shown->ShowHp();
+  if (shown) shown->ShowHp();
   m_CurAutoShootInterval = Time::time();
 }
 

@@ -95,10 +95,12 @@ void GunSway::ChooseStrength() {
 void GunSway::FollowRig(float dt) {
   const engine::Transform& rig = cameraObj->transform();
   zAxis1 = CameraControlComponent ? CameraControlComponent->transform().localEulerAngles().z : 0.0f;
-  zAxis2 = rig.localEulerAngles().z;
-  targetRotation.x = rig.eulerAngles().x;
-  targetRotation.y =
-      FPSPlayerComponent->removePrefabRoot ? rig.eulerAngles().y : rig.localEulerAngles().y;
+  // Each reading of angles converts the whole rotation: once per space.
+  const engine::Vector3 local = rig.localEulerAngles();
+  const engine::Vector3 world = rig.eulerAngles();
+  zAxis2 = local.z;
+  targetRotation.x = world.x;
+  targetRotation.y = FPSPlayerComponent->removePrefabRoot ? world.y : local.y;
   targetRotation.z = Mathf::MoveTowardsAngle(zAxis1, zAxis2, 0.0625f * dt);
 }
 

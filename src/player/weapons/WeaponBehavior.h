@@ -10,6 +10,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
+#include "player/TreeLookup.h"
 #include "profile/WeaponType.h"
 
 namespace engine {
@@ -28,9 +29,11 @@ class ArrowObject;
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class InputControl;
+class Ironsights;
 class Npc;
 class PlayerWeapons;
 class WeaponEffects;
+class WeaponPivot;
 
 // One weapon of the player: fire modes and the shot clock, spread and view kick, magazine and
 // reserve, the shot's rays and what they hit. Every value has a default that applies when the
@@ -482,4 +485,7 @@ class WeaponBehavior : public engine::Component {
   bool thirdPersonModel_ = false;
   engine::Vector3 modelScale_ = engine::Vector3::one();
   float noammoAt_ = -1.0f;
+  // The roll reads these every frame.
+  TreeLookup<Ironsights> sights_;
+  TreeLookup<WeaponPivot> pivot_;
 };

@@ -51,8 +51,13 @@ void WeaponBehavior::RollModel() {
   const float inputX =
       player && player->FPSWalkerComponent ? player->FPSWalkerComponent->inputX : 0.0f;
   strafeSmoothed = Mathf::Lerp(strafeSmoothed, inputX, std::min(7.0f * smoothDt, 1.0f));
-  const Ref<Ironsights> sights = player ? player->GetComponent<Ironsights>() : Ref<Ironsights>();
-  const Ref<WeaponPivot> pivot = GetComponentInParent<WeaponPivot>();
+  const Ref<Ironsights> sights =
+      player ? sights_.Get(player->transform(),
+                           [player] { return player->GetComponent<Ironsights>(); })
+             : Ref<Ironsights>();
+  // Running here means every object above is active, so the search depends on the tree alone.
+  const Ref<WeaponPivot> pivot =
+      pivot_.Get(*transform().root(), [this] { return GetComponentInParent<WeaponPivot>(); });
   const float side = sights ? sights->side : 0.0f;
   const float bob =
       sights && sights->CamAndWeapAnimsComponent

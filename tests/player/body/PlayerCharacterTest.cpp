@@ -159,6 +159,19 @@ TEST_F(PlayerCharacterTest, MoveStateFollowsTheStanceAndIsSevenWhenDead) {
   EXPECT_EQ(animator->GetInteger("MoveState"), 7) << "death outranks the crouch";
 }
 
+// The stance is sent only when it changes: a new controller starts from its defaults and must
+// be told the standing values again.
+TEST_F(PlayerCharacterTest, ANewControllerIsToldTheStanceThatHasNotChanged) {
+  const PVPCamp red = PVPCamp::RED;
+  Spawn(GameMode::Team, &red);
+  walker().SetCrouched(true);
+  Step(3);
+  ASSERT_EQ(animator->GetInteger("MoveState"), 2);
+  animator->controller = std::make_shared<engine::AnimatorController>(*animator->controller);
+  Step();
+  EXPECT_EQ(animator->GetInteger("MoveState"), 2);
+}
+
 TEST_F(PlayerCharacterTest, ShowsTheThirdPersonModelOfTheCurrentWeapon) {
   const PVPCamp red = PVPCamp::RED;
   Spawn(GameMode::Team, &red);

@@ -222,6 +222,18 @@ TEST_F(AutoFire, FiresOnlyAtALiveEnemyUnderTheCrosshair) {
   EXPECT_EQ(ShotsInASecond(), 0) << "only the enemy side's layer counts";
 }
 
+// The probe's two rays see different layers: a body of the other side in front stops the
+// bodies-and-scenery ray (whose NPC shows its health) but not the enemy ray behind it.
+TEST_F(AutoFire, ABodyOfTheOtherSideInFrontHidesNoEnemyAndShowsItsOwnHealth) {
+  QM01::SettingProxy::Instance().SetAutoShot(true);
+  Ref<Npc> friendly = SpawnNpc(NpcCamp::Police, {0.0f, 0.0f, 5.0f}, 100000);
+  SpawnNpc(NpcCamp::Terrorist, {0.0f, 0.0f, 10.0f}, 100000);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(look->HasEnemy()) << "the enemy ray passes the other side's body";
+  EXPECT_GT(friendly->m_ShowHpTime, 0.0f) << "the nearest body is the one whose health shows";
+  EXPECT_GT(ShotsInASecond(), 0);
+}
+
 TEST_F(AutoFire, HoldingTheFireButtonSurvivesAnEmptyProbe) {
   input->fireHold = input->fireTouch = true;
   StepSeconds(0.3f);
