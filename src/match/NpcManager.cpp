@@ -247,7 +247,7 @@ int NpcManager::DecisionRoll() const { return DecisionDraw(0, 10000) % 100; }
 
 std::optional<ActionEnum> NpcManager::FinishedAction(const Ref<Npc>& npc) {
   if (!npc) return std::nullopt;
-  const auto action = npc->GetActionManager().CurAction();
+  const auto& action = npc->GetActionManager().CurAction();
   if (!action || !action->IsFinished()) return std::nullopt;
   return action->Label();
 }

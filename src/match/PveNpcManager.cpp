@@ -121,7 +121,7 @@ void PveNpcManager::NpcFindPlayer() {
   }
   for (const Ref<Npc>& npc : NpcList) {
     if (!npc || npc->IsFindPlayer() || npc->Hp() <= 0) continue;
-    const auto action = npc->GetActionManager().CurAction();
+    const auto& action = npc->GetActionManager().CurAction();
     const ActionEnum label = action ? action->Label() : ActionEnum::Idle;
     if (label != ActionEnum::Idle && label != ActionEnum::MoveToHidePoint &&
         label != ActionEnum::RandonMove) {

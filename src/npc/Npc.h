@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +145,9 @@ class Npc : public engine::Component {
   void SetAtkTarget(engine::Ref<engine::Transform> target);
   // The transform the blackboard holds under `key`, in place; null when the key is missing.
   engine::Ref<engine::Transform>* HeldTransform(GameDataType key) const;
+  // The held attack target while it is listed and alive, in place; one no longer listed is let
+  // go.
+  const engine::Ref<engine::Transform>* LiveAtkTarget();
   // The sight line from this NPC's eye to the target's aim point is clear of cover.
   bool CanSee(const engine::Transform& target) const;
   float SqrDistanceTo(const engine::Transform& target) const;
@@ -155,6 +159,7 @@ class Npc : public engine::Component {
   void RemoveFromRadar();
   void SendRemovePveSniperTip();
   bool IsDeadTarget(const engine::Transform& target) const;
+  bool IsListed(const engine::Transform& target, const LiveTransformList::List& enemies) const;
   // The random counter-attack of a surprised NPC: a throw, a squatting or a running shot.
   void CounterAttack();
 
@@ -188,4 +193,7 @@ class Npc : public engine::Component {
   // The body on the target last asked after: the same target is asked about every frame, and a
   // search of its components each time costs more than the question.
   mutable engine::Ref<Npc> askedTargetNpc_;
+  // Where the target last stood in the enemy list: the list changes only on deaths and spawns,
+  // so the check that the target is still listed mostly needs one look.
+  mutable std::size_t listedAt_ = 0;
 };

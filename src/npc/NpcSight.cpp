@@ -109,21 +109,30 @@ bool Npc::IsDeadTarget(const Transform& target) const {
   return npc && npc->Hp() <= 0;
 }
 
-bool Npc::HasAtkTarget() {
-  const Ref<Transform>* held = HeldTransform(GameDataType::AtkTarget);
-  if (!held) return false;
-  const Transform* target = held->get();
-  const auto enemies = m_EnemyList.lock();
-  const bool listed =
-      target && enemies &&
-      std::any_of(enemies->begin(), enemies->end(),
-                  [target](const Ref<Transform>& enemy) { return enemy.get() == target; });
-  if (!listed) {
-    m_GameData->erase(m_GameData->find(GameDataKey(GameDataType::AtkTarget)));
-    return false;
+bool Npc::IsListed(const Transform& target, const LiveTransformList::List& enemies) const {
+  if (listedAt_ < enemies.size() && enemies[listedAt_].get() == &target) return true;
+  for (std::size_t i = 0; i < enemies.size(); ++i) {
+    if (enemies[i].get() != &target) continue;
+    listedAt_ = i;
+    return true;
   }
-  return !IsDeadTarget(*target);
+  return false;
 }
+
+const Ref<Transform>* Npc::LiveAtkTarget() {
+  const auto found = m_GameData->find(GameDataKey(GameDataType::AtkTarget));
+  if (found == m_GameData->end()) return nullptr;
+  const Ref<Transform>& held = engine::PayloadRef<Ref<Transform>>(found->second);
+  const Transform* target = held.get();
+  const auto enemies = m_EnemyList.lock();
+  if (!target || !enemies || !IsListed(*target, *enemies)) {
+    m_GameData->erase(found);
+    return nullptr;
+  }
+  return IsDeadTarget(*target) ? nullptr : &held;
+}
+
+bool Npc::HasAtkTarget() { return LiveAtkTarget() != nullptr; }
 
 bool Npc::CanAtk() { return true; }
 
@@ -165,6 +174,7 @@ void Npc::SetAtkEnemy() {
       if (!CanSee(*enemy)) continue;
       kept = enemy;
       keptSqr = candidate.sqrDistance;
+      listedAt_ = candidate.index;
       break;
     }
   }
@@ -209,7 +219,8 @@ void Npc::SwitchAtkEnemy() {
     }
   }
   Ref<Transform> target = GetAtkTarget();
-  if (first && CanSee(*first) && target && SqrDistanceTo(*target) > SqrDistanceTo(*first)) {
+  // The sight line is cast last: the first in range is mostly the target itself.
+  if (first && target && SqrDistanceTo(*target) > SqrDistanceTo(*first) && CanSee(*first)) {
     SetAtkTarget(first);
     target = first;
   }
@@ -226,9 +237,10 @@ void Npc::SwitchForward() {
   const Vector3 self = transform().position();
   const bool escaping = CurLabel() == ActionEnum::Escape;
 
-  if (HasAtkTarget() && !escaping) {
+  const Ref<Transform>* target = LiveAtkTarget();
+  if (target && !escaping) {
     m_NavMeshAgent->angularSpeed = 0.0f;
-    m_LookPos = GetAtkTarget();
+    m_LookPos = *target;
     m_Forward = Lerp(m_Forward, AimPointOf(*m_LookPos) - self, 5.0f);
   }
   m_NavMeshAgent->angularSpeed = 0.0f;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "NpcFixture.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Lifetime.h"
+#include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/GameDispatcher.h"
 #include "framework/Handler.h"
@@ -93,6 +95,65 @@ TEST_F(BulletFlight, SceneryStopsTheBulletWithoutHurtingAnyone) {
   EXPECT_EQ(behind->Hp(), 150);
   ASSERT_TRUE(effects->metalImpact->activeSelf()) << "the impact effect plays at the wall";
   EXPECT_NEAR(effects->metalImpact->transform().position().z, 5.75f, 0.01f);
+}
+
+// The impact effects of a shot into a wall come from the scene's effects rack, which is looked
+// up once per scene: the rack in use must still be the live, shown one.
+class SceneryEffects : public BulletFlight {
+ protected:
+  void SetUp() override {
+    BulletFlight::SetUp();
+    shooter = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist);
+    Cover({0, 1.5f, 6}, {4, 3, 0.5f});
+  }
+
+  static Ref<WeaponEffects> MakeRack(const std::string& name) {
+    Ref<WeaponEffects> rack = engine::SceneObject::Create(name)->AddComponent<WeaponEffects>();
+    rack->metalImpact = engine::SceneObject::Create(name + "Impact");
+    rack->metalImpact->SetActive(false);
+    return rack;
+  }
+
+  // Fires into the wall; whether each rack played its impact there.
+  std::vector<bool> ShootWall(const std::vector<Ref<WeaponEffects>>& racks) {
+    for (const Ref<WeaponEffects>& rack : racks)
+      if (rack) rack->metalImpact->SetActive(false);
+    Fire(shooter, 1.4f, 25);
+    StepSeconds(0.3f);
+    std::vector<bool> played;
+    for (const Ref<WeaponEffects>& rack : racks)
+      played.push_back(rack && rack->metalImpact->activeSelf());
+    return played;
+  }
+
+  Ref<Npc> shooter;
+};
+
+TEST_F(SceneryEffects, ADestroyedRackGivesWayToTheNextOne) {
+  Ref<WeaponEffects> first = MakeRack("First");
+  EXPECT_EQ(ShootWall({first}), std::vector<bool>{true});
+  Ref<engine::SceneObject> impact = first->metalImpact;
+  engine::DestroyImmediate(Ref<engine::SceneObject>(first->gameObject()));
+  Ref<WeaponEffects> second = MakeRack("Second");
+  impact->SetActive(false);
+  EXPECT_EQ(ShootWall({second}), std::vector<bool>{true});
+  EXPECT_FALSE(impact->activeSelf()) << "the destroyed rack's effect stays unplayed";
+}
+
+TEST_F(SceneryEffects, AHiddenRackPlaysNothingUntilShownAgain) {
+  Ref<WeaponEffects> rack = MakeRack("Rack");
+  EXPECT_EQ(ShootWall({rack}), std::vector<bool>{true});
+  rack->gameObject().SetActive(false);
+  EXPECT_EQ(ShootWall({rack}), std::vector<bool>{false});
+  rack->gameObject().SetActive(true);
+  EXPECT_EQ(ShootWall({rack}), std::vector<bool>{true});
+}
+
+TEST_F(SceneryEffects, ASceneWithoutARackFindsTheNextScenesOne) {
+  EXPECT_EQ(ShootWall({}), std::vector<bool>{});
+  Ref<WeaponEffects> next = MakeRack("Next");
+  engine::ObjectRegistry::SetActiveSceneId(engine::ObjectRegistry::activeSceneId() + 1);
+  EXPECT_EQ(ShootWall({next}), std::vector<bool>{true});
 }
 
 // Scenery the shooter cannot see past: between its eye and a muzzle that pokes past a corner,

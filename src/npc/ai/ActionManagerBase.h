@@ -21,7 +21,7 @@ class ActionManagerBase : public IActionManager<TAction> {
   using Action = std::shared_ptr<IAction<TAction>>;
 
   TAction CurActionLabel() const override { return curActionLabel_; }
-  Action CurAction() const override { return curAction_; }
+  const Action& CurAction() const override { return curAction_; }
   Action PreAction() const override { return preAction_; }
 
   // The first registration of a label stays.

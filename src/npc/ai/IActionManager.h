@@ -12,7 +12,7 @@ class IActionManager {
   virtual ~IActionManager() = default;
 
   virtual TAction CurActionLabel() const = 0;
-  virtual std::shared_ptr<IAction<TAction>> CurAction() const = 0;
+  virtual const std::shared_ptr<IAction<TAction>>& CurAction() const = 0;
   virtual std::shared_ptr<IAction<TAction>> PreAction() const = 0;
   virtual void AddAction(std::shared_ptr<IAction<TAction>> action) = 0;
   virtual void Remove(TAction actionLabel) = 0;
