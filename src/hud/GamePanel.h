@@ -79,7 +79,15 @@ class GamePanel : public HxFramework::DataPanel<GamePanelData>, public GamePanel
   engine::Vector3 BoxPos;
   // World markers by the object they follow; hit tips with the direction each points to.
   MarkerMap<engine::Image> m_GrenadeTip;
-  std::vector<std::pair<engine::Ref<engine::Image>, engine::Vector3>> m_HitTipDic;
+  struct HitTip {
+    engine::Ref<engine::Image> tip;
+    engine::Vector3 direction;
+    // The camera's turn the arrow was last pointed for, and the turn that gave it.
+    engine::Quaternion seenCamera = engine::Quaternion::identity();
+    engine::Quaternion pointed = engine::Quaternion::identity();
+    bool aimed = false;
+  };
+  std::vector<HitTip> m_HitTipDic;
   MarkerMap<engine::Image> m_SniperTip;
   MarkerMap<CgEnemyHp> m_NpcHpDic;
 

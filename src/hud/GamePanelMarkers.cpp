@@ -209,7 +209,7 @@ void GamePanel::AddHitTip(Vector3 direction) {
   const Ref<engine::Image> tip = Part<engine::Image>(CopyTemplate(templ, true));
   if (!tip) return;
   tip->transform().SetLocalPosition({0, 0, 0});
-  m_HitTipDic.emplace_back(tip, direction);
+  m_HitTipDic.push_back({tip, direction});
   const Ref<GamePanel> self(*this);
   auto chain = engine::Tweens::NewSequence();
   chain->Append(engine::Tweens::Tint(*tip, tip->color, 1.0f))
@@ -217,7 +217,7 @@ void GamePanel::AddHitTip(Vector3 direction) {
       .AppendCallback([self, tip] {
         if (self) {
           std::erase_if(self->m_HitTipDic,
-                        [&tip](const auto& entry) { return entry.first == tip; });
+                        [&tip](const HitTip& entry) { return entry.tip == tip; });
         }
         if (tip) engine::Destroy(Ref<engine::SceneObject>(tip->gameObject()));
       });
@@ -227,15 +227,24 @@ void GamePanel::AddHitTip(Vector3 direction) {
 void GamePanel::StepHitTips() {
   const engine::Camera* lens = MainCamera();
   const Transform* camera = lens ? &lens->transform() : nullptr;
-  std::erase_if(m_HitTipDic, [](const auto& entry) { return !entry.first; });
+  std::erase_if(m_HitTipDic, [](const HitTip& entry) { return !entry.tip; });
   if (!camera) return;
-  for (const auto& [tip, direction] : m_HitTipDic) {
-    const float x = Vector3::Dot(direction, camera->right());
-    const float y = Vector3::Dot(direction, camera->forward());
+  const engine::Quaternion turn = camera->rotation();
+  for (HitTip& entry : m_HitTipDic) {
+    Transform& arrow = entry.tip->transform();
+    // The same camera turn would point an arrow left as it was the very same way.
+    if (entry.aimed && SameBits(turn, entry.seenCamera) &&
+        SameBits(arrow.localRotation(), entry.pointed))
+      continue;
+    const float x = Vector3::Dot(entry.direction, camera->right());
+    const float y = Vector3::Dot(entry.direction, camera->forward());
     if (x * x + y * y < 1e-10f) continue;
     // The angle that turns the arrow's up axis onto (x, y).
     const float degrees = std::atan2(-x, y) * 180.0f / 3.14159265f;
-    tip->transform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+    arrow.SetLocalEulerAngles({0.0f, 0.0f, degrees});
+    entry.seenCamera = turn;
+    entry.pointed = arrow.localRotation();
+    entry.aimed = true;
   }
 }
 

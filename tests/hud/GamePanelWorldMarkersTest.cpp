@@ -127,7 +127,7 @@ TEST_P(HitTips, FlashAndPointTowardsTheAttacker) {
   ASSERT_EQ(hud->m_HitTipDic.size(), c.arrow ? 1u : 0u);
   if (!c.arrow) return;
   Step();
-  const Ref<engine::Image> tip = hud->m_HitTipDic.front().first;
+  const Ref<engine::Image> tip = hud->m_HitTipDic.front().tip;
   const Vector3 up = tip->transform().up();
   EXPECT_NEAR(up.x, c.up.x, 0.01f);
   EXPECT_NEAR(up.y, c.up.y, 0.01f);
@@ -148,6 +148,23 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"WithoutDirection", ::GameMode::Team, {0, 0, 0}, false, {}},
         HitCase{"InTheMountains", ::GameMode::MountainSnipe, {1, 0, 0}, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An arrow left alone while the camera holds still must turn again once the camera turns, or once
+// something else has turned the arrow.
+TEST_F(WorldMarkers, AHitArrowTurnsAgainOnlyWhenTheCameraOrTheArrowTurned) {
+  OpenHudWithPlayer(::GameMode::Team);
+  Raise(ViewEnum::AddHitTip, Vector3{1, 0, 0});
+  Step();
+  Step();
+  Transform& arrow = hud->m_HitTipDic.front().tip->transform();
+  EXPECT_NEAR(arrow.up().x, 1.0f, 0.01f);
+  camera->transform().SetLocalEulerAngles({0, 90, 0});  // now facing where the hit came from
+  Step();
+  EXPECT_NEAR(arrow.up().y, 1.0f, 0.01f);
+  arrow.SetLocalEulerAngles({0, 0, 45});
+  Step();
+  EXPECT_NEAR(arrow.up().y, 1.0f, 0.01f);
+}
 
 TEST_F(WorldMarkers, ASniperWarningCountsDownItsTwoSecondsOnce) {
   OpenHudWithPlayer(::GameMode::PVE);

@@ -31,11 +31,22 @@ bool SameState(const CanvasWalk::State& a, const CanvasWalk::State& b) {
 }  // namespace
 
 const std::vector<CanvasItem>& CanvasItemCache::Items(const Canvas& canvas) {
+  Listed(canvas);
+  for (const std::size_t node : itemNodes_) Refresh(node);
+  return items_;
+}
+
+const std::vector<CanvasItem>& CanvasItemCache::Listed(const Canvas& canvas) {
   const bool same = canvas_ && canvas_.get() == &canvas &&
                     treeVersion_ == canvas.transform().treeVersion() &&
                     widgetChanges_ == WidgetChanges::count();
   if (!same || !Replay()) Gather(canvas);
   return items_;
+}
+
+const CanvasItem& CanvasItemCache::Current(std::size_t item) {
+  Refresh(itemNodes_[item]);
+  return items_[item];
 }
 
 std::uint8_t CanvasItemCache::ShapeOf(const RectTransform* rect, bool root) {
@@ -82,6 +93,7 @@ void CanvasItemCache::Gather(const Canvas& canvas) {
   nodes_.clear();
   children_.clear();
   items_.clear();
+  itemNodes_.clear();
   Record(canvas.transform(), -1);
 }
 
@@ -93,12 +105,11 @@ void CanvasItemCache::Record(const Transform& t, int parent) {
   node.parent = parent;
   node.shape = ShapeOf(node.rect, parent < 0);
   if (node.shape & kCut) return;
-  node.values = ValuesOf(t, node.rect);
   if (node.shape & kShowsGraphic) {
     node.item = static_cast<int>(items_.size());
-    items_.emplace_back();
+    items_.emplace_back().graphic = node.rect->graphic();
+    itemNodes_.push_back(index);
   }
-  Compute(index);
   const std::size_t begin = children_.size();
   children_.insert(children_.end(), t.children().begin(), t.children().end());
   nodes_[index].childrenBegin = begin;
@@ -141,21 +152,35 @@ bool CanvasItemCache::SameChildren(const Node& node) const {
 }
 
 bool CanvasItemCache::Replay() {
-  changed_.assign(nodes_.size(), 0);
+  bool rootChanged = false;
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     Node& node = nodes_[i];
     if (ShapeOf(node.rect, node.parent < 0) != node.shape) return false;
     if (node.shape & kCut) continue;
     if (!SameChildren(node)) return false;
-    const Values values = ValuesOf(*node.transform, node.rect);
-    const bool parentChanged = node.parent >= 0 && changed_[static_cast<std::size_t>(node.parent)];
-    // The canvas itself is placed from above it: only a fresh look tells whether it moved.
-    if (!parentChanged && node.parent >= 0 && SameBits(values, node.values)) continue;
-    node.values = values;
-    // The children read only what this node passes down.
-    changed_[i] = Compute(i) ? 1 : 0;
+    if (node.parent < 0) {
+      // The canvas itself is placed from above it: only a fresh look tells whether it moved.
+      node.values = ValuesOf(*node.transform, node.rect);
+      node.stale = false;
+      // Its children read only what it passes down.
+      rootChanged = Compute(i);
+      continue;
+    }
+    if (node.stale) continue;
+    const Node& parent = nodes_[static_cast<std::size_t>(node.parent)];
+    node.stale = parent.stale || (parent.parent < 0 && rootChanged) ||
+                 !SameBits(ValuesOf(*node.transform, node.rect), node.values);
   }
   return true;
+}
+
+void CanvasItemCache::Refresh(std::size_t index) {
+  Node& node = nodes_[index];
+  if (!node.stale) return;
+  if (node.parent >= 0) Refresh(static_cast<std::size_t>(node.parent));
+  node.values = ValuesOf(*node.transform, node.rect);
+  Compute(index);
+  node.stale = false;
 }
 
 }  // namespace engine

@@ -18,13 +18,19 @@ class Transform;
 // the next: the event system asks for them with every finger, and most frames change a few
 // widgets of a large interface at most. Each call compares, object by object, what the walk
 // read there (place, rectangle, canvas group, mask, the order of the children) and works again
-// only where it changed and below. A widget shown, hidden, added or removed anywhere, a child or
-// component added or removed under the canvas, a graphic switched on or off, or a nested canvas
-// that starts or stops sorting on its own, has the canvas walked afresh.
+// only where it changed and below, and only when an item is asked for: a raycast needs the place
+// of the items it may hit, not of every marker that moved. A widget shown, hidden, added or
+// removed anywhere, a child or component added or removed under the canvas, a graphic switched
+// on or off, or a nested canvas that starts or stops sorting on its own, has the canvas walked
+// afresh.
 class CanvasItemCache {
  public:
-  // Valid until the next call.
+  // Every item up to date; valid until the next call.
   const std::vector<CanvasItem>& Items(const Canvas& canvas);
+  // The items in order with their graphics, each one's place and state current only once
+  // Current has been asked for it; valid until the next call.
+  const std::vector<CanvasItem>& Listed(const Canvas& canvas);
+  const CanvasItem& Current(std::size_t item);
 
  private:
   // Place, rectangle, group and mask settings, compared to the bit.
@@ -35,9 +41,11 @@ class CanvasItemCache {
     int parent = -1;
     int item = -1;  // in items_, when the object shows a graphic
     std::uint8_t shape = 0;
+    // What follows (and the item) waits for Refresh; a stale node has only stale ones below.
+    bool stale = true;
     std::size_t childrenBegin = 0;
     std::size_t childrenEnd = 0;  // in children_
-    Values values{};
+    Values values{};              // as read by the last Refresh
     // What the walk carries to the children.
     Matrix4x4 world;
     Vector2 size;
@@ -48,10 +56,12 @@ class CanvasItemCache {
   static Values ValuesOf(const Transform& t, const RectTransform* rect);
   void Gather(const Canvas& canvas);
   void Record(const Transform& t, int parent);
-  // Updates the nodes whose values changed and those below them; false when the shape of the
+  // Marks stale the nodes whose values changed and those below them; false when the shape of the
   // tree changed and only a fresh walk will do.
   bool Replay();
   bool SameChildren(const Node& node) const;
+  // Brings the node and those above it up to date.
+  void Refresh(std::size_t index);
   // True when what the node passes down changed.
   bool Compute(std::size_t index);
 
@@ -62,7 +72,7 @@ class CanvasItemCache {
   // The children of each recorded object, shown or not.
   std::vector<const Transform*> children_;
   std::vector<CanvasItem> items_;
-  std::vector<char> changed_;
+  std::vector<std::size_t> itemNodes_;  // the node of each item
 };
 
 }  // namespace engine

@@ -95,7 +95,7 @@ void EventSystem::ListCanvases() const {
 
 const std::vector<CanvasItem>& EventSystem::ItemsOf(std::size_t index) const {
   CanvasItems& entry = canvases_[index];
-  if (!entry.items) entry.items = &entry.cache.Items(*entry.canvas);
+  if (!entry.items) entry.items = &entry.cache.Listed(*entry.canvas);
   return *entry.items;
 }
 
@@ -105,10 +105,10 @@ void EventSystem::ForEachHit(Vector2 point, OnHit&& onHit) const {
   for (std::size_t c = canvasCount_; c-- > 0;) {
     const std::vector<CanvasItem>& items = ItemsOf(c);
     for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
-      const CanvasItem& item = items[i];
-      if (!item.graphic->raycastTarget || !item.blocksRaycasts || !item.ClipContains(point) ||
-          !Hits(item, point))
-        continue;
+      // Only a raycast target needs its place brought up to date.
+      if (!items[i].graphic->raycastTarget) continue;
+      const CanvasItem& item = canvases_[c].cache.Current(static_cast<std::size_t>(i));
+      if (!item.blocksRaycasts || !item.ClipContains(point) || !Hits(item, point)) continue;
       const RaycastResult hit{Ref<SceneObject>(item.graphic->gameObject()), item.graphic,
                               canvases_[c].canvas->sortingOrder, i, point};
       if (!onHit(hit)) return;

@@ -57,8 +57,8 @@ class EventSystem : public Component {
   template <class OnHit>
   void ForEachHit(Vector2 point, OnHit&& onHit) const;
   // The canvases that sort on their own, listed again unless this frame's routing already holds
-  // them and no handler has run since; each one's items are brought up to date when first asked
-  // for.
+  // them and no handler has run since; each one's items are listed when first asked for, and an
+  // item's place brought up to date when a raycast reaches it.
   void ListCanvases() const;
   const std::vector<CanvasItem>& ItemsOf(std::size_t span) const;
   // Execute, from the routing: a handler that ran may have changed the canvases.
@@ -75,7 +75,7 @@ class EventSystem : public Component {
   Ref<SceneObject> selected_;
   struct CanvasItems {
     Canvas* canvas = nullptr;
-    const std::vector<CanvasItem>* items = nullptr;  // up to date while set
+    const std::vector<CanvasItem>* items = nullptr;  // listed as they stand while set
     CanvasItemCache cache;
   };
   mutable std::vector<CanvasItems> canvases_;

@@ -1,6 +1,9 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
+
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetChanges.h"
 
 namespace engine {
 
@@ -49,10 +52,35 @@ void LayoutGroup::Rebuild() {
   Signature(children, signature_);
 }
 
+bool LayoutGroup::SameAsSeen() const {
+  const Transform& own = transform();
+  const std::vector<Transform*>& children = own.children();
+  const RectOffset& p = seen_.padding;
+  return seen_.layout == RectTransform::layoutVersion() && seen_.world == own.worldVersion() &&
+         seen_.tree == own.treeVersion() && seen_.widgets == WidgetChanges::count() &&
+         p.left == padding.left && p.right == padding.right && p.top == padding.top &&
+         p.bottom == padding.bottom && children.size() == seen_.children.size() &&
+         std::equal(children.begin(), children.end(), seen_.children.begin());
+}
+
+void LayoutGroup::RememberSeen() {
+  const Transform& own = transform();
+  // Read so that the world version moves with a new parent here or further up.
+  static_cast<void>(own.position());
+  seen_.layout = RectTransform::layoutVersion();
+  seen_.world = own.worldVersion();
+  seen_.tree = own.treeVersion();
+  seen_.widgets = WidgetChanges::count();
+  seen_.padding = padding;
+  seen_.children.assign(own.children().begin(), own.children().end());
+}
+
 void LayoutGroup::LateUpdate() {
+  if (SameAsSeen()) return;
   Children(children_);
   Signature(children_, check_);
   if (check_.ids != signature_.ids || check_.sizes != signature_.sizes) Rebuild();
+  RememberSeen();
 }
 
 }  // namespace engine

@@ -44,11 +44,24 @@ class LayoutGroup : public UIBehaviour {
     std::vector<float> sizes;
   };
   void Signature(const std::vector<RectTransform*>& children, Shape& out) const;
+  // What the last check saw of everything a signature reads; while it all stands, the check
+  // would find the layout as it was left.
+  struct Seen {
+    std::uint64_t layout = 0;
+    std::uint64_t world = 0;
+    std::uint64_t tree = 0;
+    std::uint64_t widgets = 0;
+    RectOffset padding;
+    std::vector<const Transform*> children;  // the order counts, and moves no version
+  };
+  bool SameAsSeen() const;
+  void RememberSeen();
 
   Vector4 templatePadding_{-1.0f, -1.0f, -1.0f, -1.0f};
   Shape signature_;
   std::vector<RectTransform*> children_;
   Shape check_;
+  Seen seen_;
 };
 
 }  // namespace engine

@@ -43,6 +43,8 @@ RectTransform* RectTransform::Find(const Transform& transform) {
 }
 
 void RectTransform::Awake() {
+  // Fields loaded or copied in before waking bypass the setters.
+  ++layoutVersion_;
   if (templatePosition_.x != kUnset) {
     SetAnchoredPosition(templatePosition_);
     templatePosition_ = {kUnset, kUnset};
@@ -73,7 +75,15 @@ Vector2 RectTransform::parentSize() const {
 }
 
 Vector2 RectTransform::size() const {
-  return Mul(parentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+  const Transform& own = transform();
+  // Once the world pose is read, its version moves with any new parent here or further up.
+  static_cast<void>(own.position());
+  if (sizeSeenLayout_ != layoutVersion_ || sizeSeenWorld_ != own.worldVersion()) {
+    sizeSeen_ = Mul(parentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+    sizeSeenLayout_ = layoutVersion_;
+    sizeSeenWorld_ = own.worldVersion();
+  }
+  return sizeSeen_;
 }
 
 Rect RectTransform::rect() const { return RectIn(parentSize()); }
@@ -134,6 +144,7 @@ void RectTransform::Change(F&& change) {
   const Vector2 own = anchoredPosition();
   SnapshotChildren(children);
   change();
+  ++layoutVersion_;
   SetAnchoredPosition(own);
   for (const auto& [child, position] : children) child->SetAnchoredPosition(position);
 }

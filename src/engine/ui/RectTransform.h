@@ -35,6 +35,13 @@ class RectTransform final : public Component {
     f("anchoredPosition", &RectTransform::templatePosition_);
   }
 
+  RectTransform() { ++layoutVersion_; }
+  ~RectTransform() override { ++layoutVersion_; }
+
+  // Moves on with every change of any rectangle's anchors, pivot or size delta and with every
+  // rectangle made, woken or removed, so a measure kept by a reader knows when it may be stale.
+  static std::uint64_t layoutVersion() { return layoutVersion_; }
+
   // The object's RectTransform, added when it has none.
   static RectTransform& Of(SceneObject& object);
   static RectTransform* Find(const Transform& transform);
@@ -96,6 +103,8 @@ class RectTransform final : public Component {
 
  private:
   static constexpr float kUnset = 3.4e38f;
+  // Starts above the zero a fresh rectangle's kept size carries, so that is never taken as valid.
+  static inline std::uint64_t layoutVersion_ = 1;
 
   Vector2 anchorReference() const;
   Vector2 size() const;
@@ -116,6 +125,11 @@ class RectTransform final : public Component {
   mutable std::uint64_t parentSeenId_ = 0;
   mutable std::uint64_t parentSeenVersion_ = 0;
   mutable RectTransform* parentSeenRect_ = nullptr;
+  // size() as last measured, at that layout version and world version of this transform: the
+  // size hangs on the rectangles above, which a walk up would measure again at every call.
+  mutable Vector2 sizeSeen_;
+  mutable std::uint64_t sizeSeenLayout_ = 0;
+  mutable std::uint64_t sizeSeenWorld_ = 0;
   std::vector<UIBehaviour*> behaviours_;
   Graphic* graphic_ = nullptr;
   Canvas* canvas_ = nullptr;

@@ -58,16 +58,28 @@ class CanvasItemCacheTest : public UiFixture {
     canvas->Collect(fresh);
     const std::vector<CanvasItem>& kept = cache.Items(*canvas);
     ASSERT_EQ(kept.size(), fresh.size());
-    for (std::size_t i = 0; i < fresh.size(); ++i) {
-      SCOPED_TRACE("item " + std::to_string(i));
-      EXPECT_EQ(kept[i].graphic, fresh[i].graphic);
-      EXPECT_EQ(std::memcmp(kept[i].world.m, fresh[i].world.m, sizeof fresh[i].world.m), 0);
-      EXPECT_EQ(kept[i].rect, fresh[i].rect);
-      EXPECT_EQ(kept[i].alpha, fresh[i].alpha);
-      EXPECT_EQ(kept[i].blocksRaycasts, fresh[i].blocksRaycasts);
-      EXPECT_EQ(kept[i].clipped, fresh[i].clipped);
-      EXPECT_EQ(kept[i].clip, fresh[i].clip);
-    }
+    for (std::size_t i = 0; i < fresh.size(); ++i) ExpectSame(kept[i], fresh[i], i);
+  }
+
+  // The same when the items are listed and asked for one by one, top-most first, as a raycast
+  // does.
+  void ExpectCurrent(CanvasItemCache& cache) {
+    std::vector<CanvasItem> fresh;
+    canvas->Collect(fresh);
+    const std::size_t count = cache.Listed(*canvas).size();
+    ASSERT_EQ(count, fresh.size());
+    for (std::size_t i = count; i-- > 0;) ExpectSame(cache.Current(i), fresh[i], i);
+  }
+
+  static void ExpectSame(const CanvasItem& kept, const CanvasItem& fresh, std::size_t i) {
+    SCOPED_TRACE("item " + std::to_string(i));
+    EXPECT_EQ(kept.graphic, fresh.graphic);
+    EXPECT_EQ(std::memcmp(kept.world.m, fresh.world.m, sizeof fresh.world.m), 0);
+    EXPECT_EQ(kept.rect, fresh.rect);
+    EXPECT_EQ(kept.alpha, fresh.alpha);
+    EXPECT_EQ(kept.blocksRaycasts, fresh.blocksRaycasts);
+    EXPECT_EQ(kept.clipped, fresh.clipped);
+    EXPECT_EQ(kept.clip, fresh.clip);
   }
 
  public:
@@ -96,6 +108,17 @@ TEST_P(KeptItems, MatchAFreshWalkAfterTheChange) {
   ExpectFresh(cache);
   // And again once nothing changed since.
   ExpectFresh(cache);
+}
+
+// Items never asked for stay behind; what a later question finds must still be current.
+TEST_P(KeptItems, AreCurrentWhenAskedForAfterTheChange) {
+  CanvasItemCache cache;
+  cache.Listed(*canvas);
+  cache.Current(0);
+  GetParam().apply(*this);
+  cache.Listed(*canvas);
+  ExpectCurrent(cache);
+  ExpectCurrent(cache);
 }
 
 using T = CanvasItemCacheTest;
@@ -171,6 +194,20 @@ TEST_F(CanvasItemCacheTest, FollowsASequenceOfChangesAcrossFrames) {
   ExpectFresh(cache);
 }
 
+// An item left behind over several listings while it and the holder above it moved.
+TEST_F(CanvasItemCacheTest, AnItemLeftBehindIsCurrentWhenFinallyAskedFor) {
+  CanvasItemCache cache;
+  ExpectFresh(cache);
+  holder->transform().SetLocalPosition({-40, 0, 0});
+  cache.Listed(*canvas);
+  icon->SetAnchoredPosition({10, -20});
+  cache.Listed(*canvas);
+  holder->transform().SetLocalPosition({0, 0, 0});
+  panel->SetSizeDelta({380, 300});
+  cache.Listed(*canvas);
+  ExpectCurrent(cache);
+}
+
 // The event system keeps each canvas's items between fingers and frames.
 TEST_F(UiFixture, AWidgetShownAfterTheItemsWereKeptTakesTheNextTouch) {
   RectTransform& back = Widget("Back", {0, 0}, {300, 300});
@@ -192,6 +229,28 @@ TEST_F(UiFixture, AWidgetShownAfterTheItemsWereKeptTakesTheNextTouch) {
   Tap(Screen({0, 0}));
   EXPECT_EQ(backClicks, 2);
   EXPECT_EQ(frontClicks, 1);
+}
+
+// Raycasts skip the places of graphics that take no touches: one that starts taking them must be
+// found where it stands now.
+TEST_F(UiFixture, AGraphicThatStartsTakingTouchesIsHitWhereItNowStands) {
+  RectTransform& back = Widget("Back", {0, 0}, {300, 300});
+  back.gameObject().AddComponent<Image>();
+  int backClicks = 0;
+  back.gameObject().AddComponent<Button>()->onClick.AddListener([&] { ++backClicks; });
+  RectTransform& badge = Widget("Badge", {400, 0}, {60, 60});
+  Image& image = *badge.gameObject().AddComponent<Image>();
+  image.raycastTarget = false;
+  int badgeClicks = 0;
+  badge.gameObject().AddComponent<Button>()->onClick.AddListener([&] { ++badgeClicks; });
+  Tap(Screen({0, 0}));
+  badge.SetAnchoredPosition({0, 0});
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(backClicks, 2);
+  image.raycastTarget = true;
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(badgeClicks, 1);
+  EXPECT_EQ(backClicks, 2);
 }
 
 }  // namespace

@@ -142,6 +142,30 @@ TEST_F(UiFixture, AStretchedChildMeasuresAgainstItsCurrentParent) {
   EXPECT_NEAR(fill.rect().height, 20, 1e-3f);
 }
 
+// Sizes are kept between measures: a change two levels up must still reach the leaf.
+TEST_F(UiFixture, AKeptSizeFollowsChangesFurtherUp) {
+  RectTransform& wide = Widget("Wide", {0, 0}, {400, 200});
+  RectTransform& narrow = Widget("Narrow", {0, 0}, {100, 50});
+  RectTransform& middle = Widget("Middle", {0, 0}, {0, 0}, &wide);
+  middle.SetAnchors({0, 0}, {1, 1});
+  RectTransform& leaf = Widget("Leaf", {0, 0}, {0, 0}, &middle);
+  leaf.SetAnchors({0, 0}, {1, 1});
+  EXPECT_NEAR(leaf.rect().width, 400, 1e-3f);
+  middle.transform().SetParent(Ref<Transform>(narrow.transform()), false);
+  EXPECT_NEAR(leaf.rect().width, 100, 1e-3f);
+  narrow.SetSizeDelta({60, 50});
+  EXPECT_NEAR(leaf.rect().width, 60, 1e-3f);
+
+  // A hidden plain parent that takes a rectangle of its own, at its default size.
+  Ref<SceneObject> plain = SceneObject::Create("Plain");
+  plain->SetActive(false);
+  plain->transform().SetParent(Ref<Transform>(narrow.transform()), false);
+  middle.transform().SetParent(Ref<Transform>(plain->transform()), false);
+  EXPECT_NEAR(leaf.rect().width, 0, 1e-3f);
+  plain->AddComponent<RectTransform>();
+  EXPECT_NEAR(leaf.rect().width, 100, 1e-3f);
+}
+
 TEST_F(UiFixture, OffsetsAndSizeWithCurrentAnchors) {
   RectTransform& parent = Widget("Parent", {0, 0}, {400, 200});
   RectTransform& bar = Widget("Bar", {0, 0}, {0, 0}, &parent);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/platform/Screen.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -118,6 +121,65 @@ TEST_F(UiFixture, HorizontalLayoutPlacesChildrenWithPaddingAndSpacing) {
   EXPECT_NEAR(b.transform().localPosition().x + b.rect().xMin(), -190, 1e-3f);
   EXPECT_NEAR(a.transform().localPosition().x + a.rect().xMin(), -120, 1e-3f);
 }
+
+// A settled layout is not checked again until something it reads changes: each change alone
+// must still lay the row out as a fresh rebuild would.
+struct RowChange {
+  const char* name;
+  std::function<void(RectTransform& row, RectTransform& holder, RectTransform& other,
+                     RectTransform* cells[3])>
+      apply;
+};
+
+class SettledRow : public UiFixture, public ::testing::WithParamInterface<RowChange> {};
+
+TEST_P(SettledRow, LaysOutAgainAfterTheChange) {
+  RectTransform& holder = Widget("Holder", {0, 0}, {600, 100});
+  RectTransform& other = Widget("Other", {0, 0}, {300, 100});
+  RectTransform& row = Widget("Row", {0, 0}, {0, 0}, &holder);
+  row.SetAnchors({0, 0}, {1, 1});
+  HorizontalLayoutGroup& layout = *row.gameObject().AddComponent<HorizontalLayoutGroup>();
+  layout.childForceExpandWidth = false;
+  layout.childAlignment = TextAnchor::MiddleLeft;
+  RectTransform* cells[3];
+  for (int i = 0; i < 3; ++i)
+    cells[i] = &Widget("Cell" + std::to_string(i), {0, 0}, {50, 50}, &row);
+  Step();
+  Step();
+  GetParam().apply(row, holder, other, cells);
+  Step();
+  float kept[3];
+  for (int i = 0; i < 3; ++i) kept[i] = cells[i]->transform().localPosition().x;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(kept[i], cells[i]->transform().localPosition().x) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SettledRow,
+    ::testing::Values(
+        RowChange{"CellReordered",
+                  [](auto&, auto&, auto&, RectTransform* c[3]) {
+                    c[2]->transform().SetAsFirstSibling();
+                  }},
+        RowChange{"CellResized",
+                  [](auto&, auto&, auto&, RectTransform* c[3]) {
+                    c[1]->SetSizeDelta({90, 50});
+                  }},
+        RowChange{"CellHidden", [](auto&, auto&, auto&,
+                                   RectTransform* c[3]) { c[0]->gameObject().SetActive(false); }},
+        RowChange{"PaddingWidened",
+                  [](RectTransform& row, auto&, auto&, auto*) {
+                    row.gameObject().GetComponent<HorizontalLayoutGroup>()->padding.left = 80;
+                  }},
+        RowChange{"HolderResized",
+                  [](auto&, RectTransform& holder, auto&, auto*) {
+                    holder.SetSizeDelta({900, 100});
+                  }},
+        RowChange{"RowMovedToANarrowerHolder",
+                  [](RectTransform& row, auto&, RectTransform& other, auto*) {
+                    row.transform().SetParent(Ref<Transform>(other.transform()), false);
+                  }}),
+    [](const ::testing::TestParamInfo<RowChange>& info) { return std::string(info.param.name); });
 
 TEST_F(UiFixture, GridLayoutFillsRowsFromTheCorner) {
   RectTransform& grid = Widget("Grid", {0, 0}, {330, 300});
