@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 
+#include "engine/core/RotationMatrix.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -55,13 +56,7 @@ inline Quaternion operator*(Quaternion a, Quaternion b) {
 }
 
 inline Vector3 operator*(Quaternion q, Vector3 v) {
-  const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
-  const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-  const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-  const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-  return {(1.0f - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
-          (xy + wz) * v.x + (1.0f - (xx + zz)) * v.y + (yz - wx) * v.z,
-          (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
+  return RotationMatrix::Of(q.x, q.y, q.z, q.w) * v;
 }
 
 // Approximate: equal when the dot product is within 1e-6 of 1.

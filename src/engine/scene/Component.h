@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/AsyncOperation.h"
@@ -156,6 +159,27 @@ constexpr std::uint8_t HooksOf() {
   if (!kInheritsLateUpdate<T>) hooks |= kHookLateUpdate;
   if (!kInheritsFixedUpdate<T>) hooks |= kHookFixedUpdate;
   return hooks;
+}
+
+// Whether a component of a given class is a T never changes, so lookups by type remember the
+// answer per class instead of asking the run-time type system again on every component they pass.
+// The memory is a small table per T, indexed by the class's type record; a clash only forgets.
+template <class T>
+T* CastComponent(Component* component) {
+  if constexpr (!std::derived_from<T, Component>) {
+    return dynamic_cast<T*>(component);
+  } else {
+    struct Known {
+      const std::type_info* type = nullptr;
+      bool isT = false;
+    };
+    static constexpr std::size_t kSlots = 32;
+    thread_local std::array<Known, kSlots> known{};
+    const std::type_info* type = &typeid(*component);
+    Known& slot = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+    if (slot.type != type) slot = {type, dynamic_cast<T*>(component) != nullptr};
+    return slot.isT ? static_cast<T*>(component) : nullptr;
+  }
 }
 
 }  // namespace detail

@@ -110,7 +110,7 @@ Ref<T> SceneObject::AddComponent() {
 template <class T>
 Ref<T> SceneObject::GetComponent() const {
   for (const auto& component : components_) {
-    if (T* match = dynamic_cast<T*>(component.get())) return Ref<T>(match);
+    if (T* match = detail::CastComponent<T>(component.get())) return Ref<T>(match);
   }
   return {};
 }
@@ -119,7 +119,7 @@ template <class T>
 std::vector<Ref<T>> SceneObject::GetComponents() const {
   std::vector<Ref<T>> found;
   for (const auto& component : components_) {
-    if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+    if (T* match = detail::CastComponent<T>(component.get())) found.emplace_back(match);
   }
   return found;
 }
@@ -128,7 +128,7 @@ template <class T>
 Ref<T> SceneObject::GetComponentInChildren(bool includeInactive) const {
   Ref<T> found;
   VisitTree(includeInactive, [&found](Component& component) {
-    T* match = dynamic_cast<T*>(&component);
+    T* match = detail::CastComponent<T>(&component);
     if (match) found = Ref<T>(match);
     return !match;
   });
@@ -139,7 +139,7 @@ template <class T>
 std::vector<Ref<T>> SceneObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<Ref<T>> found;
   VisitTree(includeInactive, [&found](Component& component) {
-    if (T* match = dynamic_cast<T*>(&component)) found.emplace_back(match);
+    if (T* match = detail::CastComponent<T>(&component)) found.emplace_back(match);
     return true;
   });
   return found;

@@ -63,7 +63,7 @@ void Transform::SetPosition(Vector3 world) {
 
 void Transform::SetRotation(Quaternion world) {
   const Quaternion local = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
-  SetLocal(localRotation_, local.normalized());
+  SetLocalTurn(local.normalized());
 }
 
 void Transform::SetParent(Ref<Transform> newParentRef, bool keepWorld) {
@@ -193,6 +193,10 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
   SetRotation(turn * rotation());
 }
 
+Vector3 Transform::Unscaled(Vector3 inParentAxes) const {
+  return unitScale() ? inParentAxes : DivideScale(inParentAxes, localScale_);
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
   Vector3 point = local;
   for (const Transform* at = this; at; at = at->parent_) point = at->ToParent(point);
@@ -201,18 +205,17 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-  return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_),
-                     localScale_);
+  return Unscaled(Quaternion::Inverse(localRotation_) * (inParent - localPosition_));
 }
 
 Vector3 Transform::TransformVector(Vector3 local) const {
-  const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, local);
+  const Vector3 inParent = turn() * Scaled(local);
   return parent_ ? parent_->TransformVector(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 world) const {
   const Vector3 inParent = parent_ ? parent_->InverseTransformVector(world) : world;
-  return DivideScale(Quaternion::Inverse(localRotation_) * inParent, localScale_);
+  return Unscaled(Quaternion::Inverse(localRotation_) * inParent);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/RotationMatrix.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -31,14 +32,12 @@ class Transform : public Component {
   }
   void SetRotation(Quaternion world);
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion local) { SetLocal(localRotation_, local.normalized()); }
+  void SetLocalRotation(Quaternion local) { SetLocalTurn(local.normalized()); }
   // Degrees, each in [0, 360).
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) {
-    SetLocal(localRotation_, Quaternion::Euler(degrees));
-  }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalTurn(Quaternion::Euler(degrees)); }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 scale) { SetLocal(localScale_, scale); }
   // Product of the scales up the tree, ignoring rotation between them.
@@ -116,14 +115,35 @@ class Transform : public Component {
     field = value;
     MarkWorldStale();
   }
+  void SetLocalTurn(Quaternion local) {
+    if (std::memcmp(&localRotation_, &local, sizeof(Quaternion)) == 0) return;
+    localRotation_ = local;
+    turnStale_ = true;
+    MarkWorldStale();
+  }
+  // Worked out on first use: a bone turned every frame pays for it only if a walk passes it.
+  const RotationMatrix& turn() const {
+    if (turnStale_) {
+      localTurn_ = RotationMatrix::Of(localRotation_.x, localRotation_.y, localRotation_.z,
+                                      localRotation_.w);
+      turnStale_ = false;
+    }
+    return localTurn_;
+  }
   void RefreshWorld() const {
     if (worldStale_) DeriveWorld();
   }
   void DeriveWorld() const;
   // One step of the walk up: a point in this transform's space into its parent's.
-  Vector3 ToParent(Vector3 local) const {
-    return localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+  Vector3 ToParent(Vector3 local) const { return localPosition_ + turn() * Scaled(local); }
+  // Most transforms keep a unit scale, by which a product would give back the same bits.
+  bool unitScale() const {
+    return localScale_.x == 1.0f && localScale_.y == 1.0f && localScale_.z == 1.0f;
   }
+  Vector3 Scaled(Vector3 local) const {
+    return unitScale() ? local : Vector3::Scale(localScale_, local);
+  }
+  Vector3 Unscaled(Vector3 inParentAxes) const;
   // This transform and every one above it.
   void MarkTreeChanged();
 
@@ -133,6 +153,10 @@ class Transform : public Component {
   Vector3 localPosition_ = Vector3::zero();
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
+  // localRotation_ as a matrix: every walk up through this transform turns a point by it, and
+  // working it out of the quaternion each time cost more than the turn itself.
+  mutable RotationMatrix localTurn_;
+  mutable bool turnStale_ = false;
   mutable bool worldStale_ = true;
   // Every child is stale (and so everything below): marking can skip the walk down, which a
   // figure moved twice in a frame would otherwise pay again. A child's refresh clears it.

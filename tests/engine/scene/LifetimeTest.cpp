@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -152,6 +153,43 @@ TEST_F(Lifetime, RefsConvertCastAndCompare) {
   engine::DestroyImmediate(object);
   EXPECT_FALSE(base);
   EXPECT_EQ(tracked, Ref<Tracked>());
+}
+
+class Weapon : public engine::Component {};
+class Rifle : public Weapon {};
+class Sniper final : public Rifle {};
+template <int N>
+class Numbered : public engine::Component {};
+
+template <int... N>
+void ExpectEachNumberedFindsOnlyItself(std::integer_sequence<int, N...>) {
+  auto object = SceneObject::Create("numbered");
+  (object->AddComponent<Numbered<N>>(), ...);
+  // Asked twice over: the second round answers from what the first learned, past any clash.
+  for (int round = 0; round < 2; ++round) {
+    const int alone = ((object->GetComponents<Numbered<N>>().size() == 1u ? 1 : 0) + ...);
+    EXPECT_EQ(alone, static_cast<int>(sizeof...(N)));
+    EXPECT_EQ(object->GetComponents<engine::Component>().size(), sizeof...(N) + 1);
+  }
+}
+
+// Lookups by type answer as the run-time cast does, for bases, leaves and many classes at once.
+TEST_F(Lifetime, LookupsByTypeFindEveryComponentThatIsOne) {
+  auto object = SceneObject::Create("armed");
+  const Ref<Weapon> plain = object->AddComponent<Weapon>();
+  const Ref<Sniper> sniper = object->AddComponent<Sniper>();
+  const Ref<Rifle> rifle = object->AddComponent<Rifle>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(object->GetComponent<Weapon>(), plain);
+    EXPECT_EQ(object->GetComponents<Weapon>().size(), 3u);
+    EXPECT_EQ(object->GetComponent<Rifle>(), Ref<Rifle>(sniper));
+    EXPECT_EQ(object->GetComponents<Rifle>().size(), 2u);
+    EXPECT_EQ(object->GetComponent<Sniper>(), sniper);
+    EXPECT_EQ(object->GetComponents<Sniper>().size(), 1u);
+    EXPECT_EQ(object->GetComponent<Transform>().get(), &object->transform());
+    EXPECT_FALSE(object->GetComponent<Marker>());
+  }
+  ExpectEachNumberedFindsOnlyItself(std::make_integer_sequence<int, 80>());
 }
 
 TEST_F(Lifetime, FindsSeeActiveObjectsUnlessAskedOtherwise) {

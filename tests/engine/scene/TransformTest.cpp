@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Quaternion.h"
@@ -278,6 +279,33 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"MiddleMadeARoot",
                    [](Chain& c) { c.middle->transform().SetParent(nullptr, false); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The world position is the local one carried up through each parent's scale, rotation and
+// position, in that order: a kept value must give back those very bits, after a turn of a parent
+// that was passed before as much as the first time.
+Vector3 WalkUp(const Transform& from, Vector3 point) {
+  for (Ref<Transform> at(const_cast<Transform*>(&from)); at; at = at->parent()) {
+    point = at->localPosition() + at->localRotation() * Vector3::Scale(at->localScale(), point);
+  }
+  return point;
+}
+
+bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+
+TEST_P(KeptWorldValues, GiveTheWalkUpToTheBit) {
+  Chain chain;
+  const Transform& bottom = chain.bottom->transform();
+  const Vector3 local{0.25f, -1.5f, 0.75f};
+  (void)bottom.position();
+  (void)bottom.TransformPoint(local);
+  GetParam().change(chain);
+  const Transform& middle = *bottom.parent();
+  EXPECT_TRUE(SameBits(bottom.position(), WalkUp(middle, bottom.localPosition())));
+  EXPECT_TRUE(SameBits(bottom.TransformPoint(local), WalkUp(bottom, local)));
+  chain.middle->transform().SetLocalEulerAngles({5, 80, -30});
+  EXPECT_TRUE(SameBits(bottom.position(), WalkUp(middle, bottom.localPosition())));
+  EXPECT_TRUE(SameBits(bottom.TransformPoint(local), WalkUp(bottom, local)));
+}
 
 }  // namespace
 
