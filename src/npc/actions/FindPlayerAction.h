@@ -1,7 +1,4 @@
 #pragma once
-#include <optional>
-
-#include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "npc/actions/NpcAction.h"
 
@@ -23,16 +20,4 @@ class FindPlayerAction : public NpcAction {
   engine::Ref<engine::Transform> m_SelfTran;
   engine::Ref<engine::Transform> m_TargetTran;
   engine::Ref<engine::NavMeshAgent> m_NavMeshAgent;
-
- private:
-  // The player's place the path was last searched for, and where that path ends.
-  struct Chased {
-    engine::Vector3 target;
-    engine::Vector3 end;
-  };
-
-  static bool SameSpot(engine::Vector3 a, engine::Vector3 b);
-  void Chase(engine::Vector3 target);
-
-  std::optional<Chased> chased_;
 };

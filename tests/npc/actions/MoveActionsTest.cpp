@@ -193,16 +193,9 @@ TEST_F(MoveActionsTest, FindingThePlayerFollowsItWithoutEnd) {
   EXPECT_LT(RunUntilFinished(*npc, 2.0f), 0.0f);
   player->transform().SetPosition({-12, 0, -12});
   EXPECT_LT(RunUntilFinished(*npc, 0.1f), 0.0f);
-  const auto goalGap = [&] {
-    Vector3 goal = npc->m_NavMeshAgent->destination() - player->transform().position();
-    goal.y = 0.0f;
-    return goal.magnitude();
-  };
-  EXPECT_LT(goalGap(), 0.5f);
-  // A path changed from outside is replaced although the player stood still.
-  npc->m_NavMeshAgent->SetDestination({12, 0, 14});
-  EXPECT_LT(RunUntilFinished(*npc, 0.05f), 0.0f);
-  EXPECT_LT(goalGap(), 0.5f);
+  Vector3 goal = npc->m_NavMeshAgent->destination() - player->transform().position();
+  goal.y = 0.0f;
+  EXPECT_LT(goal.magnitude(), 0.5f);
 }
 
 TEST_F(MoveActionsTest, GrenadeInHandWhileWalkingAndWeaponBackAfter) {
