@@ -1,11 +1,8 @@
 #include "npc/NpcPlayerLink.h"
 
-#include <optional>
-
 #include "engine/core/StaticState.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "player/body/FPSPlayer.h"
 #include "player/projectiles/ExplosiveObject.h"
@@ -19,37 +16,15 @@
 
 namespace {
 
-// The scenery hit effects, looked up once per scene: walking every object on each hit cost more
-// than the effects themselves. A destroyed one is looked up again; a scene without any is
-// remembered as such until the next scene.
-struct SceneryEffectsCache {
-  engine::Ref<WeaponEffects> effects;
-  bool found = false;
-  std::optional<int> sceneId;
-};
-
-SceneryEffectsCache& SceneryEffects() {
-  static SceneryEffectsCache cache;
-  return cache;
+// Found once and kept while it lives and stays active: walking every object on each scenery hit
+// cost more than the effects themselves.
+engine::Ref<WeaponEffects>& SceneryEffects() {
+  static engine::Ref<WeaponEffects> effects;
+  return effects;
 }
 
 [[maybe_unused]] const bool kResetRegistered =
     (engine::StaticState::Register([] { SceneryEffects() = {}; }), true);
-
-// The scene's effects while they are active, else null. An inactive one is kept, not looked past:
-// the player's weapons carry the only one, and they are hidden only for a while.
-WeaponEffects* ActiveSceneryEffects() {
-  SceneryEffectsCache& cache = SceneryEffects();
-  const int scene = engine::ObjectRegistry::activeSceneId();
-  if (cache.sceneId != scene || (cache.found && !cache.effects)) {
-    cache.effects = engine::FindObjectOfType<WeaponEffects>();
-    if (!cache.effects) cache.effects = engine::FindObjectOfType<WeaponEffects>(true);
-    cache.found = static_cast<bool>(cache.effects);
-    cache.sceneId = scene;
-  }
-  WeaponEffects* effects = cache.effects.get();
-  return effects && effects->gameObject().activeInHierarchy() ? effects : nullptr;
-}
 
 }  // namespace
 
@@ -84,7 +59,9 @@ void NpcPlayerLink::ApplyDamage(engine::Vector3 enemyForward, const std::string&
 }
 
 void NpcPlayerLink::SceneryHitEffects(const engine::RaycastHit& hit) {
-  WeaponEffects* effects = ActiveSceneryEffects();
+  engine::Ref<WeaponEffects>& effects = SceneryEffects();
+  if (!effects || !effects->gameObject().activeInHierarchy())
+    effects = engine::FindObjectOfType<WeaponEffects>();
   if (!effects) return;
   effects->BulletMarks(hit, false);
   effects->ImpactEffects(hit.collider, hit.point, false, false, hit.normal);
