@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-// Always inlined: GCC drops a call to a function that only prefetches.
+// Forced inline so the prefetches sit in the caller's loop, not behind a call.
 [[gnu::always_inline]] inline void Prefetch(const void* object, std::size_t bytes) {
   constexpr std::size_t kLine = 64;
   const char* at = static_cast<const char*>(object);

@@ -169,6 +169,8 @@ T* CastComponent(Component* component) {
   if constexpr (!std::derived_from<T, Component>) {
     return dynamic_cast<T*>(component);
   } else {
+    // A slot being erased holds null for a moment; asking its type would throw.
+    if (!component) return nullptr;
     struct Known {
       const std::type_info* type = nullptr;
       bool isT = false;

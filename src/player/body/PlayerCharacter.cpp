@@ -464,8 +464,8 @@ void PlayerCharacter::LateUpdate() {
     angles.y -= boneAng1Amt * (crouched ? headRotationCrouch : headRotation);
     headBone->SetLocalEulerAngles(angles);
   }
-  // No offset turns nothing: a round trip through angles would only rewrite the bone's rounding
-  // and mark the skeleton below it for another derivation.
+  // No offset turns nothing: a round trip through angles would drift the bone (by rounding, and by
+  // more near a right-angle pitch) and mark the skeleton below it for another derivation.
   if (spineBone && !IsZero(spineAngles))
     spineBone->SetLocalEulerAngles(spineBone->localEulerAngles() + spineAngles);
   if (chestBone && !IsZero(chestAngles))
