@@ -157,8 +157,12 @@ void Transform::SetSiblingIndex(int index) {
   auto& list = siblings();
   const int last = static_cast<int>(list.size()) - 1;
   const int target = std::clamp(index, 0, last);
-  list.erase(list.begin() + GetSiblingIndex());
+  const int from = GetSiblingIndex();
+  if (from == target) return;
+  list.erase(list.begin() + from);
   list.insert(list.begin() + target, this);
+  // The order is part of the tree: drawing, hit tests and searches follow it.
+  MarkTreeChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(siblings().size()) - 1); }

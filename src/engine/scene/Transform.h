@@ -63,8 +63,8 @@ class Transform : public Component {
   // Path of child names below this transform ("a/b"); inactive children included.
   Ref<Transform> Find(std::string_view path) const;
   bool IsChildOf(const Transform& ancestor) const;
-  // Changes whenever a component or a child is added or removed anywhere in this tree, so a list
-  // gathered from the tree knows when to gather again.
+  // Changes whenever a component or a child is added, removed or reordered anywhere in this tree,
+  // so a list gathered from the tree knows when to gather again.
   std::uint64_t treeVersion() const { return treeVersion_; }
 
   int GetSiblingIndex() const;

@@ -94,10 +94,7 @@ int Canvas::effectiveSortingOrder() {
 
 float Canvas::scaleFactor() const {
   const RectTransform* rect = RectTransform::Find(transform());
-  const CanvasScaler* scaler = nullptr;
-  for (const UIBehaviour* b : rect ? rect->behaviours() : std::vector<UIBehaviour*>{}) {
-    if ((scaler = dynamic_cast<const CanvasScaler*>(b))) break;
-  }
+  const CanvasScaler* scaler = rect ? rect->scaler() : nullptr;
   return scaler && scaler->enabled() ? scaler->currentScaleFactor() : 1.0f;
 }
 

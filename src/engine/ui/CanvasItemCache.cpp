@@ -1,6 +1,5 @@
 #include "engine/ui/CanvasItemCache.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "engine/scene/SceneObject.h"
@@ -91,7 +90,6 @@ void CanvasItemCache::Gather(const Canvas& canvas) {
   treeVersion_ = canvas.transform().treeVersion();
   widgetChanges_ = WidgetChanges::count();
   nodes_.clear();
-  children_.clear();
   items_.clear();
   itemNodes_.clear();
   Record(canvas.transform(), -1);
@@ -110,10 +108,6 @@ void CanvasItemCache::Record(const Transform& t, int parent) {
     items_.emplace_back().graphic = node.rect->graphic();
     itemNodes_.push_back(index);
   }
-  const std::size_t begin = children_.size();
-  children_.insert(children_.end(), t.children().begin(), t.children().end());
-  nodes_[index].childrenBegin = begin;
-  nodes_[index].childrenEnd = children_.size();
   for (const Transform* child : t.children()) {
     if (child->gameObject().activeSelf()) Record(*child, static_cast<int>(index));
   }
@@ -144,20 +138,12 @@ bool CanvasItemCache::Compute(std::size_t index) {
   return changed;
 }
 
-bool CanvasItemCache::SameChildren(const Node& node) const {
-  const std::vector<Transform*>& children = node.transform->children();
-  // Addresses only: looking into each child, shown or not, would cost more than the walk saves.
-  return children.size() == node.childrenEnd - node.childrenBegin &&
-         std::equal(children.begin(), children.end(), children_.begin() + node.childrenBegin);
-}
-
 bool CanvasItemCache::Replay() {
   bool rootChanged = false;
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     Node& node = nodes_[i];
     if (ShapeOf(node.rect, node.parent < 0) != node.shape) return false;
     if (node.shape & kCut) continue;
-    if (!SameChildren(node)) return false;
     if (node.parent < 0) {
       // The canvas itself is placed from above it: only a fresh look tells whether it moved.
       node.values = ValuesOf(*node.transform, node.rect);

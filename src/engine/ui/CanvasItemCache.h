@@ -17,12 +17,11 @@ class Transform;
 // A canvas's graphics as Canvas::Collect gathers them (without particles), kept from one call to
 // the next: the event system asks for them with every finger, and most frames change a few
 // widgets of a large interface at most. Each call compares, object by object, what the walk
-// read there (place, rectangle, canvas group, mask, the order of the children) and works again
-// only where it changed and below, and only when an item is asked for: a raycast needs the place
-// of the items it may hit, not of every marker that moved. A widget shown, hidden, added or
-// removed anywhere, a child or component added or removed under the canvas, a graphic switched
-// on or off, or a nested canvas that starts or stops sorting on its own, has the canvas walked
-// afresh.
+// read there (place, rectangle, canvas group, mask) and works again only where it changed and
+// below, and only when an item is asked for: a raycast needs the place of the items it may hit,
+// not of every marker that moved. A widget shown, hidden, added or removed anywhere, a child or
+// component added, removed or reordered under the canvas, a graphic switched on or off, or a
+// nested canvas that starts or stops sorting on its own, has the canvas walked afresh.
 class CanvasItemCache {
  public:
   // Every item up to date; valid until the next call.
@@ -43,9 +42,7 @@ class CanvasItemCache {
     std::uint8_t shape = 0;
     // What follows (and the item) waits for Refresh; a stale node has only stale ones below.
     bool stale = true;
-    std::size_t childrenBegin = 0;
-    std::size_t childrenEnd = 0;  // in children_
-    Values values{};              // as read by the last Refresh
+    Values values{};  // as read by the last Refresh
     // What the walk carries to the children.
     Matrix4x4 world;
     Vector2 size;
@@ -59,7 +56,6 @@ class CanvasItemCache {
   // Marks stale the nodes whose values changed and those below them; false when the shape of the
   // tree changed and only a fresh walk will do.
   bool Replay();
-  bool SameChildren(const Node& node) const;
   // Brings the node and those above it up to date.
   void Refresh(std::size_t index);
   // True when what the node passes down changed.
@@ -69,8 +65,6 @@ class CanvasItemCache {
   std::uint64_t treeVersion_ = 0;
   std::uint64_t widgetChanges_ = 0;
   std::vector<Node> nodes_;
-  // The children of each recorded object, shown or not.
-  std::vector<const Transform*> children_;
   std::vector<CanvasItem> items_;
   std::vector<std::size_t> itemNodes_;  // the node of each item
 };

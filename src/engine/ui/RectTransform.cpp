@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/WidgetChanges.h"
@@ -252,6 +253,7 @@ void RectTransform::Attach(UIBehaviour& behaviour) {
   if (auto* c = dynamic_cast<Canvas*>(&behaviour)) canvas_ = c;
   if (auto* g = dynamic_cast<CanvasGroup*>(&behaviour)) canvasGroup_ = g;
   if (auto* m = dynamic_cast<RectMask*>(&behaviour)) mask_ = m;
+  if (!scaler_) scaler_ = dynamic_cast<CanvasScaler*>(&behaviour);
 }
 
 void RectTransform::Detach(UIBehaviour& behaviour) {
@@ -261,6 +263,14 @@ void RectTransform::Detach(UIBehaviour& behaviour) {
   if (canvas_ && static_cast<UIBehaviour*>(canvas_) == &behaviour) canvas_ = nullptr;
   if (canvasGroup_ && static_cast<UIBehaviour*>(canvasGroup_) == &behaviour) canvasGroup_ = nullptr;
   if (mask_ && static_cast<UIBehaviour*>(mask_) == &behaviour) mask_ = nullptr;
+  if (scaler_ && static_cast<UIBehaviour*>(scaler_) == &behaviour) FindScaler();
+}
+
+void RectTransform::FindScaler() {
+  scaler_ = nullptr;
+  for (UIBehaviour* b : behaviours_) {
+    if ((scaler_ = dynamic_cast<CanvasScaler*>(b))) return;
+  }
 }
 
 }  // namespace engine

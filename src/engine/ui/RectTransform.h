@@ -16,6 +16,7 @@ class Graphic;
 class Canvas;
 class RectMask;
 class CanvasGroup;
+class CanvasScaler;
 
 // The rectangle of an interface object, placed by anchors in its parent's rectangle. The
 // object's Transform stays the truth for where it is (moves and tweens on the Transform are
@@ -92,6 +93,8 @@ class RectTransform final : public Component {
   Canvas* canvas() const { return canvas_; }
   CanvasGroup* canvasGroup() const { return canvasGroup_; }
   RectMask* mask() const { return mask_; }
+  // The first scaler among behaviours(), as a canvas asks for it every frame.
+  CanvasScaler* scaler() const { return scaler_; }
   void Attach(UIBehaviour& behaviour);
   void Detach(UIBehaviour& behaviour);
 
@@ -113,6 +116,7 @@ class RectTransform final : public Component {
   template <class F>
   void Change(F&& change);
   void SnapshotChildren(std::vector<std::pair<RectTransform*, Vector2>>& out) const;
+  void FindScaler();
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
@@ -135,6 +139,7 @@ class RectTransform final : public Component {
   Canvas* canvas_ = nullptr;
   CanvasGroup* canvasGroup_ = nullptr;
   RectMask* mask_ = nullptr;
+  CanvasScaler* scaler_ = nullptr;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ void WidgetIndex::Build(Transform& root) {
 }
 
 Ref<Transform> WidgetIndex::Find(std::string_view name) const {
-  const auto found = widgets_.find(std::string(name));
+  const auto found = widgets_.find(name);
   return found == widgets_.end() ? Ref<Transform>() : found->second;
 }
 

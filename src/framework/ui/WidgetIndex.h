@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,5 +32,14 @@ class WidgetIndex {
   void ShowSelected(std::string_view name, bool shown) const;
 
  private:
-  std::unordered_map<std::string, engine::Ref<engine::Transform>> widgets_;
+  // Lets a look-up hash the asked name in place: the HUD asks for widgets by name every frame.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+
+  std::unordered_map<std::string, engine::Ref<engine::Transform>, NameHash, std::equal_to<>>
+      widgets_;
 };

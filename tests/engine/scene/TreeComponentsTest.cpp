@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/Runtime.h"
@@ -57,6 +60,24 @@ TEST_F(TreeComponentsTest, GathersAgainOnlyWhenTheTreeGainsOrLosesComponentsOrCh
   engine::Destroy(hand);
   engine::Runtime::Step();
   EXPECT_EQ(Found(), 0u);
+}
+
+// The kept list follows the children's order; putting a child where it already is keeps it.
+TEST_F(TreeComponentsTest, GathersAgainInTheNewOrderWhenChildrenAreReordered) {
+  const Ref<SceneObject> leg = SceneObject::Create("leg");
+  leg->transform().SetParent(root->transform(), false);
+  const Ref<Marker> legMarker = leg->AddComponent<Marker>();
+  const Ref<Marker> handMarker = hand->GetComponent<Marker>();
+  EXPECT_EQ(markers.Of(*root), (std::vector<Ref<Marker>>{handMarker, legMarker}));
+
+  const std::uint64_t before = hand->transform().treeVersion();
+  leg->transform().SetAsLastSibling();
+  arm->transform().SetSiblingIndex(-3);
+  EXPECT_EQ(hand->transform().treeVersion(), before) << "nothing moved";
+
+  leg->transform().SetAsFirstSibling();
+  EXPECT_EQ(markers.Of(*root), (std::vector<Ref<Marker>>{legMarker, handMarker}));
+  EXPECT_EQ(hand->transform().treeVersion(), before) << "only the reordered one and those above";
 }
 
 }  // namespace

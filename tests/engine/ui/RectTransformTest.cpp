@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Screen.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiFixture.h"
 
@@ -229,5 +230,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{1024, 768, ScreenMatchMode::MatchWidthOrHeight, 0, 0.8f},
                       ScaleCase{1024, 768, ScreenMatchMode::MatchWidthOrHeight, 1, 1.0666667f},
                       ScaleCase{1024, 768, ScreenMatchMode::Expand, 0, 0.8f}));
+
+// The first scaler on the canvas decides; once it is gone the next one does, and a disabled one
+// leaves the canvas unscaled.
+TEST_F(UiFixture, TheCanvasFollowsItsFirstScalerAsScalersComeAndGo) {
+  const auto fixed = [this](float factor) {
+    CanvasScaler& scaler = *canvasObject->AddComponent<CanvasScaler>();
+    scaler.uiScaleMode = ScaleMode::ConstantPixelSize;
+    scaler.scaleFactor = factor;
+    return Ref<CanvasScaler>(scaler);
+  };
+  const Ref<CanvasScaler> first = fixed(2.0f);
+  const Ref<CanvasScaler> second = fixed(3.0f);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+  DestroyImmediate(Ref<Component>(first));
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 3.0f);
+  const Ref<CanvasScaler> third = fixed(4.0f);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 3.0f);
+  second->SetEnabled(false);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.0f);
+  DestroyImmediate(Ref<Component>(second));
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 4.0f);
+}
 
 }  // namespace
