@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimatorParameter.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -196,4 +197,7 @@ class Npc : public engine::Component {
   // Where the target last stood in the enemy list: the list changes only on deaths and spawns,
   // so the check that the target is still listed mostly needs one look.
   mutable std::size_t listedAt_ = 0;
+  // Set every frame, so kept with their places in the animator's controller.
+  engine::AnimatorParameter moveZ_{"MoveZ"};
+  engine::AnimatorParameter jump_{"Jump"};
 };
