@@ -62,7 +62,8 @@ class Npc : public engine::Component {
   // Sight and facing.
   bool HasAtkTarget();
   virtual void SetAtkEnemy();
-  virtual void SwitchAtkEnemy();
+  // `target` is the live attack target just looked up, so it is not searched for again.
+  virtual void SwitchAtkEnemy(engine::Ref<engine::Transform> target);
   virtual bool CanAtk();
   virtual void SwitchForward();
 
