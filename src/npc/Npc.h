@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimatorParameter.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -61,7 +62,8 @@ class Npc : public engine::Component {
   // Sight and facing.
   bool HasAtkTarget();
   virtual void SetAtkEnemy();
-  virtual void SwitchAtkEnemy();
+  // `target` is the live attack target just looked up, so it is not searched for again.
+  virtual void SwitchAtkEnemy(engine::Ref<engine::Transform> target);
   virtual bool CanAtk();
   virtual void SwitchForward();
 
@@ -196,4 +198,7 @@ class Npc : public engine::Component {
   // Where the target last stood in the enemy list: the list changes only on deaths and spawns,
   // so the check that the target is still listed mostly needs one look.
   mutable std::size_t listedAt_ = 0;
+  // Set every frame, so kept with their places in the animator's controller.
+  engine::AnimatorParameter moveZ_{"MoveZ"};
+  engine::AnimatorParameter jump_{"Jump"};
 };

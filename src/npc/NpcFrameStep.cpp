@@ -108,9 +108,9 @@ void Npc::Update() {
     if (m_Animator) {
       const float agentSpeed = m_NavMeshAgent->speed;
       const float along = Vector3::Dot(m_NavMeshAgent->velocity(), transform().forward());
-      m_Animator->SetFloat("MoveZ",
+      m_Animator->SetFloat(moveZ_,
                            agentSpeed > 0.0f ? along / agentSpeed * (m_Speed + 0.4f) : 0.0f);
-      m_Animator->SetBool("Jump", onLink && CurLabel() != ActionEnum::Shoot);
+      m_Animator->SetBool(jump_, onLink && CurLabel() != ActionEnum::Shoot);
     }
     m_NavMeshAgent->speed = onLink ? AIConfig::JumpSpeed : MoveSpeed * speedRatio;
   }

@@ -146,8 +146,8 @@ void Npc::FleeWhenClose(bool setTarget, Ref<Transform> target) {
 void Npc::SetAtkEnemy() {
   if (!IsShootTarget || !m_NavMeshAgent || !m_NavMeshAgent->isOnNavMesh()) return;
   if (IsBusyForSight(CurLabel())) return;
-  if (HasAtkTarget() && !IsFindPlayer()) {
-    SwitchAtkEnemy();
+  if (const Ref<Transform>* live = LiveAtkTarget(); live && !IsFindPlayer()) {
+    SwitchAtkEnemy(*live);
     return;
   }
   if (m_NavMeshAgent->isOnOffMeshLink()) return;
@@ -207,7 +207,7 @@ void Npc::SetAtkEnemy() {
   }
 }
 
-void Npc::SwitchAtkEnemy() {
+void Npc::SwitchAtkEnemy(Ref<Transform> target) {
   Ref<Transform> first;
   if (const auto enemies = m_EnemyList.lock()) {
     for (const Ref<Transform>& enemy : *enemies) {
@@ -218,7 +218,6 @@ void Npc::SwitchAtkEnemy() {
       }
     }
   }
-  Ref<Transform> target = GetAtkTarget();
   // The sight line is cast last: the first in range is mostly the target itself.
   if (first && target && SqrDistanceTo(*target) > SqrDistanceTo(*first) && CanSee(*first)) {
     SetAtkTarget(first);

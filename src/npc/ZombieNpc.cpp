@@ -159,8 +159,8 @@ void ZombieNpc::SetAtkEnemy() {
     m_SearchEmenyCd -= engine::Time::deltaTime();
     return;
   }
-  if (HasAtkTarget()) {
-    SwitchAtkEnemy();
+  if (const Ref<Transform>* live = LiveAtkTarget()) {
+    SwitchAtkEnemy(*live);
     return;
   }
   const auto enemies = m_EnemyList.lock();
@@ -173,7 +173,7 @@ void ZombieNpc::SetAtkEnemy() {
   m_SearchEmenyCd = 0.02f;
 }
 
-void ZombieNpc::SwitchAtkEnemy() {
+void ZombieNpc::SwitchAtkEnemy(Ref<Transform> target) {
   const auto enemies = m_EnemyList.lock();
   if (!enemies) return;
   Ref<Transform> first;
@@ -183,7 +183,6 @@ void ZombieNpc::SwitchAtkEnemy() {
       break;
     }
   }
-  Ref<Transform> target = GetAtkTarget();
   if (first && CanSee(*first) && target && SqrDistanceTo(*target) > SqrDistanceTo(*first))
     SetAtkTarget(first);
 }

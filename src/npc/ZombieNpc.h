@@ -12,7 +12,7 @@ class ZombieNpc : public Npc {
   void SwitchAni() override;
   void SwitchForward() override;
   void SetAtkEnemy() override;
-  void SwitchAtkEnemy() override;
+  void SwitchAtkEnemy(engine::Ref<engine::Transform> target) override;
   bool CanAtk() override;
   void Die(engine::Vector3 StrikeDir, engine::Ref<engine::Rigidbody> hitBody) override;
 

@@ -102,18 +102,40 @@ const Animator::Value* Animator::Find(std::string_view name, Type type) const {
   EnsureBound();
   if (!bound_) return nullptr;
   const auto index = bound_->FindParameter(name);
+  return Typed(index ? std::optional<std::size_t>(*index) : std::nullopt, type);
+}
+
+const Animator::Value* Animator::Find(AnimatorParameter& parameter, Type type) const {
+  EnsureBound();
+  if (!bound_) return nullptr;
+  return Typed(parameter.IndexIn(bound_), type);
+}
+
+const Animator::Value* Animator::Typed(std::optional<std::size_t> index, Type type) const {
   if (!index || bound_->parameters[*index].type != type) return nullptr;
   return &values_[*index];
 }
 
-template <class F>
-void Animator::Change(std::string_view name, Type type, F change) {
-  const Value* found = Find(name, type);
+template <class Key, class F>
+void Animator::Change(Key&& key, Type type, F change) {
+  const Value* found = Find(key, type);
   if (!found) return;
   const auto parameter = static_cast<std::size_t>(found - values_.data());
   const Value before = values_[parameter];
   change(values_[parameter]);
   Changed(parameter, before);
+}
+
+template <class Key>
+void Animator::ChangeFloat(Key&& key, float value, float dampTime, float deltaTime) {
+  Change(key, Type::Float, [&](Value& v) {
+    if (dampTime <= 0.0f) {
+      v.number = value;
+      v.velocity = 0.0f;
+      return;
+    }
+    v.number = Mathf::SmoothDamp(v.number, value, v.velocity, dampTime, Mathf::Infinity, deltaTime);
+  });
 }
 
 void Animator::Changed(std::size_t parameter, const Value& before) {
@@ -145,20 +167,11 @@ int Animator::GetInteger(std::string_view name) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  Change(name, Type::Float, [value](Value& v) {
-    v.number = value;
-    v.velocity = 0.0f;
-  });
+  ChangeFloat(name, value, 0.0f, 0.0f);
 }
 
 void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
-  if (dampTime <= 0.0f) {
-    SetFloat(name, value);
-    return;
-  }
-  Change(name, Type::Float, [&](Value& v) {
-    v.number = Mathf::SmoothDamp(v.number, value, v.velocity, dampTime, Mathf::Infinity, deltaTime);
-  });
+  ChangeFloat(name, value, dampTime, deltaTime);
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -172,6 +185,19 @@ void Animator::SetTrigger(std::string_view name) {
 
 void Animator::ResetTrigger(std::string_view name) {
   Change(name, Type::Trigger, [](Value& v) { v.flag = false; });
+}
+
+void Animator::SetBool(AnimatorParameter& parameter, bool value) {
+  Change(parameter, Type::Bool, [value](Value& v) { v.flag = value; });
+}
+
+void Animator::SetFloat(AnimatorParameter& parameter, float value) {
+  ChangeFloat(parameter, value, 0.0f, 0.0f);
+}
+
+void Animator::SetFloat(AnimatorParameter& parameter, float value, float dampTime,
+                        float deltaTime) {
+  ChangeFloat(parameter, value, dampTime, deltaTime);
 }
 
 bool Animator::HasParameter(std::string_view name) const {

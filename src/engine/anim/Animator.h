@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorParameter.h"
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/scene/Component.h"
@@ -40,6 +41,10 @@ class Animator : public Component {
   // Stays set until a transition that tests it is taken, or ResetTrigger.
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
+  // The same by a parameter the caller keeps, for values set every frame.
+  void SetBool(AnimatorParameter& parameter, bool value);
+  void SetFloat(AnimatorParameter& parameter, float value);
+  void SetFloat(AnimatorParameter& parameter, float value, float dampTime, float deltaTime);
   bool HasParameter(std::string_view name) const;
 
   // Enters the state at once; layer -1 takes the first layer that has it. An unknown state logs
@@ -95,10 +100,15 @@ class Animator : public Component {
   void ResetLayers() const;
   void ResolveBones() const;
   const Value* Find(std::string_view name, AnimatorControllerParameterType type) const;
-  // Runs `change` on the named value of `type`, if there is one, and lets the layers whose
-  // conditions read it try their transitions again.
-  template <class F>
-  void Change(std::string_view name, AnimatorControllerParameterType type, F change);
+  const Value* Find(AnimatorParameter& parameter, AnimatorControllerParameterType type) const;
+  const Value* Typed(std::optional<std::size_t> index, AnimatorControllerParameterType type) const;
+  // Runs `change` on the value of `type` that `key` names, if there is one, and lets the layers
+  // whose conditions read it try their transitions again.
+  template <class Key, class F>
+  void Change(Key&& key, AnimatorControllerParameterType type, F change);
+  // A damp time of 0 or less sets the value at once.
+  template <class Key>
+  void ChangeFloat(Key&& key, float value, float dampTime, float deltaTime);
   void Changed(std::size_t parameter, const Value& before);
   static std::uint32_t LayerBit(int layer) { return layer < 32 ? 1u << layer : 0u; }
   void AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>& fired);

@@ -375,13 +375,15 @@ void PlayerCharacter::SendParameters(float dt) {
   const float strafe = Mathf::Abs(inputY) <= 0.5f ? Mathf::Abs(inputX) : 0.0f;
   const bool shotgun = WeaponBehaviorComponent && WeaponBehaviorComponent->isShotGun;
   const int arms = ComputeArmsState();
-  ForEachAnimator([&](engine::Animator& a) {
-    a.SetFloat("MoveX", inputX, 0.3f, dt);
-    a.SetFloat("MoveY", inputY, 0.4f, dt);
-    a.SetFloat("StrafeAmt", strafe, 0.4f, dt);
+  const auto send = [&](engine::Animator& a, MoveParameters& p) {
+    a.SetFloat(p.moveX, inputX, 0.3f, dt);
+    a.SetFloat(p.moveY, inputY, 0.4f, dt);
+    a.SetFloat(p.strafe, strafe, 0.4f, dt);
     if (a.layerCount() > 1) a.SetLayerWeight(1, torsoLayerWeight);
     if (a.layerCount() > 2) a.SetLayerWeight(2, torsoLayerWeight2);
-  });
+  };
+  if (auto body = anim()) send(*body, bodyMove_);
+  if (fpBodyAnim) send(*fpBodyAnim, fpBodyMove_);
   SendSettledParameters(arms, shotgun);
 }
 

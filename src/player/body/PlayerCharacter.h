@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/anim/AnimatorParameter.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
@@ -140,6 +141,11 @@ class PlayerCharacter : public engine::Component {
     bool operator==(const SettledParameters&) const = default;
   };
   std::optional<SettledParameters> sent_;
+  // The parameters sent every frame, kept per animator with their places in its controller.
+  struct MoveParameters {
+    engine::AnimatorParameter moveX{"MoveX"}, moveY{"MoveY"}, strafe{"StrafeAmt"};
+  };
+  MoveParameters bodyMove_, fpBodyMove_;
   bool wasThirdPerson_ = false;
   // Shown or hidden every frame; searched for again only when a tree changes.
   engine::TreeComponents<engine::Renderer> ownRenderers_;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "AnimTestSupport.h"
@@ -302,6 +303,55 @@ TEST_F(AnimatorTest, NewControllerStartsAfresh) {
   EXPECT_FLOAT_EQ(animator().GetFloat("WeaponType"), 2.5f);
 }
 
+// A kept index is only good for the controller it was found in: the same name sits elsewhere, has
+// another type or is missing in other controllers.
+TEST_F(AnimatorTest, KeptParameterIsFoundAgainAfterTheControllerIsSwapped) {
+  using Controller = engine::AnimatorController;
+  using Type = engine::AnimatorControllerParameterType;
+  const auto withParameters = [](std::vector<std::pair<const char*, Type>> parameters) {
+    auto controller = std::make_shared<Controller>();
+    for (const auto& [name, type] : parameters) {
+      Controller::Parameter p;
+      p.name = name;
+      p.type = type;
+      controller->parameters.push_back(p);
+    }
+    return controller;
+  };
+  const std::shared_ptr<Controller> soldier = animator().controller;
+  engine::AnimatorParameter moveX("MoveX");
+  animator().SetFloat(moveX, 0.25f);
+  EXPECT_FLOAT_EQ(animator().GetFloat("MoveX"), 0.25f);
+
+  // Where the soldier has MoveX (index 4), this one has another float.
+  animator().controller = withParameters({{"A", Type::Float},
+                                          {"B", Type::Float},
+                                          {"C", Type::Float},
+                                          {"D", Type::Float},
+                                          {"Other", Type::Float},
+                                          {"MoveX", Type::Float}});
+  animator().SetFloat(moveX, 0.5f);
+  EXPECT_FLOAT_EQ(animator().GetFloat("MoveX"), 0.5f);
+  EXPECT_FLOAT_EQ(animator().GetFloat("Other"), 0.0f);
+
+  animator().controller = withParameters({{"MoveX", Type::Bool}});
+  animator().SetFloat(moveX, 1.0f);  // wrong type: ignored
+  EXPECT_FALSE(animator().GetBool("MoveX"));
+
+  animator().controller = withParameters({{"Other", Type::Float}});
+  animator().SetFloat(moveX, 1.0f);  // unknown here: ignored
+  EXPECT_FLOAT_EQ(animator().GetFloat("Other"), 0.0f);
+
+  animator().controller = nullptr;
+  animator().SetFloat(moveX, 1.0f);
+
+  animator().controller = soldier;
+  animator().SetFloat(moveX, 0.75f);
+  EXPECT_FLOAT_EQ(animator().GetFloat("MoveX"), 0.75f);
+  EXPECT_FLOAT_EQ(animator().GetFloat("WeaponType"), 2.5f);
+  EXPECT_TRUE(log().lines().empty());
+}
+
 TEST_F(AnimatorTest, StateWithAClipMovesTheTransformsOnlyWhileEnabled) {
   auto door = engine::SceneObject::Create("Door");
   auto lid = engine::SceneObject::Create("Lid");
@@ -328,8 +378,14 @@ TEST_F(AnimatorTest, ALayerThatFoundNothingToTakeStillAnswersEveryLaterChange) {
     const char* base;
     const char* upper;
   };
+  engine::AnimatorParameter moveX("MoveX");
+  engine::AnimatorParameter shoot("Shoot");
   const Case cases[] = {
       {"float", [&] { animator().SetFloat("MoveX", 0.6f); }, "Strafe", "Idle"},
+      {"kept float", [&] { animator().SetFloat(moveX, 0.6f); }, "Strafe", "Idle"},
+      {"kept damped float", [&] { animator().SetFloat(moveX, 2.0f, 0.01f, 1.0f); }, "Strafe",
+       "Idle"},
+      {"kept bool", [&] { animator().SetBool(shoot, true); }, "Idle", "ShootTree"},
       {"damped float", [&] { animator().SetFloat("MoveX", 2.0f, 0.01f, 1.0f); }, "Strafe", "Idle"},
       {"integer", [&] { animator().SetInteger("MoveState", 7); }, "Dead", "Idle"},
       {"trigger", [&] { animator().SetTrigger("Jump"); }, "Jump", "Idle"},
