@@ -41,6 +41,8 @@ void Animator::OnEnable() { Rebind(); }
 void Animator::EnsureBound() const {
   if (bound_ == controller) return;
   bound_ = controller;
+  static std::uint64_t bindings = 0;
+  binding_ = ++bindings;
   values_.clear();
   readers_.clear();
   if (bound_) {
@@ -56,6 +58,11 @@ void Animator::EnsureBound() const {
     }
   }
   ResetLayers();
+}
+
+std::uint64_t Animator::binding() const {
+  EnsureBound();
+  return binding_;
 }
 
 void Animator::ResetLayers() const {

@@ -69,6 +69,10 @@ class Animator : public Component {
   void Rebind();
   // Has a controller and is bound to it.
   bool isInitialized() const;
+  // Names the values the parameters hold now: it changes whenever the animator binds a controller
+  // afresh (every value back to its default), and no two bindings of any animator share it, so a
+  // reader that keeps what it last set can tell when that was lost.
+  std::uint64_t binding() const;
   // Empty when the bone is not mapped or its path does not resolve.
   Ref<Transform> GetBoneTransform(HumanBodyBones bone) const;
 
@@ -119,6 +123,7 @@ class Animator : public Component {
   void Dispatch(const std::vector<FiredEvent>& fired);
 
   mutable std::shared_ptr<AnimatorController> bound_;
+  mutable std::uint64_t binding_ = 0;
   mutable std::vector<Value> values_;
   mutable std::vector<LayerState> layers_;
   // Per parameter, the layers (of the first 32) whose transition conditions read it.

@@ -398,8 +398,8 @@ void PlayerCharacter::SendSettledParameters(int arms, bool shotgun) {
                         shotgun,
                         body,
                         fpBodyAnim,
-                        body ? body->controller.get() : nullptr,
-                        fpBodyAnim ? fpBodyAnim->controller.get() : nullptr};
+                        body ? body->binding() : 0,
+                        fpBodyAnim ? fpBodyAnim->binding() : 0};
   if (sent_ && *sent_ == now) return;
   ForEachAnimator([&](engine::Animator& a) {
     a.SetInteger("MoveDir", moveDir);

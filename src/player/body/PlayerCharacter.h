@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -129,15 +130,14 @@ class PlayerCharacter : public engine::Component {
   bool wasReloading_ = false;
   bool wasPulling_ = false;
   engine::Ref<WeaponBehavior> trackedWeapon_;
-  // What the animators were last given by SendSettledParameters, and with which controllers: a
-  // new controller starts from its own defaults and needs them all again.
+  // What the animators were last given by SendSettledParameters, and in which bindings: a
+  // controller bound afresh starts from its own defaults and needs them all again.
   struct SettledParameters {
     int moveDir = 0, moveState = 0, proneTransition = 0, arms = 0;
     float swimBlend = 0.0f, forwardSpeed = 0.0f;
     bool shotgun = false;
     engine::Ref<engine::Animator> body, fpBody;
-    const engine::AnimatorController* bodyController = nullptr;
-    const engine::AnimatorController* fpBodyController = nullptr;
+    std::uint64_t bodyBinding = 0, fpBodyBinding = 0;
     bool operator==(const SettledParameters&) const = default;
   };
   std::optional<SettledParameters> sent_;

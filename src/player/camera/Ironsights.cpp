@@ -142,8 +142,7 @@ void Ironsights::Start() {
 
 void Ironsights::PlayAnim(bool idle, bool walking, bool sprinting) {
   if (!CamAndWeapAnimator) return;
-  SentStance now{idle, walking, sprinting, CamAndWeapAnimator,
-                 CamAndWeapAnimator->controller.get()};
+  SentStance now{idle, walking, sprinting, CamAndWeapAnimator, CamAndWeapAnimator->binding()};
   if (sentStance_ == now) return;
   CamAndWeapAnimator->SetBool("Idle", idle);
   CamAndWeapAnimator->SetBool("Walking", walking);

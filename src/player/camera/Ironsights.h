@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -126,12 +127,12 @@ class Ironsights : public engine::Component {
   engine::Vector3 IdleSway(const WeaponBehavior& weapon, bool aimed) const;
 
   bool aimPose_ = false;  // the weapon's target is its aimed position
-  // The stance last given to the animator, and with which controller: the same stance is sent
-  // again only to a new animator or controller, which starts from its own defaults.
+  // The stance last given to the animator, and in which binding: the same stance is sent again
+  // only to a new animator or a controller bound afresh, which starts from its own defaults.
   struct SentStance {
     bool idle = false, walking = false, sprinting = false;
     engine::Ref<engine::Animator> animator;
-    const engine::AnimatorController* controller = nullptr;
+    std::uint64_t binding = 0;
     bool operator==(const SentStance&) const = default;
   };
   std::optional<SentStance> sentStance_;

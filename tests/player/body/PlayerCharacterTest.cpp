@@ -159,15 +159,25 @@ TEST_F(PlayerCharacterTest, MoveStateFollowsTheStanceAndIsSevenWhenDead) {
   EXPECT_EQ(animator->GetInteger("MoveState"), 7) << "death outranks the crouch";
 }
 
-// The stance is sent only when it changes: a new controller starts from its defaults and must
-// be told the standing values again.
+// The stance is sent only when it changes: a controller bound afresh starts from its defaults and
+// must be told the standing values again, even when it is the one the stance was last sent to.
 TEST_F(PlayerCharacterTest, ANewControllerIsToldTheStanceThatHasNotChanged) {
   const PVPCamp red = PVPCamp::RED;
   Spawn(GameMode::Team, &red);
   walker().SetCrouched(true);
   Step(3);
   ASSERT_EQ(animator->GetInteger("MoveState"), 2);
-  animator->controller = std::make_shared<engine::AnimatorController>(*animator->controller);
+  const auto first = animator->controller;
+  animator->controller = std::make_shared<engine::AnimatorController>(*first);
+  Step();
+  EXPECT_EQ(animator->GetInteger("MoveState"), 2);
+  animator->controller = first;
+  Step();
+  ASSERT_EQ(animator->GetInteger("MoveState"), 2);
+  // Away and back between two frames: the animator bound the other one meanwhile.
+  animator->controller = std::make_shared<engine::AnimatorController>(*first);
+  animator->GetInteger("MoveState");
+  animator->controller = first;
   Step();
   EXPECT_EQ(animator->GetInteger("MoveState"), 2);
 }
