@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneObject.h"
-#include "support/EngineTest.h"
+#include "support/ArmTreeTest.h"
 
 namespace {
 
@@ -17,17 +17,8 @@ class Other : public engine::Component {};
 
 // A marker searched for from a hand up through its arm to the root, as the weapon finds its
 // pivot: the kept answer must follow every change the search would see.
-class TreeLookupTest : public EngineTest {
+class TreeLookupTest : public ArmTreeTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    root = SceneObject::Create("root");
-    arm = SceneObject::Create("arm");
-    hand = SceneObject::Create("hand");
-    arm->transform().SetParent(root->transform(), false);
-    hand->transform().SetParent(arm->transform(), false);
-  }
-
   Ref<Marker> Find() {
     return lookup.Get(*hand->transform().root(), [this] {
       ++searches;
@@ -35,7 +26,6 @@ class TreeLookupTest : public EngineTest {
     });
   }
 
-  Ref<SceneObject> root, arm, hand;
   TreeLookup<Marker> lookup;
   int searches = 0;
 };

@@ -7,7 +7,7 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/TreeComponents.h"
-#include "support/EngineTest.h"
+#include "support/ArmTreeTest.h"
 
 namespace {
 
@@ -17,22 +17,16 @@ using engine::SceneObject;
 class Marker : public engine::Component {};
 class Other : public engine::Component {};
 
-class TreeComponentsTest : public EngineTest {
+class TreeComponentsTest : public ArmTreeTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    root = SceneObject::Create("root");
-    arm = SceneObject::Create("arm");
-    hand = SceneObject::Create("hand");
-    arm->transform().SetParent(root->transform(), false);
-    hand->transform().SetParent(arm->transform(), false);
+    ArmTreeTest::SetUp();
     hand->AddComponent<Marker>();
     hand->SetActive(false);
   }
 
   std::size_t Found() { return markers.Of(*root).size(); }
 
-  Ref<SceneObject> root, arm, hand;
   engine::TreeComponents<Marker> markers;
 };
 
