@@ -1,7 +1,5 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include <algorithm>
-
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetChanges.h"
 
@@ -54,13 +52,11 @@ void LayoutGroup::Rebuild() {
 
 bool LayoutGroup::SameAsSeen() const {
   const Transform& own = transform();
-  const std::vector<Transform*>& children = own.children();
   const RectOffset& p = seen_.padding;
   return seen_.layout == RectTransform::layoutVersion() && seen_.world == own.worldVersion() &&
          seen_.tree == own.treeVersion() && seen_.widgets == WidgetChanges::count() &&
          p.left == padding.left && p.right == padding.right && p.top == padding.top &&
-         p.bottom == padding.bottom && children.size() == seen_.children.size() &&
-         std::equal(children.begin(), children.end(), seen_.children.begin());
+         p.bottom == padding.bottom;
 }
 
 void LayoutGroup::RememberSeen() {
@@ -72,7 +68,6 @@ void LayoutGroup::RememberSeen() {
   seen_.tree = own.treeVersion();
   seen_.widgets = WidgetChanges::count();
   seen_.padding = padding;
-  seen_.children.assign(own.children().begin(), own.children().end());
 }
 
 void LayoutGroup::LateUpdate() {

@@ -52,7 +52,6 @@ class LayoutGroup : public UIBehaviour {
     std::uint64_t tree = 0;
     std::uint64_t widgets = 0;
     RectOffset padding;
-    std::vector<const Transform*> children;  // the order counts, and moves no version
   };
   bool SameAsSeen() const;
   void RememberSeen();
