@@ -3,8 +3,11 @@
 namespace HxFramework {
 namespace {
 
-// The engine learns the game's layer names when the game library loads, before any scene.
+// The engine learns the game's layer names and collisions when the game library loads, before
+// any scene.
 const bool kNamesGiven = (engine::LayerMask::SetNames(GameLayers::Table()), true);
+const bool kCollisionsGiven =
+    (engine::Physics::SetProjectLayerCollisions(GameLayers::Collisions()), true);
 
 }  // namespace
 }  // namespace HxFramework

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 
 namespace HxFramework {
 
@@ -58,6 +59,13 @@ struct GameLayers {
 
   // Whether the layer holds the body of either side.
   static constexpr bool IsSideBody(int layer) { return layer == Terrorist || layer == Police; }
+
+  // The project's collision settings. A dropped weapon's trigger tells the HUD that the player
+  // can take it, whoever entered: only the player's root reaches it, not bodies, corpses or
+  // other drops.
+  static constexpr std::array<engine::LayerCollisions, 1> Collisions() {
+    return {{{DropWeapon, Mask({Player})}}};
+  }
 
   static constexpr std::array<engine::LayerName, 17> Table() {
     return {{{Default, "Default"},

@@ -503,6 +503,20 @@ bool Physics::CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMa
               .empty();
 }
 
+void Physics::SetProjectLayerCollisions(std::span<const LayerCollisions> layers) {
+  PhysicsWorld::LayerTable table;
+  table.fill(~0u);
+  for (const LayerCollisions& entry : layers) {
+    CheckLayer(entry.layer);
+    for (int other = 0; other < 32; ++other) {
+      if ((static_cast<unsigned>(entry.mask) >> other) & 1u) continue;
+      table[entry.layer] &= ~(1u << other);
+      table[other] &= ~(1u << entry.layer);
+    }
+  }
+  PhysicsWorld::SetProjectLayers(table);
+}
+
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   CheckLayer(layer1);
   CheckLayer(layer2);

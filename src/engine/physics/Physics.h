@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/core/Vector3.h"
@@ -10,6 +11,12 @@
 namespace engine {
 
 class Collider;
+
+// One layer of the project's collision settings: the layers it collides with.
+struct LayerCollisions {
+  int layer = 0;
+  int mask = 0;
+};
 
 // The physics world's settings and queries. Layer masks have bit i set for layer i; queries
 // see colliders where the latest physics step (or SyncTransforms) left them, and never hit a
@@ -57,6 +64,10 @@ class Physics {
                            int layerMask = DefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
+  // The project's settings, which every physics world starts from: each listed layer collides
+  // only with its mask's layers (and the unlisted ones with all). Like the layer names, the game
+  // sets them once; they are not part of the state tests reset.
+  static void SetProjectLayerCollisions(std::span<const LayerCollisions> layers);
   // Layers 0..31; a pair set to ignore never collides nor triggers.
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);

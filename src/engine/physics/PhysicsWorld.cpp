@@ -47,6 +47,16 @@ PhysicsWorld*& instance() {
   return world;
 }
 
+// Set once by the game; outlives the worlds that tests drop.
+PhysicsWorld::LayerTable& projectLayers() {
+  static PhysicsWorld::LayerTable table = [] {
+    PhysicsWorld::LayerTable all;
+    all.fill(kAllLayers);
+    return all;
+  }();
+  return table;
+}
+
 void ResetPhysics() {
   delete instance();
   instance() = nullptr;
@@ -241,7 +251,7 @@ PhysicsWorld::PhysicsWorld()
   // Boxes move without searching for pairs: the tree only answers queries.
   queryTree_->m_deferedcollide = true;
   queryTree_->getOverlappingPairCache()->setOverlapFilterCallback(noPairs_.get());
-  layerCollides_.fill(kAllLayers);
+  layerCollides_ = projectLayers();
   gCalculateCombinedFrictionCallback = &CombinedFriction;
   gCalculateCombinedRestitutionCallback = &CombinedBounce;
   filter_.world = this;
@@ -726,6 +736,8 @@ void PhysicsWorld::WriteBack(Rigidbody& body) {
   body.writtenPosition_ = transform.position();
   body.writtenRotation_ = transform.rotation();
 }
+
+void PhysicsWorld::SetProjectLayers(const LayerTable& table) { projectLayers() = table; }
 
 void PhysicsWorld::SetLayersCollide(int layer1, int layer2, bool collide) {
   const std::uint32_t bit1 = 1u << layer1;

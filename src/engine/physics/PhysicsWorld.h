@@ -46,6 +46,10 @@ class PhysicsWorld {
   btBroadphaseInterface& queryTree() { return *queryTree_; }
   static Collider* ColliderOf(const btCollisionObject* object);
 
+  // Bit j of entry i: layers i and j collide.
+  using LayerTable = std::array<std::uint32_t, 32>;
+  // What the next world starts from; the world already made keeps its own.
+  static void SetProjectLayers(const LayerTable& table);
   void SetLayersCollide(int layer1, int layer2, bool collide);
   bool LayersCollide(int layer1, int layer2) const;
   void SetPairIgnored(Collider& a, Collider& b, bool ignore);
@@ -120,7 +124,7 @@ class PhysicsWorld {
   // with the body it is attached to (null for none).
   std::vector<std::pair<const Transform*, Rigidbody*>> lastWalk_;
   std::vector<std::pair<const Transform*, Rigidbody*>> previousWalk_;  // room for the next walk
-  std::array<std::uint32_t, 32> layerCollides_;
+  LayerTable layerCollides_;
   std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;
   std::array<std::vector<const btCollisionObject*>, 32> byLayer_;
   std::uint32_t queryTreeLayers_ = 0;

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/GameLayers.h"
 #include "framework/ViewDispatcher.h"
 #include "support/GameTest.h"
 
@@ -29,6 +30,19 @@ class DropWeaponTest : public GameTest {
           id, HxFramework::BasicHandler<engine::Payload>([this, id](const engine::Payload& p) {
             events.push_back(std::to_string(id) + ":" + engine::PayloadCast<std::string>(p));
           }));
+  }
+
+  // A kinematic sphere on the layer, standing 5 units from the origin.
+  static Ref<SceneObject> Walker(int layer) {
+    Ref<SceneObject> walker = SceneObject::Create("Walker");
+    walker->SetLayer(layer);
+    walker->transform().SetPosition({0.0f, 0.0f, 5.0f});
+    walker->AddComponent<engine::SphereCollider>();
+    auto body = walker->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;
+    body->isKinematic = true;
+    engine::Physics::SyncTransforms();
+    return walker;
   }
 
   static bool AllOnLayer(engine::Transform& t, int layer) {
@@ -85,24 +99,30 @@ TEST_F(DropWeaponTest, ATimedDropVanishesAfterTenSecondsAndHidesTheButton) {
   EXPECT_TRUE(lasting) << "a permanent drop can be taken again";
 }
 
-TEST_F(DropWeaponTest, WalkingInShowsAndWalkingOutHidesTheButton) {
+TEST_F(DropWeaponTest, ThePlayerWalkingInShowsAndWalkingOutHidesTheButton) {
   DropWeapon::CreateDropWeapon(Vector3::zero(), "MP5", true);
-  Ref<SceneObject> walker = SceneObject::Create("Walker");
-  walker->transform().SetPosition({0.0f, 0.0f, 5.0f});
-  walker->AddComponent<engine::SphereCollider>();
-  auto body = walker->AddComponent<engine::Rigidbody>();
-  body->useGravity = false;
-  body->isKinematic = true;
-  engine::Physics::SyncTransforms();
+  Ref<SceneObject> player = Walker(HxFramework::GameLayers::Player);
   Step(2);
   EXPECT_TRUE(events.empty());
 
-  walker->transform().SetPosition(Vector3::zero());
+  player->transform().SetPosition(Vector3::zero());
   Step(2);
   EXPECT_EQ(events, (std::vector<std::string>{"22:MP5"}));
-  walker->transform().SetPosition({0.0f, 0.0f, 5.0f});
+  player->transform().SetPosition({0.0f, 0.0f, 5.0f});
   Step(2);
   EXPECT_EQ(events, (std::vector<std::string>{"22:MP5", "23:MP5"}));
+}
+
+// A bot or a corpse at a drop must not offer it to a player across the map.
+TEST_F(DropWeaponTest, NothingButThePlayerOffersTheDrop) {
+  using HxFramework::GameLayers;
+  DropWeapon::CreateDropWeapon(Vector3::zero(), "MP5", true);
+  for (const int layer : {GameLayers::Default, GameLayers::PlayerBody, GameLayers::Terrorist,
+                          GameLayers::Police, GameLayers::NpcBody, GameLayers::DropWeapon}) {
+    Walker(layer)->transform().SetPosition(Vector3::zero());
+  }
+  Step(2);
+  EXPECT_TRUE(events.empty());
 }
 
 }  // namespace
