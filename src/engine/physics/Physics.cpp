@@ -345,9 +345,29 @@ struct ShapeSweep : btBroadphaseRayCallback {
   bool process(const btBroadphaseProxy* proxy) override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (!result.needsCollision(object->getBroadphaseHandle())) return true;
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE && RayShape::Handles(*object)) {
+      SweepSphere(*object);
+      return true;
+    }
     btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(),
                                         object->getWorldTransform(), result, 0.0f);
     return true;
+  }
+
+  // The ground check's sweep meets boxes every step; Bullet's iterative convex cast costs it
+  // several times the closed form.
+  void SweepSphere(const btCollisionObject& object) {
+    const float radius = static_cast<const btSphereShape&>(shape).getRadius();
+    float fraction = 0;
+    btVector3 normal;
+    btVector3 point;
+    if (!RayShape::CastSphere(object, radius, from.getOrigin(), to.getOrigin(),
+                              result.m_closestHitFraction, fraction, normal, point) ||
+        !(fraction < result.m_closestHitFraction)) {
+      return;
+    }
+    btCollisionWorld::LocalConvexResult hit(&object, nullptr, normal, point, fraction);
+    result.addSingleResult(hit, true);
   }
 
   void Run(btBroadphaseInterface& broadphase) {

@@ -82,6 +82,55 @@ bool CastCapsule(float r, float halfHeight, int up, const btVector3& o, const bt
   return true;
 }
 
+// Segment against a box grown by r on every side with rounded edges (the shapes a sphere of
+// radius r touches the box from); local space. The grown box is the union of three boxes
+// stretched along one axis each and the twelve edges' capsules.
+bool CastRoundedBox(const btVector3& half, float r, const btVector3& o, const btVector3& d,
+                    float maxT, float& t, btVector3& normal) {
+  btVector3 gap(0, 0, 0);
+  for (int i = 0; i < 3; ++i) gap[i] = std::max(std::abs(o[i]) - half[i], 0.0f);
+  if (gap.length2() <= r * r) return false;
+  const btVector3 grown = half + btVector3(r, r, r);
+  // A start off a rounded edge can lie inside the grown box; the rounded shape decides then.
+  const bool startsInGrown =
+      std::abs(o.x()) < grown.x() && std::abs(o.y()) < grown.y() && std::abs(o.z()) < grown.z();
+  if (!startsInGrown) {
+    if (!CastBox(grown, o, d, maxT, t, normal)) return false;
+    const btVector3 entry = o + d * t;
+    int outside = 0;
+    for (int i = 0; i < 3; ++i) outside += std::abs(entry[i]) > half[i] ? 1 : 0;
+    // Entering through a face's flat part: the grown box and the rounded one meet there.
+    if (outside <= 1) return true;
+  }
+  float best = std::numeric_limits<float>::infinity();
+  float at = 0;
+  btVector3 n;
+  const auto keep = [&](bool hit) {
+    if (hit && at < best) {
+      best = at;
+      normal = n;
+    }
+  };
+  for (int axis = 0; axis < 3; ++axis) {
+    btVector3 slab = half;
+    slab[axis] += r;
+    keep(CastBox(slab, o, d, maxT, at, n));
+    const int b = (axis + 1) % 3;
+    const int c = (axis + 2) % 3;
+    for (const float sb : {-1.0f, 1.0f}) {
+      for (const float sc : {-1.0f, 1.0f}) {
+        btVector3 edge(0, 0, 0);
+        edge[b] = sb * half[b];
+        edge[c] = sc * half[c];
+        keep(CastCapsule(r, half[axis], axis, o - edge, d, maxT, at, n));
+      }
+    }
+  }
+  if (!(best <= maxT)) return false;
+  t = best;
+  return true;
+}
+
 }  // namespace
 
 bool RayShape::Handles(const btCollisionObject& object) {
@@ -120,6 +169,41 @@ bool RayShape::Cast(const btCollisionObject& object, const btVector3& from, cons
   }
   if (hit) normal = pose.getBasis() * local;
   return hit;
+}
+
+bool RayShape::CastSphere(const btCollisionObject& object, float radius, const btVector3& from,
+                          const btVector3& to, float maxFraction, float& fraction,
+                          btVector3& normal, btVector3& point) {
+  const btTransform& pose = object.getWorldTransform();
+  const btVector3 o = pose.invXform(from);
+  const btVector3 d = (to - from) * pose.getBasis();
+  const btCollisionShape& shape = *object.getCollisionShape();
+  btVector3 local;
+  bool hit = false;
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+      hit = CastRoundedBox(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), radius,
+                           o, d, maxFraction, fraction, local);
+      break;
+    case SPHERE_SHAPE_PROXYTYPE: {
+      const float r = static_cast<const btSphereShape&>(shape).getRadius() + radius;
+      hit = o.length2() > r * r && CastSphereAt(o, d, r, fraction) && fraction <= maxFraction;
+      if (hit) local = (o + d * fraction).normalized();
+      break;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      hit = CastCapsule(capsule.getRadius() + radius, capsule.getHalfHeight(), capsule.getUpAxis(),
+                        o, d, maxFraction, fraction, local);
+      break;
+    }
+    default:
+      return false;
+  }
+  if (!hit) return false;
+  normal = pose.getBasis() * local;
+  point = from.lerp(to, fraction) - normal * radius;
+  return true;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -30,8 +31,22 @@ bool ReferenceCast(btCollisionObject& object, const btVector3& from, const btVec
   return result.hasHit();
 }
 
-bool Inside(btCollisionObject& object, const btVector3& point) {
-  btSphereShape probe(1e-4f);
+// Bullet's convex cast of a sphere, which the ground check used before the closed form.
+bool ReferenceSweep(btCollisionObject& object, float radius, const btVector3& from,
+                    const btVector3& to, float& fraction, btVector3& normal) {
+  btSphereShape sphere(radius);
+  btCollisionWorld::ClosestConvexResultCallback result(from, to);
+  btCollisionWorld::objectQuerySingle(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                      btTransform(btQuaternion::getIdentity(), to), &object,
+                                      object.getCollisionShape(), object.getWorldTransform(),
+                                      result, 0.0f);
+  fraction = result.m_closestHitFraction;
+  normal = result.m_hitNormalWorld.normalized();
+  return result.hasHit();
+}
+
+bool Inside(btCollisionObject& object, const btVector3& point, float radius = 1e-4f) {
+  btSphereShape probe(radius);
   btCollisionObject dot;
   dot.setCollisionShape(&probe);
   dot.setWorldTransform(btTransform(btQuaternion::getIdentity(), point));
@@ -108,6 +123,56 @@ TEST_P(RayShapeTest, AgreesWithBulletsGeneralTest) {
   EXPECT_GT(hits, 50);
 }
 
+TEST_P(RayShapeTest, SphereSweepsAgreeWithBulletsConvexCast) {
+  constexpr float kRadius = 0.35f;
+  btCollisionObject object;
+  object.setCollisionShape(GetParam().shape.get());
+  object.setWorldTransform(btTransform(GetParam().rotation, btVector3(1, 2, 3)));
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> coordinate(-4.0f, 4.0f);
+  int hits = 0;
+  for (int i = 0; i < 400; ++i) {
+    const btVector3 from =
+        btVector3(1, 2, 3) + btVector3(coordinate(random), coordinate(random), coordinate(random));
+    const btVector3 aim =
+        btVector3(1, 2, 3) +
+        btVector3(coordinate(random), coordinate(random), coordinate(random)) * 0.5f;
+    const btVector3 to = from + (aim - from).normalized() * 10.0f;
+    float actual = 0;
+    btVector3 actualNormal;
+    btVector3 point;
+    const bool cast =
+        engine::RayShape::CastSphere(object, kRadius, from, to, 1.0f, actual, actualNormal, point);
+    if (Inside(object, from, kRadius)) {
+      EXPECT_FALSE(cast) << GetParam().label << " sweep " << i << " starts touching";
+      continue;
+    }
+    float expected = 0;
+    btVector3 expectedNormal;
+    const bool reference = ReferenceSweep(object, kRadius, from, to, expected, expectedNormal);
+    if (reference != cast) {
+      // Only grazing sweeps may disagree.
+      const btVector3 side = (to - from).cross(btVector3(0.3f, 1, 0.1f)).normalized() * 0.01f;
+      float graze = 0;
+      btVector3 unused;
+      EXPECT_NE(engine::RayShape::CastSphere(object, kRadius, from + side, to + side, 1.0f, graze,
+                                             unused, unused) ||
+                    engine::RayShape::CastSphere(object, kRadius, from - side, to - side, 1.0f,
+                                                 graze, unused, unused),
+                cast)
+          << GetParam().label << " sweep " << i;
+      continue;
+    }
+    if (!cast) continue;
+    ++hits;
+    EXPECT_NEAR(actual * 10.0f, expected * 10.0f, 0.03f) << GetParam().label << " sweep " << i;
+    EXPECT_GT(actualNormal.dot(expectedNormal), 0.99f) << GetParam().label << " sweep " << i;
+    const btVector3 centre = from.lerp(to, actual);
+    EXPECT_NEAR((point - centre).length(), kRadius, 1e-4f) << GetParam().label << " sweep " << i;
+  }
+  EXPECT_GT(hits, 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RayShapeTest,
     ::testing::Values(
@@ -140,4 +205,43 @@ TEST(RayShapeLimit, HitsBeyondTheGivenFractionAreMisses) {
   EXPECT_NEAR(fraction, 0.4f, 1e-6f);
   EXPECT_EQ(normal, btVector3(-1, 0, 0));
   EXPECT_FALSE(engine::RayShape::Cast(object, {-5, 0, 0}, {5, 0, 0}, 0.39f, fraction, normal));
+}
+
+// Exact answers where the sphere meets a face and where it only brushes an edge.
+TEST(RayShapeLimit, ASphereTouchesAFaceOrAnEdgeWhereItsSurfaceFirstMeetsTheBox) {
+  btBoxShape box(btVector3(1, 1, 1));
+  btCollisionObject object;
+  object.setCollisionShape(&box);
+  object.setWorldTransform(btTransform::getIdentity());
+  struct Case {
+    btVector3 from;
+    float fraction;
+    btVector3 normal;
+    btVector3 point;
+  };
+  for (const Case& c : {Case{{-5, 0, 0}, 0.35f, {-1, 0, 0}, {-1, 0, 0}},
+                        Case{{-5, 1.3f, 0}, 0.36f, {-0.8f, 0.6f, 0}, {-1, 1, 0}}}) {
+    float fraction = 0;
+    btVector3 normal;
+    btVector3 point;
+    ASSERT_TRUE(engine::RayShape::CastSphere(object, 0.5f, c.from, c.from + btVector3(10, 0, 0),
+                                             1.0f, fraction, normal, point));
+    EXPECT_NEAR(fraction, c.fraction, 1e-5f);
+    EXPECT_LT((normal - c.normal).length(), 1e-5f);
+    EXPECT_LT((point - c.point).length(), 1e-5f);
+  }
+  float fraction = 0;
+  btVector3 normal;
+  btVector3 point;
+  EXPECT_FALSE(engine::RayShape::CastSphere(object, 0.5f, {-5, 1.6f, 0}, {5, 1.6f, 0}, 1.0f,
+                                            fraction, normal, point))
+      << "passes above the box";
+  EXPECT_FALSE(engine::RayShape::CastSphere(object, 0.5f, {-1.4f, 0, 0}, {5, 0, 0}, 1.0f, fraction,
+                                            normal, point))
+      << "starts touching";
+  ASSERT_TRUE(engine::RayShape::CastSphere(object, 0.5f, {-1.4f, 1.4f, 0}, {0.6f, 1.4f, 0}, 1.0f,
+                                           fraction, normal, point))
+      << "starts off the rounded edge, inside the box grown by the radius";
+  EXPECT_NEAR(fraction, 0.05f, 1e-5f);
+  EXPECT_LT((point - btVector3(-1, 1, 0)).length(), 1e-5f);
 }
