@@ -91,9 +91,10 @@ bool CastRoundedBox(const btVector3& half, float r, const btVector3& o, const bt
   for (int i = 0; i < 3; ++i) gap[i] = std::max(std::abs(o[i]) - half[i], 0.0f);
   if (gap.length2() <= r * r) return false;
   const btVector3 grown = half + btVector3(r, r, r);
-  // A start off a rounded edge can lie inside the grown box; the rounded shape decides then.
+  // A start off a rounded edge can lie inside the grown box or on it; the rounded shape decides
+  // then.
   const bool startsInGrown =
-      std::abs(o.x()) < grown.x() && std::abs(o.y()) < grown.y() && std::abs(o.z()) < grown.z();
+      std::abs(o.x()) <= grown.x() && std::abs(o.y()) <= grown.y() && std::abs(o.z()) <= grown.z();
   if (!startsInGrown) {
     if (!CastBox(grown, o, d, maxT, t, normal)) return false;
     const btVector3 entry = o + d * t;

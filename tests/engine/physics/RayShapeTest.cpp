@@ -33,7 +33,7 @@ bool ReferenceCast(btCollisionObject& object, const btVector3& from, const btVec
 
 // Bullet's convex cast of a sphere, which the ground check used before the closed form.
 bool ReferenceSweep(btCollisionObject& object, float radius, const btVector3& from,
-                    const btVector3& to, float& fraction, btVector3& normal) {
+                    const btVector3& to, float& fraction, btVector3& normal, btVector3& point) {
   btSphereShape sphere(radius);
   btCollisionWorld::ClosestConvexResultCallback result(from, to);
   btCollisionWorld::objectQuerySingle(&sphere, btTransform(btQuaternion::getIdentity(), from),
@@ -42,6 +42,7 @@ bool ReferenceSweep(btCollisionObject& object, float radius, const btVector3& fr
                                       result, 0.0f);
   fraction = result.m_closestHitFraction;
   normal = result.m_hitNormalWorld.normalized();
+  point = result.m_hitPointWorld;
   return result.hasHit();
 }
 
@@ -149,7 +150,9 @@ TEST_P(RayShapeTest, SphereSweepsAgreeWithBulletsConvexCast) {
     }
     float expected = 0;
     btVector3 expectedNormal;
-    const bool reference = ReferenceSweep(object, kRadius, from, to, expected, expectedNormal);
+    btVector3 expectedPoint;
+    const bool reference =
+        ReferenceSweep(object, kRadius, from, to, expected, expectedNormal, expectedPoint);
     if (reference != cast) {
       // Only grazing sweeps may disagree.
       const btVector3 side = (to - from).cross(btVector3(0.3f, 1, 0.1f)).normalized() * 0.01f;
@@ -167,8 +170,7 @@ TEST_P(RayShapeTest, SphereSweepsAgreeWithBulletsConvexCast) {
     ++hits;
     EXPECT_NEAR(actual * 10.0f, expected * 10.0f, 0.03f) << GetParam().label << " sweep " << i;
     EXPECT_GT(actualNormal.dot(expectedNormal), 0.99f) << GetParam().label << " sweep " << i;
-    const btVector3 centre = from.lerp(to, actual);
-    EXPECT_NEAR((point - centre).length(), kRadius, 1e-4f) << GetParam().label << " sweep " << i;
+    EXPECT_LT((point - expectedPoint).length(), 0.03f) << GetParam().label << " sweep " << i;
   }
   EXPECT_GT(hits, 50);
 }
@@ -220,7 +222,12 @@ TEST(RayShapeLimit, ASphereTouchesAFaceOrAnEdgeWhereItsSurfaceFirstMeetsTheBox) 
     btVector3 point;
   };
   for (const Case& c : {Case{{-5, 0, 0}, 0.35f, {-1, 0, 0}, {-1, 0, 0}},
-                        Case{{-5, 1.3f, 0}, 0.36f, {-0.8f, 0.6f, 0}, {-1, 1, 0}}}) {
+                        Case{{-5, 1.3f, 0}, 0.36f, {-0.8f, 0.6f, 0}, {-1, 1, 0}},
+                        // Starting on the box grown by the radius, off its rounded edge.
+                        Case{{-1.5f, 1.2f, 0},
+                             (1.5f - std::sqrt(0.21f) - 1.0f) / 10.0f,
+                             {-std::sqrt(0.21f) / 0.5f, 0.4f, 0},
+                             {-1, 1, 0}}}) {
     float fraction = 0;
     btVector3 normal;
     btVector3 point;

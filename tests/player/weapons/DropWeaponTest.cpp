@@ -113,16 +113,18 @@ TEST_F(DropWeaponTest, ThePlayerWalkingInShowsAndWalkingOutHidesTheButton) {
   EXPECT_EQ(events, (std::vector<std::string>{"22:MP5", "23:MP5"}));
 }
 
-// A bot or a corpse at a drop must not offer it to a player across the map.
+// A bot or a corpse at a drop must not offer it to a player across the map: of everything
+// standing in the drop, only the player's root tells the HUD.
 TEST_F(DropWeaponTest, NothingButThePlayerOffersTheDrop) {
   using HxFramework::GameLayers;
   DropWeapon::CreateDropWeapon(Vector3::zero(), "MP5", true);
-  for (const int layer : {GameLayers::Default, GameLayers::PlayerBody, GameLayers::Terrorist,
-                          GameLayers::Police, GameLayers::NpcBody, GameLayers::DropWeapon}) {
+  for (const int layer :
+       {GameLayers::Default, GameLayers::PlayerBody, GameLayers::Terrorist, GameLayers::Police,
+        GameLayers::NpcBody, GameLayers::DropWeapon, GameLayers::Player}) {
     Walker(layer)->transform().SetPosition(Vector3::zero());
   }
   Step(2);
-  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(events, (std::vector<std::string>{"22:MP5"}));
 }
 
 }  // namespace
