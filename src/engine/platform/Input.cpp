@@ -133,8 +133,8 @@ std::size_t Input::queuedFrames() { return State().queued.size(); }
 
 void Input::Sample() {
   InputState& s = State();
-  s.previous = s.current;
   if (s.queued.empty()) {
+    s.previous = s.current;
     s.current.touches.clear();
     // A finger that stood in for the mouse has gone with the touches.
     if (s.pointerIsTouch) {
@@ -145,7 +145,8 @@ void Input::Sample() {
     }
     return;
   }
-  s.current = std::move(s.queued.front());
+  // A new frame replaces the whole state, so the last one moves aside instead of being copied.
+  s.previous = std::exchange(s.current, std::move(s.queued.front()));
   s.queued.pop_front();
   ComputeDeltas(s.current.touches, s.previous.touches);
   s.pointerIsTouch = PointerFromTouches(s.current);
