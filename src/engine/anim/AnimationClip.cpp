@@ -123,20 +123,36 @@ void Write(Transform& target, const AnimationClip::Binding& b, float time) {
   }
 }
 
+// Set by a switch rather than by index: a float stored into the middle of a vector that is
+// then read whole stalls the load behind the store.
+Vector3 WithAxis(Vector3 v, int axis, float value) {
+  switch (axis) {
+    case 0:
+      v.x = value;
+      break;
+    case 1:
+      v.y = value;
+      break;
+    default:
+      v.z = value;
+      break;
+  }
+  return v;
+}
+
 // A held joint whose angle did not change (a flat curve, a clip past its end) already has the
 // rotation this write would make.
-void WriteAngle(Transform& target, const AnimationClip::Binding& b, float time,
-                AnimationClip::WrittenAngles& last) {
+void WriteAngle(const AnimationClip::Binding& b, float time, AnimationClip::Target& last) {
+  Transform& target = *last.object;
   const Quaternion now = target.localRotation();
-  const bool held = last.valid && std::memcmp(&now, &last.rotation, sizeof now) == 0;
-  const float value = b.curve.Evaluate(time);
+  const bool held = last.written && std::memcmp(&now, &last.rotation, sizeof now) == 0;
+  const float value = b.curve.Evaluate(time, last.key);
   if (held && std::memcmp(&value, &last.degrees[b.axis], sizeof value) == 0) return;
-  Vector3 degrees = held ? last.degrees : target.localEulerAngles();
-  degrees[b.axis] = value;
+  const Vector3 degrees = WithAxis(held ? last.degrees : target.localEulerAngles(), b.axis, value);
   target.SetLocalEulerAngles(degrees);
   last.rotation = target.localRotation();
   last.degrees = degrees;
-  last.valid = true;
+  last.written = true;
 }
 
 // A write whose callbacks may free objects of `root`'s tree, or `root` itself: true while the
@@ -166,27 +182,27 @@ void AnimationClip::SampleAt(Transform& root, float time) const {
   }
 }
 
-std::vector<Transform*> AnimationClip::FindTargets(const Transform& root) const {
-  std::vector<Transform*> targets;
-  targets.reserve(curves.size());
-  for (const Binding& b : curves)
-    targets.push_back(b.path.empty() ? const_cast<Transform*>(&root) : root.Find(b.path).get());
+std::vector<AnimationClip::Target> AnimationClip::FindTargets(const Transform& root) const {
+  std::vector<Target> targets(curves.size());
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const std::string& path = curves[i].path;
+    targets[i].object = path.empty() ? const_cast<Transform*>(&root) : root.Find(path).get();
+  }
   return targets;
 }
 
-bool AnimationClip::SampleInto(const Transform& root, const std::vector<Transform*>& targets,
-                               float time, std::vector<WrittenAngles>& written) const {
-  written.resize(curves.size());
+bool AnimationClip::SampleInto(const Transform& root, std::vector<Target>& targets,
+                               float time) const {
   const std::size_t count = std::min(curves.size(), targets.size());
   for (std::size_t i = 0; i < count; ++i) {
-    Transform* target = targets[i];
-    if (!target) continue;
+    Target& target = targets[i];
+    if (!target.object) continue;
     const Binding& b = curves[i];
     if (b.property == Property::LocalEulerAngles) {
-      WriteAngle(*target, b, time, written[i]);
+      WriteAngle(b, time, target);
     } else if (b.property != Property::Active) {
-      Write(*target, b, time);
-    } else if (!WriteKeepingTree(root, *target, b, time)) {
+      Write(*target.object, b, time);
+    } else if (!WriteKeepingTree(root, *target.object, b, time)) {
       return false;
     }
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,24 +41,26 @@ class AnimationClip {
   // Writes every bound value at `time` seconds into the clip (already wrapped by the caller);
   // a binding whose object lacks the component it drives is skipped.
   void SampleAt(Transform& root, float time) const;
-  // The object each binding drives below `root` (null where there is none), for a player that
-  // samples one tree again and again. They stay valid while `root` lives and its treeVersion()
-  // holds: an object leaves the tree, which moves the version, before it is freed.
-  std::vector<Transform*> FindTargets(const Transform& root) const;
-  // The angles a player last wrote through each binding, with the rotation they made: while the
-  // target still holds that rotation the next write starts from those angles, instead of
-  // deriving them back out of the rotation (the costly half of an angle write).
-  struct WrittenAngles {
+  // What a player that samples one tree again and again keeps per binding: the object it drives
+  // below `root` (null where there is none), the angles last written through it with the rotation
+  // they made (while the object still holds that rotation the next write starts from those angles
+  // instead of deriving them back out of the rotation, the costly half of an angle write), and
+  // where its curve was last read.
+  struct Target {
+    Transform* object = nullptr;
     Quaternion rotation;
     Vector3 degrees;
-    bool valid = false;
+    bool written = false;
+    std::size_t key = 0;
   };
+  // One target per binding. The objects stay valid while `root` lives and its treeVersion()
+  // holds: an object leaves the tree, which moves the version, before it is freed.
+  std::vector<Target> FindTargets(const Transform& root) const;
   // Writes into `targets`, found below `root` at its present treeVersion(), as SampleAt would.
   // Showing or hiding an object runs callbacks: when they change the tree or destroy `root`, the
-  // pass stops and returns false, touching neither `targets` nor `written` again (their owner
-  // may be gone with the tree).
-  bool SampleInto(const Transform& root, const std::vector<Transform*>& targets, float time,
-                  std::vector<WrittenAngles>& written) const;
+  // pass stops and returns false, touching `targets` no more (their owner may be gone with the
+  // tree).
+  bool SampleInto(const Transform& root, std::vector<Target>& targets, float time) const;
 
   static std::shared_ptr<AnimationClip> FromFile(const std::filesystem::path& file);
   static std::shared_ptr<AnimationClip> Load(const std::string& path);

@@ -73,15 +73,39 @@ float AnimationCurve::WrapTime(float time) const {
   return time;
 }
 
+std::size_t AnimationCurve::After(float time) const {
+  const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                     [](float x, const Keyframe& k) { return x < k.time; });
+  return static_cast<std::size_t>(next - keys_.begin());
+}
+
+float AnimationCurve::Between(std::size_t next, float time) const {
+  if (next == 0) return keys_.front().value;
+  if (next == keys_.size()) return keys_.back().value;
+  return Hermite(keys_[next - 1], keys_[next], time);
+}
+
+bool AnimationCurve::Follows(std::size_t next, float time) const {
+  // Keys are in time order, so exactly one index has its key after `time` and the one before
+  // it at or before `time`.
+  return next <= keys_.size() && (next == 0 || keys_[next - 1].time <= time) &&
+         (next == keys_.size() || time < keys_[next].time);
+}
+
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
   if (keys_.size() == 1) return keys_.front().value;
   const float t = WrapTime(time);
-  const auto next = std::upper_bound(keys_.begin(), keys_.end(), t,
-                                     [](float x, const Keyframe& k) { return x < k.time; });
-  if (next == keys_.begin()) return keys_.front().value;
-  if (next == keys_.end()) return keys_.back().value;
-  return Hermite(*(next - 1), *next, t);
+  return Between(After(t), t);
+}
+
+float AnimationCurve::Evaluate(float time, std::size_t& cursor) const {
+  if (keys_.size() < 2) return Evaluate(time);
+  const float t = WrapTime(time);
+  if (!Follows(cursor, t)) {
+    cursor = Follows(cursor + 1, t) ? cursor + 1 : After(t);
+  }
+  return Between(cursor, t);
 }
 
 std::shared_ptr<AnimationCurve> AnimationCurve::FromFile(const std::filesystem::path& file) {

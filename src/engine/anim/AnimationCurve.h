@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ class AnimationCurve {
 
   // An empty curve reads 0; a single key reads its value everywhere.
   float Evaluate(float time) const;
+  // The same value, for a reader that samples one curve again and again: `cursor` keeps which
+  // key followed its last time, and a time in that span or the next is found without a search.
+  float Evaluate(float time, std::size_t& cursor) const;
 
   // Returns the index of the new key.
   int AddKey(Keyframe key);
@@ -39,6 +43,12 @@ class AnimationCurve {
 
  private:
   float WrapTime(float time) const;
+  // The index of the first key after `time` (the count of keys when there is none).
+  std::size_t After(float time) const;
+  // Whether `next` is the first key after `time`: the one a search of the keys would find.
+  bool Follows(std::size_t next, float time) const;
+  // The value at `time` within the keys' span, `next` being the first key after it.
+  float Between(std::size_t next, float time) const;
 
   std::vector<Keyframe> keys_;
 };

@@ -41,7 +41,6 @@ std::shared_ptr<AnimationClip> LimbMotion::ClipOf(const std::string& state) cons
 
 void LimbMotion::FindJoints(Layer& layer) {
   layer.joints = layer.clip->FindTargets(transform());
-  layer.written.clear();
   layer.jointsVersion = transform().treeVersion();
 }
 
@@ -56,8 +55,10 @@ bool LimbMotion::Play(Layer& layer, int index) {
     FindJoints(layer);
     // Fade from where the limbs are now, joint by joint.
     layer.fadeFrom.clear();
-    for (Transform* joint : layer.joints) {
-      if (joint) layer.fadeFrom.emplace_back(Ref<Transform>(joint), joint->localRotation());
+    for (const AnimationClip::Target& joint : layer.joints) {
+      if (joint.object) {
+        layer.fadeFrom.emplace_back(Ref<Transform>(joint.object), joint.object->localRotation());
+      }
     }
     layer.fade = crossFade > 0.0f ? 0.0f : 1.0f;
   }
@@ -70,10 +71,7 @@ bool LimbMotion::Play(Layer& layer, int index) {
     cycle = std::clamp(cycle, 0.0f, 1.0f);
   }
   // A changed tree has its joints gathered again next frame; this one may be gone with it.
-  if (!layer.clip->SampleInto(transform(), layer.joints, cycle * layer.clip->length,
-                              layer.written)) {
-    return false;
-  }
+  if (!layer.clip->SampleInto(transform(), layer.joints, cycle * layer.clip->length)) return false;
   if (layer.fade >= 1.0f) return true;
   layer.fade = std::min(1.0f, layer.fade + Time::deltaTime() / crossFade);
   for (auto& [joint, from] : layer.fadeFrom) {
@@ -89,9 +87,8 @@ void LimbMotion::LateUpdate() {
   // first overlaps the waits for them instead of paying one after another.
   for (const Layer& layer : layers_) {
     if (layer.jointsVersion != transform().treeVersion()) continue;
-    Prefetch(layer.written.data(), layer.written.size() * sizeof(AnimationClip::WrittenAngles));
-    for (const Transform* joint : layer.joints) {
-      if (joint) Prefetch(joint, sizeof(Transform));
+    for (const AnimationClip::Target& joint : layer.joints) {
+      if (joint.object) Prefetch(joint.object, sizeof(Transform));
     }
   }
   for (int i = 0; i < 2 && i < animator_->layerCount(); ++i) {

@@ -40,8 +40,7 @@ class LimbMotion : public Component {
     float fade = 1.0f;  // 0 at a state change, 1 once the new clip holds alone
     // The clip's joints, found again when the figure's tree gains or loses a child or component
     // (which it does before any of them is freed), so plain pointers need no check of their own.
-    std::vector<Transform*> joints;
-    std::vector<AnimationClip::WrittenAngles> written;
+    std::vector<AnimationClip::Target> joints;
     std::uint64_t jointsVersion = 0;
   };
 

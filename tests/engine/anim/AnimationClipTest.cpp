@@ -59,9 +59,8 @@ class AnimationClipTest : public EngineTest {
 // Targets found once are written while the tree holds; when hiding the switch changes the tree
 // (here: frees the arm) the pass stops instead of writing into the freed joint.
 TEST_F(AnimationClipTest, SamplingIntoFoundTargetsStopsWhenACallbackChangesTheTree) {
-  std::vector<engine::Transform*> targets = clip_.FindTargets(figure_->transform());
-  std::vector<engine::AnimationClip::WrittenAngles> written;
-  ASSERT_TRUE(clip_.SampleInto(figure_->transform(), targets, 0.0f, written));
+  std::vector<engine::AnimationClip::Target> targets = clip_.FindTargets(figure_->transform());
+  ASSERT_TRUE(clip_.SampleInto(figure_->transform(), targets, 0.0f));
   EXPECT_FALSE(Part("Switch").gameObject().activeSelf());
   EXPECT_NEAR(Part("Arm").localEulerAngles().x, 30.0f, 1e-3f);
 
@@ -69,8 +68,7 @@ TEST_F(AnimationClipTest, SamplingIntoFoundTargetsStopsWhenACallbackChangesTheTr
   engine::Ref<engine::SceneObject> arm(&Part("Arm").gameObject());
   Part("Switch").gameObject().AddComponent<DestroyOnHide>()->victim = arm;
   targets = clip_.FindTargets(figure_->transform());
-  written.clear();
-  EXPECT_FALSE(clip_.SampleInto(figure_->transform(), targets, 0.0f, written));
+  EXPECT_FALSE(clip_.SampleInto(figure_->transform(), targets, 0.0f));
   EXPECT_FALSE(arm);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "engine/anim/AnimationCurve.h"
@@ -68,6 +69,30 @@ TEST(AnimationCurveTest, FewKeysAndAddedKeys) {
   EXPECT_FLOAT_EQ(curve.keys()[2].value, 10.0f);
   EXPECT_FLOAT_EQ(AnimationCurve::EaseInOut(0, 0, 1, 1).Evaluate(0.5f), 0.5f);
   EXPECT_LT(AnimationCurve::EaseInOut(0, 0, 1, 1).Evaluate(0.1f), 0.1f);
+}
+
+// A kept cursor must read exactly what a fresh search reads, whichever way time moves: on,
+// within a span, onto a key, back, past either end and through the wrap modes.
+TEST(AnimationCurveTest, AKeptCursorReadsWhatASearchReads) {
+  AnimationCurve curve({{0, 0, 0, 3}, {0.2f, 1, -1, 2}, {0.2f, 4}, {0.5f, -2, 5, 1}, {1, 3}});
+  const float times[] = {0.0f, 0.05f, 0.1f, 0.2f,  0.3f, 0.5f, 0.7f, 1.0f,  1.4f, 0.6f,
+                         0.1f, -0.5f, 0.0f, 0.25f, 2.5f, 0.9f, 0.2f, 0.19f, 0.45f};
+  for (const CurveWrap wrap : {CurveWrap::Clamp, CurveWrap::Loop, CurveWrap::PingPong}) {
+    curve.preWrapMode = wrap;
+    curve.postWrapMode = wrap;
+    std::size_t cursor = 0;
+    for (const float t : times) {
+      const float searched = curve.Evaluate(t);
+      const float kept = curve.Evaluate(t, cursor);
+      EXPECT_EQ(std::memcmp(&searched, &kept, sizeof kept), 0)
+          << engine::EnumNames<CurveWrap>::Name(wrap) << " at " << t << ": " << searched << " vs "
+          << kept;
+    }
+  }
+  std::size_t stale = 99;  // a cursor from a longer curve
+  EXPECT_EQ(curve.Evaluate(0.3f, stale), curve.Evaluate(0.3f));
+  std::size_t single = 0;
+  EXPECT_FLOAT_EQ(AnimationCurve({{2, 7}}).Evaluate(-5.0f, single), 7.0f);
 }
 
 class AnimationCurveFileTest : public EngineTest {};
