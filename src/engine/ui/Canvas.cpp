@@ -117,13 +117,23 @@ void Canvas::Collect(std::vector<CanvasItem>& out, bool particles) const {
 
 std::vector<Canvas*> Canvas::SortedCanvases() {
   std::vector<Canvas*> sorted;
-  for (Canvas* canvas : Enabled()) {
-    if (canvas->sortsOnItsOwn()) sorted.push_back(canvas);
-  }
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
+  ListSortedCanvases(sorted);
   return sorted;
+}
+
+void Canvas::ListSortedCanvases(std::vector<Canvas*>& out) {
+  out.clear();
+  for (Canvas* canvas : Enabled()) {
+    if (canvas->sortsOnItsOwn()) out.push_back(canvas);
+  }
+  // An insertion sort keeps equal orders as listed, like a stable sort, without the buffer one
+  // allocates; there are a handful of canvases.
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    Canvas* const moving = out[i];
+    std::size_t at = i;
+    for (; at > 0 && out[at - 1]->sortingOrder > moving->sortingOrder; --at) out[at] = out[at - 1];
+    out[at] = moving;
+  }
 }
 
 void Canvas::OnEnable() {

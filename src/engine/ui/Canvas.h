@@ -56,6 +56,8 @@ class Canvas : public UIBehaviour {
 
   // Enabled canvases that sort on their own, active ones only, lowest sorting order first.
   static std::vector<Canvas*> SortedCanvases();
+  // The same into `out`, reusing its storage: the event system lists them every frame.
+  static void ListSortedCanvases(std::vector<Canvas*>& out);
 
  protected:
   void OnEnable() override;

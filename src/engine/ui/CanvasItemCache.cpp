@@ -39,7 +39,10 @@ const std::vector<CanvasItem>& CanvasItemCache::Listed(const Canvas& canvas) {
   const bool same = canvas_ && canvas_.get() == &canvas &&
                     treeVersion_ == canvas.transform().treeVersion() &&
                     widgetChanges_ == WidgetChanges::count();
-  if (!same || !Replay()) Gather(canvas);
+  if (!same || !ShapesHold()) Gather(canvas);
+  // Never zero, the mark of a node not compared since gathered.
+  if (++listing_ == 0) listing_ = 1;
+  RefreshRoot();
   return items_;
 }
 
@@ -48,16 +51,10 @@ const CanvasItem& CanvasItemCache::Current(std::size_t item) {
   return items_[item];
 }
 
-std::uint8_t CanvasItemCache::ShapeOf(const RectTransform* rect, bool root) {
-  if (!rect) return 0;
+std::uint8_t CanvasItemCache::ShapeOf(const Graphic* graphic, const Canvas* nested, bool root) {
   std::uint8_t shape = 0;
-  if (const Graphic* graphic = rect->graphic(); graphic && graphic->enabled()) {
-    shape |= kShowsGraphic;
-  }
-  if (const Canvas* nested = rect->canvas();
-      !root && nested && nested->enabled() && nested->overrideSorting) {
-    shape |= kCut;
-  }
+  if (graphic && graphic->enabled()) shape |= kShowsGraphic;
+  if (!root && nested && nested->enabled() && nested->overrideSorting) shape |= kCut;
   return shape;
 }
 
@@ -92,6 +89,7 @@ void CanvasItemCache::Gather(const Canvas& canvas) {
   nodes_.clear();
   items_.clear();
   itemNodes_.clear();
+  shaped_.clear();
   Record(canvas.transform(), -1);
 }
 
@@ -101,7 +99,12 @@ void CanvasItemCache::Record(const Transform& t, int parent) {
   node.transform = &t;
   node.rect = RectTransform::Find(t);
   node.parent = parent;
-  node.shape = ShapeOf(node.rect, parent < 0);
+  if (node.rect) {
+    node.graphic = node.rect->graphic();
+    node.nested = node.rect->canvas();
+  }
+  node.shape = ShapeOf(node.graphic, node.nested, parent < 0);
+  if (node.graphic || node.nested) shaped_.push_back(index);
   if (node.shape & kCut) return;
   if (node.shape & kShowsGraphic) {
     node.item = static_cast<int>(items_.size());
@@ -138,34 +141,34 @@ bool CanvasItemCache::Compute(std::size_t index) {
   return changed;
 }
 
-bool CanvasItemCache::Replay() {
-  bool rootChanged = false;
-  for (std::size_t i = 0; i < nodes_.size(); ++i) {
-    Node& node = nodes_[i];
-    if (ShapeOf(node.rect, node.parent < 0) != node.shape) return false;
-    if (node.shape & kCut) continue;
-    if (node.parent < 0) {
-      // The canvas itself is placed from above it: only a fresh look tells whether it moved.
-      node.values = ValuesOf(*node.transform, node.rect);
-      node.stale = false;
-      // Its children read only what it passes down.
-      rootChanged = Compute(i);
-      continue;
-    }
-    if (node.stale) continue;
-    const Node& parent = nodes_[static_cast<std::size_t>(node.parent)];
-    node.stale = parent.stale || (parent.parent < 0 && rootChanged) ||
-                 !SameBits(ValuesOf(*node.transform, node.rect), node.values);
+bool CanvasItemCache::ShapesHold() const {
+  for (const std::size_t index : shaped_) {
+    const Node& node = nodes_[index];
+    if (ShapeOf(node.graphic, node.nested, node.parent < 0) != node.shape) return false;
   }
   return true;
 }
 
+void CanvasItemCache::RefreshRoot() {
+  Node& root = nodes_.front();
+  root.values = ValuesOf(*root.transform, root.rect);
+  // Its children read only what it passes down.
+  if (Compute(0) || root.stale) ++root.stamp;
+  root.stale = false;
+  root.checked = listing_;
+}
+
 void CanvasItemCache::Refresh(std::size_t index) {
   Node& node = nodes_[index];
-  if (!node.stale) return;
-  if (node.parent >= 0) Refresh(static_cast<std::size_t>(node.parent));
-  node.values = ValuesOf(*node.transform, node.rect);
-  Compute(index);
+  if (node.checked == listing_) return;
+  node.checked = listing_;
+  const Node& parent = nodes_[static_cast<std::size_t>(node.parent)];
+  Refresh(static_cast<std::size_t>(node.parent));
+  const Values values = ValuesOf(*node.transform, node.rect);
+  if (!node.stale && node.parentStamp == parent.stamp && SameBits(values, node.values)) return;
+  node.values = values;
+  if (Compute(index) || node.stale) ++node.stamp;
+  node.parentStamp = parent.stamp;
   node.stale = false;
 }
 

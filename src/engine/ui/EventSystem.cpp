@@ -83,13 +83,13 @@ void EventSystem::OnDisable() {
 
 void EventSystem::ListCanvases() const {
   if (itemsFresh_) return;
-  const std::vector<Canvas*> sorted = Canvas::SortedCanvases();
-  if (canvases_.size() < sorted.size()) canvases_.resize(sorted.size());
-  for (std::size_t i = 0; i < sorted.size(); ++i) {
-    canvases_[i].canvas = sorted[i];
+  Canvas::ListSortedCanvases(sorted_);
+  if (canvases_.size() < sorted_.size()) canvases_.resize(sorted_.size());
+  for (std::size_t i = 0; i < sorted_.size(); ++i) {
+    canvases_[i].canvas = sorted_[i];
     canvases_[i].items = nullptr;
   }
-  canvasCount_ = sorted.size();
+  canvasCount_ = sorted_.size();
   itemsFresh_ = routing_;
 }
 

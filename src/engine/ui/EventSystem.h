@@ -79,6 +79,7 @@ class EventSystem : public Component {
     CanvasItemCache cache;
   };
   mutable std::vector<CanvasItems> canvases_;
+  mutable std::vector<Canvas*> sorted_;  // kept for its storage only
   mutable std::size_t canvasCount_ = 0;
   // canvases_ holds the canvases as they stand: only while Process runs and no handler has run.
   mutable bool itemsFresh_ = false;

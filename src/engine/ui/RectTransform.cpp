@@ -254,6 +254,8 @@ void RectTransform::Attach(UIBehaviour& behaviour) {
   if (auto* g = dynamic_cast<CanvasGroup*>(&behaviour)) canvasGroup_ = g;
   if (auto* m = dynamic_cast<RectMask*>(&behaviour)) mask_ = m;
   if (!scaler_) scaler_ = dynamic_cast<CanvasScaler*>(&behaviour);
+  // Kept canvas walks hold on to a rectangle's graphic and canvas.
+  WidgetChanges::Note();
 }
 
 void RectTransform::Detach(UIBehaviour& behaviour) {
@@ -264,6 +266,7 @@ void RectTransform::Detach(UIBehaviour& behaviour) {
   if (canvasGroup_ && static_cast<UIBehaviour*>(canvasGroup_) == &behaviour) canvasGroup_ = nullptr;
   if (mask_ && static_cast<UIBehaviour*>(mask_) == &behaviour) mask_ = nullptr;
   if (scaler_ && static_cast<UIBehaviour*>(scaler_) == &behaviour) FindScaler();
+  WidgetChanges::Note();
 }
 
 void RectTransform::FindScaler() {

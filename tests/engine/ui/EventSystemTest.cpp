@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Lifetime.h"
 #include "engine/ui/Button.h"
@@ -257,6 +259,23 @@ TEST_F(ScrollDrag, ClampedStopsAtTheEndAndStopMovementHaltsInertia) {
   EXPECT_FLOAT_EQ(y(), held);
   scroll->SetVerticalNormalizedPosition(0.0f);
   EXPECT_NEAR(y(), 600.0f, 1e-2f);
+}
+
+// Raycasts go through the canvases by sorting order; equal orders keep the order they came on in.
+TEST_F(UiFixture, CanvasesAreListedLowestOrderFirstAndTiesAsTheyCameOn) {
+  Canvas* made[4] = {};
+  const int orders[4] = {2, -1, 2, 0};
+  for (int i = 0; i < 4; ++i) {
+    const Ref<SceneObject> object = SceneObject::Create("Canvas" + std::to_string(i));
+    object->AddComponent<RectTransform>();
+    made[i] = object->AddComponent<Canvas>().get();
+    made[i]->sortingOrder = orders[i];
+  }
+  const std::vector<Canvas*> expected = {made[1], canvas, made[3], made[0], made[2]};
+  EXPECT_EQ(Canvas::SortedCanvases(), expected);
+  std::vector<Canvas*> reused = {made[0]};
+  Canvas::ListSortedCanvases(reused);
+  EXPECT_EQ(reused, expected);
 }
 
 }  // namespace
