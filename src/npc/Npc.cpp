@@ -181,6 +181,7 @@ void Npc::AppointAtkTarget(engine::Ref<engine::Transform> target) {
 }
 
 void Npc::SetAtkTarget(engine::Ref<engine::Transform> target) {
+  atkTargetLapsed_ = false;
   // The sight search sets the target every frame: overwrite the held handle in place rather
   // than store a new payload, which would allocate each time.
   if (engine::Ref<engine::Transform>* held = HeldTransform(GameDataType::AtkTarget)) {

@@ -150,6 +150,11 @@ class Npc : public engine::Component {
   // The held attack target while it is listed and alive, in place; one no longer listed is let
   // go.
   const engine::Ref<engine::Transform>* LiveAtkTarget();
+  // As LiveAtkTarget, but a target let go only empties its key, which the frame step drops at its
+  // end (DropLapsedAtkTarget) unless a target is set first. A bot that sees nobody sets an empty
+  // target every frame, and dropping the key and adding it back cost two allocations each time.
+  const engine::Ref<engine::Transform>* SightAtkTarget();
+  void DropLapsedAtkTarget();
   // The sight line from this NPC's eye to the target's aim point is clear of cover.
   bool CanSee(const engine::Transform& target) const;
   float SqrDistanceTo(const engine::Transform& target) const;
@@ -198,6 +203,8 @@ class Npc : public engine::Component {
   // Where the target last stood in the enemy list: the list changes only on deaths and spawns,
   // so the check that the target is still listed mostly needs one look.
   mutable std::size_t listedAt_ = 0;
+  // The attack target's key is held empty within the frame step and goes at its end.
+  bool atkTargetLapsed_ = false;
   // Set every frame, so kept with their places in the animator's controller.
   engine::AnimatorParameter moveZ_{"MoveZ"};
   engine::AnimatorParameter jump_{"Jump"};

@@ -115,6 +115,7 @@ void Npc::Update() {
     m_NavMeshAgent->speed = onLink ? AIConfig::JumpSpeed : MoveSpeed * speedRatio;
   }
   SetAtkEnemy();
+  DropLapsedAtkTarget();
   if (m_ShowHpTime > 0.0f) m_ShowHpTime -= dt;
 }
 

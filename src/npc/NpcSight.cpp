@@ -119,17 +119,31 @@ bool Npc::IsListed(const Transform& target, const LiveTransformList::List& enemi
   return false;
 }
 
-const Ref<Transform>* Npc::LiveAtkTarget() {
+const Ref<Transform>* Npc::SightAtkTarget() {
   const auto found = m_GameData->find(GameDataKey(GameDataType::AtkTarget));
   if (found == m_GameData->end()) return nullptr;
-  const Ref<Transform>& held = engine::PayloadRef<Ref<Transform>>(found->second);
+  Ref<Transform>& held = engine::PayloadRef<Ref<Transform>>(found->second);
   const Transform* target = held.get();
   const auto enemies = m_EnemyList.lock();
   if (!target || !enemies || !IsListed(*target, *enemies)) {
-    m_GameData->erase(found);
+    held = {};
+    atkTargetLapsed_ = true;
     return nullptr;
   }
   return IsDeadTarget(*target) ? nullptr : &held;
+}
+
+void Npc::DropLapsedAtkTarget() {
+  if (!atkTargetLapsed_) return;
+  atkTargetLapsed_ = false;
+  const auto found = m_GameData->find(GameDataKey(GameDataType::AtkTarget));
+  if (found != m_GameData->end()) m_GameData->erase(found);
+}
+
+const Ref<Transform>* Npc::LiveAtkTarget() {
+  const Ref<Transform>* live = SightAtkTarget();
+  DropLapsedAtkTarget();
+  return live;
 }
 
 bool Npc::HasAtkTarget() { return LiveAtkTarget() != nullptr; }
@@ -146,7 +160,7 @@ void Npc::FleeWhenClose(bool setTarget, Ref<Transform> target) {
 void Npc::SetAtkEnemy() {
   if (!IsShootTarget || !m_NavMeshAgent || !m_NavMeshAgent->isOnNavMesh()) return;
   if (IsBusyForSight(CurLabel())) return;
-  if (const Ref<Transform>* live = LiveAtkTarget(); live && !IsFindPlayer()) {
+  if (const Ref<Transform>* live = SightAtkTarget(); live && !IsFindPlayer()) {
     SwitchAtkEnemy(*live);
     return;
   }
@@ -236,7 +250,7 @@ void Npc::SwitchForward() {
   const Vector3 self = transform().position();
   const bool escaping = CurLabel() == ActionEnum::Escape;
 
-  const Ref<Transform>* target = LiveAtkTarget();
+  const Ref<Transform>* target = SightAtkTarget();
   if (target && !escaping) {
     m_NavMeshAgent->angularSpeed = 0.0f;
     m_LookPos = *target;

@@ -120,6 +120,38 @@ TEST_F(NpcSight, ADeadOrUnlistedTargetIsNotValid) {
   EXPECT_FALSE(npc->GetAtkTarget()) << "an unlisted target is forgotten";
 }
 
+// An unlisted target is let go within the frame: the key is gone afterwards unless the search
+// itself set one, an empty one when it saw nobody.
+struct LapsedTargetCase {
+  const char* what;
+  bool enemyInSight;
+  bool busy;
+  bool keyKept;
+};
+
+class LapsedTarget : public NpcSight, public ::testing::WithParamInterface<LapsedTargetCase> {};
+
+TEST_P(LapsedTarget, TheKeyIsDroppedOrSetByTheFrameStep) {
+  const LapsedTargetCase& c = GetParam();
+  Ref<Npc> npc = Spawn("Npc/Police/0", {0, 0, 0}, NpcCamp::Police);
+  Step(1);
+  if (c.enemyInSight) Enemy({0, 0, 6});
+  npc->AppointAtkTarget(Dummy({3, 0, 3}));
+  if (c.busy) npc->GetActionManager().ExcuteNewState(ActionEnum::Shoot);
+  Step(1);
+  const auto key = npc->GameData()->find(GameDataKey(GameDataType::AtkTarget));
+  ASSERT_EQ(key != npc->GameData()->end(), c.keyKept) << c.what;
+  if (c.keyKept) EXPECT_FALSE(engine::PayloadCast<Ref<Transform>>(key->second)) << c.what;
+  Step(1);
+  EXPECT_EQ(npc->GameData()->contains(GameDataKey(GameDataType::AtkTarget)), c.keyKept) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LapsedTarget,
+    ::testing::Values(LapsedTargetCase{"nobody in sight: an empty target", false, false, true},
+                      LapsedTargetCase{"an enemy seen too briefly: no key", true, false, false},
+                      LapsedTargetCase{"busy shooting: no search, no key", true, true, false}));
+
 TEST_F(NpcSight, APveNpcFleesAnEnemyWithinFourMetresAtOnce) {
   Ref<Npc> npc = Spawn("Npc/Terrorist/0", {0, 0, 0}, NpcCamp::Terrorist, NpcWeapon::AKMS, true);
   Ref<Transform> enemy = Enemy({0, 0, 3});

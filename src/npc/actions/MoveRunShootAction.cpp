@@ -26,11 +26,12 @@ void MoveRunShootAction::Enter() {
 
 void MoveRunShootAction::Execute() {
   GunAction::Execute();
-  if (!Has(GameDataType::AtkTarget)) {
+  const engine::Ref<engine::Transform>* held = HeldTransform(GameDataType::AtkTarget);
+  if (!held) {
     Finish();
     return;
   }
-  m_TargetTran = TransformOrNone(GameDataType::AtkTarget);
+  m_TargetTran = *held;
   if (ActionSteps::Stuck(kStuck, m_NavMeshAgent.get(), m_MoveTime)) Finish();
   if (m_SelfTran &&
       ActionSteps::Arrived(m_SelfTran->position(), m_TargetPos, ActionSteps::kArrival))

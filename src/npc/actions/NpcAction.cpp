@@ -3,11 +3,12 @@
 #include "engine/core/Time.h"
 
 bool NpcAction::TickAttackBout(engine::Ref<engine::Transform>& target, float& time) {
-  if (!Has(GameDataType::AtkTarget)) {
+  const engine::Ref<engine::Transform>* held = HeldTransform(GameDataType::AtkTarget);
+  if (!held) {
     Finish();
     return false;
   }
-  target = TransformOrNone(GameDataType::AtkTarget);
+  target = *held;
   time -= engine::Time::deltaTime();
   if (time <= 0.0f) Finish();
   if (!target) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Payload.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "npc/ActionEnum.h"
@@ -30,7 +31,13 @@ class NpcAction : public Hx::AI::ActionBase<ActionEnum> {
   bool Silent(GameDataType key, T& cache) const {
     return TryReadGameData(GameDataKey(key), cache);
   }
-  bool Has(GameDataType key) const { return _gameData->contains(GameDataKey(key)); }
+  // The transform held under the key, in place; null when the key is missing. One look-up for
+  // the frame steps that ask both whether the key is there and what it holds.
+  const engine::Ref<engine::Transform>* HeldTransform(GameDataType key) const {
+    const auto found = _gameData->find(GameDataKey(key));
+    if (found == _gameData->end()) return nullptr;
+    return &engine::PayloadRef<engine::Ref<engine::Transform>>(found->second);
+  }
   void Remove(GameDataType key) { _gameData->erase(std::string(GameDataKey(key))); }
   // The transform under the key; empty when the key is missing.
   engine::Ref<engine::Transform> TransformOrNone(GameDataType key) const {

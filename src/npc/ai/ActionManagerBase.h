@@ -37,7 +37,7 @@ class ActionManagerBase : public IActionManager<TAction> {
     return found == _actionDic.end() ? nullptr : found->second;
   }
 
-  void FrameFun() override { _actionFsm->FrameFun(); }
+  void FrameFun() override { _actionFsm.FrameFun(); }
 
   void ExcuteNewState(TAction actionLabel) override {
     auto found = _actionDic.find(actionLabel);
@@ -49,7 +49,7 @@ class ActionManagerBase : public IActionManager<TAction> {
     preAction_ = curAction_;
     curActionLabel_ = actionLabel;
     curAction_ = found->second;
-    _actionFsm->ExcuteNewState(actionLabel);
+    _actionFsm.ExcuteNewState(actionLabel);
     SwitchAni = true;
   }
 
@@ -62,8 +62,7 @@ class ActionManagerBase : public IActionManager<TAction> {
   GameDataPtr GameData;
 
  protected:
-  explicit ActionManagerBase(GameDataPtr gameData)
-      : GameData(std::move(gameData)), _actionFsm(std::make_unique<ActionStateFSM<TAction>>()) {}
+  explicit ActionManagerBase(GameDataPtr gameData) : GameData(std::move(gameData)) {}
 
   virtual void InitActions() = 0;
 
@@ -75,11 +74,13 @@ class ActionManagerBase : public IActionManager<TAction> {
   }
 
   std::map<TAction, Action> _actionDic;
-  std::unique_ptr<IFSM<TAction>> _actionFsm;
+  // Held in place: every NPC's frame runs through it, and a separate object cost one more
+  // cache miss per NPC each frame.
+  ActionStateFSM<TAction> _actionFsm;
 
  private:
   void InitFsm() {
-    for (const auto& [label, action] : _actionDic) _actionFsm->AddState(label, action);
+    for (const auto& [label, action] : _actionDic) _actionFsm.AddState(label, action);
   }
 
   TAction curActionLabel_{};
