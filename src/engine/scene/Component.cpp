@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SequenceScheduler.h"
 
@@ -41,9 +42,11 @@ void Component::SyncLifecycle() {
   const bool on = enabled_ && awoken_ && !destroying_ && object_->activeInHierarchy();
   if (on && !enableInvoked_) {
     enableInvoked_ = true;
+    ObjectRegistry::RefreshDue(*this);
     OnEnable();
   } else if (!on && enableInvoked_) {
     enableInvoked_ = false;
+    ObjectRegistry::RefreshDue(*this);
     OnDisable();
   }
 }

@@ -128,10 +128,20 @@ SceneObject& ObjectRegistry::CreateObject(std::string name, bool dormant) {
 void ObjectRegistry::Register(Component& component) {
   RegistryState& s = state();
   const std::uint8_t hooks = component.hooks_;
-  if (hooks & kFrameHooks) s.starts.Add(component);
-  if (hooks & kHookUpdate) s.updates.Add(component);
-  if (hooks & kHookLateUpdate) s.lateUpdates.Add(component);
-  if (hooks & kHookFixedUpdate) s.fixedUpdates.Add(component);
+  const bool running = component.started_ && component.enableInvoked_;
+  if (hooks & kFrameHooks) s.starts.Add(component, component.enableInvoked_);
+  if (hooks & kHookUpdate) s.updates.Add(component, running);
+  if (hooks & kHookLateUpdate) s.lateUpdates.Add(component, running);
+  if (hooks & kHookFixedUpdate) s.fixedUpdates.Add(component, running);
+}
+
+void ObjectRegistry::RefreshDue(const Component& component) {
+  RegistryState& s = state();
+  const bool running = component.started_ && component.enableInvoked_;
+  s.starts.SetDue(component, component.enableInvoked_);
+  s.updates.SetDue(component, running);
+  s.lateUpdates.SetDue(component, running);
+  s.fixedUpdates.SetDue(component, running);
 }
 
 void ObjectRegistry::Unregister(Component& component) {
@@ -215,6 +225,7 @@ void ObjectRegistry::DestroyImmediate(Component& component) {
   SequenceScheduler::StopAll(component);
   if (component.enableInvoked_) {
     component.enableInvoked_ = false;
+    RefreshDue(component);
     component.OnDisable();
   }
   if (component.awoken_) component.OnDestroy();
@@ -230,8 +241,7 @@ void ObjectRegistry::RunFixedUpdates() {
   const ComponentList& list = state().fixedUpdates;
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = list[i];
-    if (component && component->started_ && component->enableInvoked_) component->FixedUpdate();
+    if (list.due(i)) list[i]->FixedUpdate();
   }
 }
 
@@ -241,15 +251,15 @@ void ObjectRegistry::RunStartsAndUpdates() {
   const std::size_t startCount = s.starts.size();
   const std::size_t updateCount = s.updates.size();
   for (std::size_t i = 0; i < startCount; ++i) {
+    if (!s.starts.due(i)) continue;
     Component* component = s.starts[i];
-    if (!component || !component->enableInvoked_) continue;
     s.starts.Remove(*component);
     component->started_ = true;
+    RefreshDue(*component);
     if (component->hooks_ & kHookStart) component->Start();
   }
   for (std::size_t i = 0; i < updateCount; ++i) {
-    Component* component = s.updates[i];
-    if (component && component->started_ && component->enableInvoked_) component->Update();
+    if (s.updates.due(i)) s.updates[i]->Update();
   }
 }
 
@@ -257,8 +267,7 @@ void ObjectRegistry::RunLateUpdates() {
   const ComponentList& list = state().lateUpdates;
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = list[i];
-    if (component && component->started_ && component->enableInvoked_) component->LateUpdate();
+    if (list.due(i)) list[i]->LateUpdate();
   }
 }
 

@@ -58,6 +58,8 @@ class ObjectRegistry {
   static SceneObject& CreateObject(std::string name, bool dormant);
   static void Register(Component& component);
   static void Unregister(Component& component);
+  // Call after a component's started or enabled state changes, so the lists know it is due.
+  static void RefreshDue(const Component& component);
   static void AddRoot(SceneObject& object);
   static void RemoveRoot(SceneObject& object);
   static std::vector<Transform*>& mutableRoots();

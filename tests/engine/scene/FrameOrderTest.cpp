@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/scene/Runtime.h"
 #include "support/EngineTest.h"
 
@@ -143,6 +144,49 @@ TEST_F(FrameOrder, DisabledComponentStartsOnlyOnceEnabled) {
   }
   EXPECT_EQ(hooks, (std::vector<std::string>{"2 A Awake", "3 A OnEnable", "4 A Start", "4 A Update",
                                              "4 A LateUpdate"}));
+}
+
+// Turns the other recorders off and on from its own Update, as game code does mid-frame.
+class Switcher : public engine::Component {
+ public:
+  engine::Ref<Recorder> off;
+  engine::Ref<Recorder> on;
+
+  void Update() override {
+    if (off) off->SetEnabled(false);
+    if (on) on->SetEnabled(true);
+  }
+};
+
+TEST_F(FrameOrder, SwitchesMidFrameAndListGapsKeepEachComponentsOwnUpdates) {
+  auto doomed = SceneObject::Create("doomed");
+  doomed->AddComponent<Recorder>();
+  auto object = SceneObject::Create("recorders");
+  auto switcher = object->AddComponent<Switcher>();
+  auto early = object->AddComponent<Recorder>();
+  auto late = object->AddComponent<Recorder>();
+  auto last = object->AddComponent<Recorder>();
+  early->label = "E";
+  late->label = "L";
+  last->label = "Z";
+  Step(1);
+  // The destroyed one leaves a gap that closes between frames, moving everyone after it.
+  engine::Destroy(doomed);
+  late->SetEnabled(false);
+  switcher->off = early;
+  Step(1);
+  switcher->off = engine::Ref<Recorder>();
+  events.clear();
+  Step(1);
+  // Switched on before its turn it updates this frame; switched off, it stops at once.
+  switcher->off = last;
+  switcher->on = late;
+  Step(1);
+  std::vector<std::string> updates;
+  for (const std::string& event : events) {
+    if (event.find(" Update") != std::string::npos) updates.push_back(event);
+  }
+  EXPECT_EQ(updates, (std::vector<std::string>{"3 Z Update", "4 L Update"}));
 }
 
 TEST_F(FrameOrder, HooksAddedDuringTheirPhaseWaitAndRemovedOnesStopAtOnce) {
