@@ -56,7 +56,7 @@ const char* ShotSound(NpcWeapon weapon, int variant) {
 Npc::Npc() : m_GameData(std::make_shared<Hx::AI::GameData>()) {}
 
 void Npc::MakeActionManager() {
-  actionManager_ = std::make_unique<ActionManager>(m_GameData);
+  actionManager_.emplace(m_GameData);
   (*m_GameData)[std::string(GameDataKey(GameDataType::Self))] =
       engine::Ref<engine::Transform>(transform());
 }

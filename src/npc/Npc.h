@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -187,7 +188,8 @@ class Npc : public engine::Component {
   void AimWeightStep();
   void FleeWhenClose(bool setTarget, engine::Ref<engine::Transform> target);
 
-  std::unique_ptr<ActionManager> actionManager_;
+  // In place: the frame step and the mode managers ask it about every bot each frame.
+  std::optional<ActionManager> actionManager_;
   std::string npcName_;
   NpcCamp curCamp_ = NpcCamp::Terrorist;
   int maxHp_ = 150;
