@@ -141,7 +141,9 @@ TEST_P(LapsedTarget, TheKeyIsDroppedOrSetByTheFrameStep) {
   Step(1);
   const auto key = npc->GameData()->find(GameDataKey(GameDataType::AtkTarget));
   ASSERT_EQ(key != npc->GameData()->end(), c.keyKept) << c.what;
-  if (c.keyKept) EXPECT_FALSE(engine::PayloadCast<Ref<Transform>>(key->second)) << c.what;
+  if (c.keyKept) {
+    EXPECT_FALSE(engine::PayloadCast<Ref<Transform>>(key->second)) << c.what;
+  }
   Step(1);
   EXPECT_EQ(npc->GameData()->contains(GameDataKey(GameDataType::AtkTarget)), c.keyKept) << c.what;
 }

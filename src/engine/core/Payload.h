@@ -33,6 +33,10 @@ T& PayloadRef(Payload& payload) {
   return const_cast<T&>(PayloadRef<T>(std::as_const(payload)));
 }
 
+// A reference into a temporary payload would dangle once the reader's statement ends.
+template <class T>
+const T& PayloadRef(const Payload&&) = delete;
+
 // A copy of the held value; the same errors as PayloadRef.
 template <class T>
 T PayloadCast(const Payload& payload) {
