@@ -57,13 +57,18 @@ void RectTransform::OnEnable() { WidgetChanges::Note(); }
 void RectTransform::OnDisable() { WidgetChanges::Note(); }
 
 RectTransform* RectTransform::parentRect() const {
-  const Transform* parent = transform().parent().get();
+  const Transform& own = transform();
+  // The parent seen last is the parent still while it lists this transform among its children;
+  // asking the transform makes a handle, whose count changes cost more than that look.
+  const Transform* parent = parentSeen_.get();
+  if (!parent || std::find(parent->children().begin(), parent->children().end(), &own) ==
+                     parent->children().end()) {
+    parent = own.parent().get();
+  }
   if (!parent) return nullptr;
   // A component added to or removed from the parent moves its tree version.
-  if (parent != parentSeen_ || parent->instanceId() != parentSeenId_ ||
-      parent->treeVersion() != parentSeenVersion_) {
-    parentSeen_ = parent;
-    parentSeenId_ = parent->instanceId();
+  if (parent != parentSeen_.get() || parent->treeVersion() != parentSeenVersion_) {
+    parentSeen_ = Ref<const Transform>(parent);
     parentSeenVersion_ = parent->treeVersion();
     parentSeenRect_ = Find(*parent);
   }

@@ -8,6 +8,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -125,8 +126,7 @@ class RectTransform final : public Component {
   Vector2 templatePosition_{kUnset, kUnset};
   // The parent's rectangle as last looked up, for the parent of that identity and tree version:
   // measuring walks up the tree and asks this at every step.
-  mutable const Transform* parentSeen_ = nullptr;
-  mutable std::uint64_t parentSeenId_ = 0;
+  mutable Ref<const Transform> parentSeen_;
   mutable std::uint64_t parentSeenVersion_ = 0;
   mutable RectTransform* parentSeenRect_ = nullptr;
   // size() as last measured, at that layout version and world version of this transform: the

@@ -141,6 +141,17 @@ TEST_F(UiFixture, AStretchedChildMeasuresAgainstItsCurrentParent) {
   RectTransform::Of(*plain).SetSizeDelta({30, 20});
   EXPECT_NEAR(fill.rect().width, 30, 1e-3f);
   EXPECT_NEAR(fill.rect().height, 20, 1e-3f);
+
+  // Out of the tree it has no parent; moved away from one that is then destroyed, it measures
+  // against the new one.
+  fill.transform().SetParent(Ref<Transform>(), false);
+  EXPECT_EQ(fill.parentRect(), nullptr);
+  fill.transform().SetParent(Ref<Transform>(narrow.transform()), false);
+  EXPECT_EQ(fill.parentRect(), &narrow);
+  fill.transform().SetParent(Ref<Transform>(wide.transform()), false);
+  DestroyImmediate(Ref<SceneObject>(narrow.gameObject()));
+  EXPECT_EQ(fill.parentRect(), &wide);
+  EXPECT_NEAR(fill.rect().width, 400, 1e-3f);
 }
 
 // Sizes are kept between measures: a change two levels up must still reach the leaf.
