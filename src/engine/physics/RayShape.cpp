@@ -132,16 +132,9 @@ bool CastRoundedBox(const btVector3& half, float r, const btVector3& o, const bt
   return true;
 }
 
-}  // namespace
-
-bool RayShape::Handles(const btCollisionObject& object) {
-  const int type = object.getCollisionShape()->getShapeType();
-  return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE ||
-         type == CAPSULE_SHAPE_PROXYTYPE;
-}
-
-bool RayShape::Cast(const btCollisionObject& object, const btVector3& from, const btVector3& to,
-                    float maxFraction, float& fraction, btVector3& normal) {
+// The segment against the object's shape grown by `radius` (0 for a plain ray), in world space.
+bool CastGrown(const btCollisionObject& object, float radius, const btVector3& from,
+               const btVector3& to, float maxFraction, float& fraction, btVector3& normal) {
   const btTransform& pose = object.getWorldTransform();
   const btVector3 o = pose.invXform(from);
   const btVector3 d = (to - from) * pose.getBasis();
@@ -149,43 +142,12 @@ bool RayShape::Cast(const btCollisionObject& object, const btVector3& from, cons
   btVector3 local;
   bool hit = false;
   switch (shape.getShapeType()) {
-    case BOX_SHAPE_PROXYTYPE:
-      hit = CastBox(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), o, d,
-                    maxFraction, fraction, local);
-      break;
-    case SPHERE_SHAPE_PROXYTYPE: {
-      const float r = static_cast<const btSphereShape&>(shape).getRadius();
-      hit = o.length2() > r * r && CastSphereAt(o, d, r, fraction) && fraction <= maxFraction;
-      if (hit) local = (o + d * fraction).normalized();
+    case BOX_SHAPE_PROXYTYPE: {
+      const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+      hit = radius > 0.0f ? CastRoundedBox(half, radius, o, d, maxFraction, fraction, local)
+                          : CastBox(half, o, d, maxFraction, fraction, local);
       break;
     }
-    case CAPSULE_SHAPE_PROXYTYPE: {
-      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-      hit = CastCapsule(capsule.getRadius(), capsule.getHalfHeight(), capsule.getUpAxis(), o, d,
-                        maxFraction, fraction, local);
-      break;
-    }
-    default:
-      return false;
-  }
-  if (hit) normal = pose.getBasis() * local;
-  return hit;
-}
-
-bool RayShape::CastSphere(const btCollisionObject& object, float radius, const btVector3& from,
-                          const btVector3& to, float maxFraction, float& fraction,
-                          btVector3& normal, btVector3& point) {
-  const btTransform& pose = object.getWorldTransform();
-  const btVector3 o = pose.invXform(from);
-  const btVector3 d = (to - from) * pose.getBasis();
-  const btCollisionShape& shape = *object.getCollisionShape();
-  btVector3 local;
-  bool hit = false;
-  switch (shape.getShapeType()) {
-    case BOX_SHAPE_PROXYTYPE:
-      hit = CastRoundedBox(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), radius,
-                           o, d, maxFraction, fraction, local);
-      break;
     case SPHERE_SHAPE_PROXYTYPE: {
       const float r = static_cast<const btSphereShape&>(shape).getRadius() + radius;
       hit = o.length2() > r * r && CastSphereAt(o, d, r, fraction) && fraction <= maxFraction;
@@ -201,8 +163,27 @@ bool RayShape::CastSphere(const btCollisionObject& object, float radius, const b
     default:
       return false;
   }
-  if (!hit) return false;
-  normal = pose.getBasis() * local;
+  if (hit) normal = pose.getBasis() * local;
+  return hit;
+}
+
+}  // namespace
+
+bool RayShape::Handles(const btCollisionObject& object) {
+  const int type = object.getCollisionShape()->getShapeType();
+  return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE ||
+         type == CAPSULE_SHAPE_PROXYTYPE;
+}
+
+bool RayShape::Cast(const btCollisionObject& object, const btVector3& from, const btVector3& to,
+                    float maxFraction, float& fraction, btVector3& normal) {
+  return CastGrown(object, 0.0f, from, to, maxFraction, fraction, normal);
+}
+
+bool RayShape::CastSphere(const btCollisionObject& object, float radius, const btVector3& from,
+                          const btVector3& to, float maxFraction, float& fraction,
+                          btVector3& normal, btVector3& point) {
+  if (!CastGrown(object, radius, from, to, maxFraction, fraction, normal)) return false;
   point = from.lerp(to, fraction) - normal * radius;
   return true;
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,23 @@ std::shared_ptr<btCollisionShape> SharpBox(btVector3 half) {
   return box;
 }
 
+// Segments of length 10 from random starts within 4 of `centre` on each axis, aimed at random
+// points within 4 * `spread` of it: most meet a shape there, some graze it and some miss.
+std::vector<std::pair<btVector3, btVector3>> SegmentsAbout(const btVector3& centre, unsigned seed,
+                                                           float spread) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<float> coordinate(-4.0f, 4.0f);
+  std::vector<std::pair<btVector3, btVector3>> segments;
+  for (int i = 0; i < 400; ++i) {
+    const btVector3 from =
+        centre + btVector3(coordinate(random), coordinate(random), coordinate(random));
+    const btVector3 aim =
+        centre + btVector3(coordinate(random), coordinate(random), coordinate(random)) * spread;
+    segments.emplace_back(from, from + (aim - from).normalized() * 10.0f);
+  }
+  return segments;
+}
+
 }  // namespace
 
 class RayShapeTest : public ::testing::TestWithParam<ShapeCase> {};
@@ -82,17 +101,10 @@ TEST_P(RayShapeTest, AgreesWithBulletsGeneralTest) {
   btCollisionObject object;
   object.setCollisionShape(GetParam().shape.get());
   object.setWorldTransform(btTransform(GetParam().rotation, btVector3(1, 2, 3)));
-  std::mt19937 random(42);
-  std::uniform_real_distribution<float> coordinate(-4.0f, 4.0f);
+  const auto segments = SegmentsAbout(btVector3(1, 2, 3), 42, 0.4f);
   int hits = 0;
-  for (int i = 0; i < 400; ++i) {
-    const btVector3 from =
-        btVector3(1, 2, 3) + btVector3(coordinate(random), coordinate(random), coordinate(random));
-    // Aim near the centre so most rays hit, some graze and some miss.
-    const btVector3 aim =
-        btVector3(1, 2, 3) +
-        btVector3(coordinate(random), coordinate(random), coordinate(random)) * 0.4f;
-    const btVector3 to = from + (aim - from).normalized() * 10.0f;
+  for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
+    const auto& [from, to] = segments[static_cast<std::size_t>(i)];
     if (Inside(object, from)) {
       float fraction = 0;
       btVector3 normal;
@@ -129,16 +141,10 @@ TEST_P(RayShapeTest, SphereSweepsAgreeWithBulletsConvexCast) {
   btCollisionObject object;
   object.setCollisionShape(GetParam().shape.get());
   object.setWorldTransform(btTransform(GetParam().rotation, btVector3(1, 2, 3)));
-  std::mt19937 random(7);
-  std::uniform_real_distribution<float> coordinate(-4.0f, 4.0f);
+  const auto segments = SegmentsAbout(btVector3(1, 2, 3), 7, 0.5f);
   int hits = 0;
-  for (int i = 0; i < 400; ++i) {
-    const btVector3 from =
-        btVector3(1, 2, 3) + btVector3(coordinate(random), coordinate(random), coordinate(random));
-    const btVector3 aim =
-        btVector3(1, 2, 3) +
-        btVector3(coordinate(random), coordinate(random), coordinate(random)) * 0.5f;
-    const btVector3 to = from + (aim - from).normalized() * 10.0f;
+  for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
+    const auto& [from, to] = segments[static_cast<std::size_t>(i)];
     float actual = 0;
     btVector3 actualNormal;
     btVector3 point;
