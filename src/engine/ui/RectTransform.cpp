@@ -57,21 +57,16 @@ void RectTransform::OnEnable() { WidgetChanges::Note(); }
 void RectTransform::OnDisable() { WidgetChanges::Note(); }
 
 RectTransform* RectTransform::parentRect() const {
-  const Transform& own = transform();
-  // The parent seen last is the parent still while it lists this transform among its children;
-  // asking the transform makes a handle, whose count changes cost more than that look.
-  const Transform* parent = parentSeen_.get();
-  if (!parent || std::find(parent->children().begin(), parent->children().end(), &own) ==
-                     parent->children().end()) {
-    parent = own.parent().get();
-  }
+  // Taking this transform off the parent seen last, like adding or removing one of the parent's
+  // components, moves the parent's tree version: while it holds, the parent and its rectangle
+  // are the ones seen. Asking the transform makes a handle, whose count changes cost more.
+  const Transform* seen = parentSeen_.get();
+  if (seen && seen->treeVersion() == parentSeenVersion_) return parentSeenRect_;
+  const Transform* parent = transform().parent().get();
   if (!parent) return nullptr;
-  // A component added to or removed from the parent moves its tree version.
-  if (parent != parentSeen_.get() || parent->treeVersion() != parentSeenVersion_) {
-    parentSeen_ = Ref<const Transform>(parent);
-    parentSeenVersion_ = parent->treeVersion();
-    parentSeenRect_ = Find(*parent);
-  }
+  parentSeen_ = Ref<const Transform>(parent);
+  parentSeenVersion_ = parent->treeVersion();
+  parentSeenRect_ = Find(*parent);
   return parentSeenRect_;
 }
 
