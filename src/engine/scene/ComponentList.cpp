@@ -4,10 +4,10 @@
 
 namespace engine {
 
-void ComponentList::Add(Component& component, bool due) {
+void ComponentList::Add(Component& component) {
   component.slots_[slot_] = static_cast<int>(items_.size());
   items_.push_back(&component);
-  due_.push_back(due ? 1 : 0);
+  due_.push_back(0);
 }
 
 void ComponentList::Remove(Component& component) {

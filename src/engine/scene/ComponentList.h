@@ -16,7 +16,8 @@ class ComponentList {
  public:
   explicit ComponentList(int slot) : slot_(slot) {}
 
-  void Add(Component& component, bool due);
+  // Added not due: SetDue says when it is.
+  void Add(Component& component);
   void Remove(Component& component);
   void SetDue(const Component& component, bool due);
   void Compact();

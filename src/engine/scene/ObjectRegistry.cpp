@@ -128,11 +128,11 @@ SceneObject& ObjectRegistry::CreateObject(std::string name, bool dormant) {
 void ObjectRegistry::Register(Component& component) {
   RegistryState& s = state();
   const std::uint8_t hooks = component.hooks_;
-  const bool running = component.started_ && component.enableInvoked_;
-  if (hooks & kFrameHooks) s.starts.Add(component, component.enableInvoked_);
-  if (hooks & kHookUpdate) s.updates.Add(component, running);
-  if (hooks & kHookLateUpdate) s.lateUpdates.Add(component, running);
-  if (hooks & kHookFixedUpdate) s.fixedUpdates.Add(component, running);
+  if (hooks & kFrameHooks) s.starts.Add(component);
+  if (hooks & kHookUpdate) s.updates.Add(component);
+  if (hooks & kHookLateUpdate) s.lateUpdates.Add(component);
+  if (hooks & kHookFixedUpdate) s.fixedUpdates.Add(component);
+  RefreshDue(component);
 }
 
 void ObjectRegistry::RefreshDue(const Component& component) {
