@@ -112,10 +112,13 @@ void AudioSource::SetTime(float seconds) {
 }
 
 void AudioSource::RefreshVoices(AudioBackend& backend) {
-  backend.Configure(main_, settings(1.0f));
+  // Most sources are silent most frames: no voice, nothing to place.
+  if (main_ == 0 && oneShots_.empty()) return;
+  VoiceSettings s = settings(1.0f);
+  if (main_ != 0) backend.Configure(main_, s);
+  s.loop = false;
   for (const OneShot& shot : oneShots_) {
-    VoiceSettings s = settings(shot.volumeScale);
-    s.loop = false;
+    s.volume = volume * shot.volumeScale;
     backend.Configure(shot.voice, s);
   }
 }

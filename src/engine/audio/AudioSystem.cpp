@@ -18,6 +18,8 @@ struct State {
   std::shared_ptr<AudioBackend> backend;
   bool hooked = false;
   std::vector<AudioSource*> sources;
+  // The sources as a tick began: one may go away while voices are refreshed.
+  std::vector<AudioSource*> ticking;
   std::vector<AudioListener*> listeners;
 };
 
@@ -75,8 +77,8 @@ void AudioSystem::Tick() {
     ears = {true, listener->transform().position(), listener->transform().rotation()};
   }
   backend.SetListener(ears);
-  // Copies: a source may go away while voices are refreshed.
-  const std::vector<AudioSource*> sources = state().sources;
+  std::vector<AudioSource*>& sources = state().ticking;
+  sources = state().sources;
   for (AudioSource* source : sources) source->RefreshVoices(backend);
   backend.Advance(Time::unscaledDeltaTime());
   for (AudioSource* source : state().sources) source->ForgetEndedVoices(backend);
