@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
@@ -68,7 +69,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
   NavWorld& world = NavWorld::Get();
   dtPolyRef endRef = 0;
   Vector3 end;
-  if (!world.FindNearest(target, NavWorld::kNearMeshExtents, areaMask, endRef, end)) return false;
+  if (!FindPathEnd(world, target, endRef, end)) return false;
   const dtQueryFilter filter = NavWorld::Filter(areaMask);
   DetourVector to(end);
   dtPolyRef polys[kMaxPathPolygons];
@@ -83,6 +84,19 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
   corridor_->setCorridor(to.v, polys, count);
   idle_.valid = false;
   hasPath_ = true;
+  return true;
+}
+
+bool NavMeshAgent::FindPathEnd(NavWorld& world, Vector3 target, dtPolyRef& ref, Vector3& end) {
+  const PathEnd& kept = pathEnd_;
+  if (kept.valid && std::memcmp(&kept.target, &target, sizeof target) == 0 &&
+      kept.areaMask == areaMask && kept.meshChanges == NavWorld::meshChanges() && world.hasMesh()) {
+    ref = kept.ref;
+    end = kept.point;
+    return true;
+  }
+  if (!world.FindNearest(target, NavWorld::kNearMeshExtents, areaMask, ref, end)) return false;
+  pathEnd_ = {true, target, areaMask, NavWorld::meshChanges(), ref, end};
   return true;
 }
 

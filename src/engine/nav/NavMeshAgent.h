@@ -1,4 +1,7 @@
 #pragma once
+#include <DetourNavMesh.h>
+
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Vector3.h"
@@ -9,6 +12,8 @@
 class dtPathCorridor;
 
 namespace engine {
+
+class NavWorld;
 
 // Walks its object over the navigation mesh towards a destination, once a frame after Update:
 // speeds up and brakes with `acceleration`, stops `stoppingDistance` short of the destination,
@@ -63,6 +68,9 @@ class NavMeshAgent : public Component {
   bool Place(Vector3 position);
   void Drop();
   void Step(float dt);
+  // The mesh point a destination of `target` ends at: the latest one's while the target, the
+  // area mask and the mesh hold (a chase sends a standing target again every frame).
+  bool FindPathEnd(NavWorld& world, Vector3 target, dtPolyRef& ref, Vector3& end);
   // Carries on from where other code put the object, at the same speed, to the same destination.
   bool Relocate(Vector3 position);
   void FollowLink(float dt);
@@ -93,6 +101,15 @@ class NavMeshAgent : public Component {
     int areaMask = 0;
   };
   Idle idle_;
+  struct PathEnd {
+    bool valid = false;
+    Vector3 target;
+    int areaMask = 0;
+    std::uint64_t meshChanges = 0;
+    dtPolyRef ref = 0;
+    Vector3 point;
+  };
+  PathEnd pathEnd_;
 };
 
 }  // namespace engine

@@ -26,6 +26,13 @@ namespace {
 // A path across a large map searches several thousand polygons.
 constexpr int kMaxSearchNodes = 8192;
 
+// Outside the world's state: a world made after a reset must not count from where an old
+// agent's kept answer did.
+std::uint64_t& MeshChangeCount() {
+  static std::uint64_t count = 0;
+  return count;
+}
+
 bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Keeps, of the polygons a box query touches, the point nearest to the centre.
@@ -95,6 +102,7 @@ bool NavWorld::Install(std::shared_ptr<dtNavMesh> mesh, std::string error) {
     error = "the mesh cannot be searched";
   }
   mesh_ = std::move(mesh);
+  ++MeshChangeCount();
   meshSceneId_ = ObjectRegistry::activeSceneId();
   if (!mesh_) Log::Info("nav: no navigation mesh: " + error);
   PlaceAgents();
@@ -127,6 +135,7 @@ NavMeshStamp NavWorld::Stamp(const NavMeshBuildInput& input) {
 
 void NavWorld::Clear() {
   mesh_.reset();
+  ++MeshChangeCount();
   PlaceAgents();
 }
 
@@ -159,6 +168,8 @@ bool NavWorld::FindNearest(Vector3 point, Vector3 halfExtents, int areaMask, dtP
   nearest = DetourVector::ToVector3(nearestPolygon.bestPoint);
   return true;
 }
+
+std::uint64_t NavWorld::meshChanges() { return MeshChangeCount(); }
 
 dtQueryFilter NavWorld::Filter(int areaMask) {
   dtQueryFilter filter;

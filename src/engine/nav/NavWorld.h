@@ -2,6 +2,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ class NavWorld {
   bool FindNearest(Vector3 point, Vector3 halfExtents, int areaMask, dtPolyRef& ref,
                    Vector3& nearest);
   static dtQueryFilter Filter(int areaMask);
+  // Moves on whenever a mesh is installed or cleared, in this world or any before it, so an
+  // answer kept with it holds while it does.
+  static std::uint64_t meshChanges();
 
   void AddAgent(NavMeshAgent* agent);
   void RemoveAgent(NavMeshAgent* agent);

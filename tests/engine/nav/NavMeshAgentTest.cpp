@@ -256,4 +256,25 @@ TEST_F(NavMeshAgentTest, AgentsArePlacedAgainWhenTheMeshIsRebuiltOrDropped) {
   EXPECT_EQ(agent->transform().position(), droppedAt);
 }
 
+// The path end found for a target is kept for the next send of the same target, but never
+// across a new mesh, whose polygons are not the old one's.
+TEST_F(NavMeshAgentTest, TheSameTargetSentAfterARebuildEndsOnTheNewMesh) {
+  NavMesh::Clear();
+  NavMeshBuildInput wide;
+  wide.AddBox(Matrix4x4::identity(), {0, -0.5f, 0}, {20, 1, 20});
+  ASSERT_TRUE(NavMesh::Build(wide));
+  Ref<NavMeshAgent> agent = MakeAgent({0, 0, 0});
+  const Vector3 target{6, 0, 0};
+  ASSERT_TRUE(agent->SetDestination(target));
+  ASSERT_TRUE(agent->SetDestination(target));
+  EXPECT_NEAR(agent->destination().x, 6, 0.05f);
+  NavMeshBuildInput narrow;
+  narrow.AddBox(Matrix4x4::identity(), {0, -0.5f, 0}, {10, 1, 20});
+  ASSERT_TRUE(NavMesh::Build(narrow));
+  ASSERT_TRUE(agent->isOnNavMesh());
+  ASSERT_TRUE(agent->SetDestination(target));
+  EXPECT_LT(agent->destination().x, 5.0f);
+  EXPECT_GT(agent->destination().x, 4.0f);
+}
+
 }  // namespace
