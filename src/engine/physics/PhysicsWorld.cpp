@@ -530,7 +530,11 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
     collider.attached_ = collider.shapedBody_;
     return;
   }
-  const bool changed = !collider.object_ || attached != collider.attached_;
+  // A leaving body lets go of its colliders at once (attached_ cleared): one left with no body
+  // at all is still filed as carried, and is filed again as scenery.
+  const bool misfiled = collider.object_ && !collider.inQueryTree_ &&
+                        collider.object_->isKinematicObject() != (attached != nullptr);
+  const bool changed = !collider.object_ || attached != collider.attached_ || misfiled;
   collider.attached_ = attached;
   if (!changed) return;
   EnsureShape(collider);

@@ -44,6 +44,7 @@ struct Filing {
   Rigidbody* attached = nullptr;
   int copies = 0;
   bool bodyShape = false;
+  bool kinematic = false;
   const btCollisionObject* object = nullptr;
   int entry = -1;
 };
@@ -57,6 +58,7 @@ Filing FilingOf(const Collider& collider) {
     if (engine::PhysicsWorld::ColliderOf(objects[i]) != &collider) continue;
     ++filing.copies;
     filing.bodyShape = btRigidBody::upcast(objects[i]) != nullptr;
+    filing.kinematic = objects[i]->isKinematicObject();
     filing.object = objects[i];
     filing.entry = objects[i]->getBroadphaseHandle()->m_uniqueId;
   }
@@ -67,8 +69,8 @@ Filing FilingOf(const Collider& collider) {
 
 // Every enabled collider must end up where a walk of the whole tree puts it (in the world once,
 // attached to the nearest body, shaping its own object's body when it is the first collider
-// there), and a collider whose place the change did not touch must keep its very Bullet object
-// and tree entry.
+// there, else kinematic when carried and static when not), and a collider whose place the change
+// did not touch must keep its very Bullet object and tree entry.
 class AttachmentTest : public PhysicsTest {
  protected:
   engine::Ref<Collider> Add(engine::Ref<Collider> collider) {
@@ -99,6 +101,9 @@ class AttachmentTest : public PhysicsTest {
       if (!collider.enabled()) continue;
       EXPECT_EQ(filing.attached, NearestBody(collider));
       EXPECT_EQ(filing.bodyShape, ShapesItsBody(collider));
+      if (!filing.bodyShape) {
+        EXPECT_EQ(filing.kinematic, filing.attached != nullptr) << "carried or scenery";
+      }
       if (i >= seen_.size()) continue;
       const Filing& before = seen_[i];
       if (before.attached == filing.attached && before.bodyShape == filing.bodyShape) {
