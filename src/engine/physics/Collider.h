@@ -78,6 +78,10 @@ class Collider : public Component {
   bool registered_ = false;
   // Whether object_ sits in the hit-box tree rather than in the Bullet world.
   bool inQueryTree_ = false;
+  // Listed for the next structure refresh.
+  bool stale_ = false;
+  // Place among the world's colliders: one that joined later has a larger number.
+  std::uint64_t order_ = 0;
 };
 
 }  // namespace engine

@@ -212,6 +212,10 @@ void WalkTree(btBroadphaseInterface& broadphase, const btBroadphaseRayCallback& 
         continue;
       }
       if (node->isinternal()) {
+        // Tree nodes lie scattered in memory: both children are asked for now, so the one
+        // tested second has arrived by the time the walk gets back to it.
+        __builtin_prefetch(node->childs[0]);
+        __builtin_prefetch(node->childs[1]);
         stack.push_back(node->childs[0]);
         stack.push_back(node->childs[1]);
       } else {

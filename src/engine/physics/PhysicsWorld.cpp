@@ -258,10 +258,13 @@ PhysicsWorld::PhysicsWorld()
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   world_->setGravity(ToBt(Physics::gravity));
   hook_ = FrameLoop::AddHook(FramePhase::PhysicsStep, [this] { Step(Time::deltaTime()); });
+  parentListener_ =
+      Transform::AddParentListener([this](Transform& moved) { MarkCollidersBelow(moved); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
   FrameLoop::RemoveHook(hook_);
+  Transform::RemoveParentListener(parentListener_);
   DetachAll();
 }
 
@@ -279,13 +282,18 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) {
 void PhysicsWorld::Add(Collider& collider) {
   if (collider.registered_) return;
   collider.registered_ = true;
+  collider.order_ = ++joined_;
   colliders_.push_back(&collider);
-  structureDirty_ = true;
+  MarkStale(collider);
+  MarkBodiesOn(collider.gameObject());
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
   if (!collider.registered_) return;
   collider.registered_ = false;
+  if (collider.stale_) std::erase(staleColliders_, &collider);
+  collider.stale_ = false;
+  MarkBodiesOn(collider.gameObject());
   events_.Forget(collider);
   std::erase_if(ignoredPairs_, [&collider](const auto& pair) {
     return pair.first == &collider || pair.second == &collider;
@@ -297,12 +305,12 @@ void PhysicsWorld::Remove(Collider& collider) {
   collider.shapedBody_ = nullptr;
   collider.attached_ = nullptr;
   std::erase(colliders_, &collider);
-  structureDirty_ = true;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
   if (body.registered_) return;
   body.registered_ = true;
+  body.order_ = ++joined_;
   bodies_.push_back(&body);
   ObjectBodies& carried = bodyObjects_[&body.gameObject()];
   ++carried.count;
@@ -317,12 +325,15 @@ void PhysicsWorld::Add(Rigidbody& body) {
   body.syncedMass_ = -1.0f;
   SyncBodyProperties(body);
   AddBody(body);
-  structureDirty_ = true;
+  MarkStale(body);
+  MarkCollidersBelow(body.transform());
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
   if (!body.registered_) return;
   body.registered_ = false;
+  if (body.stale_) std::erase(staleBodies_, &body);
+  body.stale_ = false;
   ObjectBodies& carried = bodyObjects_[&body.gameObject()];
   if (--carried.count <= 0) {
     bodyObjects_.erase(&body.gameObject());
@@ -331,15 +342,19 @@ void PhysicsWorld::Remove(Rigidbody& body) {
         FirstOf<Rigidbody>(body.gameObject(), [](const Rigidbody& b) { return b.registered_; });
   }
   world_->removeRigidBody(body.body_.get());
-  if (body.shape_) body.shape_->shapedBody_ = nullptr;
+  if (body.shape_) {
+    body.shape_->shapedBody_ = nullptr;
+    MarkStale(*body.shape_);
+  }
   body.shape_ = nullptr;
   body.body_.reset();
   body.emptyShape_.reset();
   for (Collider* collider : colliders_) {
-    if (collider->attached_ == &body) collider->attached_ = nullptr;
+    if (collider->attached_ != &body) continue;
+    collider->attached_ = nullptr;
+    MarkStale(*collider);
   }
   std::erase(bodies_, &body);
-  structureDirty_ = true;
 }
 
 void PhysicsWorld::Prepare() { RefreshStructure(); }
@@ -385,11 +400,55 @@ void PhysicsWorld::ForgetTriggerPoints() {
 }
 
 void PhysicsWorld::RefreshStructure() {
-  if (!structureDirty_) return;
-  structureDirty_ = false;
-  for (Rigidbody* body : bodies_) RefreshBodyShape(*body);
+  if (staleBodies_.empty() && staleColliders_.empty()) return;
+  // Bodies first and each list in its own order, as a walk of all of them would go, so Bullet
+  // is asked the same things in the same order. A body's new shape releases its old one, which
+  // then needs an object of its own: colliders are taken after the bodies.
+  TakeInOrder(staleBodies_, refreshBodies_);
+  for (Rigidbody* body : refreshBodies_) RefreshBodyShape(*body);
+  TakeInOrder(staleColliders_, refreshColliders_);
   lastWalk_.clear();
-  for (Collider* collider : colliders_) RefreshCollider(*collider);
+  for (Collider* collider : refreshColliders_) RefreshCollider(*collider);
+}
+
+template <class T>
+void PhysicsWorld::TakeInOrder(std::vector<T*>& stale, std::vector<T*>& taken) {
+  taken.swap(stale);
+  stale.clear();
+  std::sort(taken.begin(), taken.end(),
+            [](const T* a, const T* b) { return a->order_ < b->order_; });
+  for (T* item : taken) item->stale_ = false;
+}
+
+void PhysicsWorld::MarkStale(Collider& collider) {
+  if (collider.stale_ || !collider.registered_) return;
+  collider.stale_ = true;
+  staleColliders_.push_back(&collider);
+}
+
+void PhysicsWorld::MarkStale(Rigidbody& body) {
+  if (body.stale_ || !body.registered_) return;
+  body.stale_ = true;
+  staleBodies_.push_back(&body);
+}
+
+void PhysicsWorld::MarkBodiesOn(const SceneObject& object) {
+  const auto carried = bodyObjects_.find(&object);
+  if (carried == bodyObjects_.end()) return;
+  if (carried->second.count == 1) {
+    MarkStale(*carried->second.only);
+    return;
+  }
+  for (const auto& component : object.components()) {
+    if (auto* body = dynamic_cast<Rigidbody*>(component.get())) MarkStale(*body);
+  }
+}
+
+void PhysicsWorld::MarkCollidersBelow(const Transform& top) {
+  for (const auto& component : top.gameObject().components()) {
+    if (auto* collider = dynamic_cast<Collider*>(component.get())) MarkStale(*collider);
+  }
+  for (const Transform* child : top.children()) MarkCollidersBelow(*child);
 }
 
 void PhysicsWorld::RefreshBodyShape(Rigidbody& body) {
@@ -397,7 +456,10 @@ void PhysicsWorld::RefreshBodyShape(Rigidbody& body) {
     return candidate.registered_ && candidate.canShapeBody() && !candidate.queryOnly;
   });
   if (wanted == body.shape_) return;
-  if (body.shape_) body.shape_->shapedBody_ = nullptr;
+  if (body.shape_) {
+    body.shape_->shapedBody_ = nullptr;
+    MarkStale(*body.shape_);
+  }
   body.shape_ = wanted;
   if (wanted) {
     RemoveObject(*wanted);
@@ -468,7 +530,11 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
     collider.attached_ = collider.shapedBody_;
     return;
   }
-  const bool changed = !collider.object_ || attached != collider.attached_;
+  // A leaving body lets go of its colliders at once (attached_ cleared): one left with no body
+  // at all is still filed as carried, and is filed again as scenery.
+  const bool misfiled = collider.object_ && !collider.inQueryTree_ &&
+                        collider.object_->isKinematicObject() != (attached != nullptr);
+  const bool changed = !collider.object_ || attached != collider.attached_ || misfiled;
   collider.attached_ = attached;
   if (!changed) return;
   EnsureShape(collider);
@@ -845,6 +911,7 @@ void PhysicsWorld::DetachAll() {
     collider->shapedBody_ = nullptr;
     collider->attached_ = nullptr;
     collider->registered_ = false;
+    collider->stale_ = false;
   }
   for (Rigidbody* body : bodies_) {
     world_->removeRigidBody(body->body_.get());
@@ -852,10 +919,13 @@ void PhysicsWorld::DetachAll() {
     body->emptyShape_.reset();
     body->shape_ = nullptr;
     body->registered_ = false;
+    body->stale_ = false;
   }
   colliders_.clear();
   bodies_.clear();
   bodyObjects_.clear();
+  staleColliders_.clear();
+  staleBodies_.clear();
 }
 
 }  // namespace engine

@@ -74,7 +74,17 @@ class PhysicsWorld {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   };
 
+  // Brings attachments and body shapes in line for what changed since the latest refresh:
+  // everything else would come out of a walk of all bodies and colliders as it is.
   void RefreshStructure();
+  void MarkStale(Collider& collider);
+  void MarkStale(Rigidbody& body);
+  void MarkBodiesOn(const SceneObject& object);
+  // The colliders on `top`'s object and below it: their nearest body may have changed.
+  void MarkCollidersBelow(const Transform& top);
+  // Moves the stale list into `taken` in the order of the world's own list, unmarked.
+  template <class T>
+  static void TakeInOrder(std::vector<T*>& stale, std::vector<T*>& taken);
   void ForgetTriggerPoints();
   void RefreshBodyShape(Rigidbody& body);
   void RefreshCollider(Collider& collider);
@@ -120,6 +130,15 @@ class PhysicsWorld {
     Rigidbody* only = nullptr;
   };
   std::unordered_map<const SceneObject*, ObjectBodies> bodyObjects_;
+  // What the next structure refresh looks at, each once (its stale_ flag), in no order; and
+  // room for the lists it takes.
+  std::vector<Rigidbody*> staleBodies_;
+  std::vector<Collider*> staleColliders_;
+  std::vector<Rigidbody*> refreshBodies_;
+  std::vector<Collider*> refreshColliders_;
+  // Numbers colliders and bodies as they join, so the stale ones sort into the lists' order.
+  std::uint64_t joined_ = 0;
+  std::uint64_t parentListener_ = 0;
   // The transforms the latest walk of a structure refresh passed, from the collider's up, each
   // with the body it is attached to (null for none).
   std::vector<std::pair<const Transform*, Rigidbody*>> lastWalk_;
@@ -134,7 +153,6 @@ class PhysicsWorld {
   std::uint64_t syncedLayerChanges_ = ~std::uint64_t{0};
   ContactEvents events_;
   FrameHookId hook_ = 0;
-  bool structureDirty_ = false;
 };
 
 }  // namespace engine

@@ -89,6 +89,10 @@ class Rigidbody : public Component {
   int syncedConstraints_ = -1;
   bool syncedKinematic_ = false;
   bool registered_ = false;
+  // Listed for the next structure refresh.
+  bool stale_ = false;
+  // Place among the world's bodies: one that joined later has a larger number.
+  std::uint64_t order_ = 0;
 };
 
 }  // namespace engine

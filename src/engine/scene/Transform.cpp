@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/ObjectRegistry.h"
@@ -13,6 +14,16 @@ namespace {
 Vector3 DivideScale(Vector3 v, Vector3 scale) {
   auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
   return {divide(v.x, scale.x), divide(v.y, scale.y), divide(v.z, scale.z)};
+}
+
+struct ParentListeners {
+  std::vector<std::pair<std::uint64_t, Transform::ParentListener>> entries;
+  std::uint64_t nextId = 1;
+};
+
+ParentListeners& parentListeners() {
+  static ParentListeners listeners;
+  return listeners;
 }
 
 }  // namespace
@@ -93,6 +104,20 @@ void Transform::SetParent(Ref<Transform> newParentRef, bool keepWorld) {
   }
   MarkWorldStale();
   object_->RefreshActive();
+  // By index: a listener may add another.
+  const auto& entries = parentListeners().entries;
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i].second(*this);
+}
+
+std::uint64_t Transform::AddParentListener(ParentListener listener) {
+  ParentListeners& listeners = parentListeners();
+  const std::uint64_t id = listeners.nextId++;
+  listeners.entries.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Transform::RemoveParentListener(std::uint64_t id) {
+  std::erase_if(parentListeners().entries, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Transform::Detach() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,11 @@ class Transform : public Component {
   // keepWorld leaves the world position, rotation and (as far as it can) scale unchanged.
   // Refused with an error when the new parent lies inside this tree.
   void SetParent(Ref<Transform> newParent, bool keepWorld = true);
+  // Told of every transform that took a new parent, once the move is done, so that a keeper of
+  // facts which follow the tree can redo them for the moved subtree alone.
+  using ParentListener = std::function<void(Transform& moved)>;
+  static std::uint64_t AddParentListener(ParentListener listener);
+  static void RemoveParentListener(std::uint64_t id);
   Ref<Transform> root() const;
   int childCount() const { return static_cast<int>(children_.size()); }
   // Empty when out of range.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/core/Quaternion.h"
@@ -108,6 +109,22 @@ TEST_F(Transforms, ParentingUnderOwnDescendantIsRefused) {
   EXPECT_TRUE(log().Contains("under its own child"));
   EXPECT_FALSE(p().parent());
   EXPECT_EQ(c().parent(), Ref<Transform>(p()));
+}
+
+// Listeners hear a move once it is done, and only real moves while they are registered.
+TEST_F(Transforms, ParentListenersHearEachMoveOnceItIsDone) {
+  std::vector<std::string> heard;
+  const auto id = Transform::AddParentListener([&heard](Transform& moved) {
+    heard.push_back(moved.name() + (moved.parent() ? " under " + moved.parent()->name() : ""));
+  });
+  auto other = SceneObject::Create("other");
+  other->transform().SetParent(p());
+  other->transform().SetParent(p());
+  p().SetParent(other->transform());
+  other->transform().SetParent(nullptr);
+  Transform::RemoveParentListener(id);
+  other->transform().SetParent(p());
+  EXPECT_EQ(heard, (std::vector<std::string>{"other under parent", "other"}));
 }
 
 TEST_F(Transforms, FindByPathIncludesInactiveChildren) {
