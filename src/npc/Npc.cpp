@@ -184,7 +184,7 @@ void Npc::SetAtkTarget(engine::Ref<engine::Transform> target) {
   atkTargetLapsed_ = false;
   // The sight search sets the target every frame: overwrite the held handle in place rather
   // than store a new payload, which would allocate each time.
-  if (engine::Ref<engine::Transform>* held = HeldTransform(GameDataType::AtkTarget)) {
+  if (engine::Ref<engine::Transform>* held = HeldTransform(atkTarget_)) {
     *held = std::move(target);
     return;
   }
@@ -192,14 +192,13 @@ void Npc::SetAtkTarget(engine::Ref<engine::Transform> target) {
 }
 
 engine::Ref<engine::Transform> Npc::GetAtkTarget() const {
-  const engine::Ref<engine::Transform>* held = HeldTransform(GameDataType::AtkTarget);
+  const engine::Ref<engine::Transform>* held = HeldTransform(atkTarget_);
   return held ? *held : engine::Ref<engine::Transform>();
 }
 
-engine::Ref<engine::Transform>* Npc::HeldTransform(GameDataType key) const {
-  const auto found = m_GameData->find(GameDataKey(key));
-  if (found == m_GameData->end()) return nullptr;
-  return &engine::PayloadRef<engine::Ref<engine::Transform>>(found->second);
+engine::Ref<engine::Transform>* Npc::HeldTransform(Hx::AI::GameDataEntry& entry) const {
+  engine::Payload* held = entry.Find(*m_GameData);
+  return held ? &engine::PayloadRef<engine::Ref<engine::Transform>>(*held) : nullptr;
 }
 
 bool Npc::IsPveSniper() const { return m_IsPve && equipWeapon_ == NpcWeapon::AWM; }

@@ -15,6 +15,7 @@
 #include "npc/NpcCamp.h"
 #include "npc/NpcWeapon.h"
 #include "npc/ai/GameData.h"
+#include "npc/ai/GameDataEntry.h"
 
 namespace engine {
 class AimIK;
@@ -146,8 +147,9 @@ class Npc : public engine::Component {
   ActionEnum CurLabel() const { return actionManager_->CurActionLabel(); }
   void SwitchTo(ActionEnum label) { actionManager_->ExcuteNewState(label); }
   void SetAtkTarget(engine::Ref<engine::Transform> target);
-  // The transform the blackboard holds under `key`, in place; null when the key is missing.
-  engine::Ref<engine::Transform>* HeldTransform(GameDataType key) const;
+  // The transform the blackboard holds under the entry's key, in place; null when the key is
+  // missing.
+  engine::Ref<engine::Transform>* HeldTransform(Hx::AI::GameDataEntry& entry) const;
   // The held attack target while it is listed and alive, in place; one no longer listed is let
   // go.
   const engine::Ref<engine::Transform>* LiveAtkTarget();
@@ -207,6 +209,9 @@ class Npc : public engine::Component {
   mutable std::size_t listedAt_ = 0;
   // The attack target's key is held empty within the frame step and goes at its end.
   bool atkTargetLapsed_ = false;
+  // The frame step reads both targets every frame.
+  mutable Hx::AI::GameDataEntry atkTarget_{GameDataKey(GameDataType::AtkTarget)};
+  mutable Hx::AI::GameDataEntry moveTarget_{GameDataKey(GameDataType::MoveTarget)};
   // Set every frame, so kept with their places in the animator's controller.
   engine::AnimatorParameter moveZ_{"MoveZ"};
   engine::AnimatorParameter jump_{"Jump"};

@@ -120,9 +120,9 @@ bool Npc::IsListed(const Transform& target, const LiveTransformList::List& enemi
 }
 
 const Ref<Transform>* Npc::SightAtkTarget() {
-  const auto found = m_GameData->find(GameDataKey(GameDataType::AtkTarget));
-  if (found == m_GameData->end()) return nullptr;
-  Ref<Transform>& held = engine::PayloadRef<Ref<Transform>>(found->second);
+  Ref<Transform>* found = HeldTransform(atkTarget_);
+  if (!found) return nullptr;
+  Ref<Transform>& held = *found;
   const Transform* target = held.get();
   const auto enemies = m_EnemyList.lock();
   if (!target || !enemies || !IsListed(*target, *enemies)) {
@@ -136,8 +136,7 @@ const Ref<Transform>* Npc::SightAtkTarget() {
 void Npc::DropLapsedAtkTarget() {
   if (!atkTargetLapsed_) return;
   atkTargetLapsed_ = false;
-  const auto found = m_GameData->find(GameDataKey(GameDataType::AtkTarget));
-  if (found != m_GameData->end()) m_GameData->erase(found);
+  m_GameData->erase(GameDataKey(GameDataType::AtkTarget));
 }
 
 const Ref<Transform>* Npc::LiveAtkTarget() {
@@ -242,7 +241,7 @@ void Npc::SwitchAtkEnemy(Ref<Transform> target) {
 
 void Npc::SwitchForward() {
   if (CurLabel() == ActionEnum::Die || !m_NavMeshAgent || !m_NavMeshAgent->isOnNavMesh()) return;
-  const Ref<Transform>* heldMoveTarget = HeldTransform(GameDataType::MoveTarget);
+  const Ref<Transform>* heldMoveTarget = HeldTransform(moveTarget_);
   const Transform* moveTarget = heldMoveTarget ? heldMoveTarget->get() : nullptr;
 
   Vector3 velocity = m_NavMeshAgent->velocity();

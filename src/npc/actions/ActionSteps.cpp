@@ -25,6 +25,10 @@ namespace {
 
 constexpr int kWalkableMask = 1;
 constexpr float kNavSearch = 100.0f;
+// A first search this far: a wide search visits most of a map's mesh.
+constexpr float kNearNavSearch = 5.0f;
+// Below the near search's reach by more than any rounding of the distances compared.
+constexpr float kNearNavTrusted = kNearNavSearch * 0.99f;
 constexpr float kEvasiveRadius = 3.0f;
 constexpr float kEvasiveDistance = 8.0f;
 constexpr float kUnitLength = 0.00001f;
@@ -112,8 +116,16 @@ Vector3 ActionSteps::AimPoint(const engine::Transform& target) {
   return point + Vector3::up() * AIConfig::CharacterHight;
 }
 
+// The wide search keeps, of the polygons its box touches, the point nearest to the candidate,
+// ties to the first touched. Every point outside the near box lies farther than the near reach,
+// and the polygons the near box touches come in the same order in the wide one; so a nearest
+// point found well within the near reach is the wide search's answer too.
 Vector3 ActionSteps::NavPoint(Vector3 candidate) {
   engine::NavMeshHit hit;
+  if (engine::NavMesh::SamplePosition(candidate, hit, kNearNavSearch, kWalkableMask) &&
+      hit.distance < kNearNavTrusted) {
+    return hit.position;
+  }
   if (!engine::NavMesh::SamplePosition(candidate, hit, kNavSearch, kWalkableMask)) return candidate;
   return hit.position;
 }

@@ -26,7 +26,7 @@ void MoveRunShootAction::Enter() {
 
 void MoveRunShootAction::Execute() {
   GunAction::Execute();
-  const engine::Ref<engine::Transform>* held = HeldTransform(GameDataType::AtkTarget);
+  const engine::Ref<engine::Transform>* held = HeldAtkTarget();
   if (!held) {
     Finish();
     return;

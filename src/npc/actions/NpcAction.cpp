@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 
 bool NpcAction::TickAttackBout(engine::Ref<engine::Transform>& target, float& time) {
-  const engine::Ref<engine::Transform>* held = HeldTransform(GameDataType::AtkTarget);
+  const engine::Ref<engine::Transform>* held = HeldAtkTarget();
   if (!held) {
     Finish();
     return false;

@@ -5,6 +5,7 @@
 #include "npc/ActionEnum.h"
 #include "npc/GameDataType.h"
 #include "npc/ai/ActionBase.h"
+#include "npc/ai/GameDataEntry.h"
 
 // The base of the NPC actions: the finished flag that every entry lowers, and blackboard access
 // by key.
@@ -31,12 +32,11 @@ class NpcAction : public Hx::AI::ActionBase<ActionEnum> {
   bool Silent(GameDataType key, T& cache) const {
     return TryReadGameData(GameDataKey(key), cache);
   }
-  // The transform held under the key, in place; null when the key is missing. One look-up for
-  // the frame steps that ask both whether the key is there and what it holds.
-  const engine::Ref<engine::Transform>* HeldTransform(GameDataType key) const {
-    const auto found = _gameData->find(GameDataKey(key));
-    if (found == _gameData->end()) return nullptr;
-    return &engine::PayloadRef<engine::Ref<engine::Transform>>(found->second);
+  // The attack target held, in place; null when the key is missing. One look-up for the frame
+  // steps that ask both whether the key is there and what it holds.
+  const engine::Ref<engine::Transform>* HeldAtkTarget() const {
+    const engine::Payload* held = atkTarget_.Find(*_gameData);
+    return held ? &engine::PayloadRef<engine::Ref<engine::Transform>>(*held) : nullptr;
   }
   void Remove(GameDataType key) { _gameData->erase(std::string(GameDataKey(key))); }
   // The transform under the key; empty when the key is missing.
@@ -53,4 +53,6 @@ class NpcAction : public Hx::AI::ActionBase<ActionEnum> {
 
  private:
   bool isFinished_ = false;
+  // The shooting actions read the target every frame.
+  mutable Hx::AI::GameDataEntry atkTarget_{GameDataKey(GameDataType::AtkTarget)};
 };

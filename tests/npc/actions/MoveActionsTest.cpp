@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "ActionFixture.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/SceneObject.h"
 #include "match/GameManager.h"
 #include "match/NpcManager.h"
+#include "npc/actions/ActionSteps.h"
 #include "npc/actions/EscapeForPlayerAction.h"
 #include "npc/actions/RandonMoveAction.h"
 #include "player/body/FPSPlayer.h"
@@ -135,6 +137,24 @@ TEST_F(MoveActionsTest, RandomWalkReachesASpotWithinThreeUnits) {
     const Vector3 spot = ActionOf<RandonMoveAction>(*npc, ActionEnum::RandonMove).m_TargetPos;
     EXPECT_LE(Vector3::Distance(from, spot), 3.0f + 0.5f);
     EXPECT_GE(RunUntilFinished(*npc, 5.0f), 0.0f);
+  }
+}
+
+// The walk targets take the walkable point nearest within a hundred units, however near or far
+// the drawn spot lies from the mesh; a spot farther than that is kept as drawn.
+TEST_F(MoveActionsTest, WalkTargetsTakeTheNearestWalkablePointWithinAHundredUnits) {
+  const Vector3 offsets[] = {{0, 0, 0},  {0, 1, 0},   {2, 3, -2}, {0, 4.9f, 0}, {0, 5, 0},
+                             {0, 6, 0},  {4, 4, 4},   {0, -7, 0}, {0, 40, 0},   {30, 60, 0},
+                             {0, 99, 0}, {0, 150, 0}, {300, 0, 0}};
+  for (const Vector3& offset : offsets) {
+    const Vector3 candidate = Vector3{-10, 0, 14} + offset;
+    engine::NavMeshHit wide;
+    const Vector3 expected =
+        engine::NavMesh::SamplePosition(candidate, wide, 100.0f, 1) ? wide.position : candidate;
+    const Vector3 got = ActionSteps::NavPoint(candidate);
+    EXPECT_EQ(got.x, expected.x) << offset.x << "," << offset.y << "," << offset.z;
+    EXPECT_EQ(got.y, expected.y) << offset.x << "," << offset.y << "," << offset.z;
+    EXPECT_EQ(got.z, expected.z) << offset.x << "," << offset.y << "," << offset.z;
   }
 }
 
