@@ -112,7 +112,7 @@ void PlayerCharacter::Describe(engine::Fields& f) {
   f("torsoLayerWeight2", &PlayerCharacter::torsoLayerWeight2);
 }
 
-Ref<engine::Animator> PlayerCharacter::anim() {
+const Ref<engine::Animator>& PlayerCharacter::anim() {
   if (!_anim) _anim = GetComponentInChildren<engine::Animator>(true);
   return _anim;
 }
@@ -268,7 +268,7 @@ void PlayerCharacter::SelectCurrentWeapon() {
 }
 
 void PlayerCharacter::Update() {
-  auto animator = anim();
+  const Ref<engine::Animator>& animator = anim();
   if (!animator || !animator->isInitialized() || !fpBodyAnim || !fpBodyAnim->isInitialized() ||
       Time::timeScale() <= 0.0f)
     return;
@@ -382,13 +382,13 @@ void PlayerCharacter::SendParameters(float dt) {
     if (a.layerCount() > 1) a.SetLayerWeight(1, torsoLayerWeight);
     if (a.layerCount() > 2) a.SetLayerWeight(2, torsoLayerWeight2);
   };
-  if (auto body = anim()) send(*body, bodyMove_);
+  if (const Ref<engine::Animator>& body = anim()) send(*body, bodyMove_);
   if (fpBodyAnim) send(*fpBodyAnim, fpBodyMove_);
   SendSettledParameters(arms, shotgun);
 }
 
 void PlayerCharacter::SendSettledParameters(int arms, bool shotgun) {
-  const Ref<engine::Animator> body = anim();
+  const Ref<engine::Animator>& body = anim();
   SettledParameters now{moveDir,
                         moveState,
                         proneTransition,
