@@ -379,7 +379,8 @@ void FPSRigidBodyWalker::FindGround() {
                                          engine::QueryTriggerInteraction::Ignore);
   if (grounded && FootstepsComponent) {
     const std::string& tag = hit_.transform ? hit_.transform->gameObject().tag : std::string();
-    landfx = FootstepsComponent->LandClipFor(tag, landfx);
+    const std::shared_ptr<engine::AudioClip>* land = FootstepsComponent->LandClipFor(tag);
+    if (land && landfx != *land) landfx = *land;
     FootstepsComponent->materialType = tag;
     const engine::Transform* ground = hit_.transform.get();
     FootstepsComponent->onTerrain =
