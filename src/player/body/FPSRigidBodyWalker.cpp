@@ -134,7 +134,7 @@ void FPSRigidBodyWalker::Update() {
   if (CameraObj) {
     // The camera rig may hang under the body: turning the body must not turn the view.
     const engine::Quaternion view = CameraObj->rotation();
-    transform().SetRotation(engine::Quaternion::Euler(0.0f, CameraObj->eulerAngles().y, 0.0f));
+    transform().SetRotation(engine::Quaternion::Euler(0.0f, viewAngles_.Of(view).y, 0.0f));
     CameraObj->SetRotation(view);
   }
   CrouchToggle();
