@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/EngineError.h"
@@ -50,9 +51,35 @@ void ComputeDeltas(std::vector<Touch>& touches, const std::vector<Touch>& before
   }
 }
 
+// An entry the frame lacks, moved from the spent frame where that one has it: a finger stands in
+// for the mouse in every frame on a phone, and its button and axes then cost no allocation.
+void PutButton(std::set<int>& buttons, std::set<int>& spent, int button) {
+  if (auto node = spent.extract(button)) {
+    buttons.insert(std::move(node));
+  } else {
+    buttons.insert(button);
+  }
+}
+
+// Sets the axis from the finger unless the frame set it to something else.
+void PutAxis(InputFrame& frame, InputFrame& spent, std::string_view name, float value) {
+  if (const auto it = frame.axes.find(name); it != frame.axes.end()) {
+    if (it->second == 0.0f) it->second = value;
+    return;
+  }
+  const auto old = spent.axes.find(name);
+  if (old == spent.axes.end()) {
+    frame.axes.emplace(name, value);
+    return;
+  }
+  auto node = spent.axes.extract(old);
+  node.mapped() = value;
+  frame.axes.insert(std::move(node));
+}
+
 // Phones have no mouse: the first finger stands in for it when the frame brings no mouse of its
 // own (no button held, the pointer at the origin).
-bool PointerFromTouches(InputFrame& frame) {
+bool PointerFromTouches(InputFrame& frame, InputFrame& spent) {
   const bool mouse = !frame.mouseButtons.empty() || !(frame.mousePosition == Vector3::zero());
   if (frame.touches.empty() || mouse) return false;
   const Touch& primary =
@@ -60,14 +87,10 @@ bool PointerFromTouches(InputFrame& frame) {
                         [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
   frame.mousePosition = {primary.position.x, primary.position.y, 0.0f};
   if (primary.phase != TouchPhase::Ended && primary.phase != TouchPhase::Canceled) {
-    frame.mouseButtons.insert(0);
+    PutButton(frame.mouseButtons, spent.mouseButtons, 0);
   }
-  const std::pair<const char*, float> axes[] = {{"Mouse X", primary.deltaPosition.x},
-                                                {"Mouse Y", primary.deltaPosition.y}};
-  for (const auto& [name, delta] : axes) {
-    float& axis = frame.axes[name];
-    if (axis == 0.0f) axis = delta * Input::kPointerAxisScale;
-  }
+  PutAxis(frame, spent, "Mouse X", primary.deltaPosition.x * Input::kPointerAxisScale);
+  PutAxis(frame, spent, "Mouse Y", primary.deltaPosition.y * Input::kPointerAxisScale);
   return true;
 }
 
@@ -146,10 +169,11 @@ void Input::Sample() {
     return;
   }
   // A new frame replaces the whole state, so the last one moves aside instead of being copied.
-  s.previous = std::exchange(s.current, std::move(s.queued.front()));
+  InputFrame spent =
+      std::exchange(s.previous, std::exchange(s.current, std::move(s.queued.front())));
   s.queued.pop_front();
   ComputeDeltas(s.current.touches, s.previous.touches);
-  s.pointerIsTouch = PointerFromTouches(s.current);
+  s.pointerIsTouch = PointerFromTouches(s.current, spent);
   s.mousePresent = !s.pointerIsTouch && (!s.current.mouseButtons.empty() ||
                                          !(s.current.mousePosition == Vector3::zero()));
 }

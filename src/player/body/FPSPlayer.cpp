@@ -297,8 +297,9 @@ void FPSPlayer::PlaceCrosshair() {
     camCrosshairPos = camera->WorldToViewportPoint(target);
     anchor = engine::Vector2(camCrosshairPos.x, camCrosshairPos.y);
   }
-  for (const auto& rect : {crosshairUiRect, hitmarkerUiRect})
-    if (rect) rect->SetAnchors(anchor, anchor);
+  // Pointers, not copies of the handles: this runs every frame.
+  for (const auto* rect : {&crosshairUiRect, &hitmarkerUiRect})
+    if (*rect) (*rect)->SetAnchors(anchor, anchor);
   if (hitmarkerUiImage) {
     hitmarkerColor.a = 0.7f;
     hitmarkerUiImage->color = hitmarkerColor;

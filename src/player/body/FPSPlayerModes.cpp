@@ -269,12 +269,16 @@ void FPSPlayer::GuideArrowStep() {
   }
   auto camera = MainCameraControl();
   const engine::Transform* eye = camera ? &camera->transform() : mainCamTransform.get();
-  if (eye) {
-    ArrowPath->SetActive(true);
+  if (eye)
     ArrowPath->transform().SetPosition(eye->position() - Vector3::up() + eye->forward() * 4.5f);
-  }
+  // Switched on only where it stays on: a path too short for the arrow would otherwise switch it
+  // on and off again every frame.
+  const auto show = [this, eye] {
+    if (eye) ArrowPath->SetActive(true);
+  };
   engine::Transform& arrow = ArrowPath->transform();
   if (QM01::MatchState::Current().CurGameMode() != ::GameMode::PVE) {
+    show();
     ShowPahtTime -= Time::deltaTime();
     FaceFlat(arrow, Vector3::zero());  // the poison circle's centre
     return;
@@ -287,12 +291,13 @@ void FPSPlayer::GuideArrowStep() {
   const Vector3 goal = manager->NpcList.front()->transform().position();
   const Vector3 from = transform().position() + transform().forward() * 1.5f;
   const GuidePath::Plan plan = guidePath_.Update(from, goal);
-  if (plan == GuidePath::Plan::NoPath) {
-    FaceFlat(arrow, goal);
-    return;
-  }
   if (plan == GuidePath::Plan::TooShort) {
     ArrowPath->SetActive(false);
+    return;
+  }
+  show();
+  if (plan == GuidePath::Plan::NoPath) {
+    FaceFlat(arrow, goal);
     return;
   }
   // From the player toward the path's second corner, level.

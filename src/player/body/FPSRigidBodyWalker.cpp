@@ -134,7 +134,7 @@ void FPSRigidBodyWalker::Update() {
   if (CameraObj) {
     // The camera rig may hang under the body: turning the body must not turn the view.
     const engine::Quaternion view = CameraObj->rotation();
-    transform().SetRotation(engine::Quaternion::Euler(0.0f, CameraObj->eulerAngles().y, 0.0f));
+    transform().SetRotation(engine::Quaternion::Euler(0.0f, viewAngles_.Of(view).y, 0.0f));
     CameraObj->SetRotation(view);
   }
   CrouchToggle();
@@ -379,7 +379,8 @@ void FPSRigidBodyWalker::FindGround() {
                                          engine::QueryTriggerInteraction::Ignore);
   if (grounded && FootstepsComponent) {
     const std::string& tag = hit_.transform ? hit_.transform->gameObject().tag : std::string();
-    landfx = FootstepsComponent->LandClipFor(tag, landfx);
+    const std::shared_ptr<engine::AudioClip>* land = FootstepsComponent->LandClipFor(tag);
+    if (land && landfx != *land) landfx = *land;
     FootstepsComponent->materialType = tag;
     const engine::Transform* ground = hit_.transform.get();
     FootstepsComponent->onTerrain =

@@ -5,6 +5,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
+#include "player/KeptAngles.h"
 #include "player/TreeLookup.h"
 
 namespace engine {
@@ -129,5 +130,6 @@ class FPSRigidBodyWalker : public engine::Component {
   engine::Ref<engine::Rigidbody> body_;
   engine::RaycastHit hit_;
   TreeLookup<engine::Terrain> groundTerrain_;  // asked of the ground every physics step
+  KeptAngles viewAngles_;                      // the camera rig's, which the body turns with
   bool m_crouched = false;
 };

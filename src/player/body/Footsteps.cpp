@@ -78,14 +78,13 @@ void Footsteps::Start() {
   }
 }
 
-std::shared_ptr<engine::AudioClip> Footsteps::LandClipFor(
-    const std::string& tag, std::shared_ptr<engine::AudioClip> current) const {
-  if (tag == "Dirt") return dirtLand;
-  if (tag == "Wood") return woodLand;
-  if (tag == "Metal") return metalLand;
-  if (tag == "Stone") return stoneLand;
-  if (tag == "Water") return waterLand;
-  return current;
+const std::shared_ptr<engine::AudioClip>* Footsteps::LandClipFor(const std::string& tag) const {
+  if (tag == "Dirt") return &dirtLand;
+  if (tag == "Wood") return &woodLand;
+  if (tag == "Metal") return &metalLand;
+  if (tag == "Stone") return &stoneLand;
+  if (tag == "Water") return &waterLand;
+  return nullptr;
 }
 
 void Footsteps::FootstepSfx() {

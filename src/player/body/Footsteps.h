@@ -54,9 +54,9 @@ class Footsteps : public engine::Component {
   void FootstepSfx();
   int GetTerrainTextureIndex(engine::Vector3 worldPos) const;
   std::vector<float> GetTexturesAtPoint(engine::Vector3 worldPos) const;
-  // The landing clip for a surface tag; other tags keep `current`.
-  std::shared_ptr<engine::AudioClip> LandClipFor(const std::string& tag,
-                                                 std::shared_ptr<engine::AudioClip> current) const;
+  // The landing clip for a surface tag; null for a tag without one of its own. A pointer to the
+  // kept clip: the ground is asked about every physics step.
+  const std::shared_ptr<engine::AudioClip>* LandClipFor(const std::string& tag) const;
 
   void Start() override;
 

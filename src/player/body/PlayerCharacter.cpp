@@ -112,7 +112,7 @@ void PlayerCharacter::Describe(engine::Fields& f) {
   f("torsoLayerWeight2", &PlayerCharacter::torsoLayerWeight2);
 }
 
-Ref<engine::Animator> PlayerCharacter::anim() {
+const Ref<engine::Animator>& PlayerCharacter::anim() {
   if (!_anim) _anim = GetComponentInChildren<engine::Animator>(true);
   return _anim;
 }
@@ -268,7 +268,7 @@ void PlayerCharacter::SelectCurrentWeapon() {
 }
 
 void PlayerCharacter::Update() {
-  auto animator = anim();
+  const Ref<engine::Animator>& animator = anim();
   if (!animator || !animator->isInitialized() || !fpBodyAnim || !fpBodyAnim->isInitialized() ||
       Time::timeScale() <= 0.0f)
     return;
@@ -382,13 +382,13 @@ void PlayerCharacter::SendParameters(float dt) {
     if (a.layerCount() > 1) a.SetLayerWeight(1, torsoLayerWeight);
     if (a.layerCount() > 2) a.SetLayerWeight(2, torsoLayerWeight2);
   };
-  if (auto body = anim()) send(*body, bodyMove_);
+  if (const Ref<engine::Animator>& body = anim()) send(*body, bodyMove_);
   if (fpBodyAnim) send(*fpBodyAnim, fpBodyMove_);
   SendSettledParameters(arms, shotgun);
 }
 
 void PlayerCharacter::SendSettledParameters(int arms, bool shotgun) {
-  const Ref<engine::Animator> body = anim();
+  const Ref<engine::Animator>& body = anim();
   SettledParameters now{moveDir,
                         moveState,
                         proneTransition,
@@ -444,12 +444,17 @@ void PlayerCharacter::SendWeaponActions() {
 void PlayerCharacter::ShowForView() {
   const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
   wasThirdPerson_ = thirdPerson;
+  // A hundred renderers, nearly always as wanted already: the flag is read here rather than
+  // through a call each.
+  const auto show = [](engine::Renderer& renderer, bool on) {
+    if (renderer.enabled() != on) renderer.SetEnabled(on);
+  };
   // In third person the weapons' muzzle flashes are the weapons' to show and fade.
   for (auto& renderer : ownRenderers_.Of(gameObject()))
-    if (!thirdPerson || !IsWeaponFlash(renderer)) renderer->SetEnabled(thirdPerson);
+    if (!thirdPerson || !IsWeaponFlash(renderer)) show(*renderer, thirdPerson);
   if (fpBodyObj) {
-    for (auto& renderer : bodyRenderers_.Of(*fpBodyObj))
-      renderer->SetEnabled(!thirdPerson && displayVisibleBody);
+    const bool body = !thirdPerson && displayVisibleBody;
+    for (auto& renderer : bodyRenderers_.Of(*fpBodyObj)) show(*renderer, body);
   }
 }
 

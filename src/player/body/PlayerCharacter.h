@@ -87,7 +87,7 @@ class PlayerCharacter : public engine::Component {
   static void Describe(engine::Fields& f);
 
   // Looked up below the body on first use and kept.
-  engine::Ref<engine::Animator> anim();
+  const engine::Ref<engine::Animator>& anim();
 
   void ChangeBody();
   void CreateParachute();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 
@@ -25,4 +26,20 @@ class CamAndWeapAnims : public engine::Component {
 
  protected:
   void LateUpdate() override;
+
+ private:
+  // A rotation's angles as signed offsets, worked out again only when the rotation changes: the
+  // marker objects stand still through most frames.
+  class SignedAngles {
+   public:
+    engine::Vector3 Of(const engine::Transform& t);
+
+   private:
+    bool known_ = false;
+    engine::Quaternion turn_;
+    engine::Vector3 angles_;
+  };
+
+  SignedAngles camAngles_;
+  SignedAngles weapAngles_;
 };

@@ -113,7 +113,10 @@ void SmoothMouseLook::Update() {
 
 Npc* SmoothMouseLook::LiveNpc(const Transform* hitTransform, int hitLayer) {
   if (!hitTransform || hitLayer == GameLayers::World) return nullptr;
-  Ref<Npc> npc = hitTransform->gameObject().GetComponentInParent<Npc>();
+  // A hit collider is enabled on an active object, as the lookup needs.
+  const Ref<Npc> npc = hitNpc_.Get(*hitTransform, [hitTransform] {
+    return hitTransform->gameObject().GetComponentInParent<Npc>();
+  });
   return npc && npc->Hp() >= 1 ? npc.get() : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "npc/LiveTransformList.h"
+#include "player/ParentLookup.h"
 
 namespace engine {
 class SceneObject;
@@ -95,8 +96,10 @@ class SmoothMouseLook : public engine::Component {
   void IntegrateLook();
   engine::Sequence StopFireLater();
   // A live NPC on the ray's hit, when the hit is not cover.
-  static Npc* LiveNpc(const engine::Transform* hitTransform, int hitLayer);
+  Npc* LiveNpc(const engine::Transform* hitTransform, int hitLayer);
 
   LiveTransformList npcList_;
+  // The body under the crosshair, asked of the probe's hit every frame.
+  ParentLookup<Npc> hitNpc_;
   bool m_HasEnemy = false;
 };

@@ -95,9 +95,9 @@ void GunSway::ChooseStrength() {
 void GunSway::FollowRig(float dt) {
   const engine::Transform& rig = cameraObj->transform();
   zAxis1 = CameraControlComponent ? CameraControlComponent->transform().localEulerAngles().z : 0.0f;
-  // Each reading of angles converts the whole rotation: once per space.
-  const engine::Vector3 local = rig.localEulerAngles();
-  const engine::Vector3 world = rig.eulerAngles();
+  // Each reading of angles converts the whole rotation: once per space, and only when it turned.
+  const engine::Vector3 local = rigLocalAngles_.Of(rig.localRotation());
+  const engine::Vector3 world = rigWorldAngles_.Of(rig.rotation());
   zAxis2 = local.z;
   targetRotation.x = world.x;
   targetRotation.y = FPSPlayerComponent->removePrefabRoot ? world.y : local.y;

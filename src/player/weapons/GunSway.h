@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
+#include "player/KeptAngles.h"
 
 namespace engine {
 class SceneObject;
@@ -48,4 +49,8 @@ class GunSway : public engine::Component {
   void ChooseStrength();
   void FollowRig(float dt);
   void SwayOffsets(float dt);
+
+  // The rig's angles in each space, read every frame.
+  KeptAngles rigLocalAngles_;
+  KeptAngles rigWorldAngles_;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
+#include "player/ParentLookup.h"
 #include "player/TreeLookup.h"
 #include "profile/WeaponType.h"
 
@@ -487,5 +488,5 @@ class WeaponBehavior : public engine::Component {
   float noammoAt_ = -1.0f;
   // The roll reads these every frame.
   TreeLookup<Ironsights> sights_;
-  TreeLookup<WeaponPivot> pivot_;
+  ParentLookup<WeaponPivot> pivot_;
 };

@@ -158,8 +158,9 @@ void WeaponBehavior::UpdateSourcePitch() {
   const float scale = Time::timeScale();
   if (otherfx) otherfx->pitch = scale;
   if (firefx) firefx->pitch = firePitch * scale;
-  for (const auto& source : {autoFireAsource1, autoFireAsource2})
-    if (source && firefx) source->pitch = firefx->pitch;
+  // Pointers, not copies of the handles: this runs every frame.
+  for (const auto* source : {&autoFireAsource1, &autoFireAsource2})
+    if (*source && firefx) (*source)->pitch = firefx->pitch;
 }
 
 void WeaponBehavior::UpdatePullAndRelease() {

@@ -55,9 +55,9 @@ void WeaponBehavior::RollModel() {
       player ? sights_.Get(player->transform(),
                            [player] { return player->GetComponent<Ironsights>(); })
              : Ref<Ironsights>();
-  // Running here means every object above is active, so the search depends on the tree alone.
+  // Running here means every object above is active, as the kept search needs.
   const Ref<WeaponPivot> pivot =
-      pivot_.Get(*transform().root(), [this] { return GetComponentInParent<WeaponPivot>(); });
+      pivot_.Get(transform(), [this] { return GetComponentInParent<WeaponPivot>(); });
   const float side = sights ? sights->side : 0.0f;
   const float bob =
       sights && sights->CamAndWeapAnimsComponent

@@ -142,6 +142,41 @@ TEST_F(InputScript, TheFirstFingerIsThePointerWhenTheFrameHasNoMouse) {
   EXPECT_FALSE(Input::mousePresent());
 }
 
+// The pointer's button and axes are the finger's own in every frame, however many frames in a
+// row a finger stands in for the mouse, and an axis the frame sets itself is kept.
+TEST_F(InputScript, AFingerPointerTurnsByItsOwnMovementEachFrame) {
+  struct Step {
+    Touch finger;
+    float axisX;  // what the frame itself sets for "Mouse X"
+    bool held;
+    Vector2 move;  // the axes read, in pixels of the finger's movement
+  };
+  const Step steps[] = {
+      {{4, TouchPhase::Began, {100, 100}, {}}, 0.0f, true, {0, 0}},
+      {{4, TouchPhase::Moved, {110, 130}, {}}, 0.0f, true, {10, 30}},
+      {{4, TouchPhase::Moved, {150, 120}, {}}, 0.0f, true, {40, -10}},
+      {{4, TouchPhase::Moved, {170, 120}, {}}, 7.0f, true, {0, 0}},
+      {{4, TouchPhase::Moved, {150, 125}, {}}, 0.0f, true, {-20, 5}},
+      {{4, TouchPhase::Ended, {150, 145}, {}}, 0.0f, false, {0, 20}},
+      {{5, TouchPhase::Began, {10, 10}, {}}, 0.0f, true, {0, 0}},
+  };
+  std::vector<InputFrame> frames;
+  for (const Step& step : steps) {
+    InputFrame frame = Touching({step.finger});
+    if (step.axisX != 0.0f) frame.axes["Mouse X"] = step.axisX;
+    frames.push_back(std::move(frame));
+  }
+  Input::Script(std::move(frames));
+  for (const Step& step : steps) {
+    engine::Runtime::Step();
+    const float x = step.axisX != 0.0f ? step.axisX : step.move.x * Input::kPointerAxisScale;
+    EXPECT_EQ(Input::GetMouseButton(0), step.held) << step.finger.position.x;
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), x) << step.finger.position.x;
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), step.move.y * Input::kPointerAxisScale)
+        << step.finger.position.x;
+  }
+}
+
 TEST_F(InputScript, AFrameWithItsOwnMouseKeepsIt) {
   InputFrame frame = Touching({{0, TouchPhase::Moved, {50, 50}, {}}});
   frame.mouseButtons = {1};

@@ -1,5 +1,8 @@
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -9,6 +12,7 @@
 #include "player/PlayerViewEvents.h"
 #include "player/body/FPSPlayer.h"
 #include "player/body/FPSRigidBodyWalker.h"
+#include "player/body/Footsteps.h"
 #include "player/body/PlayerEntity.h"
 #include "player/cmd/InputControl.h"
 #include "profile/WeaponProxy.h"
@@ -248,6 +252,34 @@ TEST_F(Movement, ClimbsALowStepButNotAWall) {
   HoldStick(0, 1, 2.0f);
   EXPECT_LT(player().transform().position().z, 10.0f - 0.45f);
   EXPECT_NEAR(player().transform().position().y, floorY + 0.3f, 0.05f);
+}
+
+// The ground's tag picks the landing sound; ground without a sound of its own keeps the last.
+TEST_F(Movement, TheGroundsTagPicksTheLandingClip) {
+  Footsteps& steps = *player().GetComponentInChildren<Footsteps>(true);
+  const auto clip = [](const char* name) {
+    return std::make_shared<engine::AudioClip>(name, 1, 8000, std::vector<std::int16_t>(8));
+  };
+  steps.woodLand = clip("wood");
+  steps.metalLand = clip("metal");
+  const engine::Vector3 at = player().transform().position();
+  struct Case {
+    const char* tag;
+    const std::shared_ptr<engine::AudioClip>* expected;
+  };
+  const Case cases[] = {{"Wood", &steps.woodLand},
+                        {"Untagged", &steps.woodLand},
+                        {"Metal", &steps.metalLand},
+                        {"Wood", &steps.woodLand}};
+  float z = 20.0f;
+  for (const Case& c : cases) {
+    AddBox({at.x, 0.5f, z}, {2, 1, 2}, c.tag);
+    player().transform().SetPosition({at.x, at.y + 1.0f, z});
+    Step(20);
+    EXPECT_EQ(walker().landfx, *c.expected) << c.tag;
+    EXPECT_EQ(steps.materialType, c.tag);
+    z += 10.0f;
+  }
 }
 
 TEST_F(Movement, UpwardSpeedIsCapped) {
