@@ -140,21 +140,6 @@ Vector3 WithAxis(Vector3 v, int axis, float value) {
   return v;
 }
 
-// A held joint whose angle did not change (a flat curve, a clip past its end) already has the
-// rotation this write would make.
-void WriteAngle(const AnimationClip::Binding& b, float time, AnimationClip::Target& last) {
-  Transform& target = *last.object;
-  const Quaternion now = target.localRotation();
-  const bool held = last.written && std::memcmp(&now, &last.rotation, sizeof now) == 0;
-  const float value = b.curve.Evaluate(time, last.key);
-  if (held && std::memcmp(&value, &last.degrees[b.axis], sizeof value) == 0) return;
-  const Vector3 degrees = WithAxis(held ? last.degrees : target.localEulerAngles(), b.axis, value);
-  target.SetLocalEulerAngles(degrees);
-  last.rotation = target.localRotation();
-  last.degrees = degrees;
-  last.written = true;
-}
-
 // A write whose callbacks may free objects of `root`'s tree, or `root` itself: true while the
 // tree, and so every target found in it, is still as it was.
 bool WriteKeepingTree(const Transform& root, Transform& target, const AnimationClip::Binding& b,
@@ -191,15 +176,44 @@ std::vector<AnimationClip::Target> AnimationClip::FindTargets(const Transform& r
   return targets;
 }
 
+// A held joint whose angle did not change (a flat curve, a clip past its end) already has the
+// rotation this write would make.
+void AnimationClip::WriteAngle(std::size_t binding, float time, Target& last) const {
+  const Binding& b = curves[binding];
+  Transform& target = *last.object;
+  const Quaternion now = target.localRotation();
+  const bool held = last.written && std::memcmp(&now, &last.rotation, sizeof now) == 0;
+  const float value = b.curve.Evaluate(time, last.key);
+  if (held && std::memcmp(&value, &last.degrees[b.axis], sizeof value) == 0) return;
+  const Vector3 degrees = WithAxis(held ? last.degrees : target.localEulerAngles(), b.axis, value);
+  Turn& turn = turns_[binding];
+  if (turn.reusable && std::memcmp(&turn.degrees, &degrees, sizeof degrees) == 0) {
+    target.SetLocalRotation(turn.rotation);
+  } else {
+    target.SetLocalEulerAngles(degrees);
+    // Setting a local rotation normalises it, which leaves most rotations made of angles as
+    // they are; only those may be set again in place of the angles.
+    const Quaternion made = target.localRotation();
+    const Quaternion renormalised = made.normalized();
+    turn.degrees = degrees;
+    turn.rotation = made;
+    turn.reusable = std::memcmp(&renormalised, &made, sizeof made) == 0;
+  }
+  last.rotation = target.localRotation();
+  last.degrees = degrees;
+  last.written = true;
+}
+
 bool AnimationClip::SampleInto(const Transform& root, std::vector<Target>& targets,
                                float time) const {
   const std::size_t count = std::min(curves.size(), targets.size());
+  if (turns_.size() != curves.size()) turns_.assign(curves.size(), {});
   for (std::size_t i = 0; i < count; ++i) {
     Target& target = targets[i];
     if (!target.object) continue;
     const Binding& b = curves[i];
     if (b.property == Property::LocalEulerAngles) {
-      WriteAngle(b, time, target);
+      WriteAngle(i, time, target);
     } else if (b.property != Property::Active) {
       Write(*target.object, b, time);
     } else if (!WriteKeepingTree(root, *target.object, b, time)) {

@@ -64,6 +64,20 @@ class AnimationClip {
 
   static std::shared_ptr<AnimationClip> FromFile(const std::filesystem::path& file);
   static std::shared_ptr<AnimationClip> Load(const std::string& path);
+
+ private:
+  // Per binding, the angles its last write turned into a rotation, for the next figure playing
+  // this clip in step: it takes the rotation as it is when setting it again gives the same bits,
+  // instead of working it out of the angles once more.
+  struct Turn {
+    Vector3 degrees;
+    Quaternion rotation;
+    bool reusable = false;
+  };
+
+  void WriteAngle(std::size_t binding, float time, Target& last) const;
+
+  mutable std::vector<Turn> turns_;
 };
 
 }  // namespace engine

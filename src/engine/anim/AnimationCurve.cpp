@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationCurve.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/anim/AssetJson.h"
 #include "engine/content/ResourceFolder.h"
@@ -60,6 +61,7 @@ int AnimationCurve::AddKey(Keyframe key) {
                                    [](float t, const Keyframe& k) { return t < k.time; });
   const auto index = at - keys_.begin();
   keys_.insert(at, key);
+  lastRead_.valid = false;
   return static_cast<int>(index);
 }
 
@@ -102,10 +104,17 @@ float AnimationCurve::Evaluate(float time) const {
 float AnimationCurve::Evaluate(float time, std::size_t& cursor) const {
   if (keys_.size() < 2) return Evaluate(time);
   const float t = WrapTime(time);
+  // The value is a function of the keys and the time's bits alone.
+  if (lastRead_.valid && std::memcmp(&lastRead_.time, &t, sizeof t) == 0) {
+    cursor = lastRead_.next;
+    return lastRead_.value;
+  }
   if (!Follows(cursor, t)) {
     cursor = Follows(cursor + 1, t) ? cursor + 1 : After(t);
   }
-  return Between(cursor, t);
+  const float value = Between(cursor, t);
+  lastRead_ = {t, value, cursor, true};
+  return value;
 }
 
 std::shared_ptr<AnimationCurve> AnimationCurve::FromFile(const std::filesystem::path& file) {

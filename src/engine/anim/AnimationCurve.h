@@ -30,6 +30,8 @@ class AnimationCurve {
   float Evaluate(float time) const;
   // The same value, for a reader that samples one curve again and again: `cursor` keeps which
   // key followed its last time, and a time in that span or the next is found without a search.
+  // The curve also keeps the last value read this way, for readers that follow one another at
+  // the same time (figures playing one clip in step).
   float Evaluate(float time, std::size_t& cursor) const;
 
   // Returns the index of the new key.
@@ -51,6 +53,14 @@ class AnimationCurve {
   float Between(std::size_t next, float time) const;
 
   std::vector<Keyframe> keys_;
+  // The last read by a cursor, at its wrapped time; adding a key forgets it.
+  struct Reading {
+    float time = 0.0f;
+    float value = 0.0f;
+    std::size_t next = 0;
+    bool valid = false;
+  };
+  mutable Reading lastRead_;
 };
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Prefetch.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FrameLoop.h"
@@ -41,6 +43,10 @@ void Hook() {
   FrameLoop::AddHook(FramePhase::Animation, [] { AnimationSystem::Step(Time::deltaTime()); });
 }
 
+// How many players ahead of the one stepped are asked for: each lies apart in memory, and
+// asking early overlaps the waits for them instead of paying one after another.
+constexpr std::size_t kAhead = 4;
+
 // Players added while a pass runs wait for the next frame; destroyed ones drop out. Additions
 // only append, so the pass walks the players there were when it started, by index, without
 // copying the list.
@@ -49,6 +55,15 @@ void StepAll(std::vector<Ref<T>>& list, float deltaTime) {
   std::erase_if(list, [](const Ref<T>& r) { return !r; });
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+    if (i + kAhead < count) {
+      if (const T* ahead = list[i + kAhead].get()) Prefetch(ahead, sizeof(T));
+    }
+    // The next animator was asked for steps ago, so its layers' address is at hand.
+    if constexpr (std::is_same_v<T, Animator>) {
+      if (i + 1 < count) {
+        if (const Animator* next = list[i + 1].get()) next->PrefetchLayers();
+      }
+    }
     if (T* p = list[i].get(); p && p->isActiveAndEnabled()) p->Advance(deltaTime);
   }
 }

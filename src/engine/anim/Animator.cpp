@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Prefetch.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -273,6 +274,10 @@ void Animator::Advance(float deltaTime) {
   const float step = std::max(0.0f, deltaTime * speed);
   for (int i = 0; i < layerCount(); ++i) AdvanceLayer(i, step, fired);
   Dispatch(fired);
+}
+
+void Animator::PrefetchLayers() const {
+  if (!layers_.empty()) Prefetch(layers_.data(), layers_.size() * sizeof(LayerState));
 }
 
 void Animator::AdvanceLayer(int layer, float deltaTime, std::vector<FiredEvent>& fired) {

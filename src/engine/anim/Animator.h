@@ -78,6 +78,8 @@ class Animator : public Component {
 
   // One step of `deltaTime` scaled seconds (times `speed`); called by the frame loop.
   void Advance(float deltaTime);
+  // Asks for the layer states Advance reads first, for a pass that steps many animators.
+  void PrefetchLayers() const;
 
  protected:
   void Awake() override;

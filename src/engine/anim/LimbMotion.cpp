@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
@@ -11,17 +12,6 @@
 ENGINE_COMPONENT(engine::LimbMotion)
 
 namespace engine {
-
-namespace {
-
-// Forced inline so the prefetches sit in the caller's loop, not behind a call.
-[[gnu::always_inline]] inline void Prefetch(const void* object, std::size_t bytes) {
-  constexpr std::size_t kLine = 64;
-  const char* at = static_cast<const char*>(object);
-  for (std::size_t offset = 0; offset < bytes; offset += kLine) __builtin_prefetch(at + offset);
-}
-
-}  // namespace
 
 void LimbMotion::Start() {
   animator_ = GetComponent<Animator>();

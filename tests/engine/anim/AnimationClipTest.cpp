@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetime.h"
@@ -70,6 +72,51 @@ TEST_F(AnimationClipTest, SamplingIntoFoundTargetsStopsWhenACallbackChangesTheTr
   targets = clip_.FindTargets(figure_->transform());
   EXPECT_FALSE(clip_.SampleInto(figure_->transform(), targets, 0.0f));
   EXPECT_FALSE(arm);
+}
+
+// Figures that play one clip in step share the rotation its angles make, but only figures whose
+// joints hold the same angles: each ends with the very bits it would have on a clip of its own.
+TEST_F(AnimationClipTest, FiguresInStepPoseAsIfEachPlayedItsOwnClip) {
+  engine::AnimationClip shared;
+  engine::AnimationClip::Binding swing;
+  swing.path = "Arm";
+  swing.property = engine::AnimationClip::Property::LocalEulerAngles;
+  swing.curve = engine::AnimationCurve::Linear(0.0f, -50.0f, 1.0f, 130.0f);
+  shared.curves.push_back(swing);
+  struct Player {
+    engine::Ref<engine::SceneObject> figure;
+    engine::AnimationClip own;
+    std::vector<engine::AnimationClip::Target> onShared;
+    std::vector<engine::AnimationClip::Target> onOwn;
+    engine::Ref<engine::SceneObject> twin;
+  };
+  auto figureWithArm = [](engine::Vector3 armAngles) {
+    engine::Ref<engine::SceneObject> figure = engine::SceneObject::Create("Figure");
+    engine::Ref<engine::SceneObject> arm = engine::SceneObject::Create("Arm");
+    arm->transform().SetParent(engine::Ref<engine::Transform>(figure->transform()), false);
+    arm->transform().SetLocalEulerAngles(armAngles);
+    return figure;
+  };
+  std::vector<Player> players;
+  // Alike figures follow one another, and then one whose arm differs.
+  for (const engine::Vector3 rest :
+       {engine::Vector3{0, 0, 0}, engine::Vector3{0, 0, 0}, engine::Vector3{0, 30, 0},
+        engine::Vector3{0, 30, 0}, engine::Vector3{0, 30, 10}}) {
+    Player p{figureWithArm(rest), shared, {}, {}, figureWithArm(rest)};
+    p.onShared = shared.FindTargets(p.figure->transform());
+    p.onOwn = p.own.FindTargets(p.twin->transform());
+    players.push_back(std::move(p));
+  }
+  for (int frame = 0; frame <= 120; ++frame) {
+    const float time = static_cast<float>(frame) * 0.0113f;
+    for (Player& p : players) {
+      ASSERT_TRUE(shared.SampleInto(p.figure->transform(), p.onShared, time));
+      ASSERT_TRUE(p.own.SampleInto(p.twin->transform(), p.onOwn, time));
+      const engine::Quaternion inStep = p.figure->transform().Find("Arm")->localRotation();
+      const engine::Quaternion alone = p.twin->transform().Find("Arm")->localRotation();
+      ASSERT_EQ(std::memcmp(&inStep, &alone, sizeof alone), 0) << "at " << time;
+    }
+  }
 }
 
 }  // namespace

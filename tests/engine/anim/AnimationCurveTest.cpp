@@ -95,6 +95,21 @@ TEST(AnimationCurveTest, AKeptCursorReadsWhatASearchReads) {
   EXPECT_FLOAT_EQ(AnimationCurve({{2, 7}}).Evaluate(-5.0f, single), 7.0f);
 }
 
+// Readers that follow one another at the same time share the curve's last read; a key added in
+// between must not leave the old value standing.
+TEST(AnimationCurveTest, ReadersAtOneTimeShareAReadThatAnAddedKeyRenews) {
+  AnimationCurve curve = Pulse();
+  std::size_t first = 0;
+  std::size_t second = 0;
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.25f, first), 0.5f);
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.25f, second), 0.5f);
+  curve.AddKey(0.25f, 3.0f);
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.25f, first), 3.0f);
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.25f, second), 3.0f);
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.75f, second), curve.Evaluate(0.75f));
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.75f, first), curve.Evaluate(0.75f));
+}
+
 class AnimationCurveFileTest : public EngineTest {};
 
 TEST_F(AnimationCurveFileTest, LoadsKeysInBothFormsAndWrapModes) {
