@@ -224,12 +224,13 @@ class GamePanel : public HxFramework::DataPanel<GamePanelData>, public GamePanel
   void StepWarnings(float dt);
   void StepAimSlider();
   void StepBoxDistance();
-  void StepRadar();
+  // The markers over the world take the frame's main camera, or none.
+  void StepRadar(const engine::Camera* lens);
   void TurnRadarArrow(engine::Transform& arrow, const engine::Transform& player);
-  void StepGrenadeTips();
-  void StepHitTips();
-  void StepSniperTips();
-  void StepNpcHp(float dt);
+  void StepGrenadeTips(const engine::Camera* lens);
+  void StepHitTips(const engine::Camera* lens);
+  void StepSniperTips(const engine::Camera* lens);
+  void StepNpcHp(float dt, const engine::Camera* lens);
   void SweepMarkers();
   // Puts a marker at the screen point of a world position.
   void PlaceAtWorld(const engine::Camera& camera, engine::RectTransform& marker,

@@ -4,6 +4,7 @@
 
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/NextFrame.h"
 #include "engine/scene/ObjectCloner.h"
@@ -271,13 +272,15 @@ void GamePanel::Update() {
   const float dt = engine::Time::deltaTime();
   HandleTouches();
   SweepMarkers();
-  StepRadar();
+  // Looked up once a frame: the lookup compares the tags of all cameras.
+  const engine::Ref<engine::Camera> lens = engine::Camera::main();
+  StepRadar(lens.get());
   StepKillTips(dt);
-  StepGrenadeTips();
-  StepHitTips();
+  StepGrenadeTips(lens.get());
+  StepHitTips(lens.get());
   StepHitFlash(dt);
-  StepSniperTips();
-  StepNpcHp(dt);
+  StepSniperTips(lens.get());
+  StepNpcHp(dt, lens.get());
   StepStar(dt);
   StepWarnings(dt);
   StepAimSlider();

@@ -54,9 +54,6 @@ float DistanceScale(const Transform& camera, Vector3 point, float minimum) {
   return std::max(minimum, (30.0f - d) / 30.0f);
 }
 
-// Looked up once a step: the lookup compares the tags of all cameras.
-const engine::Camera* MainCamera() { return engine::Camera::main().get(); }
-
 // A copy of a hidden template under the template's own parent, at scale 1.
 Ref<engine::SceneObject> CopyTemplate(const Ref<Transform>& templ, bool shown) {
   const Ref<engine::SceneObject> copy =
@@ -126,7 +123,7 @@ void GamePanel::TurnRadarArrow(Transform& arrow, const Transform& player) {
 }
 
 // The radar keeps the world's axes: x runs right, z runs up, and only the player's arrow turns.
-void GamePanel::StepRadar() {
+void GamePanel::StepRadar(const engine::Camera* camera) {
   const Ref<Transform>& player = gamePageData->Player;
   if (!player) return;
   const Vector3 at = player->position();
@@ -143,7 +140,6 @@ void GamePanel::StepRadar() {
     icon.SetLocalPosition(offset);
   });
   const bool hidden = MountainSnipe();
-  const engine::Camera* camera = MainCamera();
   const Vector3 forward = player->forward();
   gamePageData->NpcPosDic.Visit([&](Transform& npc, Transform& marker) {
     const float ahead = Vector3::Dot(forward, npc.position() - at);
@@ -184,8 +180,7 @@ void GamePanel::AddGrenadeTip(Ref<Transform> grenade, float time) {
 }
 
 // A warning shows once 40 % of the fuse has burnt, while the grenade is in sight.
-void GamePanel::StepGrenadeTips() {
-  const engine::Camera* lens = MainCamera();
+void GamePanel::StepGrenadeTips(const engine::Camera* lens) {
   const Transform* camera = lens ? &lens->transform() : nullptr;
   m_GrenadeTip.Visit([&](Transform& grenade, engine::Image& tip) {
     const Vector3 at = grenade.position();
@@ -224,20 +219,21 @@ void GamePanel::AddHitTip(Vector3 direction) {
 }
 
 // Each arrow turns on the screen to point where the hit came from as the player looks around.
-void GamePanel::StepHitTips() {
-  const engine::Camera* lens = MainCamera();
+void GamePanel::StepHitTips(const engine::Camera* lens) {
   const Transform* camera = lens ? &lens->transform() : nullptr;
   std::erase_if(m_HitTipDic, [](const HitTip& entry) { return !entry.tip; });
   if (!camera) return;
   const engine::Quaternion turn = camera->rotation();
+  const Vector3 right = camera->right();
+  const Vector3 forward = camera->forward();
   for (HitTip& entry : m_HitTipDic) {
     Transform& arrow = entry.tip->transform();
     // The same camera turn would point an arrow left as it was the very same way.
     if (entry.aimed && SameBits(turn, entry.seenCamera) &&
         SameBits(arrow.localRotation(), entry.pointed))
       continue;
-    const float x = Vector3::Dot(entry.direction, camera->right());
-    const float y = Vector3::Dot(entry.direction, camera->forward());
+    const float x = Vector3::Dot(entry.direction, right);
+    const float y = Vector3::Dot(entry.direction, forward);
     if (x * x + y * y < 1e-10f) continue;
     // The angle that turns the arrow's up axis onto (x, y).
     const float degrees = std::atan2(-x, y) * 180.0f / 3.14159265f;
@@ -269,8 +265,7 @@ void GamePanel::RemovePveSniperTip(Ref<Transform> npc) {
   if (npc) m_SniperTip.Remove(npc.get());
 }
 
-void GamePanel::StepSniperTips() {
-  const engine::Camera* lens = MainCamera();
+void GamePanel::StepSniperTips(const engine::Camera* lens) {
   const Transform* camera = lens ? &lens->transform() : nullptr;
   m_SniperTip.Visit([&](Transform& npc, engine::Image& tip) {
     const Vector3 at = npc.position();
@@ -327,8 +322,7 @@ void GamePanel::RemoveNpcHp(Ref<Transform> tf) {
 }
 
 // A bar stays up a second after the last call that kept it, then fades out within 0.1 s.
-void GamePanel::StepNpcHp(float dt) {
-  const engine::Camera* lens = MainCamera();
+void GamePanel::StepNpcHp(float dt, const engine::Camera* lens) {
   const Transform* camera = lens ? &lens->transform() : nullptr;
   m_NpcHpDic.ForEach([&](Transform& head, CgEnemyHp& bar) {
     const Vector3 at = head.position();
