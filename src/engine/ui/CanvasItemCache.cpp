@@ -244,11 +244,21 @@ bool CanvasItemCache::ShapesHold() const {
 
 void CanvasItemCache::RefreshRoot() {
   Node& root = nodes_.front();
-  root.values = ValuesOf(*root.transform, root.rect);
+  root.checked = listing_;
+  const Transform& t = *root.transform;
+  // Read, the pose has its version move with the next change here or above.
+  static_cast<void>(t.position());
+  const Values values = ValuesOf(t, root.rect);
+  // The canvas's rectangle measures against those above it, which move the layout version.
+  if (!root.stale && SameBits(values, root.values) && rootWorld_ == t.worldVersion() &&
+      rootLayout_ == RectTransform::layoutVersion())
+    return;
+  root.values = values;
   // Its children read only what it passes down.
   if (Compute(0) || root.stale) ++root.stamp;
   root.stale = false;
-  root.checked = listing_;
+  rootWorld_ = t.worldVersion();
+  rootLayout_ = RectTransform::layoutVersion();
 }
 
 void CanvasItemCache::Refresh(std::size_t index) {

@@ -87,7 +87,8 @@ class CanvasItemCache {
   void CarryOver(Node& node, const Node& old);
   // False when a nested canvas started or stopped sorting on its own.
   bool ShapesHold() const;
-  // The canvas itself is placed from above it: only a fresh look tells whether it moved.
+  // The canvas itself is placed from above it: its values and the versions of its pose and of
+  // the layout tell whether it moved.
   void RefreshRoot();
   // Brings the node and those above it up to date, once per listing.
   void Refresh(std::size_t index);
@@ -108,6 +109,9 @@ class CanvasItemCache {
   std::vector<CanvasItem> oldItems_;
   std::vector<Corners> oldCorners_;
   std::uint32_t listing_ = 0;
+  // The root's world and the layout versions when its place was last worked out.
+  std::uint64_t rootWorld_ = 0;
+  std::uint64_t rootLayout_ = 0;
 };
 
 }  // namespace engine

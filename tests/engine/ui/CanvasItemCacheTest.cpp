@@ -232,6 +232,34 @@ TEST_F(CanvasItemCacheTest, FollowsASequenceOfChangesAcrossFrames) {
   ExpectFresh(cache);
 }
 
+// A nested canvas sorting on its own is listed by a cache of its own, and is placed and measured
+// from the panel above it.
+TEST_F(CanvasItemCacheTest, ANestedCanvasFollowsThePanelAboveIt) {
+  // Stretched up and down about the panel's middle: a change of the panel's height leaves it in
+  // place and changes only its size.
+  nested->SetAnchors({0.5f, 0}, {0.5f, 1});
+  CanvasItemCache cache;
+  const auto expectFresh = [&] {
+    std::vector<CanvasItem> fresh;
+    nestedCanvas->Collect(fresh);
+    const std::vector<CanvasItem>& kept = cache.Items(*nestedCanvas);
+    ASSERT_EQ(kept.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) ExpectSame(kept[i], fresh[i], i);
+  };
+  expectFresh();
+  panel->SetSizeDelta({400, 100});
+  expectFresh();
+  panel->transform().SetLocalPosition({30, -20, 0});
+  expectFresh();
+  panel->transform().SetLocalEulerAngles({0, 0, 15});
+  expectFresh();
+  panel->SetSizeDelta({200, 100});
+  expectFresh();
+  canvasRoot().transform().SetLocalScale({2, 2, 1});
+  expectFresh();
+  expectFresh();
+}
+
 // A raycast tests the corners kept with each item: they must follow a turn, a stretch and a move
 // of the rectangle or of one above it.
 TEST_F(CanvasItemCacheTest, AnItemIsHitWhereItIsDrawnNow) {
