@@ -1,5 +1,6 @@
 // The HUD's displays of the player and the match, and its frame.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/content/ResourceFolder.h"
@@ -18,6 +19,7 @@
 #include "hud/BoxProp.h"
 #include "hud/GamePanel.h"
 #include "hud/GameStorePanel.h"
+#include "hud/ScreenProjection.h"
 #include "profile/MatchState.h"
 #include "sdk/MainThreadExecuter.h"
 
@@ -274,13 +276,16 @@ void GamePanel::Update() {
   SweepMarkers();
   // Looked up once a frame: the lookup compares the tags of all cameras.
   const engine::Ref<engine::Camera> lens = engine::Camera::main();
-  StepRadar(lens.get());
+  const std::optional<ScreenProjection> projection =
+      lens ? std::optional<ScreenProjection>(*lens) : std::nullopt;
+  const ScreenProjection* view = projection ? &*projection : nullptr;
+  StepRadar(view);
   StepKillTips(dt);
-  StepGrenadeTips(lens.get());
-  StepHitTips(lens.get());
+  StepGrenadeTips(view);
+  StepHitTips(view);
   StepHitFlash(dt);
-  StepSniperTips(lens.get());
-  StepNpcHp(dt, lens.get());
+  StepSniperTips(view);
+  StepNpcHp(dt, view);
   StepStar(dt);
   StepWarnings(dt);
   StepAimSlider();
