@@ -38,6 +38,7 @@ namespace QM05 {
 class BoxProp;
 class CgEnemyHp;
 class GamePanelMediator;
+class ScreenProjection;
 
 // The HUD's open data; nobody hands one in.
 struct GamePanelData : engine::PanelData {};
@@ -224,15 +225,16 @@ class GamePanel : public HxFramework::DataPanel<GamePanelData>, public GamePanel
   void StepWarnings(float dt);
   void StepAimSlider();
   void StepBoxDistance();
-  void StepRadar();
+  // The markers over the world take the frame's main camera, or none.
+  void StepRadar(const ScreenProjection* view);
   void TurnRadarArrow(engine::Transform& arrow, const engine::Transform& player);
-  void StepGrenadeTips();
-  void StepHitTips();
-  void StepSniperTips();
-  void StepNpcHp(float dt);
+  void StepGrenadeTips(const ScreenProjection* view);
+  void StepHitTips(const ScreenProjection* view);
+  void StepSniperTips(const ScreenProjection* view);
+  void StepNpcHp(float dt, const ScreenProjection* view);
   void SweepMarkers();
   // Puts a marker at the screen point of a world position.
-  void PlaceAtWorld(const engine::Camera& camera, engine::RectTransform& marker,
+  void PlaceAtWorld(const ScreenProjection& view, engine::RectTransform& marker,
                     engine::Vector3 world) const;
 
   engine::Sequence ShowBrollyHop();

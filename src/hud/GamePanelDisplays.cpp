@@ -1,9 +1,11 @@
 // The HUD's displays of the player and the match, and its frame.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/NextFrame.h"
 #include "engine/scene/ObjectCloner.h"
@@ -17,6 +19,7 @@
 #include "hud/BoxProp.h"
 #include "hud/GamePanel.h"
 #include "hud/GameStorePanel.h"
+#include "hud/ScreenProjection.h"
 #include "profile/MatchState.h"
 #include "sdk/MainThreadExecuter.h"
 
@@ -271,13 +274,18 @@ void GamePanel::Update() {
   const float dt = engine::Time::deltaTime();
   HandleTouches();
   SweepMarkers();
-  StepRadar();
+  // Looked up once a frame: the lookup compares the tags of all cameras.
+  const engine::Ref<engine::Camera> lens = engine::Camera::main();
+  const std::optional<ScreenProjection> projection =
+      lens ? std::optional<ScreenProjection>(*lens) : std::nullopt;
+  const ScreenProjection* view = projection ? &*projection : nullptr;
+  StepRadar(view);
   StepKillTips(dt);
-  StepGrenadeTips();
-  StepHitTips();
+  StepGrenadeTips(view);
+  StepHitTips(view);
   StepHitFlash(dt);
-  StepSniperTips();
-  StepNpcHp(dt);
+  StepSniperTips(view);
+  StepNpcHp(dt, view);
   StepStar(dt);
   StepWarnings(dt);
   StepAimSlider();

@@ -18,6 +18,7 @@
 #include "engine/ui/Tweens.h"
 #include "hud/CgEnemyHp.h"
 #include "hud/GamePanel.h"
+#include "hud/ScreenProjection.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
 
@@ -54,9 +55,6 @@ float DistanceScale(const Transform& camera, Vector3 point, float minimum) {
   return std::max(minimum, (30.0f - d) / 30.0f);
 }
 
-// Looked up once a step: the lookup compares the tags of all cameras.
-const engine::Camera* MainCamera() { return engine::Camera::main().get(); }
-
 // A copy of a hidden template under the template's own parent, at scale 1.
 Ref<engine::SceneObject> CopyTemplate(const Ref<Transform>& templ, bool shown) {
   const Ref<engine::SceneObject> copy =
@@ -82,9 +80,9 @@ void SetShown(engine::Component& widget, bool shown) {
 
 }  // namespace
 
-void GamePanel::PlaceAtWorld(const engine::Camera& camera, engine::RectTransform& marker,
+void GamePanel::PlaceAtWorld(const ScreenProjection& view, engine::RectTransform& marker,
                              Vector3 world) const {
-  const Vector3 screen = camera.WorldToScreenPoint(world);
+  const Vector3 screen = view.WorldToScreenPoint(world);
   marker.SetAnchoredPosition({screen.x * m_XProportion, screen.y * m_YProportion});
 }
 
@@ -126,7 +124,7 @@ void GamePanel::TurnRadarArrow(Transform& arrow, const Transform& player) {
 }
 
 // The radar keeps the world's axes: x runs right, z runs up, and only the player's arrow turns.
-void GamePanel::StepRadar() {
+void GamePanel::StepRadar(const ScreenProjection* view) {
   const Ref<Transform>& player = gamePageData->Player;
   if (!player) return;
   const Vector3 at = player->position();
@@ -143,15 +141,14 @@ void GamePanel::StepRadar() {
     icon.SetLocalPosition(offset);
   });
   const bool hidden = MountainSnipe();
-  const engine::Camera* camera = MainCamera();
   const Vector3 forward = player->forward();
   gamePageData->NpcPosDic.Visit([&](Transform& npc, Transform& marker) {
     const float ahead = Vector3::Dot(forward, npc.position() - at);
     const bool shown = !hidden && ahead > 0.0f && ahead < 50.0f;
     SetShown(marker, shown);
-    if (!shown || !camera) return;
+    if (!shown || !view) return;
     if (engine::RectTransform* rect = engine::RectTransform::Find(marker))
-      PlaceAtWorld(*camera, *rect, npc.position() + Vector3{0.0f, 0.9f, 0.0f});
+      PlaceAtWorld(*view, *rect, npc.position() + Vector3{0.0f, 0.9f, 0.0f});
   });
 }
 
@@ -184,16 +181,15 @@ void GamePanel::AddGrenadeTip(Ref<Transform> grenade, float time) {
 }
 
 // A warning shows once 40 % of the fuse has burnt, while the grenade is in sight.
-void GamePanel::StepGrenadeTips() {
-  const engine::Camera* lens = MainCamera();
-  const Transform* camera = lens ? &lens->transform() : nullptr;
+void GamePanel::StepGrenadeTips(const ScreenProjection* view) {
+  const Transform* camera = view ? &view->camera().transform() : nullptr;
   m_GrenadeTip.Visit([&](Transform& grenade, engine::Image& tip) {
     const Vector3 at = grenade.position();
     const bool shown =
         camera && InFrontOf(*camera, at) && Unobstructed(*camera, at) && tip.fillAmount() < 0.6f;
     SetShown(tip, shown);
     if (!shown) return;
-    PlaceAtWorld(*lens, tip.rectTransform(), at + Vector3{0.0f, 0.2f, 0.0f});
+    PlaceAtWorld(*view, tip.rectTransform(), at + Vector3{0.0f, 0.2f, 0.0f});
     const float scale = DistanceScale(*camera, at, 0.2f);
     tip.transform().SetLocalScale({scale, scale, scale});
   });
@@ -224,20 +220,21 @@ void GamePanel::AddHitTip(Vector3 direction) {
 }
 
 // Each arrow turns on the screen to point where the hit came from as the player looks around.
-void GamePanel::StepHitTips() {
-  const engine::Camera* lens = MainCamera();
-  const Transform* camera = lens ? &lens->transform() : nullptr;
+void GamePanel::StepHitTips(const ScreenProjection* view) {
+  const Transform* camera = view ? &view->camera().transform() : nullptr;
   std::erase_if(m_HitTipDic, [](const HitTip& entry) { return !entry.tip; });
   if (!camera) return;
   const engine::Quaternion turn = camera->rotation();
+  const Vector3 right = camera->right();
+  const Vector3 forward = camera->forward();
   for (HitTip& entry : m_HitTipDic) {
     Transform& arrow = entry.tip->transform();
     // The same camera turn would point an arrow left as it was the very same way.
     if (entry.aimed && SameBits(turn, entry.seenCamera) &&
         SameBits(arrow.localRotation(), entry.pointed))
       continue;
-    const float x = Vector3::Dot(entry.direction, camera->right());
-    const float y = Vector3::Dot(entry.direction, camera->forward());
+    const float x = Vector3::Dot(entry.direction, right);
+    const float y = Vector3::Dot(entry.direction, forward);
     if (x * x + y * y < 1e-10f) continue;
     // The angle that turns the arrow's up axis onto (x, y).
     const float degrees = std::atan2(-x, y) * 180.0f / 3.14159265f;
@@ -269,15 +266,14 @@ void GamePanel::RemovePveSniperTip(Ref<Transform> npc) {
   if (npc) m_SniperTip.Remove(npc.get());
 }
 
-void GamePanel::StepSniperTips() {
-  const engine::Camera* lens = MainCamera();
-  const Transform* camera = lens ? &lens->transform() : nullptr;
+void GamePanel::StepSniperTips(const ScreenProjection* view) {
+  const Transform* camera = view ? &view->camera().transform() : nullptr;
   m_SniperTip.Visit([&](Transform& npc, engine::Image& tip) {
     const Vector3 at = npc.position();
     const bool shown = camera && InFrontOf(*camera, at);
     SetShown(tip, shown);
     if (!shown) return;
-    PlaceAtWorld(*lens, tip.rectTransform(), at + Vector3{0.0f, 2.5f, 0.0f});
+    PlaceAtWorld(*view, tip.rectTransform(), at + Vector3{0.0f, 2.5f, 0.0f});
     const float scale = DistanceScale(*camera, at, 0.2f);
     tip.transform().SetLocalScale({scale, scale, scale});
     const Ref<engine::Image> ring = ChildImage(tip.transform(), 0);
@@ -327,13 +323,12 @@ void GamePanel::RemoveNpcHp(Ref<Transform> tf) {
 }
 
 // A bar stays up a second after the last call that kept it, then fades out within 0.1 s.
-void GamePanel::StepNpcHp(float dt) {
-  const engine::Camera* lens = MainCamera();
-  const Transform* camera = lens ? &lens->transform() : nullptr;
+void GamePanel::StepNpcHp(float dt, const ScreenProjection* view) {
+  const Transform* camera = view ? &view->camera().transform() : nullptr;
   m_NpcHpDic.ForEach([&](Transform& head, CgEnemyHp& bar) {
     const Vector3 at = head.position();
     engine::RectTransform* rect = engine::RectTransform::Find(bar.transform());
-    if (rect && lens) PlaceAtWorld(*lens, *rect, at + Vector3{0.0f, 0.4f, 0.0f});
+    if (rect && view) PlaceAtWorld(*view, *rect, at + Vector3{0.0f, 0.4f, 0.0f});
     bar.showTime -= dt;
     const bool shown = camera && InFrontOf(*camera, at) && Unobstructed(*camera, at);
     SetShown(bar, shown);

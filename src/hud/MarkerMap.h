@@ -67,13 +67,17 @@ class MarkerMap {
   // Calls f(target, marker) for every live pair; f may remove entries as it goes.
   template <class F>
   void ForEach(F&& f) {
-    std::vector<std::pair<engine::Ref<engine::Transform>, engine::Ref<W>>> live;
+    // The list of the last call lends its storage; a call made from f takes a fresh one.
+    Pairs live = std::move(spare_);
+    live.clear();
     for (const auto& [key, entry] : entries_) {
       if (entry.target && entry.marker) live.emplace_back(entry.target, entry.marker);
     }
     for (const auto& [target, marker] : live) {
       if (target && marker && Find(target.get()) == marker.get()) f(*target, *marker);
     }
+    live.clear();
+    spare_ = std::move(live);
   }
 
   // The same calls without a copy of the list, for the per-frame steps of large maps: f must not
@@ -98,7 +102,10 @@ class MarkerMap {
     if (marker) engine::Destroy(engine::Ref<engine::SceneObject>(marker->gameObject()));
   }
 
+  using Pairs = std::vector<std::pair<engine::Ref<engine::Transform>, engine::Ref<W>>>;
+
   std::map<Key, Entry> entries_;
+  Pairs spare_;
 };
 
 }  // namespace QM05

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetChanges.h"
 
 namespace engine {
 
@@ -69,12 +70,29 @@ Rect CanvasItem::ScreenBounds(const Rect& local, const Matrix4x4& world) {
   return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
 }
 
-bool Canvas::isRootCanvas() const {
-  for (Transform* t = transform().parent().get(); t; t = t->parent().get()) {
-    const RectTransform* rect = RectTransform::Find(*t);
-    if (rect && rect->canvas() && rect->canvas()->enabled()) return false;
+bool Canvas::SameObjectsAbove() const {
+  std::size_t i = 0;
+  for (Transform* t = transform().parent().get(); t; t = t->parent().get(), ++i) {
+    if (i == rootSeen_.above.size() || rootSeen_.above[i] != t->instanceId()) return false;
   }
-  return true;
+  return i == rootSeen_.above.size();
+}
+
+bool Canvas::isRootCanvas() const {
+  // While on, everything above is active, so a canvas above switched on or off is noted.
+  if (isActiveAndEnabled() && rootSeen_.valid && rootSeen_.widgets == WidgetChanges::count() &&
+      SameObjectsAbove())
+    return rootSeen_.root;
+  rootSeen_.above.clear();
+  rootSeen_.root = true;
+  for (Transform* t = transform().parent().get(); t; t = t->parent().get()) {
+    rootSeen_.above.push_back(t->instanceId());
+    const RectTransform* rect = RectTransform::Find(*t);
+    if (rect && rect->canvas() && rect->canvas()->enabled()) rootSeen_.root = false;
+  }
+  rootSeen_.widgets = WidgetChanges::count();
+  rootSeen_.valid = true;
+  return rootSeen_.root;
 }
 
 Canvas& Canvas::rootCanvas() {
@@ -137,11 +155,14 @@ void Canvas::ListSortedCanvases(std::vector<Canvas*>& out) {
 }
 
 void Canvas::OnEnable() {
+  // A nested canvas switched on cuts the walk of the canvas above.
+  rectTransform().NoteWidgetChange();
   Enabled().push_back(this);
   FitScreen();
 }
 
 void Canvas::OnDisable() {
+  rectTransform().NoteWidgetChange();
   auto& list = Enabled();
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }

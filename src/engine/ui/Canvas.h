@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
@@ -66,6 +67,19 @@ class Canvas : public UIBehaviour {
 
  private:
   bool sortsOnItsOwn() const;
+  // The objects above still are the ones isRootCanvas last looked through.
+  bool SameObjectsAbove() const;
+
+  // isRootCanvas as last worked out, kept while this canvas is on and hangs under the same
+  // objects and no widget changed anywhere: a canvas is fitted and listed every frame, and one
+  // under the player looks through every component of every object above it.
+  struct RootSeen {
+    std::vector<std::uint64_t> above;  // instance ids, nearest first
+    std::uint64_t widgets = 0;
+    bool valid = false;
+    bool root = false;
+  };
+  mutable RootSeen rootSeen_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasItemCache.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/WidgetChanges.h"
 
 namespace engine {
 namespace {
@@ -20,6 +20,10 @@ constexpr std::uint8_t kCut = 2;
 template <class T>
 bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+float Cross(Vector2 a, Vector2 b, Vector2 p) {
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
 bool SameState(const CanvasWalk::State& a, const CanvasWalk::State& b) {
@@ -36,10 +40,13 @@ const std::vector<CanvasItem>& CanvasItemCache::Items(const Canvas& canvas) {
 }
 
 const std::vector<CanvasItem>& CanvasItemCache::Listed(const Canvas& canvas) {
-  const bool same = canvas_ && canvas_.get() == &canvas &&
-                    treeVersion_ == canvas.transform().treeVersion() &&
-                    widgetChanges_ == WidgetChanges::count();
-  if (!same || !ShapesHold()) Gather(canvas);
+  if (!canvas_ || canvas_.get() != &canvas) {
+    Gather(canvas, false);
+  } else if (!Holds(nodes_.front(), canvas.transform())) {
+    Gather(canvas, true);
+  }
+  // Read only now: a node kept from before is known to be alive once the walk holds.
+  if (!ShapesHold()) Gather(canvas, false);
   // Never zero, the mark of a node not compared since gathered.
   if (++listing_ == 0) listing_ = 1;
   RefreshRoot();
@@ -49,6 +56,19 @@ const std::vector<CanvasItem>& CanvasItemCache::Listed(const Canvas& canvas) {
 const CanvasItem& CanvasItemCache::Current(std::size_t item) {
   Refresh(itemNodes_[item]);
   return items_[item];
+}
+
+bool CanvasItemCache::Hits(std::size_t item, Vector2 p) const {
+  const Corners& q = corners_[item];
+  bool positive = false;
+  bool negative = false;
+  for (int i = 0; i < 4; ++i) {
+    const float c = Cross(q[i], q[(i + 1) % 4], p);
+    positive |= c > 0.0f;
+    negative |= c < 0.0f;
+    if (positive && negative) return false;
+  }
+  return Cross(q[0], q[1], q[2]) + Cross(q[0], q[2], q[3]) != 0.0f;
 }
 
 std::uint8_t CanvasItemCache::ShapeOf(const Graphic* graphic, const Canvas* nested, bool root) {
@@ -82,38 +102,106 @@ CanvasItemCache::Values CanvasItemCache::ValuesOf(const Transform& t, const Rect
   return v;
 }
 
-void CanvasItemCache::Gather(const Canvas& canvas) {
+void CanvasItemCache::Gather(const Canvas& canvas, bool keep) {
   canvas_ = Ref<Canvas>(const_cast<Canvas*>(&canvas));
-  treeVersion_ = canvas.transform().treeVersion();
-  widgetChanges_ = WidgetChanges::count();
+  std::swap(nodes_, oldNodes_);
+  std::swap(items_, oldItems_);
+  std::swap(corners_, oldCorners_);
+  if (!keep) oldNodes_.clear();
   nodes_.clear();
   items_.clear();
+  corners_.clear();
   itemNodes_.clear();
-  shaped_.clear();
-  Record(canvas.transform(), -1);
+  nested_.clear();
+  Record(canvas.transform(), -1, oldNodes_.empty() ? -1 : 0);
 }
 
-void CanvasItemCache::Record(const Transform& t, int parent) {
+bool CanvasItemCache::Holds(const Node& old, const Transform& t) {
+  // The tree version first: while it holds, no component left the object and `rect` is alive.
+  return old.transform == &t && old.id == t.instanceId() && old.tree == t.treeVersion() &&
+         old.rect && old.widgets == old.rect->widgetVersion();
+}
+
+int CanvasItemCache::FindOld(int from, int end, const Transform& child) const {
+  for (int at = from; at >= 0 && at < end; at = oldNodes_[static_cast<std::size_t>(at)].end) {
+    const Node& old = oldNodes_[static_cast<std::size_t>(at)];
+    if (old.transform == &child && old.id == child.instanceId()) return at;
+  }
+  return -1;
+}
+
+void CanvasItemCache::Reuse(int old, int parent) {
+  const int shift = static_cast<int>(nodes_.size()) - old;
+  const int end = oldNodes_[static_cast<std::size_t>(old)].end;
+  for (int at = old; at < end; ++at) {
+    const std::size_t index = nodes_.size();
+    Node& node = nodes_.emplace_back(oldNodes_[static_cast<std::size_t>(at)]);
+    node.parent = at == old ? parent : node.parent + shift;
+    node.end += shift;
+    node.checked = 0;
+    if (node.nested) nested_.push_back(index);
+    if (node.item < 0) continue;
+    items_.push_back(oldItems_[static_cast<std::size_t>(node.item)]);
+    corners_.push_back(oldCorners_[static_cast<std::size_t>(node.item)]);
+    node.item = static_cast<int>(items_.size()) - 1;
+    itemNodes_.push_back(index);
+  }
+}
+
+void CanvasItemCache::CarryOver(Node& node, const Node& old) {
+  node.stale =
+      old.stale || old.rect != node.rect || old.graphic != node.graphic || old.shape != node.shape;
+  node.stamp = old.stamp;
+  node.parentStamp = old.parentStamp;
+  node.values = old.values;
+  node.world = old.world;
+  node.size = old.size;
+  node.state = old.state;
+}
+
+void CanvasItemCache::Record(const Transform& t, int parent, int old) {
+  if (old >= 0 && Holds(oldNodes_[static_cast<std::size_t>(old)], t)) {
+    Reuse(old, parent);
+    return;
+  }
   const std::size_t index = nodes_.size();
   Node& node = nodes_.emplace_back();
   node.transform = &t;
+  node.id = t.instanceId();
+  node.tree = t.treeVersion();
   node.rect = RectTransform::Find(t);
   node.parent = parent;
   if (node.rect) {
     node.graphic = node.rect->graphic();
     node.nested = node.rect->canvas();
+    node.widgets = node.rect->widgetVersion();
   }
   node.shape = ShapeOf(node.graphic, node.nested, parent < 0);
-  if (node.graphic || node.nested) shaped_.push_back(index);
-  if (node.shape & kCut) return;
-  if (node.shape & kShowsGraphic) {
-    node.item = static_cast<int>(items_.size());
-    items_.emplace_back().graphic = node.rect->graphic();
-    itemNodes_.push_back(index);
+  if (node.nested) nested_.push_back(index);
+  const Node* before = old >= 0 ? &oldNodes_[static_cast<std::size_t>(old)] : nullptr;
+  if (before) CarryOver(node, *before);
+  if (!(node.shape & kCut)) {
+    if (node.shape & kShowsGraphic) {
+      node.item = static_cast<int>(items_.size());
+      CanvasItem& item = items_.emplace_back();
+      Corners& corners = corners_.emplace_back();
+      if (!node.stale) {
+        item = oldItems_[static_cast<std::size_t>(before->item)];
+        corners = oldCorners_[static_cast<std::size_t>(before->item)];
+      }
+      item.graphic = node.rect->graphic();
+      itemNodes_.push_back(index);
+    }
+    int from = before ? old + 1 : -1;
+    const int end = before ? before->end : -1;
+    for (const Transform* child : t.children()) {
+      if (!child->gameObject().activeSelf()) continue;
+      const int match = FindOld(from, end, *child);
+      if (match >= 0) from = oldNodes_[static_cast<std::size_t>(match)].end;
+      Record(*child, static_cast<int>(index), match);
+    }
   }
-  for (const Transform* child : t.children()) {
-    if (child->gameObject().activeSelf()) Record(*child, static_cast<int>(index));
-  }
+  nodes_[index].end = static_cast<int>(nodes_.size());
 }
 
 bool CanvasItemCache::Compute(std::size_t index) {
@@ -128,9 +216,14 @@ bool CanvasItemCache::Compute(std::size_t index) {
                                      !parent, state);
     size = r.size();
     if (node.item >= 0) {
-      items_[static_cast<std::size_t>(node.item)] = {
-          node.rect->graphic(), nullptr,        world,         r,
-          state.alpha,          state.raycasts, state.clipped, state.clip};
+      const auto item = static_cast<std::size_t>(node.item);
+      items_[item] = {node.rect->graphic(), nullptr,        world,         r,
+                      state.alpha,          state.raycasts, state.clipped, state.clip};
+      const Vector2 local[4] = {r.min(), {r.xMax(), r.yMin()}, r.max(), {r.xMin(), r.yMax()}};
+      for (int i = 0; i < 4; ++i) {
+        const Vector3 w = world.MultiplyPoint3x4({local[i].x, local[i].y, 0.0f});
+        corners_[item][static_cast<std::size_t>(i)] = {w.x, w.y};
+      }
     }
   }
   const bool changed =
@@ -142,7 +235,7 @@ bool CanvasItemCache::Compute(std::size_t index) {
 }
 
 bool CanvasItemCache::ShapesHold() const {
-  for (const std::size_t index : shaped_) {
+  for (const std::size_t index : nested_) {
     const Node& node = nodes_[index];
     if (ShapeOf(node.graphic, node.nested, node.parent < 0) != node.shape) return false;
   }
@@ -151,11 +244,21 @@ bool CanvasItemCache::ShapesHold() const {
 
 void CanvasItemCache::RefreshRoot() {
   Node& root = nodes_.front();
-  root.values = ValuesOf(*root.transform, root.rect);
+  root.checked = listing_;
+  const Transform& t = *root.transform;
+  // Read, the pose has its version move with the next change here or above.
+  static_cast<void>(t.position());
+  const Values values = ValuesOf(t, root.rect);
+  // The canvas's rectangle measures against those above it, which move the layout version.
+  if (!root.stale && SameBits(values, root.values) && rootWorld_ == t.worldVersion() &&
+      rootLayout_ == RectTransform::layoutVersion())
+    return;
+  root.values = values;
   // Its children read only what it passes down.
   if (Compute(0) || root.stale) ++root.stamp;
   root.stale = false;
-  root.checked = listing_;
+  rootWorld_ = t.worldVersion();
+  rootLayout_ = RectTransform::layoutVersion();
 }
 
 void CanvasItemCache::Refresh(std::size_t index) {

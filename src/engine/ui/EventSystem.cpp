@@ -24,33 +24,6 @@ std::vector<EventSystem*>& Live() {
   return *list;
 }
 
-float Cross(Vector2 a, Vector2 b, Vector2 p) {
-  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-}
-
-// The point lies in the graphic's rectangle as drawn (seen straight along the screen's depth).
-bool Hits(const CanvasItem& item, Vector2 p) {
-  const Rect& r = item.rect;
-  const Vector3 local[4] = {{r.xMin(), r.yMin(), 0},
-                            {r.xMax(), r.yMin(), 0},
-                            {r.xMax(), r.yMax(), 0},
-                            {r.xMin(), r.yMax(), 0}};
-  Vector2 q[4];
-  for (int i = 0; i < 4; ++i) {
-    const Vector3 w = item.world.MultiplyPoint3x4(local[i]);
-    q[i] = {w.x, w.y};
-  }
-  bool positive = false;
-  bool negative = false;
-  for (int i = 0; i < 4; ++i) {
-    const float c = Cross(q[i], q[(i + 1) % 4], p);
-    positive |= c > 0.0f;
-    negative |= c < 0.0f;
-  }
-  const float area = Cross(q[0], q[1], q[2]) + Cross(q[0], q[2], q[3]);
-  return area != 0.0f && !(positive && negative);
-}
-
 std::vector<Ref<SceneObject>> Chain(SceneObject* object) {
   std::vector<Ref<SceneObject>> chain;
   for (SceneObject* o = object; o;) {
@@ -107,8 +80,11 @@ void EventSystem::ForEachHit(Vector2 point, OnHit&& onHit) const {
     for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
       // Only a raycast target needs its place brought up to date.
       if (!items[i].graphic->raycastTarget) continue;
-      const CanvasItem& item = canvases_[c].cache.Current(static_cast<std::size_t>(i));
-      if (!item.blocksRaycasts || !item.ClipContains(point) || !Hits(item, point)) continue;
+      CanvasItemCache& cache = canvases_[c].cache;
+      const CanvasItem& item = cache.Current(static_cast<std::size_t>(i));
+      if (!item.blocksRaycasts || !item.ClipContains(point) ||
+          !cache.Hits(static_cast<std::size_t>(i), point))
+        continue;
       const RaycastResult hit{Ref<SceneObject>(item.graphic->gameObject()), item.graphic,
                               canvases_[c].canvas->sortingOrder, i, point};
       if (!onHit(hit)) return;

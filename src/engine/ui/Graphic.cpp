@@ -16,4 +16,8 @@ Canvas* Graphic::canvas() const {
 
 float Graphic::drawnAlpha() const { return color.a * CanvasGroup::AlphaOf(gameObject()); }
 
+void Graphic::OnEnable() { rectTransform().NoteWidgetChange(); }
+
+void Graphic::OnDisable() { rectTransform().NoteWidgetChange(); }
+
 }  // namespace engine

@@ -23,6 +23,11 @@ class Graphic : public UIBehaviour {
   Canvas* canvas() const;
   // Colour alpha times the alphas of the canvas groups above.
   float drawnAlpha() const;
+
+ protected:
+  // Kept canvas walks list only the graphics switched on.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -37,11 +37,13 @@ void ParticleEffect::Describe(Fields& f) {
 }
 
 void ParticleEffect::OnEnable() {
+  Graphic::OnEnable();
   if (playOnShow) Play();
 }
 
 // A hidden effect keeps nothing: shown again, it starts afresh.
 void ParticleEffect::OnDisable() {
+  Graphic::OnDisable();
   Stop();
   Clear();
 }

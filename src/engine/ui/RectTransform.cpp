@@ -52,9 +52,17 @@ void RectTransform::Awake() {
   }
 }
 
-void RectTransform::OnEnable() { WidgetChanges::Note(); }
+void RectTransform::OnEnable() { NoteWidgetChange(); }
 
-void RectTransform::OnDisable() { WidgetChanges::Note(); }
+void RectTransform::OnDisable() { NoteWidgetChange(); }
+
+void RectTransform::NoteWidgetChange() {
+  WidgetChanges::Note();
+  // Plain objects between rectangles pass it on: their children are walked all the same.
+  for (const Transform* t = &transform(); t; t = t->parent().get()) {
+    if (RectTransform* rect = Find(*t)) ++rect->widgetVersion_;
+  }
+}
 
 RectTransform* RectTransform::parentRect() const {
   // Taking this transform off the parent seen last, like adding or removing one of the parent's
@@ -255,7 +263,7 @@ void RectTransform::Attach(UIBehaviour& behaviour) {
   if (auto* m = dynamic_cast<RectMask*>(&behaviour)) mask_ = m;
   if (!scaler_) scaler_ = dynamic_cast<CanvasScaler*>(&behaviour);
   // Kept canvas walks hold on to a rectangle's graphic and canvas.
-  WidgetChanges::Note();
+  NoteWidgetChange();
 }
 
 void RectTransform::Detach(UIBehaviour& behaviour) {
@@ -266,7 +274,7 @@ void RectTransform::Detach(UIBehaviour& behaviour) {
   if (canvasGroup_ && static_cast<UIBehaviour*>(canvasGroup_) == &behaviour) canvasGroup_ = nullptr;
   if (mask_ && static_cast<UIBehaviour*>(mask_) == &behaviour) mask_ = nullptr;
   if (scaler_ && static_cast<UIBehaviour*>(scaler_) == &behaviour) FindScaler();
-  WidgetChanges::Note();
+  NoteWidgetChange();
 }
 
 void RectTransform::FindScaler() {

@@ -99,6 +99,13 @@ class RectTransform final : public Component {
   void Attach(UIBehaviour& behaviour);
   void Detach(UIBehaviour& behaviour);
 
+  // Moves on when a widget on this object or below it is shown, hidden, attached or detached, or
+  // has its graphic or canvas switched on or off, so a list kept from this part of the tree knows
+  // which parts it may keep. Children added, removed or reordered move the tree version instead.
+  std::uint64_t widgetVersion() const { return widgetVersion_; }
+  // Moves the widget version here and on every rectangle above, and WidgetChanges.
+  void NoteWidgetChange();
+
  protected:
   void Awake() override;
   // A widget shown or added, hidden or removed.
@@ -140,6 +147,7 @@ class RectTransform final : public Component {
   CanvasGroup* canvasGroup_ = nullptr;
   RectMask* mask_ = nullptr;
   CanvasScaler* scaler_ = nullptr;
+  std::uint64_t widgetVersion_ = 0;
 };
 
 }  // namespace engine

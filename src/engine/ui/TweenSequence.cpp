@@ -95,7 +95,8 @@ void TweenSequence::Goto(float t, bool callbacks) {
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t i = forward ? k : count - 1 - k;
     const float start = entries_[i].start;
-    if (TweenPtr child = entries_[i].tween) {
+    // Entries are never taken out, so the sequence keeps each child alive through its seek.
+    if (Tween* child = entries_[i].tween.get()) {
       child->Seek(t - start);
     } else if (callbacks) {
       const bool passed = forward ? (from < start && start <= t) : (t <= start && start < from);

@@ -17,8 +17,8 @@ using namespace engine;
 
 namespace {
 
-// A panel with a group and a mask, rows on it, a plain holder with an icon, and a nested canvas
-// sorting on its own with a badge.
+// A panel with a group and a mask, rows on it (the first with a tick on it), a plain holder with
+// an icon, and a nested canvas sorting on its own with a badge.
 class CanvasItemCacheTest : public UiFixture {
  public:
   SceneObject& canvasRoot() { return *canvasObject; }
@@ -37,6 +37,8 @@ class CanvasItemCacheTest : public UiFixture {
       rows[i] = &Widget("Row" + std::to_string(i), {0, 100.0f - 100.0f * i}, {300, 80}, panel);
       rows[i]->gameObject().AddComponent<Image>();
     }
+    tick = &Widget("Tick", {-100, 0}, {20, 20}, rows[0]);
+    tick->gameObject().AddComponent<Image>();
     // Stretched over the panel: its size follows the panel's.
     fill = &Widget("Fill", {0, 0}, {-20, -20}, panel);
     fill->SetAnchors({0, 0}, {1, 1});
@@ -87,6 +89,7 @@ class CanvasItemCacheTest : public UiFixture {
   CanvasGroup* group = nullptr;
   RectMask* mask = nullptr;
   RectTransform* rows[3] = {};
+  RectTransform* tick = nullptr;
   RectTransform* fill = nullptr;
   Ref<SceneObject> holder;
   RectTransform* icon = nullptr;
@@ -163,6 +166,27 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Change{"RowsReordered", [](T& t) { t.rows[2]->transform().SetAsFirstSibling(); }},
         Change{"RowAdded", [](T& t) { t.AddRowUnder(*t.rows[0]); }},
+        // Changes below a row whose own place holds, beside rows that are kept as they were.
+        Change{"TickHidden", [](T& t) { t.tick->gameObject().SetActive(false); }},
+        Change{"TickImageSwitchedOff",
+               [](T& t) { t.tick->gameObject().GetComponent<Image>()->SetEnabled(false); }},
+        Change{"TickMovedToAnotherRow",
+               [](T& t) { t.tick->transform().SetParent(Ref<Transform>(t.rows[2]->transform())); }},
+        Change{"IconMovedFromThePlainHolderToARow",
+               [](T& t) {
+                 t.icon->transform().SetParent(Ref<Transform>(t.rows[1]->transform()), false);
+               }},
+        Change{"RowAddedWhileAKeptRowMoves",
+               [](T& t) {
+                 t.AddRowUnder(*t.rows[2]);
+                 t.rows[0]->SetAnchoredPosition({12, 40});
+                 t.tick->SetSizeDelta({30, 10});
+               }},
+        Change{"RowAddedWhileThePanelMoves",
+               [](T& t) {
+                 t.AddRowUnder(*t.rows[2]);
+                 t.panel->transform().SetLocalPosition({3, -8, 0});
+               }},
         Change{"RowDestroyed",
                [](T& t) { DestroyImmediate(Ref<SceneObject>(t.rows[0]->gameObject())); }},
         Change{"GroupBlocksPointers", [](T& t) { t.group->blocksRaycasts = false; }},
@@ -192,6 +216,78 @@ TEST_F(CanvasItemCacheTest, FollowsASequenceOfChangesAcrossFrames) {
   Destroy(Ref<SceneObject>(rows[2]->gameObject()));
   Step();
   ExpectFresh(cache);
+  tick->gameObject().SetActive(false);
+  AddRowUnder(*rows[1]);
+  ExpectFresh(cache);
+  tick->gameObject().SetActive(true);
+  rows[0]->transform().SetLocalScale({1.5f, 1, 1});
+  ExpectFresh(cache);
+  nestedCanvas->SetEnabled(false);
+  ExpectFresh(cache);
+  nestedCanvas->SetEnabled(true);
+  tick->gameObject().GetComponent<Image>()->SetEnabled(false);
+  ExpectFresh(cache);
+  tick->gameObject().GetComponent<Image>()->SetEnabled(true);
+  nestedCanvas->overrideSorting = false;
+  ExpectFresh(cache);
+}
+
+// A nested canvas sorting on its own is listed by a cache of its own, and is placed and measured
+// from the panel above it.
+TEST_F(CanvasItemCacheTest, ANestedCanvasFollowsThePanelAboveIt) {
+  // Stretched up and down about the panel's middle: a change of the panel's height leaves it in
+  // place and changes only its size.
+  nested->SetAnchors({0.5f, 0}, {0.5f, 1});
+  CanvasItemCache cache;
+  const auto expectFresh = [&] {
+    std::vector<CanvasItem> fresh;
+    nestedCanvas->Collect(fresh);
+    const std::vector<CanvasItem>& kept = cache.Items(*nestedCanvas);
+    ASSERT_EQ(kept.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) ExpectSame(kept[i], fresh[i], i);
+  };
+  expectFresh();
+  panel->SetSizeDelta({400, 100});
+  expectFresh();
+  panel->transform().SetLocalPosition({30, -20, 0});
+  expectFresh();
+  panel->transform().SetLocalEulerAngles({0, 0, 15});
+  expectFresh();
+  panel->SetSizeDelta({200, 100});
+  expectFresh();
+  canvasRoot().transform().SetLocalScale({2, 2, 1});
+  expectFresh();
+  expectFresh();
+}
+
+// A raycast tests the corners kept with each item: they must follow a turn, a stretch and a move
+// of the rectangle or of one above it.
+TEST_F(CanvasItemCacheTest, AnItemIsHitWhereItIsDrawnNow) {
+  CanvasItemCache cache;
+  const auto hits = [&](RectTransform& rect, Vector2 canvasPoint) {
+    const std::vector<CanvasItem>& items = cache.Listed(*canvas);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].graphic != rect.gameObject().GetComponent<Image>().get()) continue;
+      cache.Current(i);
+      return cache.Hits(i, Screen(canvasPoint));
+    }
+    ADD_FAILURE() << "no item for " << rect.gameObject().name;
+    return false;
+  };
+  // Row 0 is 300 x 80 at (0, 100).
+  EXPECT_TRUE(hits(*rows[0], {140, 100}));
+  EXPECT_FALSE(hits(*rows[0], {0, 150}));
+  rows[0]->transform().SetLocalEulerAngles({0, 0, 90});
+  EXPECT_FALSE(hits(*rows[0], {140, 100}));
+  EXPECT_TRUE(hits(*rows[0], {0, 230}));
+  // Now 40 x 150 around (0, 50).
+  panel->transform().SetLocalScale({0.5f, 0.5f, 1});
+  EXPECT_FALSE(hits(*rows[0], {30, 50}));
+  EXPECT_TRUE(hits(*rows[0], {0, 120}));
+  AddRowUnder(*rows[2]);
+  panel->transform().SetLocalPosition({400, 0, 0});
+  EXPECT_FALSE(hits(*rows[0], {0, 120}));
+  EXPECT_TRUE(hits(*rows[0], {400, 120}));
 }
 
 // An item left behind over several listings while it and the holder above it moved.
