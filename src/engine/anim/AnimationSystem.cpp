@@ -55,12 +55,14 @@ void StepAll(std::vector<Ref<T>>& list, float deltaTime) {
   std::erase_if(list, [](const Ref<T>& r) { return !r; });
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count && i < list.size(); ++i) {
-    if (i + kAhead < count) {
+    // The list can be emptied by a reset mid-pass: what lies ahead is read within it as it is.
+    const std::size_t end = std::min(count, list.size());
+    if (i + kAhead < end) {
       if (const T* ahead = list[i + kAhead].get()) Prefetch(ahead, sizeof(T));
     }
     // The next animator was asked for steps ago, so its layers' address is at hand.
     if constexpr (std::is_same_v<T, Animator>) {
-      if (i + 1 < count) {
+      if (i + 1 < end) {
         if (const Animator* next = list[i + 1].get()) next->PrefetchLayers();
       }
     }
