@@ -445,6 +445,8 @@ void PhysicsWorld::MarkBodiesOn(const SceneObject& object) {
 }
 
 void PhysicsWorld::MarkCollidersBelow(const Transform& top) {
+  // Every reparent in the game comes here, most of them of objects with no collider at all.
+  if (colliders_.empty()) return;
   for (const auto& component : top.gameObject().components()) {
     if (auto* collider = dynamic_cast<Collider*>(component.get())) MarkStale(*collider);
   }

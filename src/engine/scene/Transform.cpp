@@ -104,9 +104,7 @@ void Transform::SetParent(Ref<Transform> newParentRef, bool keepWorld) {
   }
   MarkWorldStale();
   object_->RefreshActive();
-  // By index: a listener may add another.
-  const auto& entries = parentListeners().entries;
-  for (std::size_t i = 0; i < entries.size(); ++i) entries[i].second(*this);
+  for (const auto& entry : parentListeners().entries) entry.second(*this);
 }
 
 std::uint64_t Transform::AddParentListener(ParentListener listener) {

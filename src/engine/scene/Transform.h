@@ -56,7 +56,8 @@ class Transform : public Component {
   // Refused with an error when the new parent lies inside this tree.
   void SetParent(Ref<Transform> newParent, bool keepWorld = true);
   // Told of every transform that took a new parent, once the move is done, so that a keeper of
-  // facts which follow the tree can redo them for the moved subtree alone.
+  // facts which follow the tree can redo them for the moved subtree alone. A listener must not
+  // add or remove listeners.
   using ParentListener = std::function<void(Transform& moved)>;
   static std::uint64_t AddParentListener(ParentListener listener);
   static void RemoveParentListener(std::uint64_t id);
