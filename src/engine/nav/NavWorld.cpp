@@ -26,8 +26,7 @@ namespace {
 // A path across a large map searches several thousand polygons.
 constexpr int kMaxSearchNodes = 8192;
 
-// Outside the world's state: a world made after a reset must not count from where an old
-// agent's kept answer did.
+// Moves with every mesh the world takes or drops, its reset's included, and never goes back.
 std::uint64_t& MeshChangeCount() {
   static std::uint64_t count = 0;
   return count;
@@ -81,6 +80,7 @@ NavWorld::NavWorld() : query_(dtAllocNavMeshQuery(), dtFreeNavMeshQuery) {
   StaticState::Register([this] {
     agents_.clear();
     mesh_.reset();
+    ++MeshChangeCount();
     Hook();
   });
 }

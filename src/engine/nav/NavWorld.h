@@ -52,8 +52,8 @@ class NavWorld {
   bool FindNearest(Vector3 point, Vector3 halfExtents, int areaMask, dtPolyRef& ref,
                    Vector3& nearest);
   static dtQueryFilter Filter(int areaMask);
-  // Moves on whenever a mesh is installed or cleared, in this world or any before it, so an
-  // answer kept with it holds while it does.
+  // Moves on whenever a mesh is installed, cleared or dropped by a reset, so an answer kept with
+  // it holds while it does.
   static std::uint64_t meshChanges();
 
   void AddAgent(NavMeshAgent* agent);
