@@ -2,6 +2,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
+#include "player/KeptAngles.h"
 
 namespace engine {
 class Transform;
@@ -28,18 +29,7 @@ class CamAndWeapAnims : public engine::Component {
   void LateUpdate() override;
 
  private:
-  // A rotation's angles as signed offsets, worked out again only when the rotation changes: the
-  // marker objects stand still through most frames.
-  class SignedAngles {
-   public:
-    engine::Vector3 Of(const engine::Transform& t);
-
-   private:
-    bool known_ = false;
-    engine::Quaternion turn_;
-    engine::Vector3 angles_;
-  };
-
-  SignedAngles camAngles_;
-  SignedAngles weapAngles_;
+  // The marker objects stand still through most frames.
+  KeptAngles camAngles_;
+  KeptAngles weapAngles_;
 };
