@@ -31,14 +31,14 @@
 
 namespace engine {
 class Camera;
-}
+class ScreenProjection;
+}  // namespace engine
 
 namespace QM05 {
 
 class BoxProp;
 class CgEnemyHp;
 class GamePanelMediator;
-class ScreenProjection;
 
 // The HUD's open data; nobody hands one in.
 struct GamePanelData : engine::PanelData {};
@@ -226,15 +226,15 @@ class GamePanel : public HxFramework::DataPanel<GamePanelData>, public GamePanel
   void StepAimSlider();
   void StepBoxDistance();
   // The markers over the world take the frame's main camera, or none.
-  void StepRadar(const ScreenProjection* view);
+  void StepRadar(const engine::ScreenProjection* view);
   void TurnRadarArrow(engine::Transform& arrow, const engine::Transform& player);
-  void StepGrenadeTips(const ScreenProjection* view);
-  void StepHitTips(const ScreenProjection* view);
-  void StepSniperTips(const ScreenProjection* view);
-  void StepNpcHp(float dt, const ScreenProjection* view);
+  void StepGrenadeTips(const engine::ScreenProjection* view);
+  void StepHitTips(const engine::ScreenProjection* view);
+  void StepSniperTips(const engine::ScreenProjection* view);
+  void StepNpcHp(float dt, const engine::ScreenProjection* view);
   void SweepMarkers();
   // Puts a marker at the screen point of a world position.
-  void PlaceAtWorld(const ScreenProjection& view, engine::RectTransform& marker,
+  void PlaceAtWorld(const engine::ScreenProjection& view, engine::RectTransform& marker,
                     engine::Vector3 world) const;
 
   engine::Sequence ShowBrollyHop();

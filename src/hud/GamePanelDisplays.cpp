@@ -6,6 +6,7 @@
 #include "engine/content/ResourceFolder.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenProjection.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/NextFrame.h"
 #include "engine/scene/ObjectCloner.h"
@@ -19,7 +20,6 @@
 #include "hud/BoxProp.h"
 #include "hud/GamePanel.h"
 #include "hud/GameStorePanel.h"
-#include "hud/ScreenProjection.h"
 #include "profile/MatchState.h"
 #include "sdk/MainThreadExecuter.h"
 
@@ -276,9 +276,9 @@ void GamePanel::Update() {
   SweepMarkers();
   // Looked up once a frame: the lookup compares the tags of all cameras.
   const engine::Ref<engine::Camera> lens = engine::Camera::main();
-  const std::optional<ScreenProjection> projection =
-      lens ? std::optional<ScreenProjection>(*lens) : std::nullopt;
-  const ScreenProjection* view = projection ? &*projection : nullptr;
+  const std::optional<engine::ScreenProjection> projection =
+      lens ? std::optional<engine::ScreenProjection>(*lens) : std::nullopt;
+  const engine::ScreenProjection* view = projection ? &*projection : nullptr;
   StepRadar(view);
   StepKillTips(dt);
   StepGrenadeTips(view);

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenProjection.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/ObjectCloner.h"
 #include "engine/scene/SceneObject.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Tweens.h"
 #include "hud/CgEnemyHp.h"
 #include "hud/GamePanel.h"
-#include "hud/ScreenProjection.h"
 #include "profile/GameInfoProxy.h"
 #include "profile/GameMode.h"
 
@@ -80,7 +80,7 @@ void SetShown(engine::Component& widget, bool shown) {
 
 }  // namespace
 
-void GamePanel::PlaceAtWorld(const ScreenProjection& view, engine::RectTransform& marker,
+void GamePanel::PlaceAtWorld(const engine::ScreenProjection& view, engine::RectTransform& marker,
                              Vector3 world) const {
   const Vector3 screen = view.WorldToScreenPoint(world);
   marker.SetAnchoredPosition({screen.x * m_XProportion, screen.y * m_YProportion});
@@ -124,7 +124,7 @@ void GamePanel::TurnRadarArrow(Transform& arrow, const Transform& player) {
 }
 
 // The radar keeps the world's axes: x runs right, z runs up, and only the player's arrow turns.
-void GamePanel::StepRadar(const ScreenProjection* view) {
+void GamePanel::StepRadar(const engine::ScreenProjection* view) {
   const Ref<Transform>& player = gamePageData->Player;
   if (!player) return;
   const Vector3 at = player->position();
@@ -181,7 +181,7 @@ void GamePanel::AddGrenadeTip(Ref<Transform> grenade, float time) {
 }
 
 // A warning shows once 40 % of the fuse has burnt, while the grenade is in sight.
-void GamePanel::StepGrenadeTips(const ScreenProjection* view) {
+void GamePanel::StepGrenadeTips(const engine::ScreenProjection* view) {
   const Transform* camera = view ? &view->camera().transform() : nullptr;
   m_GrenadeTip.Visit([&](Transform& grenade, engine::Image& tip) {
     const Vector3 at = grenade.position();
@@ -220,7 +220,7 @@ void GamePanel::AddHitTip(Vector3 direction) {
 }
 
 // Each arrow turns on the screen to point where the hit came from as the player looks around.
-void GamePanel::StepHitTips(const ScreenProjection* view) {
+void GamePanel::StepHitTips(const engine::ScreenProjection* view) {
   const Transform* camera = view ? &view->camera().transform() : nullptr;
   std::erase_if(m_HitTipDic, [](const HitTip& entry) { return !entry.tip; });
   if (!camera) return;
@@ -266,7 +266,7 @@ void GamePanel::RemovePveSniperTip(Ref<Transform> npc) {
   if (npc) m_SniperTip.Remove(npc.get());
 }
 
-void GamePanel::StepSniperTips(const ScreenProjection* view) {
+void GamePanel::StepSniperTips(const engine::ScreenProjection* view) {
   const Transform* camera = view ? &view->camera().transform() : nullptr;
   m_SniperTip.Visit([&](Transform& npc, engine::Image& tip) {
     const Vector3 at = npc.position();
@@ -323,7 +323,7 @@ void GamePanel::RemoveNpcHp(Ref<Transform> tf) {
 }
 
 // A bar stays up a second after the last call that kept it, then fades out within 0.1 s.
-void GamePanel::StepNpcHp(float dt, const ScreenProjection* view) {
+void GamePanel::StepNpcHp(float dt, const engine::ScreenProjection* view) {
   const Transform* camera = view ? &view->camera().transform() : nullptr;
   m_NpcHpDic.ForEach([&](Transform& head, CgEnemyHp& bar) {
     const Vector3 at = head.position();

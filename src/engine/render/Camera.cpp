@@ -5,6 +5,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/StaticState.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ScreenProjection.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -71,17 +72,11 @@ float Camera::halfHeight() const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-  const Transform& t = transform();
-  const Vector3 local = Quaternion::Inverse(t.rotation()) * (world - t.position());
-  const float scale = orthographic ? halfHeight() : halfHeight() * local.z;
-  const float x = local.x / (scale * aspect());
-  const float y = local.y / scale;
-  return {(x + 1.0f) * 0.5f, (y + 1.0f) * 0.5f, local.z};
+  return ScreenProjection(*this).WorldToViewportPoint(world);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-  const Vector3 v = WorldToViewportPoint(world);
-  return {v.x * pixelWidth(), v.y * pixelHeight(), v.z};
+  return ScreenProjection(*this).WorldToScreenPoint(world);
 }
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {

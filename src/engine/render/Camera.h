@@ -51,13 +51,12 @@ class Camera : public Component {
   Matrix4x4 worldToCameraMatrix() const;
   Matrix4x4 projectionMatrix() const;
 
+  // Half extents of the view at distance 1 (perspective) or in world units (orthographic).
+  float halfHeight() const;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  // Half extents of the view at distance 1 (perspective) or in world units (orthographic).
-  float halfHeight() const;
 };
 
 }  // namespace engine

@@ -3,22 +3,23 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/Camera.h"
 
-namespace QM05 {
+namespace engine {
 
-// A camera's projection of world points to screen pixels, worked out once for a frame's markers:
-// the camera works out its turn, view size and aspect again for every point it projects. Gives
-// the very bits engine::Camera::WorldToScreenPoint gives while the camera stays as it was.
+// A camera's projection of world points, worked out once for as many points as its camera and
+// screen stay as they were (a frame's markers): its turn, view size and aspect are read once.
+// The camera's own projections go through one made for the point.
 class ScreenProjection {
  public:
-  explicit ScreenProjection(const engine::Camera& camera);
+  explicit ScreenProjection(const Camera& camera);
 
-  const engine::Camera& camera() const { return *camera_; }
-  engine::Vector3 WorldToScreenPoint(engine::Vector3 world) const;
+  const Camera& camera() const { return *camera_; }
+  Vector3 WorldToViewportPoint(Vector3 world) const;
+  Vector3 WorldToScreenPoint(Vector3 world) const;
 
  private:
-  const engine::Camera* camera_;
-  engine::Vector3 position_;
-  engine::RotationMatrix inverseTurn_;
+  const Camera* camera_;
+  Vector3 position_;
+  RotationMatrix inverseTurn_;
   float halfHeight_;
   float aspect_;
   int width_;
@@ -26,4 +27,4 @@ class ScreenProjection {
   bool orthographic_;
 };
 
-}  // namespace QM05
+}  // namespace engine

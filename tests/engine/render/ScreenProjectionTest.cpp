@@ -1,4 +1,4 @@
-#include "hud/ScreenProjection.h"
+#include "engine/render/ScreenProjection.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ struct Lens {
 
 class ScreenProjectionTest : public EngineTest, public ::testing::WithParamInterface<Lens> {};
 
-// Markers placed from the kept projection must land on the camera's own pixels, to the bit.
+// Markers placed from a projection kept for the frame must land on the camera's own pixels, to
+// the bit.
 TEST_P(ScreenProjectionTest, GivesTheCamerasOwnScreenPoints) {
   const Lens& lens = GetParam();
   engine::Screen::SetResolution(1280, 720);
@@ -42,7 +43,7 @@ TEST_P(ScreenProjectionTest, GivesTheCamerasOwnScreenPoints) {
   camera.orthographicSize = 7.5f;
   if (lens.pictureWidth > 0)
     camera.targetTexture = std::make_shared<engine::RenderTexture>(lens.pictureWidth, 300);
-  const QM05::ScreenProjection projection(camera);
+  const engine::ScreenProjection projection(camera);
   const Vector3 points[] = {{0.0f, 0.0f, 10.0f},  {4.3f, 1.7f, 25.1f},   {-12.0f, 3.3f, 0.4f},
                             {0.1f, -8.0f, -6.0f}, {101.7f, 0.2f, 49.9f}, {3.0f, -1.0f, 2.0f}};
   for (const Vector3& point : points) {
