@@ -156,13 +156,13 @@ void Canvas::ListSortedCanvases(std::vector<Canvas*>& out) {
 
 void Canvas::OnEnable() {
   // A nested canvas switched on cuts the walk of the canvas above.
-  rectTransform().NoteWidgetChange();
+  NoteWidgetChange();
   Enabled().push_back(this);
   FitScreen();
 }
 
 void Canvas::OnDisable() {
-  rectTransform().NoteWidgetChange();
+  NoteWidgetChange();
   auto& list = Enabled();
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }

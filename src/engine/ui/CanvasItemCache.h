@@ -22,9 +22,10 @@ class Transform;
 // way down to it changed, compared object by object: a raycast needs the place of the items it
 // may hit, not of every marker that moved. A child or component added, removed or reordered, or a
 // widget shown, hidden, attached, detached or with its graphic or canvas switched, has the canvas
-// walked again, but only down the rectangles whose tree or widget version moved: the parts below
-// that did not are taken over as they were, with their places. A nested canvas that starts or
-// stops sorting on its own has the canvas walked afresh.
+// walked again, but only down the rectangles whose tree or widget version moved and through every
+// object without a rectangle: the parts below rectangles that held are taken over as they were,
+// with their places. A nested canvas switching its own sorting on or off has the canvas walked
+// afresh.
 class CanvasItemCache {
  public:
   // Every item up to date; valid until the next call.

@@ -16,8 +16,8 @@ Canvas* Graphic::canvas() const {
 
 float Graphic::drawnAlpha() const { return color.a * CanvasGroup::AlphaOf(gameObject()); }
 
-void Graphic::OnEnable() { rectTransform().NoteWidgetChange(); }
+void Graphic::OnEnable() { NoteWidgetChange(); }
 
-void Graphic::OnDisable() { rectTransform().NoteWidgetChange(); }
+void Graphic::OnDisable() { NoteWidgetChange(); }
 
 }  // namespace engine

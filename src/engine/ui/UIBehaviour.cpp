@@ -9,6 +9,10 @@ RectTransform& UIBehaviour::rectTransform() const {
   return RectTransform::Of(gameObject());
 }
 
+void UIBehaviour::NoteWidgetChange() const {
+  if (RectTransform* rect = RectTransform::Find(transform())) rect->NoteWidgetChange();
+}
+
 void UIBehaviour::Awake() {
   rect_ = &RectTransform::Of(gameObject());
   rect_->Attach(*this);

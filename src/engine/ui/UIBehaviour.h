@@ -14,6 +14,9 @@ class UIBehaviour : public Component {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  // Tells the rectangle the object carries now, if any, that its widgets changed: the kept one
+  // may have been destroyed on its own.
+  void NoteWidgetChange() const;
 
  private:
   RectTransform* rect_ = nullptr;

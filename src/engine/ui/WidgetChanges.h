@@ -3,9 +3,10 @@
 
 namespace engine {
 
-// Counts the interface widgets shown, hidden, added and removed anywhere, and the interface
-// components attached to or detached from them, so that what was gathered from a canvas knows
-// when its list of widgets may have changed without walking it.
+// Counts the interface widgets shown, hidden, added and removed anywhere, the interface
+// components attached to or detached from them, and graphics and canvases switched on or off, so
+// that what was gathered from a canvas (its widgets, whether it is a root) knows when it may have
+// changed without walking it.
 // Moves and resizes do not count: a kept list compares those itself.
 class WidgetChanges {
  public:
