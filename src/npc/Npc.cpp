@@ -197,8 +197,7 @@ engine::Ref<engine::Transform> Npc::GetAtkTarget() const {
 }
 
 engine::Ref<engine::Transform>* Npc::HeldTransform(Hx::AI::GameDataEntry& entry) const {
-  engine::Payload* held = entry.Find(*m_GameData);
-  return held ? &engine::PayloadRef<engine::Ref<engine::Transform>>(*held) : nullptr;
+  return entry.FindAs<engine::Ref<engine::Transform>>(*m_GameData);
 }
 
 bool Npc::IsPveSniper() const { return m_IsPve && equipWeapon_ == NpcWeapon::AWM; }

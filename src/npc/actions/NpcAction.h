@@ -35,10 +35,9 @@ class NpcAction : public Hx::AI::ActionBase<ActionEnum> {
   // The attack target held, in place; null when the key is missing. One look-up for the frame
   // steps that ask both whether the key is there and what it holds.
   const engine::Ref<engine::Transform>* HeldAtkTarget() const {
-    const engine::Payload* held = atkTarget_.Find(*_gameData);
-    return held ? &engine::PayloadRef<engine::Ref<engine::Transform>>(*held) : nullptr;
+    return atkTarget_.FindAs<engine::Ref<engine::Transform>>(*_gameData);
   }
-  void Remove(GameDataType key) { _gameData->erase(std::string(GameDataKey(key))); }
+  void Remove(GameDataType key) { _gameData->erase(GameDataKey(key)); }
   // The transform under the key; empty when the key is missing.
   engine::Ref<engine::Transform> TransformOrNone(GameDataType key) const {
     engine::Ref<engine::Transform> value;

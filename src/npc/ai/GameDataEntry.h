@@ -24,6 +24,12 @@ class GameDataEntry {
     }
     return value_;
   }
+  // The same, as the T it holds.
+  template <class T>
+  T* FindAs(GameData& data) {
+    engine::Payload* held = Find(data);
+    return held ? &engine::PayloadRef<T>(*held) : nullptr;
+  }
 
  private:
   std::string_view key_;
