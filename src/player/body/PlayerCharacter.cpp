@@ -444,17 +444,12 @@ void PlayerCharacter::SendWeaponActions() {
 void PlayerCharacter::ShowForView() {
   const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
   wasThirdPerson_ = thirdPerson;
-  // A hundred renderers, nearly always as wanted already: the flag is read here rather than
-  // through a call each.
-  const auto show = [](engine::Renderer& renderer, bool on) {
-    if (renderer.enabled() != on) renderer.SetEnabled(on);
-  };
   // In third person the weapons' muzzle flashes are the weapons' to show and fade.
   for (auto& renderer : ownRenderers_.Of(gameObject()))
-    if (!thirdPerson || !IsWeaponFlash(renderer)) show(*renderer, thirdPerson);
+    if (!thirdPerson || !IsWeaponFlash(renderer)) renderer->SetEnabled(thirdPerson);
   if (fpBodyObj) {
     const bool body = !thirdPerson && displayVisibleBody;
-    for (auto& renderer : bodyRenderers_.Of(*fpBodyObj)) show(*renderer, body);
+    for (auto& renderer : bodyRenderers_.Of(*fpBodyObj)) renderer->SetEnabled(body);
   }
 }
 
