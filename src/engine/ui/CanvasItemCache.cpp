@@ -165,6 +165,18 @@ void CanvasItemCache::Record(const Transform& t, int parent, int old) {
     return;
   }
   const std::size_t index = nodes_.size();
+  const Node* before = old >= 0 ? &oldNodes_[static_cast<std::size_t>(old)] : nullptr;
+  const std::uint8_t shape = AddNode(t, parent, before).shape;
+  if (!(shape & kCut)) {
+    if (shape & kShowsGraphic) AddItem(index, before);
+    RecordChildren(t, index, old);
+  }
+  nodes_[index].end = static_cast<int>(nodes_.size());
+}
+
+CanvasItemCache::Node& CanvasItemCache::AddNode(const Transform& t, int parent,
+                                                const Node* before) {
+  const std::size_t index = nodes_.size();
   Node& node = nodes_.emplace_back();
   node.transform = &t;
   node.id = t.instanceId();
@@ -178,30 +190,33 @@ void CanvasItemCache::Record(const Transform& t, int parent, int old) {
   }
   node.shape = ShapeOf(node.graphic, node.nested, parent < 0);
   if (node.nested) nested_.push_back(index);
-  const Node* before = old >= 0 ? &oldNodes_[static_cast<std::size_t>(old)] : nullptr;
   if (before) CarryOver(node, *before);
-  if (!(node.shape & kCut)) {
-    if (node.shape & kShowsGraphic) {
-      node.item = static_cast<int>(items_.size());
-      CanvasItem& item = items_.emplace_back();
-      Corners& corners = corners_.emplace_back();
-      if (!node.stale) {
-        item = oldItems_[static_cast<std::size_t>(before->item)];
-        corners = oldCorners_[static_cast<std::size_t>(before->item)];
-      }
-      item.graphic = node.rect->graphic();
-      itemNodes_.push_back(index);
-    }
-    int from = before ? old + 1 : -1;
-    const int end = before ? before->end : -1;
-    for (const Transform* child : t.children()) {
-      if (!child->gameObject().activeSelf()) continue;
-      const int match = FindOld(from, end, *child);
-      if (match >= 0) from = oldNodes_[static_cast<std::size_t>(match)].end;
-      Record(*child, static_cast<int>(index), match);
-    }
+  return node;
+}
+
+void CanvasItemCache::AddItem(std::size_t index, const Node* before) {
+  Node& node = nodes_[index];
+  node.item = static_cast<int>(items_.size());
+  CanvasItem& item = items_.emplace_back();
+  Corners& corners = corners_.emplace_back();
+  if (!node.stale) {
+    item = oldItems_[static_cast<std::size_t>(before->item)];
+    corners = oldCorners_[static_cast<std::size_t>(before->item)];
   }
-  nodes_[index].end = static_cast<int>(nodes_.size());
+  item.graphic = node.rect->graphic();
+  itemNodes_.push_back(index);
+}
+
+void CanvasItemCache::RecordChildren(const Transform& t, std::size_t index, int old) {
+  const Node* before = old >= 0 ? &oldNodes_[static_cast<std::size_t>(old)] : nullptr;
+  int from = before ? old + 1 : -1;
+  const int end = before ? before->end : -1;
+  for (const Transform* child : t.children()) {
+    if (!child->gameObject().activeSelf()) continue;
+    const int match = FindOld(from, end, *child);
+    if (match >= 0) from = oldNodes_[static_cast<std::size_t>(match)].end;
+    Record(*child, static_cast<int>(index), match);
+  }
 }
 
 bool CanvasItemCache::Compute(std::size_t index) {

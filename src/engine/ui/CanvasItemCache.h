@@ -77,6 +77,13 @@ class CanvasItemCache {
   void Gather(const Canvas& canvas, bool keep);
   // `old` is the transform's node in the last walk, or -1.
   void Record(const Transform& t, int parent, int old);
+  // The node of a transform walked again, with what `before` (its last walk's node, if any)
+  // worked out carried over.
+  Node& AddNode(const Transform& t, int parent, const Node* before);
+  // The item of the node at `index`, taken over from `before` while the node is not stale.
+  void AddItem(std::size_t index, const Node* before);
+  // Records the active children of `t`, each with its node below `old` in the last walk.
+  void RecordChildren(const Transform& t, std::size_t index, int old);
   // The last walk's node of `child` among the children of the node before `end` from `from` on.
   int FindOld(int from, int end, const Transform& child) const;
   // Nothing on or below the node's object changed since its walk.
